@@ -1,0 +1,102 @@
+#include "scena.h"
+
+#include <cmath>
+
+namespace orvensa {
+
+namespace {
+
+constexpr long double dwaPi = 6.283L;
+constexpr long double pi = 3.1415L;
+
+std::int32_t znak(std::int32_t v)
+{
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+std::int32_t zaokraglij(long double wartosc)
+{
+    // nearbyint follows the current rounding mode, which is never changed from
+    // round-to-nearest-even.
+    return static_cast<std::int32_t>(std::nearbyint(wartosc));
+}
+
+long double radiany(std::int32_t stopnie)
+{
+    return (static_cast<long double>(stopnie) * pi) / 180;
+}
+
+void Scena::domyslne()
+{
+    katp = 45;
+    katz = 330;
+    x0 = 280;
+    y0 = 210;
+    x1 = 490;
+    y1 = 60;
+    dlosi = 50;
+    grotw = 4;
+    grotl = 15;
+    skala = 0.5;
+    czas = 0.0;
+    lambda = 200;
+    amp = 100;
+}
+
+void Scena::uklad()
+{
+    const punkt3 poczatek{0, -225, 0};
+    punkty[91].p1 = poczatek;
+    punkty[92].p1 = {0, 260, 0};
+    punkty[93].p1 = {poczatek.x, poczatek.y, poczatek.z - amp};
+    punkty[94].p1 = {poczatek.x + amp, poczatek.y, poczatek.z};
+    punkty[95].p1 = {poczatek.x, poczatek.y, poczatek.z + amp};
+    punkty[96].p1 = {poczatek.x - amp, poczatek.y, poczatek.z};
+    punkty[97].p1 = {0, 245, 5};
+    punkty[98].p1 = {0, 245, -5};
+
+    for (int r = 91; r <= 96; ++r) {
+        punkty[r].p2 = {};
+    }
+    punkty[92].p2.x = dlosi;
+    punkty[94].p2.y = dlosi;
+    punkty[96].p2.z = -dlosi;
+}
+
+void Scena::em()
+{
+    const long double przesuniecie = (dwaPi * static_cast<long double>(czas)) / 20;
+    const long double ampE = static_cast<long double>(amp) * 0.75L;
+    for (int k = 0; k < liczbaProbek; ++k) {
+        const std::int32_t y = 5 * k - 225;
+        const long double faza = (static_cast<long double>(y) * dwaPi) / lambda - przesuniecie;
+        const long double s = std::sin(faza);
+        punkty[k].p1 = {zaokraglij(s * amp), y, 0};
+        punkty[k].p2 = {0, y, zaokraglij(s * ampE)};
+    }
+
+    for (int j = 0; j < liczbaStrzalek; ++j) {
+        const std::int32_t yj = 15 * j - 225;
+        const std::int32_t b = punkty[3 * j].p1.x;
+        const std::int32_t e = punkty[3 * j].p2.z;
+        const std::int32_t podstawaB = b - znak(b) * grotl;
+        const std::int32_t podstawaE = e - znak(e) * (grotl - 7);
+        strzalka &s = strzalki[j];
+        s[0] = {0, yj, 0};
+        s[1] = {podstawaB, yj - grotw, 0};
+        s[2] = {podstawaB, yj + grotw, 0};
+        s[3] = {0, yj - (grotw - 1), podstawaE};
+        s[4] = {0, yj + (grotw - 1), podstawaE};
+    }
+}
+
+void Scena::krokczasu(std::uint32_t interwalMs)
+{
+    const std::uint32_t podwojony = interwalMs * 2u;
+    const long double krok = static_cast<long double>(podwojony) / 1000;
+    czas = static_cast<double>(static_cast<long double>(czas) + krok);
+}
+
+} // namespace orvensa

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace orvensa {
+
+// A model point; on the screen tables only x and y are used.
+struct punkt3
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t z = 0;
+
+    friend bool operator==(const punkt3 &, const punkt3 &) = default;
+};
+
+struct para
+{
+    punkt3 p1;
+    punkt3 p2;
+
+    friend bool operator==(const para &, const para &) = default;
+};
+
+// Point 0 is the foot on the propagation axis, 1 and 2 the base corners of the
+// magnetic arrowhead, 3 and 4 those of the electric one.
+using strzalka = std::array<punkt3, 5>;
+
+inline constexpr int liczbaPunktow = 100;
+inline constexpr int liczbaProbek = 91;
+inline constexpr int liczbaStrzalek = 31;
+
+// Screen records keep the strzalka layout: p1 in point 0, p2 in point 1.
+inline constexpr int ekranP1 = 0;
+inline constexpr int ekranP2 = 1;
+
+// The whole state of the wave scene: the parameter block and the six tables.
+// Every stage rewrites its own outputs completely and allocates nothing.
+struct Scena
+{
+    std::int32_t katz = 0;
+    std::int32_t katp = 0;
+    std::int32_t lambda = 0;
+    std::int32_t amp = 0;
+    std::int32_t x0 = 0;
+    std::int32_t y0 = 0;
+    std::int32_t x1 = 0;
+    std::int32_t y1 = 0;
+    std::int32_t dlosi = 0;
+    std::int32_t grotw = 0;
+    std::int32_t grotl = 0;
+    double skala = 0.0;
+    double czas = 0.0;
+
+    std::array<para, liczbaPunktow> punkty{};
+    std::array<para, liczbaPunktow> obrocone{};
+    std::array<strzalka, liczbaPunktow> ekran{};
+    std::array<strzalka, liczbaStrzalek> strzalki{};
+    std::array<strzalka, liczbaStrzalek> strzalki_obr{};
+    std::array<strzalka, liczbaStrzalek> strzalki_ekr{};
+
+    // The start-up values of every parameter, in the order start-up assigns them.
+    void domyslne();
+
+    // The axis frame (p1 of records 91-98) and the orientation triad (p2 of 91-96).
+    void uklad();
+
+    // The 91 field samples (records 0-90) and the 31 arrows at the current time.
+    void em();
+
+    // One clock tick: advances czas by twice the interval in seconds.
+    void krokczasu(std::uint32_t interwalMs);
+
+    friend bool operator==(const Scena &, const Scena &) = default;
+};
+
+// Nearest integer, halves to the even neighbour.
+std::int32_t zaokraglij(long double wartosc);
+
+// Whole degrees to radians with the program's own value of pi, unreduced.
+long double radiany(std::int32_t stopnie);
+
+} // namespace orvensa

@@ -1,0 +1,257 @@
+// Pixels of whole frames, and the frame tool's PNG.
+
+#include "obrot.h"
+#include "plotno.h"
+#include "rysuj.h"
+#include "scena.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace orvensa {
+namespace {
+
+constexpr QRgb szary = qRgb(128, 128, 128);
+constexpr QRgb niebieski = qRgb(0, 0, 255);
+constexpr QRgb czerwony = qRgb(255, 0, 0);
+constexpr QRgb bialy = qRgb(255, 255, 255);
+
+QImage klatka(std::int32_t katz = 330, std::int32_t katp = 45, std::int32_t lambda = 200,
+              std::int32_t amp = 100, int takty = 0)
+{
+    Scena s;
+    s.domyslne();
+    s.katz = katz;
+    s.katp = katp;
+    s.lambda = lambda;
+    s.amp = amp;
+    for (int t = 0; t < takty; ++t) {
+        s.krokczasu(40);
+    }
+    s.uklad();
+    s.em();
+    obrotz(s);
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    rysuj(s, p);
+    return p.obraz();
+}
+
+class DomyslnaKlatka : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { obraz = new QImage(klatka()); }
+    static void TearDownTestSuite() { delete obraz; }
+    static QRgb px(int x, int y) { return obraz->pixel(x, y); }
+    static QImage *obraz;
+};
+QImage *DomyslnaKlatka::obraz = nullptr;
+
+TEST_F(DomyslnaKlatka, WhiteWithAGrayBorder)
+{
+    ASSERT_EQ(obraz->size(), QSize(560, 440));
+    for (int x = 0; x < 560; ++x) {
+        EXPECT_EQ(px(x, 0), szary);
+        EXPECT_EQ(px(x, 439), szary);
+    }
+    for (int y = 0; y < 440; ++y) {
+        EXPECT_EQ(px(0, y), szary);
+        EXPECT_EQ(px(559, y), szary);
+    }
+    EXPECT_EQ(px(1, 1), bialy);
+    EXPECT_EQ(px(300, 420), bialy);
+}
+
+TEST_F(DomyslnaKlatka, AxesStopJustShortOfTheirEnds)
+{
+    // Ends that nothing else covers: the end pixel is left out, the one before is drawn.
+    const struct
+    {
+        QPoint koniec, przed;
+    } osie[] = {{{167, 123}, {166, 123}}, {{98, 241}, {98, 240}}};
+    for (const auto &o : osie) {
+        EXPECT_EQ(px(o.koniec.x(), o.koniec.y()), bialy);
+        EXPECT_EQ(px(o.przed.x(), o.przed.y()), szary);
+    }
+    // The origin of the axes is drawn by the first segment; further along the
+    // propagation axis there is gray too.
+    EXPECT_EQ(px(140, 157), szary);
+}
+
+TEST_F(DomyslnaKlatka, ArrowheadsAreFilled)
+{
+    // Corners and an inner pixel of the propagation axis', arrow 0's blue and red heads.
+    for (const QPoint p : {QPoint(490, 290), QPoint(478, 290), QPoint(478, 280), QPoint(481, 287)}) {
+        EXPECT_EQ(px(p.x(), p.y()), szary) << p.x() << "," << p.y();
+    }
+    for (const QPoint p : {QPoint(50, 154), QPoint(57, 150), QPoint(63, 152), QPoint(57, 152)}) {
+        EXPECT_EQ(px(p.x(), p.y()), niebieski) << p.x() << "," << p.y();
+    }
+    for (const QPoint p : {QPoint(98, 88), QPoint(96, 95), QPoint(101, 97), QPoint(98, 93)}) {
+        EXPECT_EQ(px(p.x(), p.y()), czerwony) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(DomyslnaKlatka, TheZeroArrowHeadIsASegmentCoveredRed)
+{
+    Plotno odcinek(560, 440);
+    odcinek.setPenColor(czerwony);
+    odcinek.moveTo(277, 209);
+    odcinek.lineTo(283, 211);
+    odcinek.lineTo(284, 211);
+    int sprawdzone = 0;
+    for (int y = 205; y <= 215; ++y) {
+        for (int x = 270; x <= 290; ++x) {
+            if (odcinek.obraz().pixel(x, y) == czerwony) {
+                EXPECT_EQ(px(x, y), czerwony) << x << "," << y;
+                ++sprawdzone;
+            }
+        }
+    }
+    EXPECT_EQ(sprawdzone, 7);
+}
+
+TEST_F(DomyslnaKlatka, LabelBoxesAreOpaque)
+{
+    // "E" at (88, 41) sits on the electric axis (x = 98): none of the axis shows
+    // through its box: white, the red letter and the red drawn after it, with
+    // their smoothed edges, all keep full red.
+    for (int y = 42; y < 41 + 26; ++y) {
+        for (int x = 88; x <= 98; ++x) {
+            EXPECT_EQ(qRed(px(x, y)), 255) << x << "," << y;
+        }
+    }
+    // "B" at (20, 159) covers the last pixels of the -x magnetic axis.
+    EXPECT_NE(px(31, 159), szary);
+    EXPECT_NE(px(30, 159), szary);
+    // The triad labels come last: "X" at (524, 51) and "Y" at (530, 75) are black
+    // on white, with no gray inside their boxes.
+    for (const QPoint rog : {QPoint(524, 51), QPoint(530, 75), QPoint(480, 10)}) {
+        int czarne = 0;
+        for (int y = rog.y(); y < rog.y() + 12; ++y) {
+            for (int x = rog.x(); x < rog.x() + 6; ++x) {
+                const QRgb c = px(x, y);
+                EXPECT_NE(c, szary) << x << "," << y;
+                czarne += qGray(c) < 128;
+            }
+        }
+        EXPECT_GT(czarne, 3) << rog.x() << "," << rog.y();
+    }
+}
+
+TEST_F(DomyslnaKlatka, CurvesEndOnlyAtTheLastArrowHeads)
+{
+    // ekran[90]: the last magnetic and electric tips.
+    Scena s;
+    s.domyslne();
+    s.uklad();
+    s.em();
+    obrotz(s);
+    Plotno p(560, 440);
+    rysuj(s, p);
+    const punkt3 b = s.ekran[90][ekranP1];
+    const punkt3 e = s.ekran[90][ekranP2];
+    EXPECT_EQ(px(b.x, b.y), niebieski);
+    EXPECT_EQ(px(e.x, e.y), czerwony);
+    EXPECT_EQ(p.obraz(), *obraz);
+}
+
+TEST(Klatka, TheSameTablesGiveTheSamePictureWhateverWasDrawnBefore)
+{
+    Scena s;
+    s.domyslne();
+    s.uklad();
+    s.em();
+    obrotz(s);
+    Plotno swieze(560, 440);
+    rysuj(s, swieze);
+
+    Scena inna = s;
+    inna.katz = 500;
+    inna.amp = 150;
+    inna.uklad();
+    inna.em();
+    obrotz(inna);
+    Plotno uzywane(560, 440);
+    rysuj(inna, uzywane);
+    rysuj(s, uzywane);
+    rysuj(s, uzywane);
+    EXPECT_EQ(uzywane.obraz(), swieze.obraz());
+    EXPECT_NE(klatka(500, 45, 200, 150), swieze.obraz());
+}
+
+TEST(Klatka, TheElectricAxisIsCutAtTheTopEdge)
+{
+    const QImage o = klatka(360, 90);
+    // The axis runs up from (280, 98) to (280, -2); above the first red arrow it
+    // is gray until the "E" box, whose corner (270, -2) lies above the image.
+    EXPECT_EQ(o.pixel(280, 30), szary);
+    int szareNaGorze = 0;
+    for (int x = 270; x < 280; ++x) {
+        szareNaGorze += o.pixel(x, 0) == szary;
+        EXPECT_EQ(o.pixel(x, 23), bialy) << x;
+    }
+    // Only the two cut-off rows of the box are missing: its row 2 is image row 0.
+    EXPECT_EQ(szareNaGorze, 0);
+    EXPECT_EQ(o.pixel(265, 0), szary);
+    EXPECT_EQ(o.pixel(270, 24), bialy);
+}
+
+TEST(Klatka, ExtremeSettingsDrawWithoutLeavingTheImage)
+{
+    for (const auto &[katz, katp, lambda, amp] :
+         {std::tuple{330, 0, 200, 150}, {690, 90, 450, 150}, {540, 0, 450, 100}, {450, 90, 200, 150}}) {
+        const QImage o = klatka(katz, katp, lambda, amp, 37);
+        EXPECT_EQ(o.pixel(0, 439), szary);
+        EXPECT_EQ(o.pixel(559, 439), szary);
+    }
+}
+
+TEST(NarzedzieKlatki, WritesTheSameFrameAsTheLibrary)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    const struct
+    {
+        QStringList argumenty;
+        QImage oczekiwany;
+    } przypadki[] = {
+        {{plik}, klatka()},
+        {{plik, "360", "90", "300", "150", "17"}, klatka(360, 90, 300, 150, 17)},
+    };
+    for (const auto &p : przypadki) {
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), p.argumenty);
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        EXPECT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+        const QImage zapisany(plik);
+        EXPECT_EQ(zapisany.convertToFormat(QImage::Format_RGB32), p.oczekiwany)
+            << p.argumenty.join(' ').toStdString();
+    }
+}
+
+TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    const QStringList zle[] = {
+        {plik, "329", "45", "200", "100", "0"}, {plik, "330", "91", "200", "100", "0"},
+        {plik, "330", "45", "199", "100", "0"}, {plik, "330", "45", "200", "151", "0"},
+        {plik, "330", "45", "200", "100", "-1"}, {plik, "330", "45", "2x0", "100", "0"},
+        {plik, "330"}, {},
+    };
+    for (const auto &argumenty : zle) {
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        EXPECT_EQ(narzedzie.exitCode(), 2) << argumenty.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+}
+
+} // namespace
+} // namespace orvensa

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+
+#include <map>
+#include <span>
+
+namespace orvensa {
+
+// An off-screen drawing surface with the state and operations of a classic
+// GDI-style canvas: pen, brush and font colours, a font height and a current
+// position. Lines and polygons are rasterised here, pixel-exact and without
+// anti-aliasing; everything is clipped to the image.
+class Plotno
+{
+public:
+    Plotno(int szerokosc, int wysokosc);
+
+    const QImage &obraz() const { return obraz_; }
+    QPoint pozycja() const { return pozycja_; }
+
+    void setPenColor(QRgb kolor) { pioro_ = kolor; }
+    void setBrushColor(QRgb kolor) { pedzel_ = kolor; }
+    // Height of the whole character cell (ascent plus descent), in pixels.
+    void setFontHeight(int wysokosc);
+    void setFontColor(QRgb kolor) { kolorCzcionki_ = kolor; }
+
+    void moveTo(int x, int y);
+    // Draws from the current position to (x, y), leaving that end pixel out.
+    void lineTo(int x, int y);
+    // Fills the closed figure with the brush and outlines it with the pen;
+    // the current position is neither used nor moved.
+    void polygon(std::span<const QPoint> punkty);
+    // Columns x1 to x2 - 1 and rows y1 to y2 - 1, outlined with the pen.
+    void rectangle(int x1, int y1, int x2, int y2);
+    // An opaque box of the text's cells in the brush colour, the text in the
+    // font colour; the current position moves to the right end of the text.
+    void textOut(int x, int y, const QString &tekst);
+
+private:
+    void plot(int x, int y, QRgb kolor);
+    void segment(QPoint a, QPoint b, bool zKoncem);
+    void fillRow(int y, int xOd, int xDo, QRgb kolor);
+    void fillPolygon(std::span<const QPoint> punkty);
+    const QFont &fontForHeight(int wysokosc);
+
+    QImage obraz_;
+    QRgb pioro_ = qRgb(0, 0, 0);
+    QRgb pedzel_ = qRgb(255, 255, 255);
+    QRgb kolorCzcionki_ = qRgb(0, 0, 0);
+    int wysokoscCzcionki_ = 11;
+    QPoint pozycja_{0, 0};
+    std::map<int, QFont> czcionki_;
+};
+
+} // namespace orvensa

@@ -84,7 +84,8 @@ TEST_F(DomyslnaKlatka, AxesStopJustShortOfTheirEnds)
 TEST_F(DomyslnaKlatka, ArrowheadsAreFilled)
 {
     // Corners and an inner pixel of the propagation axis', arrow 0's blue and red heads.
-    for (const QPoint p : {QPoint(490, 290), QPoint(478, 290), QPoint(478, 280), QPoint(481, 287)}) {
+    for (const QPoint p :
+         {QPoint(490, 290), QPoint(478, 290), QPoint(478, 280), QPoint(481, 287)}) {
         EXPECT_EQ(px(p.x(), p.y()), szary) << p.x() << "," << p.y();
     }
     for (const QPoint p : {QPoint(50, 154), QPoint(57, 150), QPoint(63, 152), QPoint(57, 152)}) {
@@ -202,8 +203,10 @@ TEST(Klatka, TheElectricAxisIsCutAtTheTopEdge)
 
 TEST(Klatka, ExtremeSettingsDrawWithoutLeavingTheImage)
 {
-    for (const auto &[katz, katp, lambda, amp] :
-         {std::tuple{330, 0, 200, 150}, {690, 90, 450, 150}, {540, 0, 450, 100}, {450, 90, 200, 150}}) {
+    for (const auto &[katz, katp, lambda, amp] : {std::tuple{330, 0, 200, 150},
+                                                  {690, 90, 450, 150},
+                                                  {540, 0, 450, 100},
+                                                  {450, 90, 200, 150}}) {
         const QImage o = klatka(katz, katp, lambda, amp, 37);
         EXPECT_EQ(o.pixel(0, 439), szary);
         EXPECT_EQ(o.pixel(559, 439), szary);
@@ -239,10 +242,14 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("k.png"));
     const QStringList zle[] = {
-        {plik, "329", "45", "200", "100", "0"}, {plik, "330", "91", "200", "100", "0"},
-        {plik, "330", "45", "199", "100", "0"}, {plik, "330", "45", "200", "151", "0"},
-        {plik, "330", "45", "200", "100", "-1"}, {plik, "330", "45", "2x0", "100", "0"},
-        {plik, "330"}, {},
+        {plik, "329", "45", "200", "100", "0"},
+        {plik, "330", "91", "200", "100", "0"},
+        {plik, "330", "45", "199", "100", "0"},
+        {plik, "330", "45", "200", "151", "0"},
+        {plik, "330", "45", "200", "100", "-1"},
+        {plik, "330", "45", "2x0", "100", "0"},
+        {plik, "330"},
+        {},
     };
     for (const auto &argumenty : zle) {
         QProcess narzedzie;

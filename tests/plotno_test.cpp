@@ -50,7 +50,7 @@ TEST(LineTo, LeavesOutTheEndPixelAndKeepsTheStart)
         QPoint a, b;
         std::size_t dlugosc;
     } przypadki[] = {
-        {{5, 5}, {15, 5}, 10}, {{15, 5}, {5, 5}, 10}, {{5, 5}, {5, 20}, 15},
+        {{5, 5}, {15, 5}, 10},  {{15, 5}, {5, 5}, 10},  {{5, 5}, {5, 20}, 15},
         {{5, 5}, {15, 15}, 10}, {{3, 30}, {33, 2}, 30}, {{7, 7}, {7, 7}, 0},
     };
     for (const auto &p : przypadki) {
@@ -100,8 +100,8 @@ TEST(Polygon, FillsWithTheBrushAndOutlinesWithThePen)
     p.polygon(trojkat);
     const QImage &o = p.obraz();
     EXPECT_EQ(p.pozycja(), QPoint(1, 1));
-    for (const QPoint w : {QPoint(5, 5), QPoint(30, 5), QPoint(5, 30), QPoint(17, 5),
-                           QPoint(5, 17), QPoint(17, 18)}) {
+    for (const QPoint w : {QPoint(5, 5), QPoint(30, 5), QPoint(5, 30), QPoint(17, 5), QPoint(5, 17),
+                           QPoint(17, 18)}) {
         EXPECT_EQ(o.pixel(w), czerwony) << w.x() << "," << w.y();
     }
     EXPECT_EQ(o.pixel(10, 10), niebieski);

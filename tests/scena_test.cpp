@@ -29,8 +29,8 @@ TEST(Zaokraglanie, HalvesGoToTheEvenNeighbour)
     {
         long double wartosc;
         std::int32_t wynik;
-    } przypadki[] = {{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {-0.5L, 0},
-                     {2.4999L, 2}, {-2.5001L, -3}, {112.4999L, 112}};
+    } przypadki[] = {{2.5L, 2},  {3.5L, 4},    {-2.5L, -2},    {-3.5L, -4},     {0.5L, 0},
+                     {-0.5L, 0}, {2.4999L, 2}, {-2.5001L, -3}, {112.4999L, 112}};
     for (const auto &p : przypadki) {
         EXPECT_EQ(zaokraglij(p.wartosc), p.wynik) << static_cast<double>(p.wartosc);
     }
@@ -109,11 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(OneTickLater, Em,
                          ::testing::Values(Probka{200, 100, 1, 45, -3, -2},
                                            Probka{200, 100, 1, 0, -72, -54}));
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, Em,
-    ::testing::Values(Probka{200, 150, 0, 55, 150, 112}, Probka{200, 150, 0, 0, -106, -80},
-                      Probka{450, 150, 0, 0, 0, 0}, Probka{450, 150, 0, 90, 0, 0},
-                      Probka{450, 150, 0, 22, -150, -112}));
+INSTANTIATE_TEST_SUITE_P(Extremes, Em,
+                         ::testing::Values(Probka{200, 150, 0, 55, 150, 112},
+                                           Probka{200, 150, 0, 0, -106, -80},
+                                           Probka{450, 150, 0, 0, 0, 0},
+                                           Probka{450, 150, 0, 90, 0, 0},
+                                           Probka{450, 150, 0, 22, -150, -112}));
 
 TEST(EmSymmetry, AntisymmetricAboutTheMiddleSampleAtTimeZero)
 {
@@ -150,19 +151,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EmStrzalki,
     ::testing::Values(
         // Both heads set back from the tip towards the axis.
-        Strzalka{200, 100, 0, 0, {{{0, -225, 0}, {-56, -229, 0}, {-56, -221, 0}, {0, -228, -45},
-                                   {0, -222, -45}}}},
+        Strzalka{200,
+                 100,
+                 0,
+                 0,
+                 {{{0, -225, 0}, {-56, -229, 0}, {-56, -221, 0}, {0, -228, -45}, {0, -222, -45}}}},
         // Short vectors: the head is longer than the shaft.
-        Strzalka{200, 100, 0, 2, {{{0, -195, 0}, {1, -199, 0}, {1, -191, 0}, {0, -198, 4},
-                                   {0, -192, 4}}}},
+        Strzalka{200,
+                 100,
+                 0,
+                 2,
+                 {{{0, -195, 0}, {1, -199, 0}, {1, -191, 0}, {0, -198, 4}, {0, -192, 4}}}},
         // Zero field: both heads collapse onto the axis.
-        Strzalka{200, 100, 0, 15,
-                 {{{0, 0, 0}, {0, -4, 0}, {0, 4, 0}, {0, -3, 0}, {0, 3, 0}}}},
+        Strzalka{200, 100, 0, 15, {{{0, 0, 0}, {0, -4, 0}, {0, 4, 0}, {0, -3, 0}, {0, 3, 0}}}},
         // One tick later both heads reach across the axis.
-        Strzalka{200, 100, 1, 15,
-                 {{{0, 0, 0}, {12, -4, 0}, {12, 4, 0}, {0, -3, 6}, {0, 3, 6}}}},
-        Strzalka{450, 150, 0, 0, {{{0, -225, 0}, {0, -229, 0}, {0, -221, 0}, {0, -228, 0},
-                                   {0, -222, 0}}}}));
+        Strzalka{200, 100, 1, 15, {{{0, 0, 0}, {12, -4, 0}, {12, 4, 0}, {0, -3, 6}, {0, 3, 6}}}},
+        Strzalka{450,
+                 150,
+                 0,
+                 0,
+                 {{{0, -225, 0}, {0, -229, 0}, {0, -221, 0}, {0, -228, 0}, {0, -222, 0}}}}));
 
 TEST(Krokczasu, StepIsTwiceTheIntervalInSeconds)
 {
@@ -170,7 +178,9 @@ TEST(Krokczasu, StepIsTwiceTheIntervalInSeconds)
     {
         std::uint32_t interwal;
         double czas;
-    } przypadki[] = {{40, 0.08}, {1000, 2.0}, {0, 0.0},
+    } przypadki[] = {{40, 0.08},
+                     {1000, 2.0},
+                     {0, 0.0},
                      // The doubling is unsigned 32-bit and wraps.
                      {2147483668u, 0.04}};
     for (const auto &p : przypadki) {

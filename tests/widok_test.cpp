@@ -101,9 +101,18 @@ TEST(Obrotz, QuarterTurnsAreExactAndZNeverChanges)
         std::function<punkt3(punkt3)> oczekiwany;
     } obroty[] = {
         {360, [](punkt3 p) { return p; }},
-        {450, [](punkt3 p) { return punkt3{-p.y, p.x, p.z}; }},
-        {540, [](punkt3 p) { return punkt3{-p.x, -p.y, p.z}; }},
-        {630, [](punkt3 p) { return punkt3{p.y, -p.x, p.z}; }},
+        {450,
+         [](punkt3 p) {
+             return punkt3{-p.y, p.x, p.z};
+         }},
+        {540,
+         [](punkt3 p) {
+             return punkt3{-p.x, -p.y, p.z};
+         }},
+        {630,
+         [](punkt3 p) {
+             return punkt3{p.y, -p.x, p.z};
+         }},
     };
     for (const auto &o : obroty) {
         const auto wynik = obroc(o.katz, siatka);
@@ -181,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(SteepHalves, Rzutowanie,
 TEST(Rzutowanie, ArrowZeroAtTheDefaults)
 {
     const Scena s = gotowa();
-    const strzalka oczekiwana{{{98, 141, 0}, {57, 150, 0}, {63, 152, 0}, {96, 95, 0}, {101, 97, 0}}};
+    const strzalka oczekiwana{
+        {{98, 141, 0}, {57, 150, 0}, {63, 152, 0}, {96, 95, 0}, {101, 97, 0}}};
     EXPECT_EQ(s.strzalki_ekr[0], oczekiwana);
 }
 

@@ -25,7 +25,8 @@ struct Zakres
 };
 
 constexpr Zakres zakresy[] = {
-    {"katz", 330, 690}, {"katp", 0, 90}, {"lambda", 200, 450}, {"amp", 100, 150}, {"ticks", 0, 10000000},
+    {"katz", 330, 690}, {"katp", 0, 90},        {"lambda", 200, 450},
+    {"amp", 100, 150},  {"ticks", 0, 10000000},
 };
 
 std::optional<long> liczba(std::string_view tekst, const Zakres &zakres)

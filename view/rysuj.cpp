@@ -69,8 +69,7 @@ public:
     }
 
     // One field: its curve through the 91 tips, then the 31 arrows.
-    template <typename Czubek>
-    void pole(QRgb kolor, Czubek czubek, int naroznik)
+    template <typename Czubek> void pole(QRgb kolor, Czubek czubek, int naroznik)
     {
         p_.setPenColor(kolor);
         moveTo(czubek(0));
@@ -86,9 +85,11 @@ public:
 
     void polaMagnetyczneIElektryczne()
     {
-        pole(niebieski, [this](int k) { return p1(k); }, 1);
+        pole(
+            niebieski, [this](int k) { return p1(k); }, 1);
         p_.setBrushColor(bialy);
-        pole(czerwony, [this](int k) { return p2(k); }, 3);
+        pole(
+            czerwony, [this](int k) { return p2(k); }, 3);
     }
 
     void trojnog()

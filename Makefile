@@ -18,8 +18,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/tools/orvensa-klatka $(BUILD)/orvensa-klatka.png
-	@echo "Klatka zapisana w $(BUILD)/orvensa-klatka.png"
+	$(BUILD)/ui/orvensa
 
 test: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)

@@ -1,0 +1,410 @@
+// The main window offscreen: its controls, its event chains and its clock.
+
+#include "obrazsceny.h"
+#include "obrot.h"
+#include "rysuj.h"
+#include "suwak.h"
+#include "tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+namespace orvensa {
+namespace {
+
+using Etap = TForm1::Etap;
+using Etapy = std::vector<Etap>;
+
+class Okno : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Ticks would add stages of their own while a chain is observed.
+        okno.Timer1->stop();
+    }
+
+    Etapy wykonane(const std::function<void()> &wejscie)
+    {
+        QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
+        wejscie();
+        Etapy wynik;
+        for (const auto &argumenty : szpieg) {
+            wynik.push_back(argumenty.at(0).value<Etap>());
+        }
+        return wynik;
+    }
+
+    TForm1 okno;
+};
+
+TEST_F(Okno, WindowIsFixedCentredAndCaptioned)
+{
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Orvensa"));
+    EXPECT_EQ(okno.centralWidget()->size(), QSize(714, 456));
+    EXPECT_EQ(okno.centralWidget()->y(), okno.menuBar()->height());
+    EXPECT_EQ(okno.minimumSize(), okno.maximumSize());
+    EXPECT_EQ(okno.size(), QSize(714, 456 + okno.menuBar()->height()));
+    EXPECT_TRUE(okno.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(okno.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(okno.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(okno.isVisible());
+    const QRect ekran = okno.screen()->availableGeometry();
+    EXPECT_LE((okno.frameGeometry().center() - ekran.center()).manhattanLength(), 1);
+    EXPECT_EQ(okno.centralWidget()->backgroundRole(), QPalette::Button);
+    EXPECT_EQ(okno.font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(okno.font().pixelSize(), 11);
+}
+
+TEST_F(Okno, ControlsStandWhereTheLayoutPutsThem)
+{
+    const struct
+    {
+        QWidget *kontrolka;
+        QRect polozenie;
+        QString tekst;
+    } kontrolki[] = {
+        {okno.rys1, {1, 1, 560, 440}, {}},
+        {okno.StaticText1, {606, 114, 68, 17}, QStringLiteral("Długość fali λ")},
+        {okno.suwaklambda, {574, 131, 128, 17}, {}},
+        {okno.StaticText5, {616, 180, 51, 17}, QStringLiteral("Amplituda")},
+        {okno.suwakamp, {574, 200, 128, 17}, {}},
+        {okno.StaticText3, {567, 287, 99, 17}, QStringLiteral("Kierunek obserwacji")},
+        {okno.Bevel1, {566, 304, 144, 129}, {}},
+        {okno.StaticText2, {606, 324, 66, 17}, QStringLiteral("Perspektywa")},
+        {okno.suwakp, {572, 344, 131, 17}, {}},
+        {okno.StaticText4, {590, 384, 91, 17}, QStringLiteral("Obrót wokół osi 'z'")},
+        {okno.suwakz, {572, 404, 131, 17}, {}},
+    };
+    for (const auto &k : kontrolki) {
+        SCOPED_TRACE(k.kontrolka->objectName().toStdString());
+        EXPECT_EQ(k.kontrolka->parentWidget(), okno.centralWidget());
+        EXPECT_EQ(k.kontrolka->geometry(), k.polozenie);
+        if (auto *l = qobject_cast<QLabel *>(k.kontrolka)) {
+            EXPECT_EQ(l->text(), k.tekst);
+            EXPECT_EQ(l->font().pixelSize(), 11);
+            // The caption fits its box in the substitute face.
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 6);
+        }
+    }
+    EXPECT_EQ(okno.Bevel1->frameShape(), QFrame::Panel);
+    EXPECT_EQ(okno.Bevel1->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(Okno, SlidersHaveTheirRangesAndStepsOfOne)
+{
+    const struct
+    {
+        Suwak *suwak;
+        int min, max, pozycja;
+    } suwaki[] = {{okno.suwakz, 330, 690, 330},
+                  {okno.suwakp, 0, 90, 45},
+                  {okno.suwaklambda, 200, 450, 200},
+                  {okno.suwakamp, 100, 150, 100}};
+    for (const auto &s : suwaki) {
+        SCOPED_TRACE(s.suwak->objectName().toStdString());
+        EXPECT_EQ(s.suwak->orientation(), Qt::Horizontal);
+        EXPECT_EQ(s.suwak->minimum(), s.min);
+        EXPECT_EQ(s.suwak->maximum(), s.max);
+        EXPECT_EQ(s.suwak->value(), s.pozycja);
+        EXPECT_EQ(s.suwak->singleStep(), 1);
+        EXPECT_EQ(s.suwak->pageStep(), 1);
+    }
+    const Scena &sc = okno.scena();
+    EXPECT_EQ(sc.katz, okno.suwakz->value());
+    EXPECT_EQ(sc.katp, okno.suwakp->value());
+    EXPECT_EQ(sc.lambda, okno.suwaklambda->value());
+    EXPECT_EQ(sc.amp, okno.suwakamp->value());
+}
+
+TEST_F(Okno, OnlyTheSlidersTakeFocusInTheirTabOrder)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    EXPECT_EQ(QApplication::focusWidget(), okno.suwakz);
+    for (QWidget *w : okno.findChildren<QWidget *>()) {
+        if (qobject_cast<Suwak *>(w)) {
+            EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+        } else if (w->isVisible() && !qobject_cast<QMenuBar *>(w)) {
+            EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
+        }
+    }
+    const QWidget *kolejne[] = {okno.suwakp, okno.suwaklambda, okno.suwakamp, okno.suwakz};
+    for (const QWidget *oczekiwany : kolejne) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), oczekiwany);
+    }
+}
+
+TEST_F(Okno, MenuBarHoldsThreeCommandsAndTheHelpMenu)
+{
+    const QList<QAction *> pasek = okno.menuBar()->actions();
+    ASSERT_EQ(pasek.size(), 4);
+    EXPECT_EQ(pasek[0], okno.Start1);
+    EXPECT_EQ(pasek[1], okno.Pauza1);
+    EXPECT_EQ(pasek[2], okno.Koniec1);
+    EXPECT_EQ(pasek[3], okno.Pomoc1->menuAction());
+    const QStringList napisy{"Start", "Pauza", "Koniec", "Pomoc"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pasek[i]->text(), napisy[i]);
+    }
+    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1}) {
+        EXPECT_EQ(a->menu(), nullptr);
+    }
+    ASSERT_EQ(okno.Pomoc1->actions().size(), 2);
+    EXPECT_EQ(okno.Pomoc1->actions()[0], okno.Opisprogramu);
+    EXPECT_EQ(okno.Pomoc1->actions()[1], okno.Oprogramie2);
+    EXPECT_EQ(okno.Opisprogramu->text(), QStringLiteral("Opis programu"));
+    EXPECT_EQ(okno.Oprogramie2->text(), QStringLiteral("O programie"));
+    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1, okno.Opisprogramu,
+                       okno.Oprogramie2, okno.Pomoc1->menuAction()}) {
+        EXPECT_TRUE(a->isEnabled());
+        EXPECT_FALSE(a->isCheckable());
+        EXPECT_TRUE(a->shortcut().isEmpty());
+        EXPECT_FALSE(a->text().contains('&'));
+    }
+}
+
+TEST_F(Okno, EachInputRunsExactlyItsChain)
+{
+    const Etapy wszystkie{Etap::Uklad, Etap::Em, Etap::Obrotz, Etap::Rysuj};
+    const Etapy odEm{Etap::Em, Etap::Obrotz, Etap::Rysuj};
+    const Etapy odObrotz{Etap::Obrotz, Etap::Rysuj};
+    const Etapy rysuj{Etap::Rysuj};
+    const struct
+    {
+        const char *nazwa;
+        std::function<void()> wejscie;
+        Etapy etapy;
+    } przypadki[] = {
+        {"amplitude", [&] { QTest::keyClick(okno.suwakamp, Qt::Key_Right); }, wszystkie},
+        {"wavelength", [&] { QTest::keyClick(okno.suwaklambda, Qt::Key_Right); }, odEm},
+        {"rotation", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Right); }, odObrotz},
+        {"projection", [&] { QTest::keyClick(okno.suwakp, Qt::Key_Left); }, rysuj},
+        {"tick", [&] { okno.Timer1Timer(); }, odEm},
+        {"start", [&] { okno.Start1->trigger(); }, odEm},
+        {"pause", [&] { okno.Pauza1->trigger(); }, {}},
+        {"help items", [&] {
+             okno.Opisprogramu->trigger();
+             okno.Oprogramie2->trigger();
+         }, {}},
+        // Already at their ends: nothing changes, nothing runs.
+        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); },
+         odObrotz},
+        {"again at the minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Left); }, {}},
+        {"amplitude at its maximum", [&] {
+             okno.suwakamp->setValue(150);
+             QTest::keyClick(okno.suwakamp, Qt::Key_End);
+         }, wszystkie},
+        {"a move of four", [&] { okno.suwakp->setValue(okno.suwakp->value() + 4); }, rysuj},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(wykonane(p.wejscie), p.etapy) << p.nazwa;
+        okno.Timer1->stop();
+    }
+    const Scena &s = okno.scena();
+    EXPECT_EQ(s.amp, 150);
+    EXPECT_EQ(s.lambda, 201);
+    EXPECT_EQ(s.katz, 330);
+    EXPECT_EQ(s.katp, 48);
+}
+
+TEST_F(Okno, AClickOnAnArrowAtTheEndRunsNothing)
+{
+    QStyleOptionSlider opcje;
+    opcje.initFrom(okno.suwakz);
+    opcje.orientation = Qt::Horizontal;
+    opcje.minimum = okno.suwakz->minimum();
+    opcje.maximum = okno.suwakz->maximum();
+    opcje.sliderPosition = opcje.sliderValue = okno.suwakz->value();
+    opcje.subControls = QStyle::SC_All;
+    const auto strzalka = [&](QStyle::SubControl ktora) {
+        return okno.suwakz->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &opcje, ktora, okno.suwakz)
+            .center();
+    };
+    const QPoint lewa = strzalka(QStyle::SC_ScrollBarSubLine);
+    const QPoint prawa = strzalka(QStyle::SC_ScrollBarAddLine);
+    EXPECT_TRUE(wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }).empty());
+    EXPECT_EQ(okno.suwakz->value(), 330);
+    EXPECT_EQ(wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, prawa); }),
+              (Etapy{Etap::Obrotz, Etap::Rysuj}));
+    EXPECT_EQ(okno.suwakz->value(), 331);
+}
+
+TEST_F(Okno, KeysAndWheelMoveAFocusedSliderByOne)
+{
+    Suwak *s = okno.suwakp;
+    const struct
+    {
+        Qt::Key klawisz;
+        int od, na;
+    } klawisze[] = {
+        {Qt::Key_Right, 45, 46}, {Qt::Key_Up, 45, 46},     {Qt::Key_Left, 45, 44},
+        {Qt::Key_Down, 45, 44},  {Qt::Key_PageUp, 45, 46}, {Qt::Key_PageDown, 45, 44},
+        {Qt::Key_Home, 45, 0},   {Qt::Key_End, 45, 90},    {Qt::Key_Right, 90, 90},
+        {Qt::Key_Left, 0, 0},
+    };
+    for (const auto &k : klawisze) {
+        s->setValue(k.od);
+        QTest::keyClick(s, k.klawisz);
+        EXPECT_EQ(s->value(), k.na) << QTest::toString(k.klawisz) << " from " << k.od;
+        EXPECT_EQ(okno.scena().katp, k.na);
+    }
+    const auto kolko = [&](int delta) {
+        QWheelEvent zdarzenie(QPointF(20, 8), s->mapToGlobal(QPointF(20, 8)), {}, {0, delta},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &zdarzenie);
+    };
+    const struct
+    {
+        std::vector<int> delty;
+        int na;
+    } obroty[] = {
+        // Half notches add up; the last case leaves half a notch over.
+        {{60, 60}, 46}, {{120}, 46}, {{-120}, 44}, {{240}, 47}, {{60}, 45},
+    };
+    for (const auto &o : obroty) {
+        s->setValue(45);
+        for (const int d : o.delty) {
+            kolko(d);
+        }
+        EXPECT_EQ(s->value(), o.na) << o.delty.size() << " " << o.delty[0];
+    }
+}
+
+TEST_F(Okno, StartAndPauseSwitchOnlyTheClock)
+{
+    okno.Timer1->start();
+    const double czas = okno.scena().czas;
+    EXPECT_TRUE(wykonane([&] { okno.Pauza1->trigger(); }).empty());
+    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_TRUE(wykonane([&] { okno.Pauza1->trigger(); }).empty());
+    EXPECT_FALSE(okno.Timer1->isActive());
+
+    const QImage przed = okno.obraz();
+    EXPECT_EQ(wykonane([&] { okno.Start1->trigger(); }), (Etapy{Etap::Em, Etap::Obrotz, Etap::Rysuj}));
+    EXPECT_TRUE(okno.Timer1->isActive());
+    EXPECT_EQ(okno.Timer1->interval(), 40);
+    EXPECT_EQ(okno.scena().czas, czas);
+    EXPECT_EQ(okno.obraz(), przed);
+
+    // Start while running keeps the running period: the same timer goes on.
+    const int zegar = okno.Timer1->timerId();
+    okno.Start1->trigger();
+    EXPECT_TRUE(okno.Timer1->isActive());
+    EXPECT_EQ(okno.Timer1->timerId(), zegar);
+    EXPECT_EQ(okno.scena().czas, czas);
+}
+
+TEST_F(Okno, TicksMoveTheWaveAndPauseKeepsTheTime)
+{
+    const QImage poczatek = okno.obraz();
+    okno.Timer1Timer();
+    EXPECT_EQ(okno.scena().czas, 0.08);
+    EXPECT_NE(okno.obraz(), poczatek);
+    okno.Pauza1->trigger();
+    QTest::keyClick(okno.suwakz, Qt::Key_Right);
+    QTest::keyClick(okno.suwakz, Qt::Key_Left);
+    EXPECT_EQ(okno.scena().czas, 0.08);
+    for (int t = 1; t < 250; ++t) {
+        okno.Timer1Timer();
+    }
+    EXPECT_EQ(okno.scena().czas, 19.999999999999925);
+    EXPECT_EQ(okno.obraz(), poczatek);
+}
+
+TEST_F(Okno, TheRealTimerTicksThroughTheEventLoop)
+{
+    QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
+    okno.Timer1->start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas > 0.2; }, 5000));
+    okno.Pauza1->trigger();
+    const double czas = okno.scena().czas;
+    QTest::qWait(120);
+    EXPECT_EQ(okno.scena().czas, czas);
+    EXPECT_EQ(szpieg.size() % 3, 0);
+}
+
+TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
+{
+    okno.suwakz->setValue(400);
+    okno.suwakp->setValue(20);
+    okno.suwaklambda->setValue(300);
+    okno.suwakamp->setValue(130);
+    for (int t = 0; t < 7; ++t) {
+        okno.Timer1Timer();
+    }
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    QProcess narzedzie;
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                    {plik, "400", "20", "300", "130", "7"});
+    ASSERT_TRUE(narzedzie.waitForFinished(30000));
+    ASSERT_EQ(narzedzie.exitCode(), 0);
+    EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), okno.obraz());
+
+    ASSERT_EQ(okno.rys1->devicePixelRatioF(), 1.0);
+    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), okno.obraz());
+}
+
+TEST_F(Okno, KoniecEndsTheLoopWithOneAndStopsTheClock)
+{
+    okno.Timer1->start();
+    QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
+    QTimer::singleShot(0, okno.Koniec1, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 1);
+    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_FALSE(okno.updatesEnabled());
+    QTest::qWait(100);
+    EXPECT_EQ(szpieg.size(), 0);
+}
+
+TEST_F(Okno, ClosingTheWindowEndsTheLoopWithZero)
+{
+    QTimer::singleShot(0, &okno, &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(Tlumaczenia, QtsOwnStringsArePolish)
+{
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Cofnij"));
+    EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"),
+              QStringLiteral("Przewiń tutaj"));
+}
+
+TEST(Program, WithoutADisplayItSaysSoInOneLine)
+{
+    for (const char *ekran : {"", ":987"}) {
+        QProcess program;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        srodowisko.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(ekran));
+        program.setProcessEnvironment(srodowisko);
+        program.start(QStringLiteral(ORVENSA_BIN), {});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << ekran;
+        EXPECT_NE(program.exitCode(), 0);
+        const QString bledy = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(bledy.count('\n'), 1) << bledy.toStdString();
+        EXPECT_TRUE(bledy.startsWith(QStringLiteral("Orvensa: "))) << bledy.toStdString();
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace orvensa

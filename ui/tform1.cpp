@@ -1,0 +1,276 @@
+#include "tform1.h"
+
+#include "obrazsceny.h"
+#include "obrot.h"
+#include "rysuj.h"
+#include "srodowisko.h"
+#include "suwak.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdint>
+
+namespace orvensa {
+
+namespace {
+
+constexpr int szerokoscKlienta = 714;
+constexpr int wysokoscKlienta = 456;
+constexpr int interwalZegara = 40;
+
+} // namespace
+
+TForm1::TForm1(QWidget *rodzic)
+    : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu)
+{
+    setWindowTitle(QStringLiteral("Orvensa"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(czcionka(QStringLiteral("Tahoma"), 11));
+
+    auto *klient = new QWidget(this);
+    klient->setFixedSize(szerokoscKlienta, wysokoscKlienta);
+    klient->setBackgroundRole(QPalette::Button);
+    klient->setAutoFillBackground(true);
+    setCentralWidget(klient);
+
+    zbudujKontrolki(klient);
+    zbudujMenu();
+    // The window is exactly the client area below the menu bar; it can't be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Armed now, but ticks are only handled by the event loop, after FormCreate.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(interwalZegara);
+    Timer1->start();
+
+    polaczZdarzenia();
+    FormCreate();
+}
+
+QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient)
+{
+    auto *l = new QLabel(tekst, klient);
+    l->setGeometry(polozenie);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+void TForm1::zbudujKontrolki(QWidget *klient)
+{
+    rys1 = new ObrazSceny(plotno_.obraz(), klient);
+    rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
+
+    // The frame first, so the sliders and labels inside it lie on top.
+    Bevel1 = new QFrame(klient);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setLineWidth(1);
+    Bevel1->setGeometry(566, 304, 144, 129);
+
+    StaticText1 = etykieta(QStringLiteral("Długość fali λ"), {606, 114, 68, 17}, klient);
+    StaticText1->setFont(czcionka(QStringLiteral("Tahoma"), 11));
+    suwaklambda = new Suwak(200, 450, 200, klient);
+    suwaklambda->setGeometry(574, 131, 128, 17);
+    StaticText5 = etykieta(QStringLiteral("Amplituda"), {616, 180, 51, 17}, klient);
+    suwakamp = new Suwak(100, 150, 100, klient);
+    suwakamp->setGeometry(574, 200, 128, 17);
+    StaticText3 = etykieta(QStringLiteral("Kierunek obserwacji"), {567, 287, 99, 17}, klient);
+    StaticText2 = etykieta(QStringLiteral("Perspektywa"), {606, 324, 66, 17}, klient);
+    suwakp = new Suwak(0, 90, 45, klient);
+    suwakp->setGeometry(572, 344, 131, 17);
+    StaticText4 = etykieta(QStringLiteral("Obrót wokół osi 'z'"), {590, 384, 91, 17}, klient);
+    suwakz = new Suwak(330, 690, 330, klient);
+    suwakz->setGeometry(572, 404, 131, 17);
+
+    const std::pair<QObject *, const char *> nazwy[] = {
+        {rys1, "rys1"},           {Bevel1, "Bevel1"},         {StaticText1, "StaticText1"},
+        {suwaklambda, "suwaklambda"}, {StaticText5, "StaticText5"}, {suwakamp, "suwakamp"},
+        {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"}, {suwakp, "suwakp"},
+        {StaticText4, "StaticText4"}, {suwakz, "suwakz"},
+    };
+    for (const auto &[obiekt, nazwa] : nazwy) {
+        obiekt->setObjectName(QLatin1String(nazwa));
+    }
+
+    setTabOrder(suwakz, suwakp);
+    setTabOrder(suwakp, suwaklambda);
+    setTabOrder(suwaklambda, suwakamp);
+}
+
+void TForm1::zbudujMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // Commands on the bar itself act on a click, with no drop-down.
+    Start1 = MainMenu1->addAction(QStringLiteral("Start"));
+    Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"));
+    Koniec1 = MainMenu1->addAction(QStringLiteral("Koniec"));
+    Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
+    Opisprogramu = Pomoc1->addAction(QStringLiteral("Opis programu"));
+    Oprogramie2 = Pomoc1->addAction(QStringLiteral("O programie"));
+    Start1->setObjectName(QStringLiteral("Start1"));
+    Pauza1->setObjectName(QStringLiteral("Pauza1"));
+    Koniec1->setObjectName(QStringLiteral("Koniec1"));
+    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    Opisprogramu->setObjectName(QStringLiteral("Opisprogramu"));
+    Oprogramie2->setObjectName(QStringLiteral("Oprogramie2"));
+}
+
+// Attached after every setting that would fire them, so nothing runs while the
+// window is being built.
+void TForm1::polaczZdarzenia()
+{
+    connect(suwakz, &QScrollBar::valueChanged, this, &TForm1::suwakzChange);
+    connect(suwakp, &QScrollBar::valueChanged, this, &TForm1::suwakpChange);
+    connect(suwaklambda, &QScrollBar::valueChanged, this, &TForm1::suwaklambdaChange);
+    connect(suwakamp, &QScrollBar::valueChanged, this, &TForm1::suwakampChange);
+    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(Pauza1, &QAction::triggered, this, &TForm1::Pauza1Click);
+    connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
+    connect(Opisprogramu, &QAction::triggered, this, &TForm1::OpisprogramuClick);
+    connect(Oprogramie2, &QAction::triggered, this, &TForm1::Oprogramie2Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+// Centres the whole window, its frame included once the frame is known.
+void TForm1::wysrodkujNaEkranie()
+{
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran) {
+        return;
+    }
+    adjustSize();
+    const QSize ramka = isVisible() ? frameGeometry().size() : size();
+    QRect okno(QPoint(0, 0), ramka);
+    okno.moveCenter(ekran->availableGeometry().center());
+    if (okno.topLeft() != pos()) {
+        move(okno.topLeft());
+    }
+}
+
+void TForm1::FormCreate()
+{
+    wysrodkujNaEkranie();
+    show();
+    wysrodkujNaEkranie();
+    raise();
+    activateWindow();
+    suwakz->setFocus();
+    inicjuj();
+}
+
+void TForm1::inicjuj()
+{
+    scena_.domyslne();
+    uklad();
+    em();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::uklad()
+{
+    scena_.uklad();
+    emit etapWykonany(Etap::Uklad);
+}
+
+void TForm1::em()
+{
+    scena_.em();
+    emit etapWykonany(Etap::Em);
+}
+
+void TForm1::obrotz()
+{
+    orvensa::obrotz(scena_);
+    emit etapWykonany(Etap::Obrotz);
+}
+
+// The frame is drawn whole off-screen; the picture shows it at the next repaint.
+void TForm1::rysuj()
+{
+    orvensa::rysuj(scena_, plotno_);
+    rys1->update();
+    emit etapWykonany(Etap::Rysuj);
+}
+
+void TForm1::suwakzChange()
+{
+    scena_.katz = suwakz->value();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::suwakpChange()
+{
+    scena_.katp = suwakp->value();
+    rysuj();
+}
+
+void TForm1::suwaklambdaChange()
+{
+    scena_.lambda = suwaklambda->value();
+    em();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::suwakampChange()
+{
+    scena_.amp = suwakamp->value();
+    uklad();
+    em();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::Timer1Timer()
+{
+    scena_.krokczasu(static_cast<std::uint32_t>(Timer1->interval()));
+    em();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::Start1Click()
+{
+    // Starting a running Qt timer would restart its period.
+    if (!Timer1->isActive()) {
+        Timer1->start();
+    }
+    em();
+    obrotz();
+    rysuj();
+}
+
+void TForm1::Pauza1Click()
+{
+    Timer1->stop();
+}
+
+// Ends the program at once with 1: no tick and no repaint is handled after it.
+void TForm1::Koniec1Click()
+{
+    Timer1->stop();
+    setUpdatesEnabled(false);
+    QCoreApplication::exit(1);
+}
+
+void TForm1::Oprogramie2Click() {}
+
+void TForm1::OpisprogramuClick() {}
+
+} // namespace orvensa

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "plotno.h"
+#include "scena.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
+namespace orvensa {
+
+class ObrazSceny;
+class Suwak;
+
+// The main window: the scene picture, four sliders, the menu bar and the
+// animation clock. Its handlers only set a parameter and re-run the stages of
+// the scene that depend on it.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class Etap { Uklad, Em, Obrotz, Rysuj };
+    Q_ENUM(Etap)
+
+    explicit TForm1(QWidget *rodzic = nullptr);
+
+    const Scena &scena() const { return scena_; }
+    const QImage &obraz() const { return plotno_.obraz(); }
+
+    ObrazSceny *rys1 = nullptr;
+    Suwak *suwakz = nullptr;
+    Suwak *suwakp = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QAction *Start1 = nullptr;
+    QAction *Pauza1 = nullptr;
+    QAction *Koniec1 = nullptr;
+    QMenu *Pomoc1 = nullptr;
+    QAction *Opisprogramu = nullptr;
+    QAction *Oprogramie2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    Suwak *suwaklambda = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *StaticText3 = nullptr;
+    QLabel *StaticText4 = nullptr;
+    Suwak *suwakamp = nullptr;
+    QLabel *StaticText5 = nullptr;
+
+    void uklad();
+    void em();
+    void obrotz();
+
+signals:
+    // A stage of the scene has run to its end.
+    void etapWykonany(orvensa::TForm1::Etap etap);
+
+public slots:
+    void FormCreate();
+    void suwakzChange();
+    void suwakpChange();
+    void Koniec1Click();
+    void Timer1Timer();
+    void Pauza1Click();
+    void suwaklambdaChange();
+    void Start1Click();
+    void suwakampChange();
+    void Oprogramie2Click();
+    void OpisprogramuClick();
+
+private:
+    void inicjuj();
+    void rysuj();
+
+    void zbudujKontrolki(QWidget *klient);
+    void zbudujMenu();
+    void polaczZdarzenia();
+    QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
+    void wysrodkujNaEkranie();
+
+    Scena scena_;
+    Plotno plotno_;
+};
+
+} // namespace orvensa

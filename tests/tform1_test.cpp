@@ -169,8 +169,8 @@ TEST_F(Okno, MenuBarHoldsThreeCommandsAndTheHelpMenu)
     EXPECT_EQ(okno.Pomoc1->actions()[1], okno.Oprogramie2);
     EXPECT_EQ(okno.Opisprogramu->text(), QStringLiteral("Opis programu"));
     EXPECT_EQ(okno.Oprogramie2->text(), QStringLiteral("O programie"));
-    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1, okno.Opisprogramu,
-                       okno.Oprogramie2, okno.Pomoc1->menuAction()}) {
+    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1, okno.Opisprogramu, okno.Oprogramie2,
+                       okno.Pomoc1->menuAction()}) {
         EXPECT_TRUE(a->isEnabled());
         EXPECT_FALSE(a->isCheckable());
         EXPECT_TRUE(a->shortcut().isEmpty());
@@ -197,18 +197,21 @@ TEST_F(Okno, EachInputRunsExactlyItsChain)
         {"tick", [&] { okno.Timer1Timer(); }, odEm},
         {"start", [&] { okno.Start1->trigger(); }, odEm},
         {"pause", [&] { okno.Pauza1->trigger(); }, {}},
-        {"help items", [&] {
+        {"help items",
+         [&] {
              okno.Opisprogramu->trigger();
              okno.Oprogramie2->trigger();
-         }, {}},
+         },
+         {}},
         // Already at their ends: nothing changes, nothing runs.
-        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); },
-         odObrotz},
+        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); }, odObrotz},
         {"again at the minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Left); }, {}},
-        {"amplitude at its maximum", [&] {
+        {"amplitude at its maximum",
+         [&] {
              okno.suwakamp->setValue(150);
              QTest::keyClick(okno.suwakamp, Qt::Key_End);
-         }, wszystkie},
+         },
+         wszystkie},
         {"a move of four", [&] { okno.suwakp->setValue(okno.suwakp->value() + 4); }, rysuj},
     };
     for (const auto &p : przypadki) {
@@ -238,7 +241,8 @@ TEST_F(Okno, AClickOnAnArrowAtTheEndRunsNothing)
     };
     const QPoint lewa = strzalka(QStyle::SC_ScrollBarSubLine);
     const QPoint prawa = strzalka(QStyle::SC_ScrollBarAddLine);
-    EXPECT_TRUE(wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }).empty());
+    EXPECT_TRUE(
+        wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }).empty());
     EXPECT_EQ(okno.suwakz->value(), 330);
     EXPECT_EQ(wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, prawa); }),
               (Etapy{Etap::Obrotz, Etap::Rysuj}));
@@ -296,7 +300,8 @@ TEST_F(Okno, StartAndPauseSwitchOnlyTheClock)
     EXPECT_FALSE(okno.Timer1->isActive());
 
     const QImage przed = okno.obraz();
-    EXPECT_EQ(wykonane([&] { okno.Start1->trigger(); }), (Etapy{Etap::Em, Etap::Obrotz, Etap::Rysuj}));
+    EXPECT_EQ(wykonane([&] { okno.Start1->trigger(); }),
+              (Etapy{Etap::Em, Etap::Obrotz, Etap::Rysuj}));
     EXPECT_TRUE(okno.Timer1->isActive());
     EXPECT_EQ(okno.Timer1->interval(), 40);
     EXPECT_EQ(okno.scena().czas, czas);
@@ -351,8 +356,7 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("k.png"));
     QProcess narzedzie;
-    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
-                    {plik, "400", "20", "300", "130", "7"});
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), {plik, "400", "20", "300", "130", "7"});
     ASSERT_TRUE(narzedzie.waitForFinished(30000));
     ASSERT_EQ(narzedzie.exitCode(), 0);
     EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), okno.obraz());

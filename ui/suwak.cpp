@@ -78,9 +78,10 @@ void Suwak::paintEvent(QPaintEvent *zdarzenie)
     initStyleOption(&suwak);
     QStyleOptionFocusRect ramka;
     ramka.initFrom(this);
-    ramka.rect = style()
-                     ->subControlRect(QStyle::CC_ScrollBar, &suwak, QStyle::SC_ScrollBarSlider, this)
-                     .adjusted(2, 2, -2, -2);
+    ramka.rect =
+        style()
+            ->subControlRect(QStyle::CC_ScrollBar, &suwak, QStyle::SC_ScrollBarSlider, this)
+            .adjusted(2, 2, -2, -2);
     QPainter malarz(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ramka, &malarz, this);
 }

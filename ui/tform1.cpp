@@ -29,8 +29,7 @@ constexpr int interwalZegara = 40;
 
 } // namespace
 
-TForm1::TForm1(QWidget *rodzic)
-    : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu)
+TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu)
 {
     setWindowTitle(QStringLiteral("Orvensa"));
     setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
@@ -96,10 +95,17 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     suwakz->setGeometry(572, 404, 131, 17);
 
     const std::pair<QObject *, const char *> nazwy[] = {
-        {rys1, "rys1"},           {Bevel1, "Bevel1"},         {StaticText1, "StaticText1"},
-        {suwaklambda, "suwaklambda"}, {StaticText5, "StaticText5"}, {suwakamp, "suwakamp"},
-        {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"}, {suwakp, "suwakp"},
-        {StaticText4, "StaticText4"}, {suwakz, "suwakz"},
+        {rys1, "rys1"},
+        {Bevel1, "Bevel1"},
+        {StaticText1, "StaticText1"},
+        {suwaklambda, "suwaklambda"},
+        {StaticText5, "StaticText5"},
+        {suwakamp, "suwakamp"},
+        {StaticText3, "StaticText3"},
+        {StaticText2, "StaticText2"},
+        {suwakp, "suwakp"},
+        {StaticText4, "StaticText4"},
+        {suwakz, "suwakz"},
     };
     for (const auto &[obiekt, nazwa] : nazwy) {
         obiekt->setObjectName(QLatin1String(nazwa));

@@ -1,0 +1,187 @@
+// The real program in a real X server, used the way a person uses it.
+
+#include "obrazsceny.h"
+#include "obrot.h"
+#include "plotno.h"
+#include "pulpit.h"
+#include "rysuj.h"
+#include "scena.h"
+#include "tform1.h"
+#include "x11_okno.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace orvensa {
+namespace {
+
+using testy::Pulpit;
+
+struct Ustawienia
+{
+    std::int32_t katz = 330, katp = 45, lambda = 200, amp = 100;
+};
+
+// The number of ticks after which these settings draw exactly this picture.
+std::optional<int> takt(const QImage &obraz, Ustawienia u = {}, int od = 0, int doo = 5000)
+{
+    Scena s;
+    s.domyslne();
+    s.katz = u.katz;
+    s.katp = u.katp;
+    s.lambda = u.lambda;
+    s.amp = u.amp;
+    s.uklad();
+    s.em();
+    obrotz(s);
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    for (int t = 0; t <= doo; ++t) {
+        if (t >= od) {
+            rysuj(s, p);
+            if (p.obraz() == obraz) {
+                return t;
+            }
+        }
+        s.krokczasu(40);
+        s.em();
+        obrotz(s);
+    }
+    return std::nullopt;
+}
+
+class Program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pulpit.dziala()) << "Xvfb did not start";
+        // The same window offscreen tells where its menu entries and picture lie.
+        wzor.Timer1->stop();
+        pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto id = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
+        ASSERT_TRUE(id) << "no window appeared";
+        okno = *id;
+        const auto r = pulpit.polozenie(okno);
+        ASSERT_TRUE(r);
+        ramka = *r;
+    }
+
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    }
+
+    void kliknij(QAction *pozycja)
+    {
+        const QMenuBar *pasek = wzor.menuBar();
+        pulpit.kliknij(okno, pasek->mapTo(&wzor, pasek->actionGeometry(pozycja).center()));
+    }
+
+    QImage obrazSceny(const QString &nazwa = {})
+    {
+        // The screen needs a moment to show the frame the handler has drawn.
+        QTest::qWait(150);
+        const QImage zrzut = pulpit.zrzut();
+        if (!nazwa.isEmpty()) {
+            QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
+            zrzut.copy(ramka).save(QStringLiteral(ORVENSA_ZRZUTY "/") + nazwa + ".png");
+        }
+        return zrzut.copy(QRect(ramka.topLeft() + poczatekObrazu(zrzut), QSize(560, 440)));
+    }
+
+    // The picture's gray border: its left column is rys1's, its top row lies
+    // below the menu bar, whose height depends on the display's fonts.
+    QPoint poczatekObrazu(const QImage &zrzut) const
+    {
+        const QPoint rys1 = wzor.rys1->mapTo(&wzor, QPoint(0, 0));
+        const auto szary = [&](int x, int y) {
+            return zrzut.pixel(ramka.x() + x, ramka.y() + y) == qRgb(128, 128, 128);
+        };
+        for (int y = 0; y < rys1.y() + 20; ++y) {
+            if (szary(rys1.x(), y) && szary(rys1.x() + 559, y) && szary(rys1.x(), y + 439) &&
+                szary(rys1.x() + 280, y)) {
+                return {rys1.x(), y};
+            }
+        }
+        return rys1;
+    }
+
+    int zakonczenie(int ms = 10000)
+    {
+        EXPECT_TRUE(program.waitForFinished(ms));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        return program.exitCode();
+    }
+
+    Pulpit pulpit;
+    TForm1 wzor;
+    QProcess program;
+    unsigned long okno = 0;
+    QRect ramka;
+};
+
+TEST_F(Program, TheWindowAppearsCentredWithTheDefaultFrame)
+{
+    EXPECT_EQ(ramka.size(), wzor.size());
+    EXPECT_LE((ramka.center() - QRect(0, 0, 1024, 768).center()).manhattanLength(), 1);
+    kliknij(wzor.Pauza1);
+    const auto t = takt(obrazSceny(QStringLiteral("okno")));
+    ASSERT_TRUE(t) << "the picture is not the default scene at any tick";
+    EXPECT_LT(*t, 1000);
+}
+
+TEST_F(Program, ArrowKeysOnTheFocusedSliderChangeThePicture)
+{
+    kliknij(wzor.Pauza1);
+    const auto t = takt(obrazSceny());
+    ASSERT_TRUE(t);
+    pulpit.nacisnij(okno, QStringLiteral("Right"));
+    pulpit.nacisnij(okno, QStringLiteral("Right"));
+    EXPECT_EQ(takt(obrazSceny(), {.katz = 332}, *t, *t), t) << "rotation slider not at 332";
+    pulpit.nacisnij(okno, QStringLiteral("Tab"));
+    pulpit.nacisnij(okno, QStringLiteral("Left"));
+    EXPECT_EQ(takt(obrazSceny(), {.katz = 332, .katp = 44}, *t, *t), t)
+        << "projection slider not at 44";
+}
+
+TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
+{
+    kliknij(wzor.Pauza1);
+    const QImage zatrzymany = obrazSceny();
+    QTest::qWait(400);
+    EXPECT_EQ(obrazSceny(), zatrzymany);
+    const auto t = takt(zatrzymany);
+    ASSERT_TRUE(t);
+
+    kliknij(wzor.Start1);
+    QTest::qWait(400);
+    kliknij(wzor.Pauza1);
+    const auto pozniej = takt(obrazSceny(), {}, *t + 1);
+    ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
+}
+
+TEST_F(Program, KoniecEndsTheProgramWithOne)
+{
+    kliknij(wzor.Koniec1);
+    EXPECT_EQ(zakonczenie(), 1) << program.readAllStandardError().toStdString();
+}
+
+TEST_F(Program, AWindowManagerCloseEndsTheProgramWithZero)
+{
+    ASSERT_TRUE(testy::wyslijWmDeleteWindow(pulpit.ekran().toStdString(), okno));
+    EXPECT_EQ(zakonczenie(), 0) << program.readAllStandardError().toStdString();
+}
+
+} // namespace
+} // namespace orvensa

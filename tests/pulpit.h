@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvensa::testy {
+
+// A private X server (Xvfb) for one test, driven the way a person would drive
+// it: xdotool for the pointer and keys, ImageMagick's import for screenshots.
+class Pulpit
+{
+public:
+    Pulpit();
+    ~Pulpit();
+    Pulpit(const Pulpit &) = delete;
+    Pulpit &operator=(const Pulpit &) = delete;
+
+    bool dziala() const { return !ekran_.isEmpty(); }
+    const QString &ekran() const { return ekran_; }
+
+    // Starts a program on this display; the platform is the real X one.
+    void uruchom(QProcess &program, const QString &plik) const;
+
+    // The id of the visible top-level window with exactly this title, once it shows.
+    std::optional<unsigned long> czekajNaOkno(const QString &tytul, int ms = 15000) const;
+    std::optional<QRect> polozenie(unsigned long okno) const;
+
+    void kliknij(unsigned long okno, QPoint punkt) const;
+    void nacisnij(unsigned long okno, const QString &klawisz) const;
+    QImage zrzut() const;
+
+    // Runs xdotool and returns what it printed, or nothing when it failed.
+    std::optional<QString> xdotool(const QStringList &argumenty, int ms = 10000) const;
+
+private:
+    QProcess serwer_;
+    QString ekran_;
+};
+
+} // namespace orvensa::testy

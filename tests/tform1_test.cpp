@@ -142,6 +142,12 @@ TEST_F(Okno, OnlyTheSlidersTakeFocusInTheirTabOrder)
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->metaObject()->className();
         }
     }
+    // The focused slider looks focused.
+    const QImage zFokusem = okno.suwakz->grab().toImage();
+    okno.suwakp->setFocus();
+    EXPECT_NE(okno.suwakz->grab().toImage(), zFokusem);
+    okno.suwakz->setFocus();
+
     const QWidget *kolejne[] = {okno.suwakp, okno.suwaklambda, okno.suwakamp, okno.suwakz};
     for (const QWidget *oczekiwany : kolejne) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -78,6 +78,8 @@ void Suwak::paintEvent(QPaintEvent *zdarzenie)
     initStyleOption(&suwak);
     QStyleOptionFocusRect ramka;
     ramka.initFrom(this);
+    // Shown from the start, not only after a Tab: the arrow keys already move it.
+    ramka.state |= QStyle::State_KeyboardFocusChange;
     ramka.rect =
         style()
             ->subControlRect(QStyle::CC_ScrollBar, &suwak, QStyle::SC_ScrollBarSlider, this)

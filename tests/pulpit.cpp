@@ -10,10 +10,10 @@ namespace orvensa::testy {
 Pulpit::Pulpit()
 {
     // Xvfb picks a free display itself and tells its number on the given descriptor.
-    serwer_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                           QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24"),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    serwer_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     if (!serwer_.waitForStarted(10000)) {
         return;
     }
@@ -75,9 +75,9 @@ std::optional<unsigned long> Pulpit::czekajNaOkno(const QString &tytul, int ms) 
     QElapsedTimer zegar;
     zegar.start();
     while (zegar.elapsed() < ms) {
-        const auto wynik = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                    QStringLiteral("--name"),
-                                    QStringLiteral("^") + tytul + QStringLiteral("$")});
+        const auto wynik =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^") + tytul + QStringLiteral("$")});
         if (wynik && !wynik->trimmed().isEmpty()) {
             return wynik->trimmed().split('\n').constLast().toULong();
         }
@@ -125,9 +125,9 @@ void Pulpit::nacisnij(unsigned long okno, const QString &klawisz) const
 QImage Pulpit::zrzut() const
 {
     QProcess import;
-    import.start(QStringLiteral("import"), {QStringLiteral("-display"), ekran_,
-                                            QStringLiteral("-window"), QStringLiteral("root"),
-                                            QStringLiteral("png:-")});
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-display"), ekran_, QStringLiteral("-window"),
+                  QStringLiteral("root"), QStringLiteral("png:-")});
     if (!import.waitForFinished(20000) || import.exitCode() != 0) {
         return {};
     }

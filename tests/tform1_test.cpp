@@ -205,8 +205,10 @@ TEST_F(Okno, EachInputRunsExactlyItsChain)
         {"pause", [&] { okno.Pauza1->trigger(); }, {}},
         {"help items",
          [&] {
-             okno.Opisprogramu->trigger();
-             okno.Oprogramie2->trigger();
+             for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
+                 QTimer::singleShot(0, &okno, [] { QApplication::activeModalWidget()->close(); });
+                 pozycja->trigger();
+             }
          },
          {}},
         // Already at their ends: nothing changes, nothing runs.

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 
     QApplication::setApplicationName(QStringLiteral("Orvensa"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();
 

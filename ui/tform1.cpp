@@ -5,6 +5,8 @@
 #include "rysuj.h"
 #include "srodowisko.h"
 #include "suwak.h"
+#include "tform2.h"
+#include "tform3.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 
 namespace orvensa {
 
@@ -275,8 +278,24 @@ void TForm1::Koniec1Click()
     QCoreApplication::exit(1);
 }
 
-void TForm1::Oprogramie2Click() {}
+// Each opening builds the dialog anew and destroys it once it closes; while it
+// runs, the clock goes on ticking and the picture goes on repainting behind it.
+template <typename Dialog> void TForm1::pokazModalnie(QPointer<Dialog> &otwarty)
+{
+    const auto dialog = std::make_unique<Dialog>(this);
+    otwarty = dialog.get();
+    dialog->exec();
+    otwarty = nullptr;
+}
 
-void TForm1::OpisprogramuClick() {}
+void TForm1::Oprogramie2Click()
+{
+    pokazModalnie(form2);
+}
+
+void TForm1::OpisprogramuClick()
+{
+    pokazModalnie(form3);
+}
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include "scena.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QFrame;
@@ -16,6 +17,8 @@ namespace orvensa {
 
 class ObrazSceny;
 class Suwak;
+class Tform2;
+class Tform3;
 
 // The main window: the scene picture, four sliders, the menu bar and the
 // animation clock. Its handlers only set a parameter and re-run the stages of
@@ -53,6 +56,10 @@ public:
     Suwak *suwakamp = nullptr;
     QLabel *StaticText5 = nullptr;
 
+    // The open dialog, only while it is shown.
+    QPointer<Tform3> form3;
+    QPointer<Tform2> form2;
+
     void uklad();
     void em();
     void obrotz();
@@ -83,6 +90,7 @@ private:
     void polaczZdarzenia();
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     void wysrodkujNaEkranie();
+    template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
 
     Scena scena_;
     Plotno plotno_;

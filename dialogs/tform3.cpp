@@ -1,0 +1,148 @@
+#include "tform3.h"
+
+#include "adres.h"
+#include "odnosnik.h"
+#include "srodowisko.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace orvensa {
+
+namespace {
+
+const QColor czerwony(255, 0, 0);
+const QColor niebieski(0, 0, 255);
+const QColor czarny(0, 0, 0);
+const QColor kasztanowy(128, 0, 0);
+
+// 10 points at 96 dots per inch.
+constexpr int pikseliTekstu = 13;
+
+} // namespace
+
+Tform3::Tform3(QWidget *wlasciciel)
+    : DialogInformacji(QStringLiteral("Opis programu"), {421, 292}, wlasciciel)
+{
+    setFont(orvensa::czcionka(QStringLiteral("MS Sans Serif"), 11));
+    przyciskOK({191, 255, 75, 25});
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(60, 53, 353, 180);
+    RichEdit1->setFont(orvensa::czcionka(QStringLiteral("Times New Roman"), pikseliTekstu));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichEdit1->setFocusPolicy(Qt::StrongFocus);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setAcceptRichText(false);
+
+    StaticText8 = napis(QStringLiteral("Freeware"), {60, 239},
+                        orvensa::czcionka(QStringLiteral("Arial"), 10), czerwony);
+    StaticText8->resize(47, 17);
+    StaticText8->setObjectName(QStringLiteral("StaticText8"));
+
+    Label2 = new Odnosnik(adresWykladow(), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont podkreslona = orvensa::czcionka(QStringLiteral("Arial"), 11);
+    podkreslona.setUnderline(true);
+    Label2->setFont(podkreslona);
+    Label2->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+    Label2->move(8, 266);
+    // The address is longer than the room left of the OK button.
+    Label2->ogranicz(OKButton->x() - 6 - Label2->x());
+    connect(Label2, &Odnosnik::klikniety, this, &Tform3::Label1Click);
+
+    Image1 = obrazBoczny({0, -3, 54, 259});
+    const QFont verdana12 = orvensa::czcionka(QStringLiteral("Verdana"), 12, QFont::Bold);
+    const QFont verdana22 = orvensa::czcionka(QStringLiteral("Verdana"), 22, QFont::Bold);
+    StaticText2 = napis(QStringLiteral("WERANDO"), {288, 17}, verdana22, kasztanowy);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText6 = napis(QStringLiteral("Orvensa"), {60, 17}, verdana12, czarny);
+    StaticText6->setObjectName(QStringLiteral("StaticText6"));
+
+    setTabOrder(OKButton, RichEdit1);
+    OKButton->setFocus();
+    FormCreate();
+}
+
+void Tform3::czcionka(int, const QString &kroj, int punktow)
+{
+    QTextCharFormat format = RichEdit1->currentCharFormat();
+    format.setFontFamilies({kroj});
+    RichEdit1->setCurrentCharFormat(format);
+    QFont wlasna = RichEdit1->font();
+    wlasna.setPixelSize(punktow * 96 / 72);
+    RichEdit1->setFont(wlasna);
+}
+
+void Tform3::atrybuty(QColor kolor, int styl)
+{
+    QTextCharFormat format = RichEdit1->currentCharFormat();
+    format.setForeground(kolor);
+    format.setFontWeight((styl & Pogrubiony) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(styl & Pochylony);
+    format.setFontUnderline(styl & Podkreslony);
+    format.setFontStrikeOut(styl & Przekreslony);
+    RichEdit1->setCurrentCharFormat(format);
+}
+
+void Tform3::dopisz(const QString &tekst)
+{
+    RichEdit1->textCursor().insertText(tekst, RichEdit1->currentCharFormat());
+}
+
+void Tform3::dodajAkapit(const QString &tekst)
+{
+    QTextCursor kursor = RichEdit1->textCursor();
+    kursor.movePosition(QTextCursor::End);
+    const QTextCharFormat poprzedni = kursor.charFormat();
+    kursor.insertBlock(kursor.blockFormat(), poprzedni);
+    kursor.insertText(tekst, poprzedni);
+    RichEdit1->setTextCursor(kursor);
+}
+
+void Tform3::FormCreate()
+{
+    czcionka(238, QStringLiteral("Times New Roman"), 10);
+    dopisz(QStringLiteral("Animacja przedstawia spolaryzowaną liniowo falę "));
+    dopisz(QStringLiteral("elektromagnetyczną rozchodzącą się w kierunku Y. "));
+    dodajAkapit(QStringLiteral("Wektory pola elektrycznego "));
+    atrybuty(czerwony, Pochylony);
+    dopisz(QStringLiteral("E"));
+    atrybuty(czarny, Zwykly);
+    dopisz(QStringLiteral(", są równoległe do osi Z, a wektory pola magnetycznego "));
+    atrybuty(niebieski, Pochylony);
+    dopisz(QStringLiteral("B"));
+    atrybuty(czarny, Zwykly);
+    dopisz(QStringLiteral(", do osi X. "));
+    dodajAkapit(QStringLiteral("W programie, za pomocą odpowiednich "));
+    atrybuty(czarny, Pochylony);
+    dopisz(QStringLiteral("suwaków "));
+    atrybuty(czarny, Zwykly);
+    dopisz(QStringLiteral("można zmieniać długość fali i amplitudę pól. "));
+    dopisz(QStringLiteral("Można też zmieniać perspektywę (kąt widzenia) oraz obracać "));
+    dopisz(QStringLiteral("rysunek, tak aby lepiej zaobserwować rozchodzącą się falę."));
+    dodajAkapit(QStringLiteral("Więcej na temat fal elektromagnetycznych "));
+    dopisz(QStringLiteral("możesz dowiedzieć się z Temvira (Wykłady 27 - 31) "));
+    dopisz(QStringLiteral("dostępnych na stronie internetowej "));
+    atrybuty(niebieski, Podkreslony);
+    dopisz(adresWykladow());
+    atrybuty(czarny, Zwykly);
+    dopisz(QStringLiteral("."));
+}
+
+// Hands the address to the desktop's browser; whatever comes of it, the dialog
+// stays as it is and says nothing.
+void Tform3::Label1Click()
+{
+    QDesktopServices::openUrl(QUrl(adresWykladow()));
+}
+
+} // namespace orvensa

@@ -133,7 +133,8 @@ TEST(Tform3Uklad, TheLinkLabel)
     EXPECT_EQ(kolorNapisu(l), d.palette().color(QPalette::WindowText));
     EXPECT_FALSE(l->testAttribute(Qt::WA_SetCursor));
     // The caption shows both ends of the address and stays clear of the OK button.
-    EXPECT_TRUE(l->text().startsWith(QStringLiteral("https://openstax"))) << l->text().toStdString();
+    EXPECT_TRUE(l->text().startsWith(QStringLiteral("https://openstax")))
+        << l->text().toStdString();
     EXPECT_TRUE(l->text().endsWith(QStringLiteral("volume-2"))) << l->text().toStdString();
     EXPECT_LT(l->geometry().right(), d.OKButton->x());
 }
@@ -216,8 +217,7 @@ TEST(Tform3Opis, FourParagraphsWithTheirRuns)
          {".", czarny}},
     };
     EXPECT_EQ(fragmenty(*d.RichEdit1->document()), oczekiwane);
-    EXPECT_EQ(d.RichEdit1->textCursor().position(),
-              d.RichEdit1->document()->characterCount() - 1);
+    EXPECT_EQ(d.RichEdit1->textCursor().position(), d.RichEdit1->document()->characterCount() - 1);
     EXPECT_FALSE(d.RichEdit1->textCursor().hasSelection());
 }
 
@@ -400,7 +400,8 @@ TEST(Tform2Uklad, GeometryFontsColoursAndTheNotice)
 
 TEST(Obrazki, TheSidePictureAndTheIcon)
 {
-    const QImage bok = QImage(QStringLiteral(":/orvensa/bok.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage bok =
+        QImage(QStringLiteral(":/orvensa/bok.jpg")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(bok.size(), QSize(54, 285));
     const auto blisko = [](QRgb c, int r, int g, int b) {
         return std::abs(qRed(c) - r) <= 14 && std::abs(qGreen(c) - g) <= 14 &&

@@ -7,13 +7,17 @@
 #include "rysuj.h"
 #include "scena.h"
 #include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
 #include "x11_okno.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -117,6 +121,43 @@ protected:
         return rys1;
     }
 
+    // Opens a help dialog from the menu, as a person would, and checks the wave
+    // behind it and how it closes.
+    void sprawdzDialog(QAction *pozycja, const QString &tytul, QPoint ok, const QString &zrzut)
+    {
+        kliknij(wzor.Pomoc1->menuAction());
+        QTest::qWait(300);
+        const QMenuBar *pasek = wzor.menuBar();
+        const QPoint rozwiniecie =
+            pasek->mapTo(&wzor, pasek->actionGeometry(wzor.Pomoc1->menuAction()).bottomLeft());
+        pulpit.kliknij(okno, rozwiniecie + wzor.Pomoc1->actionGeometry(pozycja).center());
+        const auto dialog = pulpit.czekajNaOkno(tytul);
+        ASSERT_TRUE(dialog) << tytul.toStdString() << " did not open";
+        const auto miejsce = pulpit.polozenie(*dialog);
+        ASSERT_TRUE(miejsce);
+
+        const QImage przed = obrazSceny();
+        QTest::qWait(300);
+        EXPECT_NE(obrazSceny(), przed) << "the wave stood still behind the dialog";
+        // The main window takes no input meanwhile: "Pauza" does not stop it.
+        kliknij(wzor.Pauza1);
+        const QImage poPauzie = obrazSceny();
+        QTest::qWait(300);
+        EXPECT_NE(obrazSceny(), poPauzie) << "the main window took a click behind the dialog";
+
+        QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
+        pulpit.zrzut().copy(*miejsce).save(QStringLiteral(ORVENSA_ZRZUTY "/") + zrzut + ".png");
+        pulpit.kliknij(*dialog, ok);
+        EXPECT_TRUE(pulpit.czekajAzZniknie(tytul)) << "OK did not close " << tytul.toStdString();
+        EXPECT_EQ(program.state(), QProcess::Running);
+
+        // Afterwards the main window answers again.
+        kliknij(wzor.Pauza1);
+        const QImage zatrzymany = obrazSceny();
+        QTest::qWait(300);
+        EXPECT_EQ(obrazSceny(), zatrzymany);
+    }
+
     int zakonczenie(int ms = 10000)
     {
         EXPECT_TRUE(program.waitForFinished(ms));
@@ -169,6 +210,20 @@ TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
     kliknij(wzor.Pauza1);
     const auto pozniej = takt(obrazSceny(), {}, *t + 1);
     ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
+}
+
+TEST_F(Program, TheDescriptionOpensOverTheMovingWaveAndOkClosesIt)
+{
+    const Tform3 opis(nullptr);
+    sprawdzDialog(wzor.Opisprogramu, QStringLiteral("Opis programu"),
+                  opis.OKButton->geometry().center(), QStringLiteral("opis"));
+}
+
+TEST_F(Program, TheAboutBoxOpensOverTheMovingWaveAndOkClosesIt)
+{
+    const Tform2 o(nullptr);
+    sprawdzDialog(wzor.Oprogramie2, QStringLiteral("O programie"), o.OKButton->geometry().center(),
+                  QStringLiteral("oprogramie"));
 }
 
 TEST_F(Program, KoniecEndsTheProgramWithOne)

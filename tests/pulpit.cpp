@@ -86,6 +86,23 @@ std::optional<unsigned long> Pulpit::czekajNaOkno(const QString &tytul, int ms) 
     return std::nullopt;
 }
 
+bool Pulpit::czekajAzZniknie(const QString &tytul, int ms) const
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    while (zegar.elapsed() < ms) {
+        const auto wynik =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^") + tytul + QStringLiteral("$")});
+        // xdotool fails when it finds nothing.
+        if (!wynik || wynik->trimmed().isEmpty()) {
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 std::optional<QRect> Pulpit::polozenie(unsigned long okno) const
 {
     const auto wynik = xdotool(

@@ -28,6 +28,8 @@ public:
 
     // The id of the visible top-level window with exactly this title, once it shows.
     std::optional<unsigned long> czekajNaOkno(const QString &tytul, int ms = 15000) const;
+    // Whether no visible window has this title any more, within the time given.
+    bool czekajAzZniknie(const QString &tytul, int ms = 10000) const;
     std::optional<QRect> polozenie(unsigned long okno) const;
 
     void kliknij(unsigned long okno, QPoint punkt) const;

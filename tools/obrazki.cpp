@@ -50,8 +50,8 @@ QColor tlo(int x, int y, int szer, int wys)
 }
 
 // The lecturer at his board, in a box of about 30 x 32 pixels at (x, y).
-void wyklad(QPainter &p, int x, int y, QColor figura, QColor tablica, QColor kreski,
-            QColor ramka, QColor wskaznik)
+void wyklad(QPainter &p, int x, int y, QColor figura, QColor tablica, QColor kreski, QColor ramka,
+            QColor wskaznik)
 {
     // The board, upper right, hatched.
     const QRect plansza(x + 13, y + 2, 17, 14);
@@ -103,10 +103,22 @@ QImage bok()
 // 16 colours: the classic ones, with the fuchsia slot made transparent for the background.
 QList<QRgb> paleta()
 {
-    return {qRgba(0, 0, 0, 0), kasztan,           qRgb(0, 128, 0), oliwka,
-            granat,            qRgb(128, 0, 128), qRgb(0, 128, 128), srebrny,
-            szary,             qRgb(255, 0, 0),   qRgb(0, 255, 0),   zolty,
-            qRgb(0, 0, 255),   bialy,             qRgb(0, 255, 255), czarny};
+    return {qRgba(0, 0, 0, 0),
+            kasztan,
+            qRgb(0, 128, 0),
+            oliwka,
+            granat,
+            qRgb(128, 0, 128),
+            qRgb(0, 128, 128),
+            srebrny,
+            szary,
+            qRgb(255, 0, 0),
+            qRgb(0, 255, 0),
+            zolty,
+            qRgb(0, 0, 255),
+            bialy,
+            qRgb(0, 255, 255),
+            czarny};
 }
 
 QImage ikona()
@@ -114,8 +126,7 @@ QImage ikona()
     QImage obraz(32, 32, QImage::Format_ARGB32);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);
-    wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny),
-           QColor(kasztan));
+    wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny), QColor(kasztan));
     p.end();
     return obraz.convertToFormat(QImage::Format_Indexed8, paleta(),
                                  Qt::ThresholdDither | Qt::AvoidDither);

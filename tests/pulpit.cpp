@@ -70,37 +70,41 @@ std::optional<QString> Pulpit::xdotool(const QStringList &argumenty, int ms) con
     return QString::fromUtf8(x.readAllStandardOutput());
 }
 
-std::optional<unsigned long> Pulpit::czekajNaOkno(const QString &tytul, int ms) const
+std::optional<unsigned long> Pulpit::widoczne(const QString &tytul) const
+{
+    const auto wynik =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("^") + tytul + QStringLiteral("$")});
+    // xdotool fails when it finds nothing.
+    if (!wynik || wynik->trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return wynik->trimmed().split('\n').constLast().toULong();
+}
+
+bool Pulpit::czekaj(const std::function<bool()> &warunek, int ms)
 {
     QElapsedTimer zegar;
     zegar.start();
-    while (zegar.elapsed() < ms) {
-        const auto wynik =
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^") + tytul + QStringLiteral("$")});
-        if (wynik && !wynik->trimmed().isEmpty()) {
-            return wynik->trimmed().split('\n').constLast().toULong();
+    while (!warunek()) {
+        if (zegar.elapsed() >= ms) {
+            return false;
         }
         QThread::msleep(100);
     }
-    return std::nullopt;
+    return true;
+}
+
+std::optional<unsigned long> Pulpit::czekajNaOkno(const QString &tytul, int ms) const
+{
+    std::optional<unsigned long> okno;
+    czekaj([&] { return (okno = widoczne(tytul)).has_value(); }, ms);
+    return okno;
 }
 
 bool Pulpit::czekajAzZniknie(const QString &tytul, int ms) const
 {
-    QElapsedTimer zegar;
-    zegar.start();
-    while (zegar.elapsed() < ms) {
-        const auto wynik =
-            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^") + tytul + QStringLiteral("$")});
-        // xdotool fails when it finds nothing.
-        if (!wynik || wynik->trimmed().isEmpty()) {
-            return true;
-        }
-        QThread::msleep(100);
-    }
-    return false;
+    return czekaj([&] { return !widoczne(tytul); }, ms);
 }
 
 std::optional<QRect> Pulpit::polozenie(unsigned long okno) const

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace orvensa::testy {
@@ -40,6 +41,10 @@ public:
     std::optional<QString> xdotool(const QStringList &argumenty, int ms = 10000) const;
 
 private:
+    // The newest visible window with exactly this title.
+    std::optional<unsigned long> widoczne(const QString &tytul) const;
+    static bool czekaj(const std::function<bool()> &warunek, int ms);
+
     QProcess serwer_;
     QString ekran_;
 };

@@ -89,7 +89,8 @@ void Plotno::fillPolygon(std::span<const QPoint> punkty)
         punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     const int yOd = std::max(najnizszy->y(), 0);
     const int yDo = std::min(najwyzszy->y(), obraz_.height() - 1);
-    std::vector<double> przeciecia;
+    // Kept between calls, so after the first frame a fill allocates nothing.
+    std::vector<double> &przeciecia = przeciecia_;
     przeciecia.reserve(punkty.size());
     for (int y = yOd; y <= yDo; ++y) {
         przeciecia.clear();

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 namespace orvensa {
 
@@ -55,6 +56,7 @@ private:
     int wysokoscCzcionki_ = 11;
     QPoint pozycja_{0, 0};
     std::map<int, QFont> czcionki_;
+    std::vector<double> przeciecia_;
 };
 
 } // namespace orvensa

@@ -104,6 +104,21 @@ protected:
         return zrzut.copy(QRect(ramka.topLeft() + poczatekObrazu(zrzut), QSize(560, 440)));
     }
 
+    // The picture once it has stopped changing: after "Pauza" the last tick's
+    // frame may still be on its way to the screen.
+    QImage nieruchomyObraz(const QString &nazwa = {})
+    {
+        QImage poprzedni = obrazSceny();
+        for (int proba = 0; proba < 30; ++proba) {
+            const QImage biezacy = obrazSceny(nazwa);
+            if (biezacy == poprzedni) {
+                return biezacy;
+            }
+            poprzedni = biezacy;
+        }
+        return poprzedni;
+    }
+
     // The picture's gray border: its left column is rys1's, its top row lies
     // below the menu bar, whose height depends on the display's fonts.
     QPoint poczatekObrazu(const QImage &zrzut) const
@@ -153,7 +168,7 @@ protected:
 
         // Afterwards the main window answers again.
         kliknij(wzor.Pauza1);
-        const QImage zatrzymany = obrazSceny();
+        const QImage zatrzymany = nieruchomyObraz();
         QTest::qWait(300);
         EXPECT_EQ(obrazSceny(), zatrzymany);
     }
@@ -177,7 +192,7 @@ TEST_F(Program, TheWindowAppearsCentredWithTheDefaultFrame)
     EXPECT_EQ(ramka.size(), wzor.size());
     EXPECT_LE((ramka.center() - QRect(0, 0, 1024, 768).center()).manhattanLength(), 1);
     kliknij(wzor.Pauza1);
-    const auto t = takt(obrazSceny(QStringLiteral("okno")));
+    const auto t = takt(nieruchomyObraz(QStringLiteral("okno")));
     ASSERT_TRUE(t) << "the picture is not the default scene at any tick";
     EXPECT_LT(*t, 1000);
 }
@@ -185,21 +200,21 @@ TEST_F(Program, TheWindowAppearsCentredWithTheDefaultFrame)
 TEST_F(Program, ArrowKeysOnTheFocusedSliderChangeThePicture)
 {
     kliknij(wzor.Pauza1);
-    const auto t = takt(obrazSceny());
+    const auto t = takt(nieruchomyObraz());
     ASSERT_TRUE(t);
     pulpit.nacisnij(okno, QStringLiteral("Right"));
     pulpit.nacisnij(okno, QStringLiteral("Right"));
-    EXPECT_EQ(takt(obrazSceny(), {.katz = 332}, *t, *t), t) << "rotation slider not at 332";
+    EXPECT_EQ(takt(nieruchomyObraz(), {.katz = 332}, *t, *t), t) << "rotation slider not at 332";
     pulpit.nacisnij(okno, QStringLiteral("Tab"));
     pulpit.nacisnij(okno, QStringLiteral("Left"));
-    EXPECT_EQ(takt(obrazSceny(), {.katz = 332, .katp = 44}, *t, *t), t)
+    EXPECT_EQ(takt(nieruchomyObraz(), {.katz = 332, .katp = 44}, *t, *t), t)
         << "projection slider not at 44";
 }
 
 TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
 {
     kliknij(wzor.Pauza1);
-    const QImage zatrzymany = obrazSceny();
+    const QImage zatrzymany = nieruchomyObraz();
     QTest::qWait(400);
     EXPECT_EQ(obrazSceny(), zatrzymany);
     const auto t = takt(zatrzymany);
@@ -208,7 +223,7 @@ TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
     kliknij(wzor.Start1);
     QTest::qWait(400);
     kliknij(wzor.Pauza1);
-    const auto pozniej = takt(obrazSceny(), {}, *t + 1);
+    const auto pozniej = takt(nieruchomyObraz(), {}, *t + 1);
     ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
 }
 

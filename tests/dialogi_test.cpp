@@ -13,9 +13,11 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -439,6 +441,24 @@ TEST(Obrazki, TheSidePictureAndTheIcon)
     EXPECT_FALSE(okno.windowIcon().isNull());
     EXPECT_EQ(okno.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
               ikona.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    QProcess generator;
+    generator.start(QStringLiteral(ORVENSA_OBRAZKI_BIN), {katalog.path()});
+    ASSERT_TRUE(generator.waitForFinished(30000));
+    ASSERT_EQ(generator.exitCode(), 0);
+    for (const char *plik : {"bok.jpg", "ikona.png"}) {
+        const QImage nowy(katalog.filePath(QLatin1String(plik)));
+        const QImage wbudowany(QStringLiteral(":/orvensa/") + QLatin1String(plik));
+        ASSERT_FALSE(nowy.isNull()) << plik;
+        EXPECT_EQ(nowy.convertToFormat(QImage::Format_ARGB32),
+                  wbudowany.convertToFormat(QImage::Format_ARGB32))
+            << plik << " differs from what tools/obrazki.cpp draws";
+    }
 }
 
 // The menu handlers: a fresh dialog each time, modal, destroyed afterwards.

@@ -31,6 +31,8 @@ int main(int argc, char **argv)
 
     QApplication::setApplicationName(QStringLiteral("Orvensa"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    // Lets the desktop match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvensa"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();

@@ -71,7 +71,10 @@ protected:
         pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
         ASSERT_TRUE(program.waitForStarted(10000));
         const auto id = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
-        ASSERT_TRUE(id) << "no window appeared";
+        ASSERT_TRUE(id) << "no window appeared on " << pulpit.ekran().toStdString()
+                        << "; program state " << program.state() << ", exit code "
+                        << program.exitCode() << ": "
+                        << program.readAllStandardError().toStdString();
         okno = *id;
         const auto r = pulpit.polozenie(okno);
         ASSERT_TRUE(r);

@@ -2,11 +2,9 @@
 
 #include "srodowisko.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -33,12 +31,7 @@ DialogInformacji::DialogInformacji(const QString &tytul, QSize klient, QWidget *
 // Centred on the screen, not on the main window.
 void DialogInformacji::showEvent(QShowEvent *zdarzenie)
 {
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (ekran) {
-        QRect okno(QPoint(0, 0), frameGeometry().size());
-        okno.moveCenter(ekran->availableGeometry().center());
-        move(okno.topLeft());
-    }
+    wysrodkujNaEkranie(*this);
     QDialog::showEvent(zdarzenie);
 }
 

@@ -1,9 +1,12 @@
 #include "srodowisko.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
+#include <QWidget>
 
 namespace orvensa {
 
@@ -40,6 +43,19 @@ QFont czcionka(const QString &kroj, int pikseli, QFont::Weight waga)
     f.setPixelSize(pikseli);
     f.setWeight(waga);
     return f;
+}
+
+void wysrodkujNaEkranie(QWidget &okno)
+{
+    const QScreen *ekran = okno.screen() ? okno.screen() : QGuiApplication::primaryScreen();
+    if (!ekran) {
+        return;
+    }
+    QRect miejsce(QPoint(0, 0), okno.isVisible() ? okno.frameGeometry().size() : okno.size());
+    miejsce.moveCenter(ekran->availableGeometry().center());
+    if (miejsce.topLeft() != okno.pos()) {
+        okno.move(miejsce.topLeft());
+    }
 }
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QWidget;
 
 namespace orvensa {
 
@@ -16,5 +17,9 @@ void ustawZastepczeCzcionki();
 
 // A font by face and character height in pixels (the em, without leading).
 QFont czcionka(const QString &kroj, int pikseli, QFont::Weight waga = QFont::Normal);
+
+// Puts a top-level window in the middle of its screen, its frame included once
+// the window is shown and the frame is known.
+void wysrodkujNaEkranie(QWidget &okno);
 
 } // namespace orvensa

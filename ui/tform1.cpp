@@ -16,7 +16,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdint>
@@ -67,7 +66,6 @@ QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *
 {
     auto *l = new QLabel(tekst, klient);
     l->setGeometry(polozenie);
-    l->setFocusPolicy(Qt::NoFocus);
     return l;
 }
 
@@ -154,27 +152,12 @@ void TForm1::polaczZdarzenia()
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
-// Centres the whole window, its frame included once the frame is known.
-void TForm1::wysrodkujNaEkranie()
-{
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ekran) {
-        return;
-    }
-    adjustSize();
-    const QSize ramka = isVisible() ? frameGeometry().size() : size();
-    QRect okno(QPoint(0, 0), ramka);
-    okno.moveCenter(ekran->availableGeometry().center());
-    if (okno.topLeft() != pos()) {
-        move(okno.topLeft());
-    }
-}
-
 void TForm1::FormCreate()
 {
-    wysrodkujNaEkranie();
+    adjustSize();
+    wysrodkujNaEkranie(*this);
     show();
-    wysrodkujNaEkranie();
+    wysrodkujNaEkranie(*this);
     raise();
     activateWindow();
     suwakz->setFocus();

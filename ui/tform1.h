@@ -89,7 +89,6 @@ private:
     void zbudujMenu();
     void polaczZdarzenia();
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
-    void wysrodkujNaEkranie();
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
 
     Scena scena_;

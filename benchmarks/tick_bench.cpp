@@ -1,13 +1,23 @@
-// What one 40 ms animation tick costs, stage by stage and as a whole.
+// What one 40 ms animation tick costs, stage by stage and as a whole, against
+// two yardsticks measured in the same run: the floor (filling the image once)
+// and the same frame drawn with plain QPainter. The ratios are the figures to
+// read; times alone vary with the machine and its load.
 
+#include "klatka.h"
+#include "malarz_qt.h"
 #include "obrot.h"
 #include "plotno.h"
 #include "rysuj.h"
+#include "rzut.h"
 #include "scena.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,8 +30,19 @@ Scena startowa()
     scena.uklad();
     scena.em();
     obrotz(scena);
+    rzutuj(scena);
     return scena;
 }
+
+void BM_podloga(benchmark::State &stan)
+{
+    QImage obraz(szerokoscObrazu, wysokoscObrazu, QImage::Format_RGB32);
+    for (auto _ : stan) {
+        obraz.fill(qRgb(255, 255, 255));
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+BENCHMARK(BM_podloga);
 
 void BM_em(benchmark::State &stan)
 {
@@ -44,7 +65,29 @@ void BM_obrotz(benchmark::State &stan)
 }
 BENCHMARK(BM_obrotz);
 
-void BM_rysuj(benchmark::State &stan)
+void BM_rzutuj(benchmark::State &stan)
+{
+    Scena scena = startowa();
+    for (auto _ : stan) {
+        rzutuj(scena);
+        benchmark::DoNotOptimize(scena.ekran);
+    }
+}
+BENCHMARK(BM_rzutuj);
+
+void BM_rysujKlatke(benchmark::State &stan)
+{
+    const Scena scena = startowa();
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    for (auto _ : stan) {
+        rysujKlatke(scena, plotno);
+        benchmark::DoNotOptimize(plotno.obraz().constBits());
+    }
+}
+BENCHMARK(BM_rysujKlatke);
+
+// The frame: projection and drawing, all of rysuj.
+void BM_klatka(benchmark::State &stan)
 {
     Scena scena = startowa();
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
@@ -53,9 +96,9 @@ void BM_rysuj(benchmark::State &stan)
         benchmark::DoNotOptimize(plotno.obraz().constBits());
     }
 }
-BENCHMARK(BM_rysuj);
+BENCHMARK(BM_klatka);
 
-void BM_caly_takt(benchmark::State &stan)
+void BM_takt(benchmark::State &stan)
 {
     Scena scena = startowa();
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
@@ -67,7 +110,57 @@ void BM_caly_takt(benchmark::State &stan)
         benchmark::DoNotOptimize(plotno.obraz().constBits());
     }
 }
-BENCHMARK(BM_caly_takt);
+BENCHMARK(BM_takt);
+
+// The same frame from the same tables, projection included, with QPainter.
+void BM_klatka_qpainter(benchmark::State &stan)
+{
+    Scena scena = startowa();
+    QImage obraz(szerokoscObrazu, wysokoscObrazu, QImage::Format_RGB32);
+    for (auto _ : stan) {
+        rzutuj(scena);
+        wzorzec::MalarzQt malarz(obraz);
+        rysujKlatke(scena, malarz);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+BENCHMARK(BM_klatka_qpainter);
+
+// Adds the ratios to the console table: every run against the floor, and the
+// QPainter frame against ours. Runs are reported in the order they are
+// registered, so the yardsticks are known by the time they are needed.
+class Ilorazy : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &przebiegi) override
+    {
+        std::vector<Run> z = przebiegi;
+        for (Run &r : z) {
+            const std::string nazwa = r.run_name.function_name;
+            const std::string rodzaj = r.aggregate_name;
+            if (!rodzaj.empty() && rodzaj != "mean" && rodzaj != "median") {
+                continue;
+            }
+            const double czas = r.GetAdjustedRealTime();
+            if (nazwa == "BM_podloga") {
+                podloga_[rodzaj] = czas;
+            } else if (nazwa == "BM_klatka") {
+                klatka_[rodzaj] = czas;
+            }
+            if (podloga_.count(rodzaj)) {
+                r.counters["x_podloga"] = czas / podloga_[rodzaj];
+            }
+            if (nazwa == "BM_klatka_qpainter" && klatka_.count(rodzaj)) {
+                r.counters["x_klatka"] = czas / klatka_[rodzaj];
+            }
+        }
+        ConsoleReporter::ReportRuns(z);
+    }
+
+private:
+    std::map<std::string, double> podloga_;
+    std::map<std::string, double> klatka_;
+};
 
 } // namespace
 
@@ -76,7 +169,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Ilorazy raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
     return 0;
 }

@@ -16,13 +16,6 @@ std::int32_t znak(std::int32_t v)
 
 } // namespace
 
-std::int32_t zaokraglij(long double wartosc)
-{
-    // nearbyint follows the current rounding mode, which is never changed from
-    // round-to-nearest-even.
-    return static_cast<std::int32_t>(std::nearbyint(wartosc));
-}
-
 long double radiany(std::int32_t stopnie)
 {
     return (static_cast<long double>(stopnie) * pi) / 180;

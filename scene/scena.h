@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace orvensa {
@@ -75,8 +76,21 @@ struct Scena
     friend bool operator==(const Scena &, const Scena &) = default;
 };
 
-// Nearest integer, halves to the even neighbour.
-std::int32_t zaokraglij(long double wartosc);
+// Nearest integer, halves to the even neighbour: the current rounding mode,
+// which the program never changes. Called for every coordinate of every frame,
+// so on x86 it is the one conversion instruction of the x87 unit, which holds
+// the extended value already; elsewhere lrint does the same in the same mode.
+// Neither saves and restores the floating-point environment as nearbyint does.
+inline std::int32_t zaokraglij(long double wartosc)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    std::int32_t wynik;
+    asm("fistpl %0" : "=m"(wynik) : "t"(wartosc) : "st");
+    return wynik;
+#else
+    return static_cast<std::int32_t>(std::lrint(wartosc));
+#endif
+}
 
 // Whole degrees to radians with the program's own value of pi, unreduced.
 long double radiany(std::int32_t stopnie);

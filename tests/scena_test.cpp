@@ -36,6 +36,22 @@ TEST(Zaokraglanie, HalvesGoToTheEvenNeighbour)
     }
 }
 
+// The fast conversion must agree with the environment-saving one at every half
+// and on both sides of it, far beyond anything the scene or the image reaches.
+TEST(Zaokraglanie, AgreesWithNearbyintAroundEveryHalf)
+{
+    for (int n = -20000; n <= 20000; ++n) {
+        const long double polowa = n + 0.5L;
+        for (const long double w :
+             {static_cast<long double>(n), polowa, std::nextafter(polowa, -1e9L),
+              std::nextafter(polowa, 1e9L), std::nextafter(static_cast<long double>(n), 1e9L),
+              std::nextafter(static_cast<long double>(n), -1e9L)}) {
+            ASSERT_EQ(zaokraglij(w), static_cast<std::int32_t>(std::nearbyint(w)))
+                << static_cast<double>(w);
+        }
+    }
+}
+
 TEST(Domyslne, StartUpValues)
 {
     Scena s;

@@ -1,5 +1,6 @@
 #include "obrazsceny.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace orvensa {
@@ -11,10 +12,17 @@ ObrazSceny::ObrazSceny(const QImage &obraz, QWidget *rodzic) : QWidget(rodzic), 
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ObrazSceny::paintEvent(QPaintEvent *)
+void ObrazSceny::pokazKlatke(const QRect &obszar)
+{
+    update(obszar | poprzedniObszar_);
+    poprzedniObszar_ = obszar;
+}
+
+void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
-    malarz.drawImage(0, 0, obraz_);
+    const QRect r = zdarzenie->rect();
+    malarz.drawImage(r, obraz_, r);
 }
 
 } // namespace orvensa

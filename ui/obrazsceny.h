@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace orvensa {
@@ -13,11 +14,16 @@ class ObrazSceny : public QWidget
 public:
     ObrazSceny(const QImage &obraz, QWidget *rodzic);
 
+    // A new frame is in the image; only obszar (its drawing over the background)
+    // and what the previous frame drew there need repainting.
+    void pokazKlatke(const QRect &obszar);
+
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
 
 private:
     const QImage &obraz_;
+    QRect poprzedniObszar_;
 };
 
 } // namespace orvensa

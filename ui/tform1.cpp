@@ -195,7 +195,7 @@ void TForm1::obrotz()
 void TForm1::rysuj()
 {
     orvensa::rysuj(scena_, plotno_);
-    rys1->update();
+    rys1->pokazKlatke(plotno_.obszar());
     emit etapWykonany(Etap::Rysuj);
 }
 

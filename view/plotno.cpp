@@ -1,97 +1,243 @@
 #include "plotno.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace orvensa {
 
-Plotno::Plotno(int szerokosc, int wysokosc) : obraz_(szerokosc, wysokosc, QImage::Format_RGB32)
+namespace {
+
+// Columns xOd to xDo of one row, clipped to the row.
+void wypelnij(QRgb *wiersz, int szerokosc, int xOd, int xDo, QRgb kolor)
+{
+    xOd = std::max(xOd, 0);
+    xDo = std::min(xDo, szerokosc - 1);
+    if (xOd <= xDo) {
+        std::fill(wiersz + xOd, wiersz + xDo + 1, kolor);
+    }
+}
+
+} // namespace
+
+Plotno::Plotno(int szerokosc, int wysokosc)
+    : obraz_(szerokosc, wysokosc, QImage::Format_RGB32), szerokosc_(szerokosc), wysokosc_(wysokosc)
 {
     obraz_.fill(pedzel_);
+    // Enough for any polygon the frame draws; a larger one grows it once.
+    naWiersz_ = obraz_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    przeciecia_.reserve(16);
+    krawedzie_.reserve(16);
 }
 
-void Plotno::setFontHeight(int wysokosc)
+// bits() detaches a shared image, so a copy handed out earlier keeps its pixels.
+Plotno::Piksele Plotno::piksele()
 {
-    wysokoscCzcionki_ = wysokosc;
+    return {reinterpret_cast<QRgb *>(obraz_.bits()), naWiersz_, szerokosc_, wysokosc_};
 }
 
-void Plotno::plot(int x, int y, QRgb kolor)
+void Plotno::zacznijObszar()
 {
-    if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) {
+    obszarOdX_ = szerokosc_;
+    obszarOdY_ = wysokosc_;
+    obszarDoX_ = -1;
+    obszarDoY_ = -1;
+}
+
+QRect Plotno::obszar() const
+{
+    if (obszarOdX_ > obszarDoX_ || obszarOdY_ > obszarDoY_) {
+        return {};
+    }
+    return QRect(QPoint(obszarOdX_, obszarOdY_), QPoint(obszarDoX_, obszarDoY_));
+}
+
+// Called for every drawing call, so kept to plain comparisons.
+void Plotno::zaznacz(int xOd, int yOd, int xDo, int yDo)
+{
+    xOd = std::max(xOd, 0);
+    yOd = std::max(yOd, 0);
+    xDo = std::min(xDo, szerokosc_ - 1);
+    yDo = std::min(yDo, wysokosc_ - 1);
+    if (xOd > xDo || yOd > yDo) {
         return;
     }
-    reinterpret_cast<QRgb *>(obraz_.scanLine(y))[x] = kolor;
+    obszarOdX_ = std::min(obszarOdX_, xOd);
+    obszarOdY_ = std::min(obszarOdY_, yOd);
+    obszarDoX_ = std::max(obszarDoX_, xDo);
+    obszarDoY_ = std::max(obszarDoY_, yDo);
 }
 
 // The pixels of a segment are always computed from its left (then upper) end,
-// so a segment covers the same pixels whichever way it is drawn.
-void Plotno::segment(QPoint a, QPoint b, bool zKoncem)
+// so a segment covers the same pixels whichever way it is drawn: step i along
+// the major axis lies at the minor offset floor((2 i d + D) / 2D), where D and d
+// are the major and minor extents; the offset is stepped here without a
+// division. Only the steps inside the image are walked, and where the minor
+// axis stays inside it too, with no check per pixel.
+void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
 {
-    const QPoint koniec = b;
-    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) {
+    const bool odwrocony = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
+    if (odwrocony) {
         std::swap(a, b);
     }
-    const long dx = b.x() - a.x();
-    const long dy = std::labs(static_cast<long>(b.y()) - a.y());
+    zaznacz(a.x(), std::min(a.y(), b.y()), b.x(), std::max(a.y(), b.y()));
+    const long long ax = a.x();
+    const long long ay = a.y();
+    const long long dx = static_cast<long long>(b.x()) - ax;
+    const long long dy = std::llabs(static_cast<long long>(b.y()) - ay);
     const int krokY = b.y() < a.y() ? -1 : 1;
-    const long kroki = std::max(dx, dy);
-    for (long i = 0; i <= kroki; ++i) {
-        int x = 0;
-        int y = 0;
-        if (dx >= dy) {
-            x = a.x() + static_cast<int>(i);
-            y = a.y() + krokY * static_cast<int>(dx == 0 ? 0 : (2 * i * dy + dx) / (2 * dx));
-        } else {
-            y = a.y() + krokY * static_cast<int>(i);
-            x = a.x() + static_cast<int>((2 * i * dx + dy) / (2 * dy));
+    const long long kroki = std::max(dx, dy);
+    // The segment's own end is the one drawn last, whichever way round it lies.
+    const long long pominiety = zKoncem ? -1 : (odwrocony ? 0 : kroki);
+    if (kroki == 0) {
+        if (pominiety != 0 && ax >= 0 && ay >= 0 && ax < px.szerokosc && ay < px.wysokosc) {
+            px.wiersz(a.y())[a.x()] = pioro_;
         }
-        if (zKoncem || x != koniec.x() || y != koniec.y()) {
-            plot(x, y, pioro_);
+        return;
+    }
+
+    const bool poziomy = dx >= dy;
+    const long long mala = poziomy ? dy : dx;
+    long long iOd = 0;
+    long long iDo = kroki;
+    if (poziomy) {
+        iOd = std::max(0LL, -ax);
+        iDo = std::min(kroki, px.szerokosc - 1 - ax);
+    } else if (krokY > 0) {
+        iOd = std::max(0LL, -ay);
+        iDo = std::min(kroki, px.wysokosc - 1 - ay);
+    } else {
+        iOd = std::max(0LL, ay - (px.wysokosc - 1));
+        iDo = std::min(kroki, ay);
+    }
+    // The left-out end is 0 or kroki, so if it is walked at all it is an end.
+    if (pominiety == iOd) {
+        ++iOd;
+    } else if (pominiety == iDo) {
+        --iDo;
+    }
+    if (iOd > iDo) {
+        return;
+    }
+
+    const long long mianownik = 2 * kroki;
+    const long long licznik = 2 * iOd * mala + kroki;
+    long long przesuniecie = licznik / mianownik;
+    long long reszta = licznik % mianownik;
+    const long long ostatnie = (2 * iDo * mala + kroki) / mianownik;
+    const auto punkt = [&](long long i, long long m) {
+        return poziomy ? std::pair{ax + i, ay + krokY * m} : std::pair{ax + m, ay + krokY * i};
+    };
+    const auto wObrazie = [&](std::pair<long long, long long> p) {
+        return p.first >= 0 && p.second >= 0 && p.first < px.szerokosc && p.second < px.wysokosc;
+    };
+
+    if (wObrazie(punkt(iOd, przesuniecie)) && wObrazie(punkt(iDo, ostatnie))) {
+        const auto [x, y] = punkt(iOd, przesuniecie);
+        const qsizetype wzdluz = poziomy ? 1 : krokY * px.naWiersz;
+        const qsizetype wpoprzek = poziomy ? krokY * px.naWiersz : 1;
+        qsizetype gdzie = y * px.naWiersz + x;
+        const QRgb kolor = pioro_;
+        // Without branches: whether a step also moves across is as good as random.
+        for (long long i = iOd; i <= iDo; ++i) {
+            px.bity[gdzie] = kolor;
+            reszta += 2 * mala;
+            const bool wpoprzekTez = reszta >= mianownik;
+            reszta -= wpoprzekTez ? mianownik : 0;
+            gdzie += wzdluz + (wpoprzekTez ? wpoprzek : 0);
+        }
+        return;
+    }
+    for (long long i = iOd; i <= iDo; ++i) {
+        const auto p = punkt(i, przesuniecie);
+        if (wObrazie(p)) {
+            px.wiersz(static_cast<int>(p.second))[p.first] = pioro_;
+        }
+        reszta += 2 * mala;
+        if (reszta >= mianownik) {
+            reszta -= mianownik;
+            ++przesuniecie;
         }
     }
-}
-
-void Plotno::moveTo(int x, int y)
-{
-    pozycja_ = {x, y};
 }
 
 void Plotno::lineTo(int x, int y)
 {
-    segment(pozycja_, {x, y}, false);
+    segment(piksele(), pozycja_, {x, y}, false);
     pozycja_ = {x, y};
-}
-
-void Plotno::fillRow(int y, int xOd, int xDo, QRgb kolor)
-{
-    if (y < 0 || y >= obraz_.height()) {
-        return;
-    }
-    xOd = std::max(xOd, 0);
-    xDo = std::min(xDo, obraz_.width() - 1);
-    auto *wiersz = reinterpret_cast<QRgb *>(obraz_.scanLine(y));
-    for (int x = xOd; x <= xDo; ++x) {
-        wiersz[x] = kolor;
-    }
 }
 
 // Even-odd scanline fill of the pixels whose centres lie inside the figure;
 // an edge counts for rows from its upper end up to, not including, its lower end.
-void Plotno::fillPolygon(std::span<const QPoint> punkty)
+// Pixels from the ceiling of one crossing up to the one before the ceiling of the
+// next are filled, the crossings taken in pairs from the left.
+void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
+{
+    // Within this range the crossings' ceilings can be stepped exactly in
+    // integers; beyond it each is computed in floating point as it always was.
+    constexpr int zasieg = 1 << 20;
+    const bool calkowite = std::all_of(punkty.begin(), punkty.end(), [](QPoint p) {
+        return std::abs(p.x()) < zasieg && std::abs(p.y()) < zasieg;
+    });
+    if (!calkowite) {
+        fillPolygonDaleki(px, punkty);
+        return;
+    }
+    krawedzie_.clear();
+    int yOd = px.wysokosc;
+    int yDo = -1;
+    for (std::size_t i = 0; i < punkty.size(); ++i) {
+        const QPoint a = punkty[i];
+        const QPoint b = punkty[(i + 1) % punkty.size()];
+        if (a.y() != b.y()) {
+            krawedzie_.push_back(Krawedz(a.y() < b.y() ? a : b, a.y() < b.y() ? b : a));
+            yOd = std::min(yOd, krawedzie_.back().gora);
+            yDo = std::max(yDo, krawedzie_.back().dol - 1);
+        }
+    }
+    yOd = std::max(yOd, 0);
+    yDo = std::min(yDo, px.wysokosc - 1);
+    for (Krawedz &k : krawedzie_) {
+        k.zacznij(std::max(k.gora, yOd));
+    }
+    std::vector<int> &przeciecia = przeciecia_;
+    for (int y = yOd; y <= yDo; ++y) {
+        przeciecia.clear();
+        for (Krawedz &k : krawedzie_) {
+            if (y >= k.gora && y < k.dol) {
+                przeciecia.push_back(k.wGore());
+                k.nastepnyWiersz();
+            }
+        }
+        // A triangle crosses a row at two points at most; only larger figures
+        // need their crossings put in order.
+        if (przeciecia.size() == 2) {
+            if (przeciecia[1] < przeciecia[0]) {
+                std::swap(przeciecia[0], przeciecia[1]);
+            }
+        } else {
+            std::sort(przeciecia.begin(), przeciecia.end());
+        }
+        QRgb *wiersz = px.wiersz(y);
+        for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
+            wypelnij(wiersz, px.szerokosc, przeciecia[i], przeciecia[i + 1] - 1, pedzel_);
+        }
+    }
+}
+
+// The same fill for figures reaching far beyond the image, where the ceilings
+// are taken of crossings computed in floating point, one division each.
+void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty)
 {
     const auto [najnizszy, najwyzszy] = std::minmax_element(
         punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     const int yOd = std::max(najnizszy->y(), 0);
-    const int yDo = std::min(najwyzszy->y(), obraz_.height() - 1);
-    // Kept between calls, so after the first frame a fill allocates nothing.
-    std::vector<double> &przeciecia = przeciecia_;
-    przeciecia.reserve(punkty.size());
+    const int yDo = std::min(najwyzszy->y(), px.wysokosc - 1);
+    std::vector<double> przeciecia;
     for (int y = yOd; y <= yDo; ++y) {
         przeciecia.clear();
         for (std::size_t i = 0; i < punkty.size(); ++i) {
@@ -104,11 +250,46 @@ void Plotno::fillPolygon(std::span<const QPoint> punkty)
                                              (b.y() - a.y()));
         }
         std::sort(przeciecia.begin(), przeciecia.end());
+        QRgb *wiersz = px.wiersz(y);
         for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
-            fillRow(y, static_cast<int>(std::ceil(przeciecia[i])),
-                    static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, pedzel_);
+            wypelnij(wiersz, px.szerokosc, static_cast<int>(std::ceil(przeciecia[i])),
+                     static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, pedzel_);
         }
     }
+}
+
+Plotno::Krawedz::Krawedz(QPoint gorny, QPoint dolny)
+    : gora(gorny.y()), dol(dolny.y()), x(gorny.x()), wysokosc(dolny.y() - gorny.y())
+{
+    const long long szerokosc = static_cast<long long>(dolny.x()) - gorny.x();
+    // szerokosc = calosci * wysokosc + ulamek, with 0 <= ulamek < wysokosc.
+    calosci = szerokosc / wysokosc;
+    ulamek = szerokosc % wysokosc;
+    if (ulamek < 0) {
+        ulamek += wysokosc;
+        --calosci;
+    }
+}
+
+// The crossing at row y lies at x + n / wysokosc, n = (y - gora) * szerokosc;
+// its ceiling is x + q where n = q * wysokosc - r, 0 <= r < wysokosc.
+void Plotno::Krawedz::zacznij(int y)
+{
+    const long long n = static_cast<long long>(y - gora) * (calosci * wysokosc + ulamek);
+    q = n / wysokosc;
+    r = q * wysokosc - n;
+    if (r < 0) {
+        ++q;
+        r += wysokosc;
+    }
+}
+
+void Plotno::Krawedz::nastepnyWiersz()
+{
+    r -= ulamek;
+    const bool przeniesienie = r < 0;
+    r += przeniesienie ? wysokosc : 0;
+    q += calosci + (przeniesienie ? 1 : 0);
 }
 
 void Plotno::polygon(std::span<const QPoint> punkty)
@@ -116,14 +297,20 @@ void Plotno::polygon(std::span<const QPoint> punkty)
     if (punkty.empty()) {
         return;
     }
-    fillPolygon(punkty);
+    const Piksele px = piksele();
+    const auto [lewy, prawy] = std::minmax_element(
+        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [gorny, dolny] = std::minmax_element(
+        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    zaznacz(lewy->x(), gorny->y(), prawy->x(), dolny->y());
+    fillPolygon(px, punkty);
     // Each edge leaves out its end pixel, which the next edge starts from; a
     // figure with no area thus still shows as its outline.
     for (std::size_t i = 0; i < punkty.size(); ++i) {
-        segment(punkty[i], punkty[(i + 1) % punkty.size()], false);
+        segment(px, punkty[i], punkty[(i + 1) % punkty.size()], false);
     }
     if (punkty.size() == 1) {
-        plot(punkty[0].x(), punkty[0].y(), pioro_);
+        segment(px, punkty[0], punkty[0], true);
     }
 }
 
@@ -132,48 +319,85 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    for (int y = y1; y < y2; ++y) {
-        fillRow(y, x1, x2 - 1, pedzel_);
+    const Piksele px = piksele();
+    zaznacz(x1, y1, x2 - 1, y2 - 1);
+    const int xOd = std::max(x1, 0);
+    const int xDo = std::min(x2 - 1, px.szerokosc - 1);
+    if (xOd > xDo) {
+        return;
     }
-    fillRow(y1, x1, x2 - 1, pioro_);
-    fillRow(y2 - 1, x1, x2 - 1, pioro_);
-    for (int y = y1; y < y2; ++y) {
-        plot(x1, y, pioro_);
-        plot(x2 - 1, y, pioro_);
+    const int yOd = std::max(y1, 0);
+    const int yDo = std::min(y2 - 1, px.wysokosc - 1);
+    if (yOd > yDo) {
+        return;
+    }
+    // The background of every frame covers the whole image: the image's own
+    // fill does that at the speed of memory, then the outline goes on top. The
+    // image is no longer shared once its bits are fetched, so px stays valid.
+    if (xOd == 0 && yOd == 0 && xDo == px.szerokosc - 1 && yDo == px.wysokosc - 1) {
+        obraz_.fill(pedzel_);
+    } else {
+        for (int y = yOd; y <= yDo; ++y) {
+            wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pedzel_);
+        }
+    }
+    for (const int y : {y1, y2 - 1}) {
+        if (y >= 0 && y < px.wysokosc) {
+            wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pioro_);
+        }
+    }
+    for (const int x : {x1, x2 - 1}) {
+        if (x >= 0 && x < px.szerokosc) {
+            for (int y = yOd; y <= yDo; ++y) {
+                px.wiersz(y)[x] = pioro_;
+            }
+        }
     }
 }
 
-// The largest pixel size of the default sans-serif face whose cell is no
-// taller than asked.
-const QFont &Plotno::fontForHeight(int wysokosc)
+// The label's box copied row by row, then its ink outside the box blended over
+// what lies there; all clipped to the image.
+void Plotno::kopiuj(const Etykieta &etykieta, int x, int y)
 {
-    auto znaleziona = czcionki_.find(wysokosc);
-    if (znaleziona != czcionki_.end()) {
-        return znaleziona->second;
+    const QImage &zrodlo = etykieta.obraz;
+    const Piksele px = piksele();
+    const QRect cel = QRect(x, y, zrodlo.width(), zrodlo.height()) & obraz_.rect();
+    if (!cel.isEmpty()) {
+        zaznacz(cel.left(), cel.top(), cel.right(), cel.bottom());
     }
-    QFont czcionka(QStringLiteral("sans-serif"));
-    czcionka.setStyleHint(QFont::SansSerif);
-    for (int rozmiar = std::max(wysokosc, 1); rozmiar > 1; --rozmiar) {
-        czcionka.setPixelSize(rozmiar);
-        const QFontMetrics miary(czcionka);
-        if (miary.ascent() + miary.descent() <= wysokosc) {
-            break;
+    for (int w = cel.top(); w <= cel.bottom(); ++w) {
+        const auto *wiersz = reinterpret_cast<const QRgb *>(zrodlo.constScanLine(w - y));
+        std::memcpy(px.wiersz(w) + cel.left(), wiersz + (cel.left() - x),
+                    static_cast<std::size_t>(cel.width()) * sizeof(QRgb));
+    }
+    for (const Rozlanie &r : etykieta.rozlane) {
+        const int rx = x + r.dx;
+        const int ry = y + r.dy;
+        if (rx < 0 || ry < 0 || rx >= px.szerokosc || ry >= px.wysokosc) {
+            continue;
         }
+        zaznacz(rx, ry, rx, ry);
+        QRgb &c = px.wiersz(ry)[rx];
+        c = qRgb(r.kanaly[0][qRed(c)], r.kanaly[1][qGreen(c)], r.kanaly[2][qBlue(c)]);
     }
-    return czcionki_.emplace(wysokosc, czcionka).first->second;
 }
 
 void Plotno::textOut(int x, int y, const QString &tekst)
 {
-    const QFont &czcionka = fontForHeight(wysokoscCzcionki_);
-    const QFontMetrics miary(czcionka);
-    const int szerokosc = miary.horizontalAdvance(tekst);
-    QPainter malarz(&obraz_);
-    malarz.fillRect(x, y, szerokosc, wysokoscCzcionki_, QColor(pedzel_));
-    malarz.setFont(czcionka);
-    malarz.setPen(QColor(kolorCzcionki_));
-    malarz.drawText(x, y + miary.ascent(), tekst);
-    pozycja_ = {x + szerokosc, y};
+    const Etykieta &e = etykiety_.etykieta(tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
+    if (!e.obraz.isNull()) {
+        kopiuj(e, x, y);
+    } else {
+        // A label that its box can't stand for is drawn the long way; its ink
+        // may reach anywhere.
+        QPainter malarz(&obraz_);
+        malarz.fillRect(x, y, e.szerokosc, wysokoscCzcionki_, QColor(pedzel_));
+        malarz.setFont(e.czcionka);
+        malarz.setPen(QColor(kolorCzcionki_));
+        malarz.drawText(x, y + e.wzniesienie, tekst);
+        zaznacz(0, 0, obraz_.width() - 1, obraz_.height() - 1);
+    }
+    pozycja_ = {x + e.szerokosc, y};
 }
 
 } // namespace orvensa

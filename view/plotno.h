@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QFont>
+#include "etykiety.h"
+
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace orvensa {
 // An off-screen drawing surface with the state and operations of a classic
 // GDI-style canvas: pen, brush and font colours, a font height and a current
 // position. Lines and polygons are rasterised here, pixel-exact and without
-// anti-aliasing; everything is clipped to the image.
+// anti-aliasing, straight into the image's memory; everything is clipped to it.
 class Plotno
 {
 public:
@@ -27,10 +28,10 @@ public:
     void setPenColor(QRgb kolor) { pioro_ = kolor; }
     void setBrushColor(QRgb kolor) { pedzel_ = kolor; }
     // Height of the whole character cell (ascent plus descent), in pixels.
-    void setFontHeight(int wysokosc);
+    void setFontHeight(int wysokosc) { wysokoscCzcionki_ = wysokosc; }
     void setFontColor(QRgb kolor) { kolorCzcionki_ = kolor; }
 
-    void moveTo(int x, int y);
+    void moveTo(int x, int y) { pozycja_ = {x, y}; }
     // Draws from the current position to (x, y), leaving that end pixel out.
     void lineTo(int x, int y);
     // Fills the closed figure with the brush and outlines it with the pen;
@@ -42,21 +43,67 @@ public:
     // font colour; the current position moves to the right end of the text.
     void textOut(int x, int y, const QString &tekst);
 
+    // From here on, the pixels drawn are gathered into obszar(): the part of the
+    // image that can differ from the background.
+    void zacznijObszar();
+    QRect obszar() const;
+
 private:
-    void plot(int x, int y, QRgb kolor);
-    void segment(QPoint a, QPoint b, bool zKoncem);
-    void fillRow(int y, int xOd, int xDo, QRgb kolor);
-    void fillPolygon(std::span<const QPoint> punkty);
-    const QFont &fontForHeight(int wysokosc);
+    // The image's memory, fetched once per drawing call.
+    struct Piksele
+    {
+        QRgb *bity;
+        qsizetype naWiersz;
+        int szerokosc;
+        int wysokosc;
+
+        QRgb *wiersz(int y) const { return bity + y * naWiersz; }
+    };
+
+    Piksele piksele();
+    void segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem);
+    void fillPolygon(const Piksele &px, std::span<const QPoint> punkty);
+    void fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty);
+    void zaznacz(int xOd, int yOd, int xDo, int yDo);
+    void kopiuj(const Etykieta &etykieta, int x, int y);
 
     QImage obraz_;
+    // The image's size and row length never change; kept to spare a call each.
+    int szerokosc_;
+    int wysokosc_;
+    qsizetype naWiersz_ = 0;
     QRgb pioro_ = qRgb(0, 0, 0);
     QRgb pedzel_ = qRgb(255, 255, 255);
     QRgb kolorCzcionki_ = qRgb(0, 0, 0);
     int wysokoscCzcionki_ = 11;
     QPoint pozycja_{0, 0};
-    std::map<int, QFont> czcionki_;
-    std::vector<double> przeciecia_;
+    // The drawn bounds, inclusive; empty while the left one exceeds the right.
+    int obszarOdX_ = 0;
+    int obszarOdY_ = 0;
+    int obszarDoX_ = -1;
+    int obszarDoY_ = -1;
+    Etykiety etykiety_;
+    // An edge of the figure being filled, from its upper end, with the rows it
+    // crosses (gora up to, not including, dol) and the ceiling of its crossing
+    // with the current row, stepped exactly from row to row.
+    struct Krawedz
+    {
+        Krawedz(QPoint gorny, QPoint dolny);
+        void zacznij(int y);
+        void nastepnyWiersz();
+        int wGore() const { return x + static_cast<int>(q); }
+
+        int gora;
+        int dol;
+        int x;
+        long long wysokosc;
+        long long calosci = 0;
+        long long ulamek = 0;
+        long long q = 0;
+        long long r = 0;
+    };
+    std::vector<Krawedz> krawedzie_;
+    std::vector<int> przeciecia_;
 };
 
 } // namespace orvensa

@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
 
-.PHONY: all deps build run test bench format clean
+.PHONY: all deps build run test bench bench-cpu format clean
 
 all: build
 
@@ -30,7 +30,11 @@ test: deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/benchmarks/orvensa-bench
+	$(BUILD)/benchmarks/orvensa-bench --benchmark_repetitions=5 \
+	    --benchmark_report_aggregates_only=true
+
+bench-cpu: build
+	benchmarks/cpu.sh $(BUILD)/ui/orvensa $(BUILD)/benchmarks/orvensa-wzorzec-okna
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,5 +1,7 @@
 #include "obrazsceny.h"
 
+#include "zmiany.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,7 +16,13 @@ ObrazSceny::ObrazSceny(const QImage &obraz, QWidget *rodzic) : QWidget(rodzic), 
 
 void ObrazSceny::pokazKlatke(const QRect &obszar)
 {
-    update(obszar | poprzedniObszar_);
+    if (pokazany_.size() != obraz_.size()) {
+        // The first frame: all of it is new.
+        pokazany_ = obraz_.copy();
+        update();
+    } else {
+        update(przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_).boundingRect());
+    }
     poprzedniObszar_ = obszar;
 }
 

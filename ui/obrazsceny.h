@@ -14,8 +14,9 @@ class ObrazSceny : public QWidget
 public:
     ObrazSceny(const QImage &obraz, QWidget *rodzic);
 
-    // A new frame is in the image; only obszar (its drawing over the background)
-    // and what the previous frame drew there need repainting.
+    // A new frame is in the image. Only obszar (its drawing over the
+    // background) and what the previous frame drew can differ from the picture
+    // on screen, and of those only the pixels that really changed are repainted.
     void pokazKlatke(const QRect &obszar);
 
 protected:
@@ -24,6 +25,8 @@ protected:
 private:
     const QImage &obraz_;
     QRect poprzedniObszar_;
+    // The frame as the screen has it, to tell what changed.
+    QImage pokazany_;
 };
 
 } // namespace orvensa

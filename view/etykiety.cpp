@@ -4,6 +4,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <span>
 
 namespace orvensa {
 
@@ -18,34 +21,50 @@ QRgb szarosc(int poziom)
     return qRgb(poziom, poziom, poziom);
 }
 
-// The label drawn in place once over every gray level: 256 bands, each with the
-// box on a background of one level. Smoothed text is blended channel by
-// channel, so what a pixel outside the box becomes over each level of a channel
-// is all there is to know about it.
-QImage pasma(const Etykieta &e)
+// The label drawn in place over gray backgrounds, one band per level, each with
+// the box on a background of that level.
+QImage pasma(const Etykieta &e, std::span<const int> poziomy)
 {
     const int wysokoscPasma = e.wysokosc + 2 * margines;
-    QImage obraz(e.szerokosc + 2 * margines, wysokoscPasma * poziomy, QImage::Format_RGB32);
+    QImage obraz(e.szerokosc + 2 * margines, wysokoscPasma * static_cast<int>(poziomy.size()),
+                 QImage::Format_RGB32);
     QPainter malarz(&obraz);
     malarz.setFont(e.czcionka);
     malarz.setPen(QColor(e.kolorCzcionki));
-    for (int poziom = 0; poziom < poziomy; ++poziom) {
-        const int gora = poziom * wysokoscPasma;
-        malarz.fillRect(0, gora, obraz.width(), wysokoscPasma, QColor(szarosc(poziom)));
+    for (std::size_t i = 0; i < poziomy.size(); ++i) {
+        const int gora = static_cast<int>(i) * wysokoscPasma;
+        malarz.fillRect(0, gora, obraz.width(), wysokoscPasma, QColor(szarosc(poziomy[i])));
         malarz.fillRect(margines, gora + margines, e.szerokosc, e.wysokosc, QColor(e.kolorTla));
         malarz.drawText(margines, gora + margines + e.wzniesienie, e.tekst);
     }
     return obraz;
 }
 
-// Fills in the box and the ink outside it; leaves the box null when the ink
-// reaches the edge of the margin, where it might go on further.
-void narysuj(Etykieta &e)
+// Whether any pixel outside the box differs from the background of its band.
+bool tuszPoza(const QImage &p, const Etykieta &e, std::span<const int> poziomy)
 {
-    if (e.szerokosc <= 0 || e.wysokosc <= 0) {
-        return;
+    const int wysokoscPasma = e.wysokosc + 2 * margines;
+    const QRect pudelko(margines, margines, e.szerokosc, e.wysokosc);
+    for (std::size_t i = 0; i < poziomy.size(); ++i) {
+        for (int y = 0; y < wysokoscPasma; ++y) {
+            const auto *wiersz = reinterpret_cast<const QRgb *>(
+                p.constScanLine(static_cast<int>(i) * wysokoscPasma + y));
+            for (int x = 0; x < p.width(); ++x) {
+                if (wiersz[x] != szarosc(poziomy[i]) && !pudelko.contains(x, y)) {
+                    return true;
+                }
+            }
+        }
     }
-    const QImage p = pasma(e);
+    return false;
+}
+
+// What each pixel outside the box becomes over every gray level. Smoothed text
+// is blended channel by channel, so that is all there is to know about it.
+// Leaves the list empty and returns false when the ink reaches the edge of the
+// margin, where it might go on further.
+bool rozlanie(const QImage &p, Etykieta &e)
+{
     const int wysokoscPasma = e.wysokosc + 2 * margines;
     const QRect pudelko(margines, margines, e.szerokosc, e.wysokosc);
     for (int y = 0; y < wysokoscPasma; ++y) {
@@ -68,12 +87,36 @@ void narysuj(Etykieta &e)
             }
             if (x == 0 || y == 0 || x == p.width() - 1 || y == wysokoscPasma - 1) {
                 e.rozlane.clear();
-                return;
+                return false;
             }
             e.rozlane.push_back(r);
         }
     }
-    e.obraz = p.copy(pudelko);
+    return true;
+}
+
+// Fills in the box and the ink outside it, or leaves the box null. Most labels
+// keep their ink inside the box; black and white backgrounds show that at once,
+// since any ink at all moves one of them, and only a label that reaches out is
+// drawn over all 256 levels.
+void narysuj(Etykieta &e)
+{
+    if (e.szerokosc <= 0 || e.wysokosc <= 0) {
+        return;
+    }
+    const QRect pudelko(margines, margines, e.szerokosc, e.wysokosc);
+    constexpr std::array<int, 2> skrajne{0, 255};
+    const QImage proba = pasma(e, skrajne);
+    if (!tuszPoza(proba, e, skrajne)) {
+        e.obraz = proba.copy(pudelko);
+        return;
+    }
+    std::array<int, poziomy> wszystkie{};
+    std::iota(wszystkie.begin(), wszystkie.end(), 0);
+    const QImage p = pasma(e, wszystkie);
+    if (rozlanie(p, e)) {
+        e.obraz = p.copy(pudelko);
+    }
 }
 
 } // namespace

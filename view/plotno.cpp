@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -56,28 +57,12 @@ QRect Plotno::obszar() const
     return QRect(QPoint(obszarOdX_, obszarOdY_), QPoint(obszarDoX_, obszarDoY_));
 }
 
-// Called for every drawing call, so kept to plain comparisons.
-void Plotno::zaznacz(int xOd, int yOd, int xDo, int yDo)
-{
-    xOd = std::max(xOd, 0);
-    yOd = std::max(yOd, 0);
-    xDo = std::min(xDo, szerokosc_ - 1);
-    yDo = std::min(yDo, wysokosc_ - 1);
-    if (xOd > xDo || yOd > yDo) {
-        return;
-    }
-    obszarOdX_ = std::min(obszarOdX_, xOd);
-    obszarOdY_ = std::min(obszarOdY_, yOd);
-    obszarDoX_ = std::max(obszarDoX_, xDo);
-    obszarDoY_ = std::max(obszarDoY_, yDo);
-}
-
 // The pixels of a segment are always computed from its left (then upper) end,
 // so a segment covers the same pixels whichever way it is drawn: step i along
 // the major axis lies at the minor offset floor((2 i d + D) / 2D), where D and d
 // are the major and minor extents; the offset is stepped here without a
-// division. Only the steps inside the image are walked, and where the minor
-// axis stays inside it too, with no check per pixel.
+// division. A segment that leaves the image walks only the steps that can reach
+// into it.
 void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
 {
     const bool odwrocony = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
@@ -102,6 +87,34 @@ void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
 
     const bool poziomy = dx >= dy;
     const long long mala = poziomy ? dy : dx;
+    const long long mianownik = 2 * kroki;
+    const QRgb kolor = pioro_;
+    const auto wObrazie = [&](long long x, long long y) {
+        return x >= 0 && y >= 0 && x < px.szerokosc && y < px.wysokosc;
+    };
+
+    // Most segments lie wholly inside the image: they start at step 0 or 1 and
+    // need neither clipping nor a division.
+    if (wObrazie(ax, ay) && wObrazie(b.x(), b.y())) {
+        const long long iOd = pominiety == 0 ? 1 : 0;
+        const long long iDo = pominiety == kroki ? kroki - 1 : kroki;
+        long long reszta = 2 * iOd * mala + kroki;
+        const long long przesuniecie = reszta >= mianownik ? 1 : 0;
+        reszta -= przesuniecie * mianownik;
+        const qsizetype wzdluz = poziomy ? 1 : krokY * px.naWiersz;
+        const qsizetype wpoprzek = poziomy ? krokY * px.naWiersz : 1;
+        qsizetype gdzie = ay * px.naWiersz + ax + iOd * wzdluz + przesuniecie * wpoprzek;
+        // Without branches: whether a step also moves across is as good as random.
+        for (long long i = iOd; i <= iDo; ++i) {
+            px.bity[gdzie] = kolor;
+            reszta += 2 * mala;
+            const bool wpoprzekTez = reszta >= mianownik;
+            reszta -= wpoprzekTez ? mianownik : 0;
+            gdzie += wzdluz + (wpoprzekTez ? wpoprzek : 0);
+        }
+        return;
+    }
+
     long long iOd = 0;
     long long iDo = kroki;
     if (poziomy) {
@@ -120,42 +133,14 @@ void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
     } else if (pominiety == iDo) {
         --iDo;
     }
-    if (iOd > iDo) {
-        return;
-    }
-
-    const long long mianownik = 2 * kroki;
     const long long licznik = 2 * iOd * mala + kroki;
     long long przesuniecie = licznik / mianownik;
     long long reszta = licznik % mianownik;
-    const long long ostatnie = (2 * iDo * mala + kroki) / mianownik;
-    const auto punkt = [&](long long i, long long m) {
-        return poziomy ? std::pair{ax + i, ay + krokY * m} : std::pair{ax + m, ay + krokY * i};
-    };
-    const auto wObrazie = [&](std::pair<long long, long long> p) {
-        return p.first >= 0 && p.second >= 0 && p.first < px.szerokosc && p.second < px.wysokosc;
-    };
-
-    if (wObrazie(punkt(iOd, przesuniecie)) && wObrazie(punkt(iDo, ostatnie))) {
-        const auto [x, y] = punkt(iOd, przesuniecie);
-        const qsizetype wzdluz = poziomy ? 1 : krokY * px.naWiersz;
-        const qsizetype wpoprzek = poziomy ? krokY * px.naWiersz : 1;
-        qsizetype gdzie = y * px.naWiersz + x;
-        const QRgb kolor = pioro_;
-        // Without branches: whether a step also moves across is as good as random.
-        for (long long i = iOd; i <= iDo; ++i) {
-            px.bity[gdzie] = kolor;
-            reszta += 2 * mala;
-            const bool wpoprzekTez = reszta >= mianownik;
-            reszta -= wpoprzekTez ? mianownik : 0;
-            gdzie += wzdluz + (wpoprzekTez ? wpoprzek : 0);
-        }
-        return;
-    }
     for (long long i = iOd; i <= iDo; ++i) {
-        const auto p = punkt(i, przesuniecie);
-        if (wObrazie(p)) {
-            px.wiersz(static_cast<int>(p.second))[p.first] = pioro_;
+        const long long x = poziomy ? ax + i : ax + przesuniecie;
+        const long long y = poziomy ? ay + krokY * przesuniecie : ay + krokY * i;
+        if (wObrazie(x, y)) {
+            px.wiersz(static_cast<int>(y))[x] = kolor;
         }
         reszta += 2 * mala;
         if (reszta >= mianownik) {
@@ -204,26 +189,33 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
     for (Krawedz &k : krawedzie_) {
         k.zacznij(std::max(k.gora, yOd));
     }
-    std::vector<int> &przeciecia = przeciecia_;
+    // A row crosses each edge at most once; small figures keep the crossings
+    // on the stack.
+    std::array<int, 8> naStosie{};
+    if (krawedzie_.size() > naStosie.size()) {
+        przeciecia_.resize(krawedzie_.size());
+    }
+    int *const przeciecia =
+        krawedzie_.size() > naStosie.size() ? przeciecia_.data() : naStosie.data();
     for (int y = yOd; y <= yDo; ++y) {
-        przeciecia.clear();
+        int ile = 0;
         for (Krawedz &k : krawedzie_) {
             if (y >= k.gora && y < k.dol) {
-                przeciecia.push_back(k.wGore());
+                przeciecia[ile++] = k.wGore();
                 k.nastepnyWiersz();
             }
         }
         // A triangle crosses a row at two points at most; only larger figures
         // need their crossings put in order.
-        if (przeciecia.size() == 2) {
-            if (przeciecia[1] < przeciecia[0]) {
-                std::swap(przeciecia[0], przeciecia[1]);
-            }
-        } else {
-            std::sort(przeciecia.begin(), przeciecia.end());
+        if (ile == 2) {
+            const int lewa = std::min(przeciecia[0], przeciecia[1]);
+            const int prawa = std::max(przeciecia[0], przeciecia[1]);
+            wypelnij(px.wiersz(y), px.szerokosc, lewa, prawa - 1, pedzel_);
+            continue;
         }
+        std::sort(przeciecia, przeciecia + ile);
         QRgb *wiersz = px.wiersz(y);
-        for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
+        for (int i = 0; i + 1 < ile; i += 2) {
             wypelnij(wiersz, px.szerokosc, przeciecia[i], przeciecia[i + 1] - 1, pedzel_);
         }
     }
@@ -259,15 +251,24 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty
 }
 
 Plotno::Krawedz::Krawedz(QPoint gorny, QPoint dolny)
-    : gora(gorny.y()), dol(dolny.y()), x(gorny.x()), wysokosc(dolny.y() - gorny.y())
+    : gora(gorny.y()), dol(dolny.y()), x(gorny.x()), wysokosc(dolny.y() - gorny.y()),
+      szerokosc(dolny.x() - gorny.x())
 {
-    const long long szerokosc = static_cast<long long>(dolny.x()) - gorny.x();
-    // szerokosc = calosci * wysokosc + ulamek, with 0 <= ulamek < wysokosc.
-    calosci = szerokosc / wysokosc;
-    ulamek = szerokosc % wysokosc;
-    if (ulamek < 0) {
-        ulamek += wysokosc;
-        --calosci;
+    // szerokosc = calosci * wysokosc + ulamek, with 0 <= ulamek < wysokosc; the
+    // steep edges of small figures need no division for it.
+    if (szerokosc >= 0 && szerokosc < wysokosc) {
+        calosci = 0;
+        ulamek = szerokosc;
+    } else if (szerokosc < 0 && -szerokosc <= wysokosc) {
+        calosci = -1;
+        ulamek = szerokosc + wysokosc;
+    } else {
+        calosci = szerokosc / wysokosc;
+        ulamek = szerokosc % wysokosc;
+        if (ulamek < 0) {
+            ulamek += wysokosc;
+            --calosci;
+        }
     }
 }
 
@@ -275,7 +276,12 @@ Plotno::Krawedz::Krawedz(QPoint gorny, QPoint dolny)
 // its ceiling is x + q where n = q * wysokosc - r, 0 <= r < wysokosc.
 void Plotno::Krawedz::zacznij(int y)
 {
-    const long long n = static_cast<long long>(y - gora) * (calosci * wysokosc + ulamek);
+    q = 0;
+    r = 0;
+    if (y == gora) {
+        return;
+    }
+    const long long n = static_cast<long long>(y - gora) * szerokosc;
     q = n / wysokosc;
     r = q * wysokosc - n;
     if (r < 0) {

@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -64,7 +65,21 @@ private:
     void segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem);
     void fillPolygon(const Piksele &px, std::span<const QPoint> punkty);
     void fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty);
-    void zaznacz(int xOd, int yOd, int xDo, int yDo);
+    // Called for every drawing call, so kept to plain comparisons.
+    void zaznacz(int xOd, int yOd, int xDo, int yDo)
+    {
+        xOd = std::max(xOd, 0);
+        yOd = std::max(yOd, 0);
+        xDo = std::min(xDo, szerokosc_ - 1);
+        yDo = std::min(yDo, wysokosc_ - 1);
+        if (xOd > xDo || yOd > yDo) {
+            return;
+        }
+        obszarOdX_ = std::min(obszarOdX_, xOd);
+        obszarOdY_ = std::min(obszarOdY_, yOd);
+        obszarDoX_ = std::max(obszarDoX_, xDo);
+        obszarDoY_ = std::max(obszarDoY_, yDo);
+    }
     void kopiuj(const Etykieta &etykieta, int x, int y);
 
     QImage obraz_;
@@ -97,12 +112,14 @@ private:
         int dol;
         int x;
         long long wysokosc;
+        long long szerokosc;
         long long calosci = 0;
         long long ulamek = 0;
         long long q = 0;
         long long r = 0;
     };
     std::vector<Krawedz> krawedzie_;
+    // Crossings of a figure with more edges than fit on the stack.
     std::vector<int> przeciecia_;
 };
 

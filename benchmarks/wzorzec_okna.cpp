@@ -1,0 +1,84 @@
+// A yardstick for the program's CPU use: a window of the same layout that draws
+// the same frame the plain way, with QPainter straight onto the widget and a
+// full repaint on every tick. Kept with the benchmarks; never installed.
+
+#include "klatka.h"
+#include "malarz_qt.h"
+#include "obrot.h"
+#include "rzut.h"
+#include "scena.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+using namespace orvensa;
+
+class ObrazWzorcowy : public QWidget
+{
+public:
+    explicit ObrazWzorcowy(QWidget *rodzic) : QWidget(rodzic)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        scena_.domyslne();
+        scena_.uklad();
+        scena_.em();
+        obrotz(scena_);
+        auto *zegar = new QTimer(this);
+        zegar->setTimerType(Qt::PreciseTimer);
+        connect(zegar, &QTimer::timeout, this, &ObrazWzorcowy::takt);
+        zegar->start(40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        rzutuj(scena_);
+        wzorzec::MalarzQt malarz(*this);
+        rysujKlatke(scena_, malarz);
+    }
+
+private:
+    void takt()
+    {
+        scena_.krokczasu(40);
+        scena_.em();
+        obrotz(scena_);
+        update();
+    }
+
+    Scena scena_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication aplikacja(argc, argv);
+    QMainWindow okno;
+    okno.setWindowTitle(QStringLiteral("Orvensa"));
+    okno.menuBar()->addAction(QStringLiteral("Start"));
+    okno.menuBar()->addAction(QStringLiteral("Pauza"));
+    okno.menuBar()->addAction(QStringLiteral("Koniec"));
+    QMenu *pomoc = okno.menuBar()->addMenu(QStringLiteral("Pomoc"));
+    pomoc->addAction(QStringLiteral("Opis programu"));
+    pomoc->addAction(QStringLiteral("O programie"));
+    auto *klient = new QWidget(&okno);
+    klient->setFixedSize(714, 456);
+    okno.setCentralWidget(klient);
+    auto *obraz = new ObrazWzorcowy(klient);
+    obraz->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
+    for (const QRect &r : {QRect(574, 131, 128, 17), QRect(574, 200, 128, 17),
+                           QRect(572, 344, 131, 17), QRect(572, 404, 131, 17)}) {
+        auto *suwak = new QScrollBar(Qt::Horizontal, klient);
+        suwak->setGeometry(r);
+    }
+    okno.show();
+    return QApplication::exec();
+}

@@ -12,6 +12,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace orvensa {
 namespace {
 
@@ -257,6 +263,131 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
         ASSERT_TRUE(narzedzie.waitForFinished(30000));
         EXPECT_EQ(narzedzie.exitCode(), 2) << argumenty.join(' ').toStdString();
         EXPECT_FALSE(QFile::exists(plik));
+    }
+}
+
+} // namespace
+} // namespace orvensa
+
+namespace orvensa {
+namespace {
+
+struct Uruchomienie
+{
+    int kod = -1;
+    QString bledy;
+};
+
+// The frame tool with an environment and, in the child, a limit on file sizes
+// (with SIGXFSZ ignored, so the write fails instead of killing it).
+Uruchomienie
+narzedzie(const QStringList &argumenty, long limitPliku = -1,
+          const QProcessEnvironment &srodowisko = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(srodowisko);
+    if (limitPliku >= 0) {
+        p.setChildProcessModifier([limitPliku] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(limitPliku), static_cast<rlim_t>(limitPliku)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    p.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
+    if (!p.waitForFinished(30000)) {
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// A failed write is reported in one line with the file and the reason, exits
+// with 1, and leaves neither a partial file nor a temporary one; a file that
+// was there keeps its contents.
+TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString nowy = katalog.filePath(QStringLiteral("nowy.png"));
+    const QString stary = katalog.filePath(QStringLiteral("stary.png"));
+    const QString tylkoDoOdczytu = katalog.filePath(QStringLiteral("ro.png"));
+    const QByteArray tresc("the frame that was here before\n");
+    for (const QString &plik : {stary, tylkoDoOdczytu}) {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    // The superuser may write a read-only file, and then it must work.
+    const bool rootPisze = geteuid() == 0;
+
+    const struct
+    {
+        QString plik;
+        long limit;
+        const char *powod;
+    } przypadki[] = {
+        {QStringLiteral("/dev/full"), -1, "No space left on device"},
+        {nowy, 0, "File too large"},
+        {nowy, 4096, "File too large"},
+        {nowy, 7000, "File too large"},
+        {stary, 4096, "File too large"},
+        {katalog.path(), -1, "Is a directory"},
+        {katalog.filePath(QStringLiteral("brak/k.png")), -1, "No such file or directory"},
+        {tylkoDoOdczytu, -1, rootPisze ? nullptr : "Permission denied"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.plik.toStdString() + " limit " + std::to_string(p.limit));
+        const Uruchomienie u = narzedzie({p.plik}, p.limit);
+        if (!p.powod) {
+            EXPECT_EQ(u.kod, 0) << u.bledy.toStdString();
+            EXPECT_EQ(QImage(p.plik).size(), QSize(560, 440));
+            continue;
+        }
+        EXPECT_EQ(u.kod, 1);
+        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: cannot write %1: %2\n")
+                               .arg(p.plik, QString::fromLatin1(p.powod)));
+        EXPECT_FALSE(QFile::exists(nowy));
+        for (const QString &plik : {stary, tylkoDoOdczytu}) {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), tresc);
+        }
+        EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST(NarzedzieKlatki, AReaderThatWentAwayIsAFailedWrite)
+{
+    // The reader of the pipe has long exited when the frame is written.
+    QProcess p;
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"),
+             QStringLiteral("set -o pipefail; '%1' /dev/stdout | true").arg(ORVENSA_KLATKA_BIN)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
+              QStringLiteral("orvensa-klatka: cannot write /dev/stdout: Broken pipe\n"));
+}
+
+// It never asks for a display, whatever the environment names, and a run that
+// succeeds prints nothing.
+TEST(NarzedzieKlatki, NeedsNoDisplayAndSucceedsSilently)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    QProcessEnvironment xcbBezEkranu = QProcessEnvironment::systemEnvironment();
+    xcbBezEkranu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    xcbBezEkranu.insert(QStringLiteral("DISPLAY"), QString());
+    QProcessEnvironment bezFolderu = QProcessEnvironment::systemEnvironment();
+    bezFolderu.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bezFolderu.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto &srodowisko : {xcbBezEkranu, bezFolderu}) {
+        QFile::remove(plik);
+        const Uruchomienie u = narzedzie({plik}, -1, srodowisko);
+        EXPECT_EQ(u.kod, 0);
+        EXPECT_EQ(u.bledy, QString());
+        EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), klatka());
     }
 }
 

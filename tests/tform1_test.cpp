@@ -3,6 +3,7 @@
 #include "obrazsceny.h"
 #include "obrot.h"
 #include "rysuj.h"
+#include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
 
@@ -68,6 +69,28 @@ TEST_F(Okno, WindowIsFixedCentredAndCaptioned)
     EXPECT_EQ(okno.centralWidget()->backgroundRole(), QPalette::Button);
     EXPECT_EQ(okno.font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(okno.font().pixelSize(), 11);
+}
+
+// Centred where the window fits; on a smaller screen its top-left corner at the
+// area's own, side by side, so the title and menu bars stay reachable.
+TEST(PolozenieNaEkranie, CentredWhereItFitsElseAtTheTopLeft)
+{
+    const struct
+    {
+        QSize okno;
+        QRect dostepne;
+        QPoint oczekiwane;
+    } przypadki[] = {
+        {{716, 477}, {0, 0, 1024, 768}, {154, 145}},  {{714, 474}, {0, 0, 1024, 768}, {155, 147}},
+        {{716, 477}, {0, 0, 640, 480}, {0, 1}},       {{716, 477}, {0, 0, 640, 400}, {0, 0}},
+        {{716, 477}, {50, 30, 600, 1000}, {50, 291}}, {{716, 477}, {0, 24, 1024, 400}, {154, 24}},
+        {{640, 480}, {0, 0, 640, 480}, {0, 0}},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(polozenieNaEkranie(p.okno, p.dostepne), p.oczekiwane)
+            << p.okno.width() << "x" << p.okno.height() << " in " << p.dostepne.x() << ","
+            << p.dostepne.y() << " " << p.dostepne.width() << "x" << p.dostepne.height();
+    }
 }
 
 TEST_F(Okno, ControlsStandWhereTheLayoutPutsThem)

@@ -6,10 +6,14 @@
 #include "plotno.h"
 #include "rysuj.h"
 #include "scena.h"
+#include "zapis.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -42,6 +46,25 @@ std::optional<long> liczba(std::string_view tekst, const Zakres &zakres)
     return wartosc;
 }
 
+// The tool draws into memory and never needs a display, whatever the
+// environment names; the platform's chatter (a missing runtime folder, say)
+// would only hide that it succeeded. Its own errors go to stderr directly.
+void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
+{
+    if (typ == QtCriticalMsg || typ == QtFatalMsg) {
+        std::fprintf(stderr, "orvensa-klatka: %s\n", tekst.toLocal8Bit().constData());
+    }
+}
+
+QByteArray png(const QImage &obraz)
+{
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    QImageWriter pisarz(&bufor, "PNG");
+    return pisarz.write(obraz) ? dane : QByteArray();
+}
+
 int uzycie()
 {
     std::fprintf(stderr, "usage: orvensa-klatka OUT.png [katz katp lambda amp ticks]\n");
@@ -65,9 +88,10 @@ int main(int argc, char **argv)
     }
 
     // Text needs a GUI application object, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(bezWiadomosciQt);
+    // A reader that went away is a failed write to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     QGuiApplication aplikacja(argc, argv);
 
     orvensa::Scena scena;
@@ -84,8 +108,13 @@ int main(int argc, char **argv)
     orvensa::obrotz(scena);
     orvensa::Plotno plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu);
     orvensa::rysuj(scena, plotno);
-    if (!plotno.obraz().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "orvensa-klatka: cannot write %s\n", argv[1]);
+    const QByteArray dane = png(plotno.obraz());
+    const QString powod = dane.isEmpty()
+                              ? QStringLiteral("the PNG could not be encoded")
+                              : orvensa::zapiszPlik(QString::fromLocal8Bit(argv[1]), dane);
+    if (!powod.isEmpty()) {
+        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", argv[1],
+                     powod.toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -45,16 +45,26 @@ QFont czcionka(const QString &kroj, int pikseli, QFont::Weight waga)
     return f;
 }
 
+QPoint polozenieNaEkranie(QSize okno, const QRect &dostepne)
+{
+    const auto wzdluz = [](int poczatek, int dostepna, int dlugosc) {
+        // The middle pixel of the window on the middle pixel of the area.
+        return dlugosc <= dostepna ? poczatek + (dostepna - 1) / 2 - (dlugosc - 1) / 2 : poczatek;
+    };
+    return {wzdluz(dostepne.left(), dostepne.width(), okno.width()),
+            wzdluz(dostepne.top(), dostepne.height(), okno.height())};
+}
+
 void wysrodkujNaEkranie(QWidget &okno)
 {
     const QScreen *ekran = okno.screen() ? okno.screen() : QGuiApplication::primaryScreen();
     if (!ekran) {
         return;
     }
-    QRect miejsce(QPoint(0, 0), okno.isVisible() ? okno.frameGeometry().size() : okno.size());
-    miejsce.moveCenter(ekran->availableGeometry().center());
-    if (miejsce.topLeft() != okno.pos()) {
-        okno.move(miejsce.topLeft());
+    const QSize rozmiar = okno.isVisible() ? okno.frameGeometry().size() : okno.size();
+    const QPoint miejsce = polozenieNaEkranie(rozmiar, ekran->availableGeometry());
+    if (miejsce != okno.pos()) {
+        okno.move(miejsce);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QCoreApplication;
@@ -18,8 +21,13 @@ void ustawZastepczeCzcionki();
 // A font by face and character height in pixels (the em, without leading).
 QFont czcionka(const QString &kroj, int pikseli, QFont::Weight waga = QFont::Normal);
 
-// Puts a top-level window in the middle of its screen, its frame included once
-// the window is shown and the frame is known.
+// Where a window of this size (its frame included) goes in the screen's
+// available area: in the middle along each side where it fits, else at the
+// area's left or top edge, so its title bar and menu bar stay on the screen.
+QPoint polozenieNaEkranie(QSize okno, const QRect &dostepne);
+
+// Puts a top-level window there on its screen, its frame included once the
+// window is shown and the frame is known.
 void wysrodkujNaEkranie(QWidget &okno);
 
 } // namespace orvensa

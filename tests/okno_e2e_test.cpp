@@ -256,5 +256,72 @@ TEST_F(Program, AWindowManagerCloseEndsTheProgramWithZero)
     EXPECT_EQ(zakonczenie(), 0) << program.readAllStandardError().toStdString();
 }
 
+// Fifty starts, each ended the way a window manager ends it; every one leaves
+// at once with 0. Slow, so only the plain build runs it.
+TEST(Zamykanie, FiftyStartsEachClosedByTheWindowManagerExitWithZero)
+{
+#ifdef ORVENSA_SANITIZE
+    GTEST_SKIP() << "run once, in the plain build";
+#endif
+    Pulpit pulpit;
+    ASSERT_TRUE(pulpit.dziala());
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        QProcess program;
+        pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto okno = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
+        ASSERT_TRUE(okno);
+        ASSERT_TRUE(testy::wyslijWmDeleteWindow(pulpit.ekran().toStdString(), *okno));
+        const bool skonczyl = program.waitForFinished(1000);
+        if (!skonczyl) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        ASSERT_TRUE(skonczyl) << "still running 1 s after the close request";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+}
+
+// On a screen smaller than the window, its top-left corner and its menu bar
+// stay on the screen, and the menu bar works.
+TEST(MalyEkran, TheWindowStaysReachableAndStartCanBeClicked)
+{
+    Pulpit pulpit(QSize(640, 480));
+    ASSERT_TRUE(pulpit.dziala());
+    TForm1 wzor;
+    wzor.Timer1->stop();
+    QProcess program;
+    pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto okno = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
+    ASSERT_TRUE(okno);
+    const auto ramka = pulpit.polozenie(*okno);
+    ASSERT_TRUE(ramka);
+    EXPECT_GE(ramka->x(), 0);
+    EXPECT_GE(ramka->y(), 0);
+    EXPECT_LT(ramka->x(), 640);
+    EXPECT_LT(ramka->y(), 480);
+
+    const QMenuBar *pasek = wzor.menuBar();
+    const auto kliknij = [&](QAction *pozycja) {
+        pulpit.kliknij(*okno, pasek->mapTo(&wzor, pasek->actionGeometry(pozycja).center()));
+    };
+    const auto obraz = [&] {
+        QTest::qWait(300);
+        return pulpit.zrzut().copy(QRect(ramka->topLeft(), QSize(560, 300)) &
+                                   QRect(0, 0, 640, 480));
+    };
+    kliknij(wzor.Pauza1);
+    QTest::qWait(200);
+    const QImage zatrzymany = obraz();
+    EXPECT_EQ(obraz(), zatrzymany) << "Pauza did not stop the wave";
+    kliknij(wzor.Start1);
+    EXPECT_NE(obraz(), zatrzymany) << "Start did not set it going again";
+    program.kill();
+    program.waitForFinished(5000);
+}
+
 } // namespace
 } // namespace orvensa

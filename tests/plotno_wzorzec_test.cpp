@@ -5,6 +5,7 @@
 #include "obrot.h"
 #include "plotno.h"
 #include "plotno_wzorcowe.h"
+#include "rysuj.h"
 #include "rzut.h"
 #include "scena.h"
 
@@ -227,6 +228,75 @@ TEST(SzybkiePlotno, WholeFramesEqualThePlainCanvasAndStayInsideTheirBounds)
                 }
             }
         }
+    }
+}
+
+} // namespace
+} // namespace orvensa
+
+namespace orvensa {
+namespace {
+
+// A long run with the sliders moving now and then: every thousand ticks the
+// tables equal a fresh computation from the same settings and time, and the
+// frame on the long-used canvas, with its caches, equals one drawn plainly.
+TEST(DlugiBieg, AHundredThousandTicksStayEqualToAFreshComputation)
+{
+    Scena s;
+    s.domyslne();
+    s.uklad();
+    s.em();
+    obrotz(s);
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    rysuj(s, plotno);
+    Losowe los(99);
+    for (int t = 1; t <= 100000; ++t) {
+        // The handlers' chains: amplitude from uklad, wavelength from em,
+        // rotation from obrotz, projection at rysuj.
+        switch (los.liczba(0, 400)) {
+        case 0:
+            s.amp = los.liczba(100, 150);
+            s.uklad();
+            s.em();
+            obrotz(s);
+            break;
+        case 1:
+            s.lambda = los.liczba(200, 450);
+            s.em();
+            obrotz(s);
+            break;
+        case 2:
+            s.katz = los.liczba(330, 690);
+            obrotz(s);
+            break;
+        case 3:
+            s.katp = los.liczba(0, 90);
+            break;
+        default:
+            break;
+        }
+        s.krokczasu(40);
+        s.em();
+        obrotz(s);
+        rysuj(s, plotno);
+        if (t % 1000 != 0) {
+            continue;
+        }
+        Scena swieza;
+        swieza.domyslne();
+        swieza.katz = s.katz;
+        swieza.katp = s.katp;
+        swieza.lambda = s.lambda;
+        swieza.amp = s.amp;
+        swieza.czas = s.czas;
+        swieza.uklad();
+        swieza.em();
+        obrotz(swieza);
+        rzutuj(swieza);
+        ASSERT_TRUE(s == swieza) << "tick " << t;
+        PlotnoWzorcowe wzor(szerokoscObrazu, wysokoscObrazu);
+        rysujKlatke(swieza, wzor);
+        ASSERT_TRUE(plotno.obraz() == wzor.obraz()) << "tick " << t;
     }
 }
 

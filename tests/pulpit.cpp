@@ -7,14 +7,15 @@
 
 namespace orvensa::testy {
 
-Pulpit::Pulpit()
+Pulpit::Pulpit(QSize rozmiar)
 {
     // Xvfb picks a free display itself and tells its number on the given descriptor.
     // Without -noreset the server resets whenever its last client leaves, as each
     // xdotool call does, and a program connecting just then is refused.
     serwer_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                   QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(rozmiar.width()).arg(rozmiar.height()),
                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!serwer_.waitForStarted(10000)) {
         return;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ namespace orvensa::testy {
 class Pulpit
 {
 public:
-    Pulpit();
+    explicit Pulpit(QSize rozmiar = {1024, 768});
     ~Pulpit();
     Pulpit(const Pulpit &) = delete;
     Pulpit &operator=(const Pulpit &) = delete;

@@ -19,7 +19,8 @@ bool wyslijWmDeleteWindow(const std::string &ekran, unsigned long okno)
         static_cast<long>(XInternAtom(polaczenie, "WM_DELETE_WINDOW", False));
     zdarzenie.xclient.data.l[1] = CurrentTime;
     const Status wyslane = XSendEvent(polaczenie, okno, False, NoEventMask, &zdarzenie);
-    XFlush(polaczenie);
+    // A flush alone may leave the message unsent when the connection closes.
+    XSync(polaczenie, False);
     XCloseDisplay(polaczenie);
     return wyslane != 0;
 }

@@ -1,0 +1,121 @@
+// Storms of input through the window and many dialog openings: afterwards the
+// window holds exactly what a fresh start with the same settings would.
+
+#include "obrazsceny.h"
+#include "obrot.h"
+#include "plotno.h"
+#include "rysuj.h"
+#include "suwak.h"
+#include "tform1.h"
+#include "tform2.h"
+#include "tform3.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <array>
+#include <random>
+
+namespace orvensa {
+namespace {
+
+// Closes the dialog that the next call opens, once its modal loop runs.
+void zamknijGdyOtwarty(QObject *kontekst)
+{
+    QTimer::singleShot(0, kontekst, [] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            d->close();
+        }
+    });
+}
+
+void kolko(QWidget *cel, int kat)
+{
+    const QPointF srodek(cel->width() / 2.0, cel->height() / 2.0);
+    QWheelEvent zdarzenie(srodek, cel->mapToGlobal(srodek), QPoint(), QPoint(0, kat), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cel, &zdarzenie);
+}
+
+TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
+{
+    TForm1 okno;
+    long takty = 0;
+    QObject::connect(okno.Timer1, &QTimer::timeout, &okno, [&] { ++takty; });
+    const std::array<Suwak *, 4> suwaki{okno.suwakz, okno.suwakp, okno.suwaklambda, okno.suwakamp};
+    const std::array<int, 8> klawisze{Qt::Key_Right,  Qt::Key_Left,     Qt::Key_Up,   Qt::Key_Down,
+                                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    std::mt19937 los(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const int rodzaj = static_cast<int>(los() % 1000);
+        Suwak *suwak = suwaki[los() % suwaki.size()];
+        if (rodzaj < 450) {
+            QTest::keyClick(suwak, static_cast<Qt::Key>(klawisze[los() % klawisze.size()]));
+        } else if (rodzaj < 850) {
+            // Whole notches and the halves of a touchpad, either way.
+            kolko(suwak, (los() % 2 ? 1 : -1) * (los() % 2 ? 120 : 60));
+        } else if (rodzaj < 920) {
+            okno.Start1->trigger();
+        } else if (rodzaj < 990) {
+            okno.Pauza1->trigger();
+        } else {
+            zamknijGdyOtwarty(&okno);
+            (los() % 2 ? okno.Opisprogramu : okno.Oprogramie2)->trigger();
+        }
+        if (i % 50 == 0) {
+            // Repaints in between, as a running program would, and now and then
+            // long enough for the clock to tick if it runs.
+            QCoreApplication::processEvents();
+        }
+        if (i % 400 == 0) {
+            QTest::qWait(45);
+        }
+    }
+    okno.Pauza1->trigger();
+    QCoreApplication::processEvents();
+
+    Scena swieza;
+    swieza.domyslne();
+    swieza.katz = okno.suwakz->value();
+    swieza.katp = okno.suwakp->value();
+    swieza.lambda = okno.suwaklambda->value();
+    swieza.amp = okno.suwakamp->value();
+    for (long t = 0; t < takty; ++t) {
+        swieza.krokczasu(40);
+    }
+    swieza.uklad();
+    swieza.em();
+    obrotz(swieza);
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    rysuj(swieza, plotno);
+    EXPECT_GT(takty, 0);
+    EXPECT_TRUE(okno.scena() == swieza) << takty << " ticks";
+    EXPECT_EQ(okno.obraz(), plotno.obraz());
+    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), plotno.obraz());
+}
+
+// Each dialog opened and closed fifty times; the sanitizer build reports any
+// leak when the test's process ends.
+TEST(Dialogi, FiftyOpeningsOfEachCloseCleanly)
+{
+    TForm1 okno;
+    okno.Timer1->stop();
+    for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
+        for (int i = 0; i < 50; ++i) {
+            zamknijGdyOtwarty(&okno);
+            pozycja->trigger();
+            ASSERT_TRUE(okno.form2.isNull() && okno.form3.isNull());
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno.findChildren<Tform2 *>().size(), 0);
+    EXPECT_EQ(okno.findChildren<Tform3 *>().size(), 0);
+}
+
+} // namespace
+} // namespace orvensa

@@ -11,6 +11,7 @@ pkg-config
 qt6-base-dev
 qt6-translations-l10n
 libgl-dev
+libgif-dev
 libx11-dev
 libgtest-dev
 libbenchmark-dev

@@ -1,16 +1,16 @@
-// Renders one frame of the wave scene into a PNG:
-//   orvensa-klatka OUT.png [katz katp lambda amp ticks]
+// Renders one frame of the wave scene into a PNG, or one whole period from it
+// into an animated GIF:
+//   orvensa-klatka [--gif] OUT [katz katp lambda amp ticks]
 // The angles and sizes must lie within the ranges of the program's sliders.
 
+#include "animacja.h"
 #include "obrot.h"
 #include "plotno.h"
 #include "rysuj.h"
 #include "scena.h"
 #include "zapis.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <charconv>
 #include <csignal>
@@ -56,31 +56,44 @@ void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &t
     }
 }
 
-QByteArray png(const QImage &obraz)
-{
-    QByteArray dane;
-    QBuffer bufor(&dane);
-    bufor.open(QIODevice::WriteOnly);
-    QImageWriter pisarz(&bufor, "PNG");
-    return pisarz.write(obraz) ? dane : QByteArray();
-}
-
 int uzycie()
 {
-    std::fprintf(stderr, "usage: orvensa-klatka OUT.png [katz katp lambda amp ticks]\n");
+    std::fprintf(stderr, "usage: orvensa-klatka [--gif] OUT [katz katp lambda amp ticks]\n");
     return 2;
 }
 
 } // namespace
 
+// The file's contents, or the reason there are none.
+QByteArray zawartosc(const orvensa::Scena &scena, bool gif, QString &powod)
+{
+    if (gif) {
+        const orvensa::Animacja a = orvensa::animacjaGif(scena, 40);
+        powod = a.blad;
+        return a.gif;
+    }
+    orvensa::Scena kopia = scena;
+    orvensa::Plotno plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu);
+    orvensa::rysuj(kopia, plotno);
+    const QByteArray dane = orvensa::kodujPng(plotno.obraz());
+    if (dane.isEmpty()) {
+        powod = QStringLiteral("the PNG could not be encoded");
+    }
+    return dane;
+}
+
 int main(int argc, char **argv)
 {
-    if (argc != 2 && argc != 7) {
+    const bool gif = argc > 1 && std::string_view(argv[1]) == "--gif";
+    const int pierwszy = gif ? 2 : 1;
+    const int reszta = argc - pierwszy;
+    if (reszta != 1 && reszta != 6) {
         return uzycie();
     }
+    const char *const wyjscie = argv[pierwszy];
     long wartosci[5] = {330, 45, 200, 100, 0};
-    for (int i = 0; argc == 7 && i < 5; ++i) {
-        const auto w = liczba(argv[i + 2], zakresy[i]);
+    for (int i = 0; reszta == 6 && i < 5; ++i) {
+        const auto w = liczba(argv[pierwszy + 1 + i], zakresy[i]);
         if (!w) {
             return 2;
         }
@@ -106,14 +119,13 @@ int main(int argc, char **argv)
     scena.uklad();
     scena.em();
     orvensa::obrotz(scena);
-    orvensa::Plotno plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu);
-    orvensa::rysuj(scena, plotno);
-    const QByteArray dane = png(plotno.obraz());
-    const QString powod = dane.isEmpty()
-                              ? QStringLiteral("the PNG could not be encoded")
-                              : orvensa::zapiszPlik(QString::fromLocal8Bit(argv[1]), dane);
+    QString powod;
+    const QByteArray dane = zawartosc(scena, gif, powod);
+    if (powod.isEmpty()) {
+        powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie), dane);
+    }
     if (!powod.isEmpty()) {
-        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", argv[1],
+        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", wyjscie,
                      powod.toLocal8Bit().constData());
         return 1;
     }

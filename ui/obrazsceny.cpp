@@ -2,6 +2,7 @@
 
 #include "zmiany.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,7 +12,43 @@ ObrazSceny::ObrazSceny(const QImage &obraz, QWidget *rodzic) : QWidget(rodzic), 
 {
     // Every pixel is painted from the image, so nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Dragging turns the scene; the slider that has the keys keeps them.
     setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::OpenHandCursor);
+}
+
+void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
+{
+    if (zdarzenie->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(zdarzenie);
+        return;
+    }
+    przeciaganie_ = zdarzenie->position().toPoint();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
+{
+    if (!przeciaganie_) {
+        QWidget::mouseMoveEvent(zdarzenie);
+        return;
+    }
+    const QPoint tutaj = zdarzenie->position().toPoint();
+    const QPoint krok = tutaj - *przeciaganie_;
+    przeciaganie_ = tutaj;
+    if (!krok.isNull()) {
+        emit przeciagnieto(krok.x(), krok.y());
+    }
+}
+
+void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
+{
+    if (zdarzenie->button() != Qt::LeftButton || !przeciaganie_) {
+        QWidget::mouseReleaseEvent(zdarzenie);
+        return;
+    }
+    przeciaganie_.reset();
+    setCursor(Qt::OpenHandCursor);
 }
 
 void ObrazSceny::pokazKlatke(const QRect &obszar)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace orvensa {
 
@@ -19,14 +22,23 @@ public:
     // on screen, and of those only the pixels that really changed are repainted.
     void pokazKlatke(const QRect &obszar);
 
+signals:
+    // The left button is held on the picture and the pointer moved by this much.
+    void przeciagnieto(int dx, int dy);
+
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
+    void mousePressEvent(QMouseEvent *zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent *zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
 
 private:
     const QImage &obraz_;
     QRect poprzedniObszar_;
     // The frame as the screen has it, to tell what changed.
     QImage pokazany_;
+    // Where the pointer was at the last step of a drag, while one goes on.
+    std::optional<QPoint> przeciaganie_;
 };
 
 } // namespace orvensa

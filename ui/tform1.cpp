@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "animacja.h"
 #include "obrazsceny.h"
 #include "obrot.h"
 #include "rysuj.h"
@@ -7,15 +8,26 @@
 #include "suwak.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "zapis.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdint>
@@ -58,6 +70,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     Timer1->setInterval(interwalZegara);
     Timer1->start();
 
+    zbudujMenuObrazu();
     polaczZdarzenia();
     FormCreate();
 }
@@ -136,6 +149,32 @@ void TForm1::zbudujMenu()
     Oprogramie2->setObjectName(QStringLiteral("Oprogramie2"));
 }
 
+void TForm1::zbudujMenuObrazu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Kopiujobraz1 = PopupMenu1->addAction(QStringLiteral("Kopiuj obraz"));
+    Zapiszobraz1 = PopupMenu1->addAction(QStringLiteral("Zapisz obraz…"));
+    Zapiszanimacje1 = PopupMenu1->addAction(QStringLiteral("Zapisz animację…"));
+    PopupMenu1->addSeparator();
+    Nastepnaklatka1 = PopupMenu1->addAction(QStringLiteral("Następna klatka"));
+    Kopiujobraz1->setObjectName(QStringLiteral("Kopiujobraz1"));
+    Zapiszobraz1->setObjectName(QStringLiteral("Zapiszobraz1"));
+    Zapiszanimacje1->setObjectName(QStringLiteral("Zapiszanimacje1"));
+    Nastepnaklatka1->setObjectName(QStringLiteral("Nastepnaklatka1"));
+    // The clock runs from the start, so there is no frame to step to yet.
+    Nastepnaklatka1->setEnabled(false);
+
+    // The keyboard's ways to the same menu, wherever the focus is in the window;
+    // a slider's own menu stays on its right button.
+    for (const QKeySequence &klawisz :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *skrot = new QShortcut(klawisz, this);
+        connect(skrot, &QShortcut::activated, this,
+                [this] { pokazMenuObrazu(rys1->mapToGlobal(rys1->rect().center())); });
+    }
+}
+
 // Attached after every setting that would fire them, so nothing runs while the
 // window is being built.
 void TForm1::polaczZdarzenia()
@@ -150,6 +189,11 @@ void TForm1::polaczZdarzenia()
     connect(Opisprogramu, &QAction::triggered, this, &TForm1::OpisprogramuClick);
     connect(Oprogramie2, &QAction::triggered, this, &TForm1::Oprogramie2Click);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Kopiujobraz1, &QAction::triggered, this, &TForm1::Kopiujobraz1Click);
+    connect(Zapiszobraz1, &QAction::triggered, this, &TForm1::Zapiszobraz1Click);
+    connect(Zapiszanimacje1, &QAction::triggered, this, &TForm1::Zapiszanimacje1Click);
+    connect(Nastepnaklatka1, &QAction::triggered, this, &TForm1::Nastepnaklatka1Click);
+    connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
 }
 
 void TForm1::FormCreate()
@@ -243,6 +287,7 @@ void TForm1::Start1Click()
     if (!Timer1->isActive()) {
         Timer1->start();
     }
+    uaktualnijNastepnaKlatke();
     em();
     obrotz();
     rysuj();
@@ -251,6 +296,7 @@ void TForm1::Start1Click()
 void TForm1::Pauza1Click()
 {
     Timer1->stop();
+    uaktualnijNastepnaKlatke();
 }
 
 // Ends the program at once with 1: no tick and no repaint is handled after it.
@@ -279,6 +325,132 @@ void TForm1::Oprogramie2Click()
 void TForm1::OpisprogramuClick()
 {
     pokazModalnie(form3);
+}
+
+// Stepping by hand only makes sense while the clock stands still.
+void TForm1::uaktualnijNastepnaKlatke()
+{
+    Nastepnaklatka1->setEnabled(!Timer1->isActive());
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
+{
+    // The right button anywhere but on the picture opens nothing.
+    if (zdarzenie->reason() == QContextMenuEvent::Mouse &&
+        childAt(mapFromGlobal(zdarzenie->globalPos())) != rys1) {
+        zdarzenie->ignore();
+        return;
+    }
+    pokazMenuObrazu(zdarzenie->reason() == QContextMenuEvent::Mouse
+                        ? zdarzenie->globalPos()
+                        : rys1->mapToGlobal(rys1->rect().center()));
+}
+
+void TForm1::pokazMenuObrazu(const QPoint &globalnie)
+{
+    uaktualnijNastepnaKlatke();
+    PopupMenu1->popup(globalnie);
+}
+
+void TForm1::Kopiujobraz1Click()
+{
+    QGuiApplication::clipboard()->setImage(plotno_.obraz());
+}
+
+QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr)
+{
+    if (folderZapisu_.isEmpty()) {
+        folderZapisu_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    const QString plik =
+        QFileDialog::getSaveFileName(this, tytul, QDir(folderZapisu_).filePath(nazwa), filtr);
+    if (!plik.isEmpty()) {
+        folderZapisu_ = QFileInfo(plik).absolutePath();
+    }
+    return plik;
+}
+
+void TForm1::Zapiszobraz1Click()
+{
+    const QString plik = wybierzPlik(QStringLiteral("Zapisz obraz"), QStringLiteral("fala.png"),
+                                     QStringLiteral("Obrazy PNG (*.png)"));
+    if (!plik.isEmpty()) {
+        zapiszObraz(plik);
+    }
+}
+
+void TForm1::Zapiszanimacje1Click()
+{
+    const QString plik = wybierzPlik(QStringLiteral("Zapisz animację"), QStringLiteral("fala.gif"),
+                                     QStringLiteral("Animacje GIF (*.gif)"));
+    if (!plik.isEmpty()) {
+        zapiszAnimacje(plik);
+    }
+}
+
+namespace {
+
+bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QString &powod)
+{
+    if (powod.isEmpty()) {
+        return true;
+    }
+    QMessageBox::warning(okno, tytul,
+                         QStringLiteral("Nie udało się zapisać pliku „%1”.\n\n%2")
+                             .arg(QDir::toNativeSeparators(plik), powod));
+    return false;
+}
+
+} // namespace
+
+bool TForm1::zapiszObraz(const QString &plik)
+{
+    const QByteArray dane = kodujPng(plotno_.obraz());
+    return zapisano(this, QStringLiteral("Zapisz obraz"), plik,
+                    dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
+                                   : zapiszPlik(plik, dane));
+}
+
+// Works on a copy of the scene while the window's own clock goes on; cancelling
+// leaves no file.
+bool TForm1::zapiszAnimacje(const QString &plik)
+{
+    QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
+                           QStringLiteral("Anuluj"), 0, 2 * klatekAnimacji, this);
+    postep.setWindowTitle(QStringLiteral("Zapisz animację"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    const Animacja animacja = animacjaGif(scena_, static_cast<std::uint32_t>(Timer1->interval()),
+                                          [&postep](int zrobione, int) {
+                                              postep.setValue(zrobione);
+                                              return !postep.wasCanceled();
+                                          });
+    postep.reset();
+    if (animacja.gif.isEmpty()) {
+        return !animacja.blad.isEmpty() &&
+               zapisano(this, QStringLiteral("Zapisz animację"), plik, animacja.blad);
+    }
+    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapiszPlik(plik, animacja.gif));
+}
+
+// Exactly one tick, as the timer would run it.
+void TForm1::Nastepnaklatka1Click()
+{
+    if (!Timer1->isActive()) {
+        Timer1Timer();
+    }
+}
+
+// Each pixel right or left turns the scene by a degree, each pixel down or up
+// tilts the projection by one; the sliders move, so their own handlers run.
+void TForm1::rys1Przeciagniety(int dx, int dy)
+{
+    if (dx != 0) {
+        suwakz->setValue(suwakz->value() + dx);
+    }
+    if (dy != 0) {
+        suwakp->setValue(suwakp->value() + dy);
+    }
 }
 
 } // namespace orvensa

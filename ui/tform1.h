@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QAction;
+class QContextMenuEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -56,6 +57,13 @@ public:
     Suwak *suwakamp = nullptr;
     QLabel *StaticText5 = nullptr;
 
+    // The picture's own menu: the right button, the Menu key or Shift+F10.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Kopiujobraz1 = nullptr;
+    QAction *Zapiszobraz1 = nullptr;
+    QAction *Zapiszanimacje1 = nullptr;
+    QAction *Nastepnaklatka1 = nullptr;
+
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
@@ -63,6 +71,11 @@ public:
     void uklad();
     void em();
     void obrotz();
+
+    // The current frame into a PNG file, or the animation of one period from it
+    // into a GIF; a failure is told in a message box. True when it was written.
+    bool zapiszObraz(const QString &plik);
+    bool zapiszAnimacje(const QString &plik);
 
 signals:
     // A stage of the scene has run to its end.
@@ -80,6 +93,14 @@ public slots:
     void suwakampChange();
     void Oprogramie2Click();
     void OpisprogramuClick();
+    void Kopiujobraz1Click();
+    void Zapiszobraz1Click();
+    void Zapiszanimacje1Click();
+    void Nastepnaklatka1Click();
+    void rys1Przeciagniety(int dx, int dy);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
 
 private:
     void inicjuj();
@@ -87,12 +108,18 @@ private:
 
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
+    void zbudujMenuObrazu();
+    void pokazMenuObrazu(const QPoint &globalnie);
+    void uaktualnijNastepnaKlatke();
+    QString wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr);
     void polaczZdarzenia();
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
 
     Scena scena_;
     Plotno plotno_;
+    // Where the user last saved a picture; the Pictures folder until then.
+    QString folderZapisu_;
 };
 
 } // namespace orvensa

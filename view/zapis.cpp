@@ -1,7 +1,9 @@
 #include "zapis.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -62,6 +64,15 @@ QString zapiszPlik(const QString &plik, const QByteArray &dane)
         return powod;
     }
     return f.commit() ? QString() : f.errorString();
+}
+
+QByteArray kodujPng(const QImage &obraz)
+{
+    QByteArray dane;
+    QBuffer bufor(&dane);
+    bufor.open(QIODevice::WriteOnly);
+    QImageWriter pisarz(&bufor, "PNG");
+    return pisarz.write(obraz) ? dane : QByteArray();
 }
 
 } // namespace orvensa

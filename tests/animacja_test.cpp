@@ -1,0 +1,103 @@
+// One period as an animated GIF, read back with giflib: every frame exactly
+// the picture of its tick, each 4 hundredths of a second, looping for ever.
+
+#include "animacja.h"
+#include "gif_odczyt.h"
+#include "obrot.h"
+#include "plotno.h"
+#include "rysuj.h"
+#include "scena.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace orvensa {
+namespace {
+
+Scena ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
+                int takty)
+{
+    Scena s;
+    s.domyslne();
+    s.katz = katz;
+    s.katp = katp;
+    s.lambda = lambda;
+    s.amp = amp;
+    for (int t = 0; t < takty; ++t) {
+        s.krokczasu(40);
+    }
+    s.uklad();
+    s.em();
+    obrotz(s);
+    return s;
+}
+
+// Frame k is the picture after k more ticks of the clock.
+void sprawdzOkres(const QByteArray &gif, Scena s)
+{
+    const testy::OdczytanyGif odczyt = testy::odczytajGif(gif);
+    ASSERT_TRUE(odczyt.poprawny);
+    ASSERT_EQ(odczyt.klatki.size(), 250u);
+    EXPECT_TRUE(odczyt.petlaBezKonca);
+    EXPECT_LE(odczyt.kolorowPalety, 256);
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    for (int k = 0; k < 250; ++k) {
+        if (k > 0) {
+            s.krokczasu(40);
+            s.em();
+            obrotz(s);
+        }
+        rysuj(s, plotno);
+        ASSERT_EQ(odczyt.klatki[static_cast<std::size_t>(k)], plotno.obraz()) << "frame " << k;
+        EXPECT_EQ(odczyt.opoznienia[static_cast<std::size_t>(k)], 4) << "frame " << k;
+    }
+}
+
+TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
+{
+    for (const Scena &s : {ustawiona(330, 45, 200, 100, 0), ustawiona(690, 0, 450, 150, 1234)}) {
+        const Scena przed = s;
+        int ostatni = 0;
+        const Animacja a = animacjaGif(s, 40, [&](int z, int w) {
+            EXPECT_EQ(z, ostatni + 1);
+            EXPECT_EQ(w, 500);
+            ostatni = z;
+            return true;
+        });
+        ASSERT_TRUE(a.blad.isEmpty()) << a.blad.toStdString();
+        EXPECT_EQ(ostatni, 500);
+        EXPECT_TRUE(s == przed) << "the export must work on a copy";
+        sprawdzOkres(a.gif, s);
+    }
+}
+
+TEST(AnimacjaGif, StopsWhenToldAndGivesNothing)
+{
+    for (const int przerwij : {1, 250, 300}) {
+        const Animacja przerwana = animacjaGif(ustawiona(330, 45, 200, 100, 0), 40,
+                                               [&](int z, int) { return z < przerwij; });
+        EXPECT_TRUE(przerwana.gif.isEmpty()) << przerwij;
+        EXPECT_TRUE(przerwana.blad.isEmpty()) << przerwij;
+    }
+}
+
+TEST(NarzedzieKlatki, WritesTheAnimationItsFirstFrameAfterTheTicks)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
+    QProcess narzedzie;
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                    {QStringLiteral("--gif"), plik, QStringLiteral("400"), QStringLiteral("30"),
+                     QStringLiteral("321"), QStringLiteral("123"), QStringLiteral("77")});
+    ASSERT_TRUE(narzedzie.waitForFinished(60000));
+    EXPECT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    sprawdzOkres(f.readAll(), ustawiona(400, 30, 321, 123, 77));
+}
+
+} // namespace
+} // namespace orvensa

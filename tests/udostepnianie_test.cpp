@@ -1,0 +1,232 @@
+// Keeping and sharing the picture: the picture's menu, copying, saving a frame
+// and a period, stepping a paused wave, and turning the scene by dragging.
+
+#include "gif_odczyt.h"
+#include "obrazsceny.h"
+#include "suwak.h"
+#include "tform1.h"
+#include "zapis.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace orvensa {
+namespace {
+
+using Etap = TForm1::Etap;
+
+class Udostepnianie : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        okno.Pauza1->trigger();
+        // The keyboard and its shortcuts go to the active window only.
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    }
+    void TearDown() override { okno.PopupMenu1->hide(); }
+
+    // The text of the message box the call shows, which is then closed.
+    QString komunikat(const std::function<void()> &wywolanie)
+    {
+        QString tekst;
+        QTimer::singleShot(0, &okno, [&] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                tekst = m->text();
+                m->close();
+            }
+        });
+        wywolanie();
+        return tekst;
+    }
+
+    TForm1 okno;
+};
+
+TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboard)
+{
+    QStringList napisy;
+    for (const QAction *a : okno.PopupMenu1->actions()) {
+        if (!a->isSeparator()) {
+            napisy << a->text();
+        }
+    }
+    EXPECT_EQ(napisy, QStringList({"Kopiuj obraz", "Zapisz obraz…", "Zapisz animację…",
+                                   "Następna klatka"}));
+
+    const QPoint naObrazie = okno.rys1->rect().center();
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie, okno.rys1->mapToGlobal(naObrazie));
+    QApplication::sendEvent(okno.rys1, &prawy);
+    EXPECT_TRUE(okno.PopupMenu1->isVisible()) << "right button on the picture";
+    okno.PopupMenu1->hide();
+
+    for (const auto &[klawisz, modyfikator] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(okno.suwakz, klawisz, modyfikator);
+        EXPECT_TRUE(okno.PopupMenu1->isVisible()) << "key " << klawisz;
+        okno.PopupMenu1->hide();
+    }
+
+    // Elsewhere in the window the right button opens nothing of ours.
+    QContextMenuEvent obok(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           okno.StaticText3->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(okno.StaticText3, &obok);
+    EXPECT_FALSE(okno.PopupMenu1->isVisible());
+}
+
+TEST_F(Udostepnianie, ASliderKeepsItsOwnMenuOnTheRightButton)
+{
+    QWidget *otwarte = nullptr;
+    QTimer::singleShot(0, &okno, [&] {
+        otwarte = QApplication::activePopupWidget();
+        if (otwarte) {
+            otwarte->close();
+        }
+    });
+    const QPoint srodek = okno.suwakz->rect().center();
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, srodek, okno.suwakz->mapToGlobal(srodek));
+    QApplication::sendEvent(okno.suwakz, &prawy);
+    ASSERT_NE(otwarte, nullptr);
+    EXPECT_NE(otwarte, okno.PopupMenu1);
+    EXPECT_FALSE(okno.PopupMenu1->isVisible());
+}
+
+TEST_F(Udostepnianie, CopyPutsExactlyTheFrameOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    okno.suwakz->setValue(500);
+    okno.Kopiujobraz1->trigger();
+    const QImage schowek = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(schowek.size(), QSize(560, 440));
+    EXPECT_EQ(schowek.convertToFormat(QImage::Format_RGB32), okno.obraz());
+}
+
+TEST_F(Udostepnianie, SavingTheFrameWritesItOrSaysWhyAndLeavesNothing)
+{
+    QTemporaryDir katalog;
+    const QString dobry = katalog.filePath(QStringLiteral("fala.png"));
+    EXPECT_TRUE(okno.zapiszObraz(dobry));
+    EXPECT_EQ(QImage(dobry).convertToFormat(QImage::Format_RGB32), okno.obraz());
+
+    const QString zly = katalog.filePath(QStringLiteral("brak/fala.png"));
+    bool wynik = true;
+    const QString tekst = komunikat([&] { wynik = okno.zapiszObraz(zly); });
+    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(tekst.contains(zly)) << tekst.toStdString() << " / " << zly.toStdString();
+    // The reason is the system's, as the same write to the same place gives it.
+    const QString powod = zapiszPlik(zly, QByteArray("x"));
+    EXPECT_FALSE(powod.isEmpty());
+    EXPECT_TRUE(tekst.endsWith(powod)) << tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(zly));
+
+    // A failed write over a file that is there leaves it as it was.
+    const QString katalogZamiastPliku = katalog.path();
+    EXPECT_FALSE(QFile::exists(katalogZamiastPliku + QStringLiteral("/x")));
+    const QString t2 = komunikat([&] { wynik = okno.zapiszObraz(katalogZamiastPliku); });
+    EXPECT_FALSE(wynik);
+    EXPECT_FALSE(t2.isEmpty());
+}
+
+TEST_F(Udostepnianie, TheAnimationStartsFromTheFrameShownAndLeavesTheWindowAlone)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
+    okno.suwakp->setValue(20);
+    okno.Nastepnaklatka1->trigger();
+    const Scena przed = okno.scena();
+    const QImage obraz = okno.obraz();
+    ASSERT_TRUE(okno.zapiszAnimacje(plik));
+    EXPECT_TRUE(okno.scena() == przed);
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const testy::OdczytanyGif gif = testy::odczytajGif(f.readAll());
+    ASSERT_EQ(gif.klatki.size(), 250u);
+    EXPECT_EQ(gif.klatki.front(), obraz);
+}
+
+TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
+    QTimer anuluj;
+    QObject::connect(&anuluj, &QTimer::timeout, &okno, [&] {
+        if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10) {
+            p->cancel();
+        }
+    });
+    anuluj.start(5);
+    EXPECT_FALSE(okno.zapiszAnimacje(plik));
+    EXPECT_FALSE(QFile::exists(plik));
+    EXPECT_TRUE(QDir(katalog.path()).isEmpty());
+}
+
+TEST_F(Udostepnianie, NextFrameStepsOneTickOnlyWhilePaused)
+{
+    ASSERT_TRUE(okno.Nastepnaklatka1->isEnabled());
+    Scena oczekiwana = okno.scena();
+    oczekiwana.krokczasu(40);
+    QSignalSpy etapy(&okno, &TForm1::etapWykonany);
+    okno.Nastepnaklatka1->trigger();
+    ASSERT_EQ(etapy.size(), 3);
+    EXPECT_EQ(etapy.at(0).at(0).value<Etap>(), Etap::Em);
+    EXPECT_EQ(etapy.at(2).at(0).value<Etap>(), Etap::Rysuj);
+    EXPECT_EQ(okno.scena().czas, oczekiwana.czas);
+
+    okno.Start1->trigger();
+    EXPECT_FALSE(okno.Nastepnaklatka1->isEnabled());
+    okno.Timer1->stop();
+    const double czas = okno.scena().czas;
+    okno.Nastepnaklatka1->trigger();
+    EXPECT_EQ(okno.scena().czas, czas);
+    okno.Pauza1->trigger();
+    EXPECT_TRUE(okno.Nastepnaklatka1->isEnabled());
+}
+
+TEST_F(Udostepnianie, DraggingMovesTheTwoViewSlidersClampedAndKeepsTheFocus)
+{
+    okno.suwakp->setFocus();
+    const struct
+    {
+        QPoint krok;
+        int katz, katp;
+    } przypadki[] = {
+        {{12, -7}, 342, 38},
+        {{-5, 3}, 337, 41},
+        {{-400, 200}, 330, 90},
+        {{1000, -1000}, 690, 0},
+    };
+    for (const auto &p : przypadki) {
+        const QPoint od(280, 220);
+        EXPECT_EQ(okno.rys1->cursor().shape(), Qt::OpenHandCursor);
+        QTest::mousePress(okno.rys1, Qt::LeftButton, Qt::NoModifier, od);
+        EXPECT_EQ(okno.rys1->cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseMove(okno.rys1, od + p.krok);
+        QTest::mouseRelease(okno.rys1, Qt::LeftButton, Qt::NoModifier, od + p.krok);
+        EXPECT_EQ(okno.suwakz->value(), p.katz);
+        EXPECT_EQ(okno.suwakp->value(), p.katp);
+        EXPECT_EQ(okno.scena().katz, p.katz);
+        EXPECT_EQ(okno.scena().katp, p.katp);
+    }
+    EXPECT_EQ(okno.rys1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(QApplication::focusWidget(), okno.suwakp);
+}
+
+} // namespace
+} // namespace orvensa

@@ -1,0 +1,258 @@
+#include "animacja.h"
+
+#include "obrot.h"
+#include "plotno.h"
+#include "rysuj.h"
+
+#include <gif_lib.h>
+
+#include <QRect>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace orvensa {
+
+namespace {
+
+constexpr int kolorowPalety = 256;
+
+// The scene's frames one after another, from the one it shows now.
+class Klatki
+{
+public:
+    Klatki(const Scena &scena, std::uint32_t interwalMs)
+        : scena_(scena), interwal_(interwalMs), plotno_(szerokoscObrazu, wysokoscObrazu)
+    {
+    }
+
+    const QImage &nastepna()
+    {
+        if (pierwsza_) {
+            pierwsza_ = false;
+        } else {
+            scena_.krokczasu(interwal_);
+            scena_.em();
+            obrotz(scena_);
+        }
+        rysuj(scena_, plotno_);
+        return plotno_.obraz();
+    }
+
+private:
+    Scena scena_;
+    std::uint32_t interwal_;
+    Plotno plotno_;
+    bool pierwsza_ = true;
+};
+
+using Paleta = std::unordered_map<QRgb, GifByteType>;
+
+// Where this frame differs from the last one; a frame that doesn't differ
+// still needs a pixel of its own to carry its delay.
+QRect zmiana(const QImage &poprzedni, const QImage &biezacy)
+{
+    if (poprzedni.isNull()) {
+        return biezacy.rect();
+    }
+    QRect r;
+    for (int y = 0; y < biezacy.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(poprzedni.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(biezacy.constScanLine(y));
+        if (std::memcmp(a, b, static_cast<std::size_t>(biezacy.width()) * sizeof(QRgb)) == 0) {
+            continue;
+        }
+        int lewa = 0;
+        while (a[lewa] == b[lewa]) {
+            ++lewa;
+        }
+        int prawa = biezacy.width() - 1;
+        while (a[prawa] == b[prawa]) {
+            --prawa;
+        }
+        r |= QRect(QPoint(lewa, y), QPoint(prawa, y));
+    }
+    return r.isEmpty() ? QRect(0, 0, 1, 1) : r;
+}
+
+// Adds the colours of part of a frame; false once there are more than fit.
+// Neighbours mostly share a colour, so only a change of colour is looked up.
+bool dodajKolory(const QImage &obraz, const QRect &r, Paleta &paleta)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto *wiersz = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+        QRgb ostatni = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = wiersz[x] | 0xff000000u;
+            if (c == ostatni || paleta.count(c)) {
+                ostatni = c;
+                continue;
+            }
+            if (paleta.size() == kolorowPalety) {
+                return false;
+            }
+            const auto numer = static_cast<GifByteType>(paleta.size());
+            paleta.emplace(c, numer);
+            ostatni = c;
+        }
+    }
+    return true;
+}
+
+int dopisz(GifFileType *gif, const GifByteType *dane, int ile)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(dane), ile);
+    return ile;
+}
+
+struct Zamknij
+{
+    void operator()(GifFileType *gif) const
+    {
+        int blad = 0;
+        EGifCloseFile(gif, &blad);
+    }
+};
+
+QString bladGif(const GifFileType *gif)
+{
+    return QString::fromLatin1(GifErrorString(gif->Error));
+}
+
+class Koder
+{
+public:
+    explicit Koder(const Paleta &paleta) : paleta_(paleta) {}
+
+    QString otworz()
+    {
+        int blad = 0;
+        gif_.reset(EGifOpen(&dane_, dopisz, &blad));
+        if (!gif_) {
+            return QString::fromLatin1(GifErrorString(blad));
+        }
+        EGifSetGifVersion(gif_.get(), true);
+        std::vector<GifColorType> kolory(kolorowPalety, GifColorType{0, 0, 0});
+        for (const auto &[c, numer] : paleta_) {
+            kolory[numer] = {static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                             static_cast<GifByteType>(qBlue(c))};
+        }
+        const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> mapa(
+            GifMakeMapObject(kolorowPalety, kolory.data()), &GifFreeMapObject);
+        if (!mapa || EGifPutScreenDesc(gif_.get(), szerokoscObrazu, wysokoscObrazu, 8, 0,
+                                       mapa.get()) == GIF_ERROR) {
+            return bladGif(gif_.get());
+        }
+        // The application extension that makes viewers loop for ever.
+        const GifByteType petla[] = {1, 0, 0};
+        if (EGifPutExtensionLeader(gif_.get(), APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_.get(), 11, "NETSCAPE2.0") == GIF_ERROR ||
+            EGifPutExtensionBlock(gif_.get(), 3, petla) == GIF_ERROR ||
+            EGifPutExtensionTrailer(gif_.get()) == GIF_ERROR) {
+            return bladGif(gif_.get());
+        }
+        return {};
+    }
+
+    QString dodaj(const QImage &obraz)
+    {
+        const QRect r = zmiana(poprzedni_, obraz);
+        GraphicsControlBlock sterowanie{};
+        sterowanie.DisposalMode = DISPOSE_DO_NOT;
+        sterowanie.UserInputFlag = false;
+        sterowanie.DelayTime = opoznienieKlatki;
+        sterowanie.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType rozszerzenie[4];
+        EGifGCBToExtension(&sterowanie, rozszerzenie);
+        if (EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, 4, rozszerzenie) == GIF_ERROR ||
+            EGifPutImageDesc(gif_.get(), r.x(), r.y(), r.width(), r.height(), false, nullptr) ==
+                GIF_ERROR) {
+            return bladGif(gif_.get());
+        }
+        std::vector<GifPixelType> wiersz(static_cast<std::size_t>(r.width()));
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto *zrodlo = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+            QRgb ostatni = zrodlo[r.left()] | 0xff000000u;
+            GifPixelType numer = paleta_.at(ostatni);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = zrodlo[x] | 0xff000000u;
+                if (c != ostatni) {
+                    ostatni = c;
+                    numer = paleta_.at(c);
+                }
+                wiersz[static_cast<std::size_t>(x - r.left())] = numer;
+            }
+            if (EGifPutLine(gif_.get(), wiersz.data(), r.width()) == GIF_ERROR) {
+                return bladGif(gif_.get());
+            }
+        }
+        poprzedni_ = obraz.copy();
+        return {};
+    }
+
+    QString zamknij(QByteArray &wynik)
+    {
+        int blad = 0;
+        const int stan = EGifCloseFile(gif_.release(), &blad);
+        if (stan == GIF_ERROR) {
+            return QString::fromLatin1(GifErrorString(blad));
+        }
+        wynik = dane_;
+        return {};
+    }
+
+private:
+    const Paleta &paleta_;
+    QByteArray dane_;
+    std::unique_ptr<GifFileType, Zamknij> gif_;
+    QImage poprzedni_;
+};
+
+} // namespace
+
+Animacja animacjaGif(const Scena &biezaca, std::uint32_t interwalMs, const PostepAnimacji &postep)
+{
+    // Both passes start from this copy: the caller's scene may move on meanwhile
+    // (a window's clock ticks while the progress is shown).
+    const Scena scena = biezaca;
+    const int wszystkie = 2 * klatekAnimacji;
+    const auto dalej = [&](int zrobione) { return !postep || postep(zrobione, wszystkie); };
+
+    Paleta paleta;
+    Klatki naPalete(scena, interwalMs);
+    QImage poprzednia;
+    for (int k = 0; k < klatekAnimacji; ++k) {
+        const QImage &klatka = naPalete.nastepna();
+        const bool mieszczaSie = dodajKolory(klatka, zmiana(poprzednia, klatka), paleta);
+        poprzednia = klatka.copy();
+        if (!mieszczaSie) {
+            return {{},
+                    QStringLiteral("klatka %1 ma więcej niż %2 kolorów").arg(k).arg(kolorowPalety)};
+        }
+        if (!dalej(k + 1)) {
+            return {};
+        }
+    }
+
+    Koder koder(paleta);
+    if (const QString blad = koder.otworz(); !blad.isEmpty()) {
+        return {{}, blad};
+    }
+    Klatki doZapisu(scena, interwalMs);
+    for (int k = 0; k < klatekAnimacji; ++k) {
+        if (const QString blad = koder.dodaj(doZapisu.nastepna()); !blad.isEmpty()) {
+            return {{}, blad};
+        }
+        if (!dalej(klatekAnimacji + k + 1)) {
+            return {};
+        }
+    }
+    Animacja wynik;
+    wynik.blad = koder.zamknij(wynik.gif);
+    return wynik;
+}
+
+} // namespace orvensa

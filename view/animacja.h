@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scena.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace orvensa {
+
+// One whole period of the wave: the frame that the scene's tables show now,
+// then each of the next ticks as the clock would run them.
+inline constexpr int klatekAnimacji = 250;
+// Hundredths of a second per frame: the clock's 40 ms.
+inline constexpr int opoznienieKlatki = 4;
+
+struct Animacja
+{
+    QByteArray gif;
+    // Why there is no GIF; empty when it was cancelled.
+    QString blad;
+};
+
+// Told how far it has got (done out of all), and answers whether to go on.
+using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
+
+// The period as an animated GIF that loops for ever, every frame exactly the
+// picture the window would show, all in one global palette. It works on a
+// copy of the scene; a frame of more than 256 colours is refused, not
+// approximated. Runs the frames twice (once for the palette, once to encode).
+Animacja animacjaGif(const Scena &scena, std::uint32_t interwalMs,
+                     const PostepAnimacji &postep = {});
+
+} // namespace orvensa

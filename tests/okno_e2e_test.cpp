@@ -244,6 +244,32 @@ TEST_F(Program, TheAboutBoxOpensOverTheMovingWaveAndOkClosesIt)
                   QStringLiteral("oprogramie"));
 }
 
+TEST_F(Program, DraggingThePictureTurnsTheSceneAPixelADegree)
+{
+    kliknij(wzor.Pauza1);
+    const auto t = takt(nieruchomyObraz());
+    ASSERT_TRUE(t);
+    const QPoint obraz = wzor.rys1->mapTo(&wzor, QPoint(0, 0));
+    const auto przeciagnij = [&](QPoint od, QPoint krok) {
+        const auto w = QString::number(okno);
+        const QPoint a = obraz + od;
+        const QPoint b = a + krok;
+        pulpit.xdotool({"mousemove", "--window", w, QString::number(a.x()), QString::number(a.y())});
+        pulpit.xdotool({"mousedown", "1"});
+        pulpit.xdotool({"mousemove", "--window", w, QString::number(b.x()), QString::number(b.y())});
+        pulpit.xdotool({"mouseup", "1"});
+    };
+    // Right and up, then far left and down: the sliders stop at their ends.
+    przeciagnij({200, 200}, {25, -15});
+    EXPECT_EQ(takt(nieruchomyObraz(QStringLiteral("przeciagniecie")), {.katz = 355, .katp = 30},
+                   *t, *t),
+              t)
+        << "not the frame of katz 355, katp 30";
+    przeciagnij({400, 100}, {-150, 120});
+    EXPECT_EQ(takt(nieruchomyObraz(), {.katz = 330, .katp = 90}, *t, *t), t)
+        << "not the frame of katz 330, katp 90";
+}
+
 TEST_F(Program, KoniecEndsTheProgramWithOne)
 {
     kliknij(wzor.Koniec1);

@@ -360,7 +360,8 @@ void TForm1::Kopiujobraz1Click()
 QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr)
 {
     if (folderZapisu_.isEmpty()) {
-        folderZapisu_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folderZapisu_ = QDir(obrazy).exists() ? obrazy : QDir::homePath();
     }
     const QString plik =
         QFileDialog::getSaveFileName(this, tytul, QDir(folderZapisu_).filePath(nazwa), filtr);

@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
 
-.PHONY: all deps build run test bench bench-cpu format clean
+.PHONY: all deps build run test deb bench bench-cpu format clean
 
 all: build
 
@@ -28,6 +28,9 @@ test: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+deb: build
+	cd $(BUILD) && cpack
 
 bench: build
 	$(BUILD)/benchmarks/orvensa-bench --benchmark_repetitions=5 \

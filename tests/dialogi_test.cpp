@@ -441,6 +441,18 @@ TEST(Obrazki, TheSidePictureAndTheIcon)
     EXPECT_FALSE(okno.windowIcon().isNull());
     EXPECT_EQ(okno.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
               ikona.convertToFormat(QImage::Format_ARGB32));
+    // Every size a desktop asks for is drawn, not scaled from another.
+    for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
+        EXPECT_TRUE(okno.windowIcon().availableSizes().contains(QSize(rozmiar, rozmiar)))
+            << rozmiar;
+        EXPECT_EQ(okno.windowIcon()
+                      .pixmap(rozmiar, rozmiar)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32),
+                  QImage(QStringLiteral(":/orvensa/ikona-%1.png").arg(rozmiar))
+                      .convertToFormat(QImage::Format_ARGB32))
+            << rozmiar;
+    }
 }
 
 TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
@@ -451,13 +463,17 @@ TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
     generator.start(QStringLiteral(ORVENSA_OBRAZKI_BIN), {katalog.path()});
     ASSERT_TRUE(generator.waitForFinished(30000));
     ASSERT_EQ(generator.exitCode(), 0);
-    for (const char *plik : {"bok.jpg", "ikona.png"}) {
-        const QImage nowy(katalog.filePath(QLatin1String(plik)));
-        const QImage wbudowany(QStringLiteral(":/orvensa/") + QLatin1String(plik));
-        ASSERT_FALSE(nowy.isNull()) << plik;
+    QStringList pliki{QStringLiteral("bok.jpg"), QStringLiteral("ikona.png")};
+    for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
+        pliki << QStringLiteral("ikona-%1.png").arg(rozmiar);
+    }
+    for (const QString &plik : pliki) {
+        const QImage nowy(katalog.filePath(plik));
+        const QImage wbudowany(QStringLiteral(":/orvensa/") + plik);
+        ASSERT_FALSE(nowy.isNull()) << plik.toStdString();
         EXPECT_EQ(nowy.convertToFormat(QImage::Format_ARGB32),
                   wbudowany.convertToFormat(QImage::Format_ARGB32))
-            << plik << " differs from what tools/obrazki.cpp draws";
+            << plik.toStdString() << " differs from what tools/obrazki.cpp draws";
     }
 }
 

@@ -254,16 +254,18 @@ TEST_F(Program, DraggingThePictureTurnsTheSceneAPixelADegree)
         const auto w = QString::number(okno);
         const QPoint a = obraz + od;
         const QPoint b = a + krok;
-        pulpit.xdotool({"mousemove", "--window", w, QString::number(a.x()), QString::number(a.y())});
+        pulpit.xdotool(
+            {"mousemove", "--window", w, QString::number(a.x()), QString::number(a.y())});
         pulpit.xdotool({"mousedown", "1"});
-        pulpit.xdotool({"mousemove", "--window", w, QString::number(b.x()), QString::number(b.y())});
+        pulpit.xdotool(
+            {"mousemove", "--window", w, QString::number(b.x()), QString::number(b.y())});
         pulpit.xdotool({"mouseup", "1"});
     };
     // Right and up, then far left and down: the sliders stop at their ends.
     przeciagnij({200, 200}, {25, -15});
-    EXPECT_EQ(takt(nieruchomyObraz(QStringLiteral("przeciagniecie")), {.katz = 355, .katp = 30},
-                   *t, *t),
-              t)
+    EXPECT_EQ(
+        takt(nieruchomyObraz(QStringLiteral("przeciagniecie")), {.katz = 355, .katp = 30}, *t, *t),
+        t)
         << "not the frame of katz 355, katp 30";
     przeciagnij({400, 100}, {-150, 120});
     EXPECT_EQ(takt(nieruchomyObraz(), {.katz = 330, .katp = 90}, *t, *t), t)

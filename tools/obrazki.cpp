@@ -1,5 +1,7 @@
-// Draws the program's two pictures, so they can be made again exactly:
+// Draws the program's pictures, so they can be made again exactly:
 //   orvensa-obrazki DIR  ->  DIR/bok.jpg (54 x 285), DIR/ikona.png (32 x 32, 16 colours)
+//                            and DIR/ikona-N.png, the same motif at the other sizes
+//                            a desktop asks for (16, 22, 24, 48, 64, 128, 256)
 
 #include <QColor>
 #include <QDir>
@@ -49,26 +51,39 @@ QColor tlo(int x, int y, int szer, int wys)
     return QColor(r, g, b);
 }
 
-// The lecturer at his board, in a box of about 30 x 32 pixels at (x, y).
+// The lecturer at his board, in a box of about 30 x 32 pixels at (x, y). Drawn
+// scaled and smoothed, lines are moved by half a pixel (srodek), so that they
+// cover the same pixels as unsmoothed one-pixel lines do.
 void wyklad(QPainter &p, int x, int y, QColor figura, QColor tablica, QColor kreski, QColor ramka,
-            QColor wskaznik)
+            QColor wskaznik, bool srodek = false)
 {
+    const auto linia = [&](int x1, int y1, int x2, int y2) {
+        if (srodek) {
+            p.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+        } else {
+            p.drawLine(x1, y1, x2, y2);
+        }
+    };
     // The board, upper right, hatched.
     const QRect plansza(x + 13, y + 2, 17, 14);
     p.fillRect(plansza, tablica);
     p.setPen(kreski);
     for (int d = 3; d < plansza.width() + plansza.height(); d += 4) {
-        p.drawLine(plansza.left() + std::max(0, d - plansza.height() + 1),
-                   plansza.top() + std::min(d, plansza.height() - 1),
-                   plansza.left() + std::min(d, plansza.width() - 1),
-                   plansza.top() + std::max(0, d - plansza.width() + 1));
+        linia(plansza.left() + std::max(0, d - plansza.height() + 1),
+              plansza.top() + std::min(d, plansza.height() - 1),
+              plansza.left() + std::min(d, plansza.width() - 1),
+              plansza.top() + std::max(0, d - plansza.width() + 1));
     }
     p.setPen(ramka);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(plansza.adjusted(0, 0, -1, -1));
+    if (srodek) {
+        p.drawRect(QRectF(plansza).adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        p.drawRect(plansza.adjusted(0, 0, -1, -1));
+    }
     // Easel legs under the board.
-    p.drawLine(x + 16, y + 16, x + 14, y + 31);
-    p.drawLine(x + 27, y + 16, x + 29, y + 31);
+    linia(x + 16, y + 16, x + 14, y + 31);
+    linia(x + 27, y + 16, x + 29, y + 31);
 
     // The lecturer, left, one arm raised with the pointer.
     p.setPen(Qt::NoPen);
@@ -78,10 +93,10 @@ void wyklad(QPainter &p, int x, int y, QColor figura, QColor tablica, QColor kre
     p.drawRect(x + 3, y + 23, 2, 9);
     p.drawRect(x + 7, y + 23, 2, 9);
     p.setPen(figura);
-    p.drawLine(x + 9, y + 14, x + 12, y + 11);
-    p.drawLine(x + 9, y + 15, x + 12, y + 12);
+    linia(x + 9, y + 14, x + 12, y + 11);
+    linia(x + 9, y + 15, x + 12, y + 12);
     p.setPen(wskaznik);
-    p.drawLine(x + 12, y + 11, x + 19, y + 6);
+    linia(x + 12, y + 11, x + 19, y + 6);
 }
 
 QImage bok()
@@ -132,6 +147,22 @@ QImage ikona()
                                  Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// The same lecturer at another size: the 32-pixel drawing scaled and smoothed,
+// in full colour; only the 32-pixel icon keeps the classic 16 colours.
+QImage ikona(int rozmiar)
+{
+    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(rozmiar / 32.0, rozmiar / 32.0);
+    wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny), QColor(kasztan),
+           true);
+    return obraz;
+}
+
+constexpr int inneRozmiary[] = {16, 22, 24, 48, 64, 128, 256};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,8 +176,13 @@ int main(int argc, char **argv)
     }
     QGuiApplication aplikacja(argc, argv);
     const QDir katalog(QString::fromLocal8Bit(argv[1]));
-    const bool zapisane = bok().save(katalog.filePath(QStringLiteral("bok.jpg")), "JPEG", 92) &&
-                          ikona().save(katalog.filePath(QStringLiteral("ikona.png")), "PNG");
+    bool zapisane = bok().save(katalog.filePath(QStringLiteral("bok.jpg")), "JPEG", 92) &&
+                    ikona().save(katalog.filePath(QStringLiteral("ikona.png")), "PNG");
+    for (const int rozmiar : inneRozmiary) {
+        zapisane =
+            zapisane && ikona(rozmiar).save(
+                            katalog.filePath(QStringLiteral("ikona-%1.png").arg(rozmiar)), "PNG");
+    }
     if (!zapisane) {
         std::fprintf(stderr, "orvensa-obrazki: cannot write into %s\n", argv[1]);
         return 1;

@@ -1,5 +1,6 @@
 #include "srodowisko.h"
 #include "tform1.h"
+#include "wierszpolecen.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,15 +26,18 @@ void bezEkranu(QtMsgType typ, const QMessageLogContext &, const QString &)
 
 int main(int argc, char **argv)
 {
+    if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr)) {
+        return *kod;
+    }
     const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranu);
     QApplication aplikacja(argc, argv);
     qInstallMessageHandler(zwykly);
 
     QApplication::setApplicationName(QStringLiteral("Orvensa"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVENSA_WERSJA));
     // Lets the desktop match the window to its launcher entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvensa"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVENSA_ID));
+    QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();
 

@@ -46,7 +46,7 @@ constexpr int interwalZegara = 40;
 TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu)
 {
     setWindowTitle(QStringLiteral("Orvensa"));
-    setWindowIcon(QIcon(QStringLiteral(":/orvensa/ikona.png")));
+    setWindowIcon(ikonaProgramu());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -10,6 +10,16 @@
 
 namespace orvensa {
 
+QIcon ikonaProgramu()
+{
+    QIcon ikona(QStringLiteral(":/orvensa/ikona.png"));
+    for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
+        ikona.addFile(QStringLiteral(":/orvensa/ikona-%1.png").arg(rozmiar),
+                      QSize(rozmiar, rozmiar));
+    }
+    return ikona;
+}
+
 void zaladujTlumaczenia(QCoreApplication &aplikacja)
 {
     const QLocale polski(QLocale::Polish, QLocale::Poland);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -10,6 +11,9 @@ class QCoreApplication;
 class QWidget;
 
 namespace orvensa {
+
+// The program's icon at every size it is drawn in.
+QIcon ikonaProgramu();
 
 // Qt's own strings (context menus, dialog buttons) in Polish.
 void zaladujTlumaczenia(QCoreApplication &aplikacja);

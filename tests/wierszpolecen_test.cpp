@@ -1,0 +1,105 @@
+// The program's command line: help and the version need no display, other
+// options are refused in one line with the usage, Qt's own still work.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace orvensa {
+namespace {
+
+struct Wynik
+{
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+// Without a display: whatever needs one would end with the no-display line.
+Wynik uruchom(const QStringList &argumenty, int ms = 10000)
+{
+    QProcess p;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("DISPLAY"), QString());
+    srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(srodowisko);
+    p.start(QStringLiteral(ORVENSA_BIN), argumenty);
+    if (!p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString uzycie = QStringLiteral("Użycie: orvensa [-h|--help] [-v|--version] [opcje Qt]\n");
+
+TEST(WierszPolecen, HelpAndVersionPrintInPolishWithoutADisplay)
+{
+    for (const char *opcja : {"-h", "--help"}) {
+        const Wynik w = uruchom({QLatin1String(opcja)});
+        EXPECT_EQ(w.kod, 0) << opcja;
+        EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("Użycie: orvensa [OPCJA]...\n"))) << opcja;
+        EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("--version"))) << opcja;
+        EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.toStdString();
+    }
+    for (const char *opcja : {"-v", "--version"}) {
+        const Wynik w = uruchom({QLatin1String(opcja)});
+        EXPECT_EQ(w.kod, 0) << opcja;
+        EXPECT_EQ(w.wyjscie, QStringLiteral("Orvensa 1.0.0\n")) << opcja;
+    }
+    // Help wins wherever it stands, even after Qt's options.
+    EXPECT_EQ(uruchom({"-style", "fusion", "--help"}).kod, 0);
+}
+
+TEST(WierszPolecen, AnythingElseIsRefusedInOneLineWithTheUsage)
+{
+    const struct
+    {
+        QStringList argumenty;
+        QString blad;
+    } przypadki[] = {
+        {{"--bogus"}, QStringLiteral("orvensa: nieznana opcja „--bogus”\n")},
+        {{"-x"}, QStringLiteral("orvensa: nieznana opcja „-x”\n")},
+        {{"plik.txt"}, QStringLiteral("orvensa: nieoczekiwany argument „plik.txt”\n")},
+        {{"-style"}, QStringLiteral("orvensa: opcja „-style” wymaga wartości\n")},
+        {{"-platform", "offscreen", "--reverse=1"},
+         QStringLiteral("orvensa: nieznana opcja „--reverse=1”\n")},
+        {{"-platform=offscreen"},
+         QStringLiteral("orvensa: nieznana opcja „-platform=offscreen”\n")},
+    };
+    for (const auto &p : przypadki) {
+        const Wynik w = uruchom(p.argumenty);
+        EXPECT_EQ(w.kod, 2) << p.argumenty.join(' ').toStdString();
+        EXPECT_EQ(w.bledy, p.blad + uzycie) << p.argumenty.join(' ').toStdString();
+        EXPECT_TRUE(w.wyjscie.isEmpty());
+    }
+}
+
+// Qt's options reach Qt: with the offscreen platform named on the command line
+// the program runs without a display, in either spelling, and closes cleanly.
+TEST(WierszPolecen, QtsOwnOptionsStillWork)
+{
+    for (const QStringList &argumenty :
+         {QStringList{"-platform", "offscreen"}, QStringList{"--platform", "offscreen", "-reverse"},
+          QStringList{"-platform", "offscreen", "-style=fusion", "-widgetcount"}}) {
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("DISPLAY"), QString());
+        srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(srodowisko);
+        p.start(QStringLiteral(ORVENSA_BIN), argumenty);
+        ASSERT_TRUE(p.waitForStarted(10000));
+        EXPECT_FALSE(p.waitForFinished(1500))
+            << argumenty.join(' ').toStdString() << " ended: " << p.exitCode() << " "
+            << p.readAllStandardError().toStdString();
+        p.terminate();
+        p.waitForFinished(5000);
+    }
+}
+
+} // namespace
+} // namespace orvensa

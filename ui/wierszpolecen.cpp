@@ -1,0 +1,88 @@
+#include "wierszpolecen.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace orvensa {
+
+namespace {
+
+constexpr const char *uzycie = "Użycie: orvensa [-h|--help] [-v|--version] [opcje Qt]\n";
+
+constexpr const char *pomoc = "Użycie: orvensa [OPCJA]...\n"
+                              "Animacja spolaryzowanej liniowo fali elektromagnetycznej.\n"
+                              "\n"
+                              "  -h, --help     wypisuje tę pomoc i kończy działanie\n"
+                              "  -v, --version  wypisuje wersję programu i kończy działanie\n"
+                              "\n"
+                              "Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład\n"
+                              "-platform NAZWA, -display EKRAN albo -style STYL.\n"
+                              "\n"
+                              "Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,\n"
+                              "2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.\n";
+
+// Qt's options that take a value as the next argument, those that take it
+// after '=' as well, and those that stand alone; Qt reads them itself when the
+// application starts.
+constexpr std::array<std::string_view, 14> zWartoscia = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "name",          "title"};
+constexpr std::array<std::string_view, 3> poRownaSie = {"style", "stylesheet", "qmljsdebugger"};
+constexpr std::array<std::string_view, 6> bezWartosci = {"reverse", "widgetcount", "nograb",
+                                                         "dograb",  "sync",        "testability"};
+
+bool jest(std::string_view nazwa, const auto &lista)
+{
+    return std::find(lista.begin(), lista.end(), nazwa) != lista.end();
+}
+
+} // namespace
+
+std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
+                                 std::FILE *bledy)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(pomoc, wyjscie);
+            return 0;
+        }
+        if (arg == "-v" || arg == "--version") {
+            std::fputs("Orvensa " ORVENSA_WERSJA "\n", wyjscie);
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        // Qt takes both -option and --option.
+        std::string_view nazwa = arg;
+        if (nazwa.starts_with("--")) {
+            nazwa.remove_prefix(2);
+        } else if (nazwa.starts_with("-")) {
+            nazwa.remove_prefix(1);
+        } else {
+            std::fprintf(bledy, "orvensa: nieoczekiwany argument „%s”\n%s", argv[i], uzycie);
+            return 2;
+        }
+        if (const auto rowna = nazwa.find('='); rowna != std::string_view::npos) {
+            if (jest(nazwa.substr(0, rowna), poRownaSie)) {
+                continue;
+            }
+        } else if (jest(nazwa, bezWartosci)) {
+            continue;
+        } else if (jest(nazwa, zWartoscia)) {
+            if (++i >= argc) {
+                std::fprintf(bledy, "orvensa: opcja „%s” wymaga wartości\n%s", argv[i - 1], uzycie);
+                return 2;
+            }
+            continue;
+        }
+        std::fprintf(bledy, "orvensa: nieznana opcja „%s”\n%s", argv[i], uzycie);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace orvensa

@@ -22,6 +22,11 @@ imagemagick
 fonts-liberation
 fonts-liberation2
 fonts-dejavu-core
+dpkg-dev
+lintian
+file
+appstream
+desktop-file-utils
 "
 
 missing=""

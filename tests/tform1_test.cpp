@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace orvensa {
@@ -69,6 +70,43 @@ TEST_F(Okno, WindowIsFixedCentredAndCaptioned)
     EXPECT_EQ(okno.centralWidget()->backgroundRole(), QPalette::Button);
     EXPECT_EQ(okno.font().family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(okno.font().pixelSize(), 11);
+}
+
+// With the keyboard in the menu bar (F10, or a lone Alt) the selected entry is
+// drawn highlighted, and leaving the bar takes the highlight away.
+TEST(PasekMenu, F10AndAltEnterItAndTheSelectedEntryShows)
+{
+    TForm1 okno;
+    okno.Timer1->stop();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QMenuBar *pasek = okno.menuBar();
+    const auto obrazWpisu = [&](QAction *wpis) {
+        return pasek->grab(pasek->actionGeometry(wpis)).toImage();
+    };
+    const QImage zwykly = obrazWpisu(okno.Start1);
+    const QImage zwyklaPauza = obrazWpisu(okno.Pauza1);
+    const std::function<void()> wejscia[] = {
+        [&] { QTest::keyClick(&okno, Qt::Key_F10); },
+        [&] {
+            QTest::keyPress(&okno, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(&okno, Qt::Key_Alt);
+        },
+    };
+    for (const auto &wejdz : wejscia) {
+        wejdz();
+        EXPECT_TRUE(pasek->hasFocus());
+        EXPECT_EQ(pasek->activeAction(), okno.Start1);
+        EXPECT_NE(obrazWpisu(okno.Start1), zwykly) << "the selected entry does not show";
+        QTest::keyClick(pasek, Qt::Key_Right);
+        EXPECT_EQ(pasek->activeAction(), okno.Pauza1);
+        EXPECT_EQ(obrazWpisu(okno.Start1), zwykly);
+        QTest::keyClick(pasek, Qt::Key_Escape);
+        EXPECT_FALSE(pasek->hasFocus());
+        EXPECT_EQ(obrazWpisu(okno.Pauza1), zwyklaPauza);
+    }
+    // The commands on the bar still run only when chosen: the clock stayed off.
+    EXPECT_FALSE(okno.Timer1->isActive());
 }
 
 // Centred where the window fits; on a smaller screen its top-left corner at the

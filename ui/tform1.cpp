@@ -20,14 +20,18 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <cstdint>
@@ -40,6 +44,30 @@ namespace {
 constexpr int szerokoscKlienta = 714;
 constexpr int wysokoscKlienta = 456;
 constexpr int interwalZegara = 40;
+
+// The bar's entries are drawn selected only while a drop-down is open; with
+// the keyboard in the bar (after Alt or F10) nothing would show which entry
+// Enter and the arrows act on. Then the selected entry is drawn as pressed.
+class StylPaskaMenu : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *opcja, QPainter *malarz,
+                     const QWidget *widzet) const override
+    {
+        if (element == CE_MenuBarItem && widzet && widzet->hasFocus() &&
+            (opcja->state & State_Selected)) {
+            if (const auto *pozycja = qstyleoption_cast<const QStyleOptionMenuItem *>(opcja)) {
+                QStyleOptionMenuItem wybrana = *pozycja;
+                wybrana.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &wybrana, malarz, widzet);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, opcja, malarz, widzet);
+    }
+};
 
 } // namespace
 
@@ -147,6 +175,22 @@ void TForm1::zbudujMenu()
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     Opisprogramu->setObjectName(QStringLiteral("Opisprogramu"));
     Oprogramie2->setObjectName(QStringLiteral("Oprogramie2"));
+
+    auto *styl = new StylPaskaMenu(QStyleFactory::create(style()->name()));
+    styl->setParent(MainMenu1);
+    MainMenu1->setStyle(styl);
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &TForm1::wejdzWPasekMenu);
+}
+
+// F10 puts the keyboard into the menu bar, as Alt does: the bar takes it on the
+// release of a lone Alt.
+void TForm1::wejdzWPasekMenu()
+{
+    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &wcisniety);
+    QCoreApplication::sendEvent(this, &puszczony);
 }
 
 void TForm1::zbudujMenuObrazu()

@@ -109,6 +109,7 @@ private:
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
+    void wejdzWPasekMenu();
     void pokazMenuObrazu(const QPoint &globalnie);
     void uaktualnijNastepnaKlatke();
     QString wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr);

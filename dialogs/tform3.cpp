@@ -68,6 +68,7 @@ Tform3::Tform3(QWidget *wlasciciel)
     StaticText6->setObjectName(QStringLiteral("StaticText6"));
 
     setTabOrder(OKButton, RichEdit1);
+    setTabOrder(RichEdit1, Label2);
     OKButton->setFocus();
     FormCreate();
 }

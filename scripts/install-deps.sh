@@ -27,6 +27,9 @@ lintian
 file
 appstream
 desktop-file-utils
+dbus
+at-spi2-core
+python3-pyatspi
 "
 
 missing=""

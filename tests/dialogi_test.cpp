@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -338,6 +339,40 @@ TEST(Tform3Odnosnik, AClickHandsTheAddressToTheDesktop)
     QTest::mouseClick(d.RichEdit1->viewport(), Qt::LeftButton, {}, {120, 150});
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(przegladarka.otwarte.size(), 2);
+}
+
+// The keyboard reaches the link after the text box; Enter and Space open it,
+// a focus frame shows it, and a screen reader sees a link it can press.
+TEST(Tform3Odnosnik, TheKeyboardAndScreenReadersReachTheLink)
+{
+    Tform3 d(nullptr);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(d.OKButton->hasFocus());
+    const QImage bezFokusu = d.Label2->grab().toImage();
+    QTest::keyClick(&d, Qt::Key_Tab);
+    EXPECT_TRUE(d.RichEdit1->hasFocus());
+    // The read-only text box passes Tab on.
+    QTest::keyClick(d.RichEdit1, Qt::Key_Tab);
+    ASSERT_TRUE(d.Label2->hasFocus());
+    EXPECT_NE(d.Label2->grab().toImage(), bezFokusu) << "no focus frame on the link";
+
+    Przegladarka przegladarka;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &przegladarka, "otworz");
+    QTest::keyClick(d.Label2, Qt::Key_Return);
+    QTest::keyClick(d.Label2, Qt::Key_Space);
+    QAccessibleInterface *dostep = QAccessible::queryAccessibleInterface(d.Label2);
+    ASSERT_NE(dostep, nullptr);
+    EXPECT_EQ(dostep->role(), QAccessible::Link);
+    EXPECT_EQ(dostep->text(QAccessible::Name), adresWykladow());
+    ASSERT_NE(dostep->actionInterface(), nullptr);
+    EXPECT_EQ(dostep->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    dostep->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(przegladarka.otwarte.size(), 3);
+    EXPECT_TRUE(d.isVisible()) << "Enter on the link must not close the dialog";
 }
 
 TEST(Tform3Odnosnik, AFailedOpenLeavesTheDialogOpenAndSilent)

@@ -2,14 +2,32 @@
 
 #include "zmiany.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace orvensa {
 
+namespace {
+
+// The picture is a graphic to screen readers, named and described by the window.
+QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
+{
+    if (klasa == QLatin1String(ObrazSceny::staticMetaObject.className()) && obiekt &&
+        obiekt->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(obiekt), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ObrazSceny::ObrazSceny(const QImage &obraz, QWidget *rodzic) : QWidget(rodzic), obraz_(obraz)
 {
+    // Qt keeps the factories for the life of the process; one is enough.
+    static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
+    Q_UNUSED(zarejestrowana);
     // Every pixel is painted from the image, so nothing needs clearing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Dragging turns the scene; the slider that has the keys keeps them.

@@ -153,6 +153,21 @@ void TForm1::zbudujKontrolki(QWidget *klient)
         obiekt->setObjectName(QLatin1String(nazwa));
     }
 
+    // Screen readers name each slider by its caption; the two view sliders
+    // belong to the framed group.
+    const std::pair<QLabel *, Suwak *> podpisy[] = {{StaticText1, suwaklambda},
+                                                    {StaticText5, suwakamp},
+                                                    {StaticText2, suwakp},
+                                                    {StaticText4, suwakz}};
+    for (const auto &[podpis, suwak] : podpisy) {
+        podpis->setBuddy(suwak);
+        suwak->setAccessibleName(podpis->text());
+    }
+    Bevel1->setAccessibleName(StaticText3->text());
+    suwakp->setAccessibleDescription(StaticText3->text());
+    suwakz->setAccessibleDescription(StaticText3->text());
+    rys1->setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
+
     setTabOrder(suwakz, suwakp);
     setTabOrder(suwakp, suwaklambda);
     setTabOrder(suwaklambda, suwakamp);
@@ -238,6 +253,22 @@ void TForm1::polaczZdarzenia()
     connect(Zapiszanimacje1, &QAction::triggered, this, &TForm1::Zapiszanimacje1Click);
     connect(Nastepnaklatka1, &QAction::triggered, this, &TForm1::Nastepnaklatka1Click);
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    for (Suwak *suwak : {suwakz, suwakp, suwaklambda, suwakamp}) {
+        connect(suwak, &QScrollBar::valueChanged, this, &TForm1::opiszUstawienia);
+    }
+    opiszUstawienia();
+}
+
+// The settings in words, for screen readers: changed with a slider, not with
+// every tick of the clock.
+void TForm1::opiszUstawienia()
+{
+    rys1->setAccessibleDescription(
+        QStringLiteral("Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°.")
+            .arg(suwaklambda->value())
+            .arg(suwakamp->value())
+            .arg(suwakp->value())
+            .arg(suwakz->value()));
 }
 
 void TForm1::FormCreate()

@@ -98,6 +98,7 @@ public slots:
     void Zapiszanimacje1Click();
     void Nastepnaklatka1Click();
     void rys1Przeciagniety(int dx, int dy);
+    void opiszUstawienia();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;

@@ -1,0 +1,78 @@
+// What a screen reader finds in the main window: the sliders named by their
+// captions, the framed group, and the picture described in words.
+
+#include "obrazsceny.h"
+#include "suwak.h"
+#include "tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
+
+namespace orvensa {
+namespace {
+
+QString tekst(QObject *o, QAccessible::Text t)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(t) : QStringLiteral("(none)");
+}
+
+TEST(Dostepnosc, SlidersAreNamedByTheirCaptionsAndTheViewOnesGrouped)
+{
+    TForm1 okno;
+    okno.Timer1->stop();
+    const struct
+    {
+        Suwak *suwak;
+        const char *nazwa;
+        const char *grupa;
+    } przypadki[] = {
+        {okno.suwaklambda, "Długość fali λ", ""},
+        {okno.suwakamp, "Amplituda", ""},
+        {okno.suwakp, "Perspektywa", "Kierunek obserwacji"},
+        {okno.suwakz, "Obrót wokół osi 'z'", "Kierunek obserwacji"},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(p.suwak)->role(), QAccessible::ScrollBar);
+        EXPECT_EQ(tekst(p.suwak, QAccessible::Name), QString::fromUtf8(p.nazwa));
+        EXPECT_EQ(tekst(p.suwak, QAccessible::Description), QString::fromUtf8(p.grupa));
+    }
+    EXPECT_EQ(tekst(okno.Bevel1, QAccessible::Name), QStringLiteral("Kierunek obserwacji"));
+    EXPECT_EQ(okno.StaticText4->buddy(), okno.suwakz);
+}
+
+TEST(Dostepnosc, ThePictureIsAGraphicDescribedBySlidersNotByTicks)
+{
+    TForm1 okno;
+    okno.Timer1->stop();
+    QAccessibleInterface *obraz = QAccessible::queryAccessibleInterface(okno.rys1);
+    ASSERT_NE(obraz, nullptr);
+    EXPECT_EQ(obraz->role(), QAccessible::Graphic);
+    EXPECT_EQ(obraz->text(QAccessible::Name), QStringLiteral("Fala elektromagnetyczna"));
+    EXPECT_EQ(obraz->text(QAccessible::Description),
+              QStringLiteral(
+                  "Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°."));
+
+    okno.suwakamp->setValue(120);
+    okno.suwakz->setValue(400);
+    okno.suwaklambda->setValue(333);
+    okno.suwakp->setValue(0);
+    const QString opis = obraz->text(QAccessible::Description);
+    EXPECT_EQ(
+        opis,
+        QStringLiteral("Długość fali 333, amplituda 120, perspektywa 0°, obrót wokół osi z 400°."));
+    // The clock moves the wave, not the settings: ticks leave the words alone.
+    int zmiany = 0;
+    for (int t = 0; t < 5; ++t) {
+        const QString przed = okno.rys1->accessibleDescription();
+        okno.Timer1Timer();
+        zmiany += okno.rys1->accessibleDescription() != przed;
+    }
+    EXPECT_EQ(zmiany, 0);
+}
+
+} // namespace
+} // namespace orvensa

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 namespace orvensa {
 namespace {

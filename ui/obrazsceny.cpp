@@ -1,5 +1,7 @@
 #include "obrazsceny.h"
 
+#include "klatka.h"
+#include "plotnoskalowane.h"
 #include "zmiany.h"
 
 #include <QAccessibleWidget>
@@ -23,7 +25,8 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 
 } // namespace
 
-ObrazSceny::ObrazSceny(const QImage &obraz, QWidget *rodzic) : QWidget(rodzic), obraz_(obraz)
+ObrazSceny::ObrazSceny(const QImage &obraz, const Scena &scena, QWidget *rodzic)
+    : QWidget(rodzic), obraz_(obraz), scena_(scena)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -76,7 +79,12 @@ void ObrazSceny::pokazKlatke(const QRect &obszar)
         pokazany_ = obraz_.copy();
         update();
     } else {
-        update(przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_).boundingRect());
+        QRect zmiana = przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_).boundingRect();
+        // Drawn at a screen's resolution, a line may reach a pixel further.
+        if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
+            zmiana.adjust(-2, -2, 2, 2);
+        }
+        update(zmiana);
     }
     poprzedniObszar_ = obszar;
 }
@@ -85,7 +93,16 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
     const QRect r = zdarzenie->rect();
-    malarz.drawImage(r, obraz_, r);
+    if (devicePixelRatioF() == 1.0) {
+        // The canvas's frame exactly, pixel for pixel.
+        malarz.drawImage(r, obraz_, r);
+        return;
+    }
+    // Stretching 560 x 440 pixels over a finer grid would make lines one or
+    // two device pixels wide at random; the frame is drawn again instead.
+    malarz.setClipRect(r);
+    PlotnoSkalowane skalowane(malarz, devicePixelRatioF());
+    rysujKlatke(scena_, skalowane);
 }
 
 } // namespace orvensa

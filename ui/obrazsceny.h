@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scena.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -15,7 +17,10 @@ class ObrazSceny : public QWidget
     Q_OBJECT
 
 public:
-    ObrazSceny(const QImage &obraz, QWidget *rodzic);
+    // The canvas's frame, and the scene whose screen tables it was drawn from:
+    // at a display scale other than 1 the frame is drawn again from them at
+    // the screen's own resolution.
+    ObrazSceny(const QImage &obraz, const Scena &scena, QWidget *rodzic);
 
     // A new frame is in the image. Only obszar (its drawing over the
     // background) and what the previous frame drew can differ from the picture
@@ -34,6 +39,7 @@ protected:
 
 private:
     const QImage &obraz_;
+    const Scena &scena_;
     QRect poprzedniObszar_;
     // The frame as the screen has it, to tell what changed.
     QImage pokazany_;

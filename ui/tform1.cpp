@@ -112,7 +112,7 @@ QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *
 
 void TForm1::zbudujKontrolki(QWidget *klient)
 {
-    rys1 = new ObrazSceny(plotno_.obraz(), klient);
+    rys1 = new ObrazSceny(plotno_.obraz(), scena_, klient);
     rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
 
     // The frame first, so the sliders and labels inside it lie on top.

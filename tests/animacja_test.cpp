@@ -7,6 +7,7 @@
 #include "plotno.h"
 #include "rysuj.h"
 #include "scena.h"
+#include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,7 @@
 namespace orvensa {
 namespace {
 
-Scena ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
-                int takty)
-{
-    Scena s;
-    s.domyslne();
-    s.katz = katz;
-    s.katp = katp;
-    s.lambda = lambda;
-    s.amp = amp;
-    for (int t = 0; t < takty; ++t) {
-        s.krokczasu(40);
-    }
-    s.uklad();
-    s.em();
-    obrotz(s);
-    return s;
-}
+using testy::ustawiona;
 
 // Frame k is the picture after k more ticks of the clock.
 void sprawdzOkres(const QByteArray &gif, Scena s)

@@ -4,6 +4,7 @@
 #include "plotno.h"
 #include "rysuj.h"
 #include "scena.h"
+#include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,7 @@ constexpr QRgb bialy = qRgb(255, 255, 255);
 QImage klatka(std::int32_t katz = 330, std::int32_t katp = 45, std::int32_t lambda = 200,
               std::int32_t amp = 100, int takty = 0)
 {
-    Scena s;
-    s.domyslne();
-    s.katz = katz;
-    s.katp = katp;
-    s.lambda = lambda;
-    s.amp = amp;
-    for (int t = 0; t < takty; ++t) {
-        s.krokczasu(40);
-    }
-    s.uklad();
-    s.em();
-    obrotz(s);
+    Scena s = testy::ustawiona(katz, katp, lambda, amp, takty);
     Plotno p(szerokoscObrazu, wysokoscObrazu);
     rysuj(s, p);
     return p.obraz();

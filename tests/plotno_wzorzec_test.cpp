@@ -8,6 +8,7 @@
 #include "rysuj.h"
 #include "rzut.h"
 #include "scena.h"
+#include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
 
@@ -180,21 +181,11 @@ TEST(SzybkiePlotno, LabelsFromTheCacheEqualDrawingThemInPlace)
     }
 }
 
+// With the screen tables too, ready to be drawn.
 Scena ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
                 int takty)
 {
-    Scena s;
-    s.domyslne();
-    s.katz = katz;
-    s.katp = katp;
-    s.lambda = lambda;
-    s.amp = amp;
-    for (int t = 0; t < takty; ++t) {
-        s.krokczasu(40);
-    }
-    s.uklad();
-    s.em();
-    obrotz(s);
+    Scena s = testy::ustawiona(katz, katp, lambda, amp, takty);
     rzutuj(s);
     return s;
 }

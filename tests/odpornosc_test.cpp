@@ -5,6 +5,7 @@
 #include "obrot.h"
 #include "plotno.h"
 #include "rysuj.h"
+#include "scena_ustawiona.h"
 #include "suwak.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -79,18 +80,9 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
     okno.Pauza1->trigger();
     QCoreApplication::processEvents();
 
-    Scena swieza;
-    swieza.domyslne();
-    swieza.katz = okno.suwakz->value();
-    swieza.katp = okno.suwakp->value();
-    swieza.lambda = okno.suwaklambda->value();
-    swieza.amp = okno.suwakamp->value();
-    for (long t = 0; t < takty; ++t) {
-        swieza.krokczasu(40);
-    }
-    swieza.uklad();
-    swieza.em();
-    obrotz(swieza);
+    Scena swieza =
+        testy::ustawiona(okno.suwakz->value(), okno.suwakp->value(), okno.suwaklambda->value(),
+                         okno.suwakamp->value(), static_cast<int>(takty));
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     rysuj(swieza, plotno);
     EXPECT_GT(takty, 0);

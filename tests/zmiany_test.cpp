@@ -32,10 +32,10 @@ TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
             nowy.setPixel(p, qRgb(proba % 256, 0, i % 256));
         }
         const QImage przed = pokazany.copy();
-        const QRegion region = przeniesZmiany(pokazany, nowy, obszar);
+        const QRect region = przeniesZmiany(pokazany, nowy, obszar);
         ASSERT_EQ(pokazany, nowy) << proba;
         EXPECT_EQ(region.isEmpty(), przed == nowy) << proba;
-        EXPECT_TRUE(obszar.contains(region.boundingRect()) || region.isEmpty()) << proba;
+        EXPECT_TRUE(obszar.contains(region) || region.isEmpty()) << proba;
         for (int py = 0; py < 60; ++py) {
             for (int px = 0; px < 100; ++px) {
                 if (przed.pixel(px, py) != nowy.pixel(px, py)) {

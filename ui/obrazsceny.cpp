@@ -79,7 +79,7 @@ void ObrazSceny::pokazKlatke(const QRect &obszar)
         pokazany_ = obraz_.copy();
         update();
     } else {
-        QRect zmiana = przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_).boundingRect();
+        QRect zmiana = przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_);
         // Drawn at a screen's resolution, a line may reach a pixel further.
         if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
             zmiana.adjust(-2, -2, 2, 2);

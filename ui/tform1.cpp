@@ -423,7 +423,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
 
 void TForm1::pokazMenuObrazu(const QPoint &globalnie)
 {
-    uaktualnijNastepnaKlatke();
     PopupMenu1->popup(globalnie);
 }
 
@@ -503,8 +502,11 @@ bool TForm1::zapiszAnimacje(const QString &plik)
                                           });
     postep.reset();
     if (animacja.gif.isEmpty()) {
-        return !animacja.blad.isEmpty() &&
-               zapisano(this, QStringLiteral("Zapisz animację"), plik, animacja.blad);
+        // Cancelled, which says nothing, or refused with a reason.
+        if (!animacja.blad.isEmpty()) {
+            zapisano(this, QStringLiteral("Zapisz animację"), plik, animacja.blad);
+        }
+        return false;
     }
     return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapiszPlik(plik, animacja.gif));
 }

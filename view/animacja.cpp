@@ -3,6 +3,7 @@
 #include "obrot.h"
 #include "plotno.h"
 #include "rysuj.h"
+#include "zmiany.h"
 
 #include <gif_lib.h>
 
@@ -51,30 +52,15 @@ private:
 
 using Paleta = std::unordered_map<QRgb, GifByteType>;
 
-// Where this frame differs from the last one; a frame that doesn't differ
-// still needs a pixel of its own to carry its delay.
-QRect zmiana(const QImage &poprzedni, const QImage &biezacy)
+// Where this frame differs from the last one, which then becomes this one; a
+// frame that doesn't differ still needs a pixel of its own to carry its delay.
+QRect zmiana(QImage &poprzedni, const QImage &biezacy)
 {
     if (poprzedni.isNull()) {
+        poprzedni = biezacy.copy();
         return biezacy.rect();
     }
-    QRect r;
-    for (int y = 0; y < biezacy.height(); ++y) {
-        const auto *a = reinterpret_cast<const QRgb *>(poprzedni.constScanLine(y));
-        const auto *b = reinterpret_cast<const QRgb *>(biezacy.constScanLine(y));
-        if (std::memcmp(a, b, static_cast<std::size_t>(biezacy.width()) * sizeof(QRgb)) == 0) {
-            continue;
-        }
-        int lewa = 0;
-        while (a[lewa] == b[lewa]) {
-            ++lewa;
-        }
-        int prawa = biezacy.width() - 1;
-        while (a[prawa] == b[prawa]) {
-            --prawa;
-        }
-        r |= QRect(QPoint(lewa, y), QPoint(prawa, y));
-    }
+    const QRect r = przeniesZmiany(poprzedni, biezacy, biezacy.rect());
     return r.isEmpty() ? QRect(0, 0, 1, 1) : r;
 }
 
@@ -189,7 +175,6 @@ public:
                 return bladGif(gif_.get());
             }
         }
-        poprzedni_ = obraz.copy();
         return {};
     }
 
@@ -226,9 +211,7 @@ Animacja animacjaGif(const Scena &biezaca, std::uint32_t interwalMs, const Poste
     QImage poprzednia;
     for (int k = 0; k < klatekAnimacji; ++k) {
         const QImage &klatka = naPalete.nastepna();
-        const bool mieszczaSie = dodajKolory(klatka, zmiana(poprzednia, klatka), paleta);
-        poprzednia = klatka.copy();
-        if (!mieszczaSie) {
+        if (!dodajKolory(klatka, zmiana(poprzednia, klatka), paleta)) {
             return {{},
                     QStringLiteral("klatka %1 ma więcej niż %2 kolorów").arg(k).arg(kolorowPalety)};
         }

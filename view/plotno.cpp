@@ -29,9 +29,8 @@ Plotno::Plotno(int szerokosc, int wysokosc)
     : obraz_(szerokosc, wysokosc, QImage::Format_RGB32), szerokosc_(szerokosc), wysokosc_(wysokosc)
 {
     obraz_.fill(pedzel_);
-    // Enough for any polygon the frame draws; a larger one grows it once.
     naWiersz_ = obraz_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    przeciecia_.reserve(16);
+    // Enough for any polygon the frame draws; a larger one grows it once.
     krawedzie_.reserve(16);
 }
 
@@ -304,14 +303,10 @@ void Plotno::polygon(std::span<const QPoint> punkty)
         return;
     }
     const Piksele px = piksele();
-    const auto [lewy, prawy] = std::minmax_element(
-        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const auto [gorny, dolny] = std::minmax_element(
-        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    zaznacz(lewy->x(), gorny->y(), prawy->x(), dolny->y());
     fillPolygon(px, punkty);
     // Each edge leaves out its end pixel, which the next edge starts from; a
-    // figure with no area thus still shows as its outline.
+    // figure with no area thus still shows as its outline. The edges together
+    // mark the figure's bounds, the fill inside them included.
     for (std::size_t i = 0; i < punkty.size(); ++i) {
         segment(px, punkty[i], punkty[(i + 1) % punkty.size()], false);
     }
@@ -401,7 +396,7 @@ void Plotno::textOut(int x, int y, const QString &tekst)
         malarz.setFont(e.czcionka);
         malarz.setPen(QColor(kolorCzcionki_));
         malarz.drawText(x, y + e.wzniesienie, tekst);
-        zaznacz(0, 0, obraz_.width() - 1, obraz_.height() - 1);
+        zaznacz(0, 0, szerokosc_ - 1, wysokosc_ - 1);
     }
     pozycja_ = {x + e.szerokosc, y};
 }

@@ -9,9 +9,6 @@ namespace orvensa {
 
 namespace {
 
-// Rows are taken together in bands: a region of hundreds of one-row pieces
-// costs more to paint than the few unchanged pixels a band takes along.
-constexpr int wysokoscPasma = 8;
 // Pixels compared at once: a block compare is a few vector instructions.
 constexpr int blok = 8;
 
@@ -48,36 +45,21 @@ int ostatniaRozna(const QRgb *a, const QRgb *b, int od, int doo)
 
 } // namespace
 
-QRegion przeniesZmiany(QImage &pokazany, const QImage &nowy, const QRect &obszar)
+QRect przeniesZmiany(QImage &pokazany, const QImage &nowy, const QRect &obszar)
 {
-    QRegion zmienione;
+    QRect zmienione;
     const QRect r = obszar & nowy.rect();
-    for (int gora = r.top(); gora <= r.bottom(); gora += wysokoscPasma) {
-        const int dol = std::min(gora + wysokoscPasma - 1, r.bottom());
-        int lewa = r.right() + 1;
-        int prawa = r.left() - 1;
-        for (int y = gora; y <= dol; ++y) {
-            const auto *stary = reinterpret_cast<const QRgb *>(pokazany.constScanLine(y));
-            const auto *biezacy = reinterpret_cast<const QRgb *>(nowy.constScanLine(y));
-            // Only columns left of what the band already has, then right of it,
-            // can widen it.
-            lewa = pierwszaRozna(stary, biezacy, r.left(), lewa);
-            const int od = std::max(prawa, lewa - 1);
-            const int ostatnia = ostatniaRozna(stary, biezacy, od, r.right());
-            if (ostatnia > od) {
-                prawa = ostatnia;
-            }
-        }
-        if (lewa > prawa) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *stary = reinterpret_cast<QRgb *>(pokazany.scanLine(y));
+        const auto *biezacy = reinterpret_cast<const QRgb *>(nowy.constScanLine(y));
+        const int lewa = pierwszaRozna(stary, biezacy, r.left(), r.right() + 1);
+        if (lewa > r.right()) {
             continue;
         }
-        const QRect pasmo(QPoint(lewa, gora), QPoint(prawa, dol));
-        zmienione += pasmo;
-        for (int y = gora; y <= dol; ++y) {
-            std::memcpy(reinterpret_cast<QRgb *>(pokazany.scanLine(y)) + lewa,
-                        reinterpret_cast<const QRgb *>(nowy.constScanLine(y)) + lewa,
-                        static_cast<std::size_t>(pasmo.width()) * sizeof(QRgb));
-        }
+        const int prawa = ostatniaRozna(stary, biezacy, lewa, r.right());
+        std::memcpy(stary + lewa, biezacy + lewa,
+                    static_cast<std::size_t>(prawa - lewa + 1) * sizeof(QRgb));
+        zmienione |= QRect(QPoint(lewa, y), QPoint(prawa, y));
     }
     return zmienione;
 }

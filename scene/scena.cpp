@@ -53,7 +53,10 @@ void Scena::uklad()
     for (int r = 91; r <= 96; ++r) {
         punkty[r].p2 = {};
     }
-    punkty[92].p2.x = dlosi;
+    // The x arm points to -x, where the frame's "B" stands: with E along the
+    // triad's Z and B along its X, E x B then points along its Y, the way the
+    // wave travels. Towards +x the triad would show E x B against the travel.
+    punkty[92].p2.x = -dlosi;
     punkty[94].p2.y = dlosi;
     punkty[96].p2.z = -dlosi;
 }

@@ -124,9 +124,9 @@ TEST_F(DomyslnaKlatka, LabelBoxesAreOpaque)
     // "B" at (20, 159) covers the last pixels of the -x magnetic axis.
     EXPECT_NE(px(31, 159), szary);
     EXPECT_NE(px(30, 159), szary);
-    // The triad labels come last: "X" at (524, 51) and "Y" at (530, 75) are black
+    // The triad labels come last: "X" at (456, 69) and "Y" at (530, 75) are black
     // on white, with no gray inside their boxes.
-    for (const QPoint rog : {QPoint(524, 51), QPoint(530, 75), QPoint(480, 10)}) {
+    for (const QPoint rog : {QPoint(456, 69), QPoint(530, 75), QPoint(480, 10)}) {
         int czarne = 0;
         for (int y = rog.y(); y < rog.y() + 12; ++y) {
             for (int x = rog.x(); x < rog.x() + 6; ++x) {

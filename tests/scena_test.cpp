@@ -87,7 +87,7 @@ TEST(Uklad, FrameFollowsTheAmplitudeAndTheTriadDoesNot)
         for (const int r : {91, 93, 95, 97, 98}) {
             EXPECT_EQ(s.punkty[r].p2, punkt3{}) << r;
         }
-        EXPECT_EQ(s.punkty[92].p2, (punkt3{50, 0, 0}));
+        EXPECT_EQ(s.punkty[92].p2, (punkt3{-50, 0, 0}));
         EXPECT_EQ(s.punkty[94].p2, (punkt3{0, 50, 0}));
         EXPECT_EQ(s.punkty[96].p2, (punkt3{0, 0, -50}));
         EXPECT_EQ(s.punkty[99], para{});

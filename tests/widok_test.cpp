@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rzut{330, 45, 97, P1, 478, 290}, Rzut{330, 45, 98, P1, 478, 280},
                       Rzut{330, 45, 93, P1, 98, 41}, Rzut{330, 45, 95, P1, 98, 241},
                       Rzut{330, 45, 94, P1, 167, 123}, Rzut{330, 45, 96, P1, 30, 159},
-                      Rzut{330, 45, 91, P2, 490, 60}, Rzut{330, 45, 92, P2, 524, 51},
+                      Rzut{330, 45, 91, P2, 490, 60}, Rzut{330, 45, 92, P2, 456, 69},
                       Rzut{330, 45, 94, P2, 530, 75}, Rzut{330, 45, 96, P2, 490, 10},
                       Rzut{330, 45, 0, P1, 50, 154}, Rzut{330, 45, 0, P2, 98, 88}));
 // At 0 degrees odd depths give exact halves, which go to even.
@@ -205,6 +206,153 @@ TEST(Rzutowanie, OriginsStayPutWhateverTheAngles)
             EXPECT_EQ(s.ekran[45][P2], (punkt3{280, 210 + s.punkty[45].p2.z, 0}));
             EXPECT_EQ(s.strzalki_ekr[15][0], (punkt3{280, 210, 0}));
         }
+    }
+}
+
+// The triad turns with the scene about its own origin: its x arm towards -x,
+// its y arm along the travel, its z arm up the picture.
+TEST(Trojnog, ArmsTurnWithTheScene)
+{
+    const struct
+    {
+        std::int32_t katz;
+        punkt3 x, y, z;
+        punkt3 ekranX, ekranY, ekranZ;
+    } przypadki[] = {
+        {330, {-43, 25, 0}, {25, 43, 0}, {0, 0, -50}, {456, 69, 0}, {530, 75, 0}, {490, 10, 0}},
+        {360, {-50, 0, 0}, {0, 50, 0}, {0, 0, -50}, {440, 60, 0}, {508, 78, 0}, {490, 10, 0}},
+        {450, {0, -50, 0}, {-50, 0, 0}, {0, 0, -50}, {472, 42, 0}, {440, 60, 0}, {490, 10, 0}},
+        {517, {46, -20, 0}, {-20, -46, 0}, {0, 0, -50}, {529, 53, 0}, {454, 44, 0}, {490, 10, 0}},
+        {690, {-43, 25, 0}, {25, 43, 0}, {0, 0, -50}, {456, 69, 0}, {530, 75, 0}, {490, 10, 0}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.katz);
+        const Scena s = gotowa(p.katz, 45);
+        for (const int r : {91, 93, 95}) {
+            EXPECT_EQ(s.obrocone[r].p2, punkt3{}) << r;
+            EXPECT_EQ(s.ekran[r][P2], (punkt3{490, 60, 0})) << r;
+        }
+        EXPECT_EQ(s.obrocone[92].p2, p.x);
+        EXPECT_EQ(s.obrocone[94].p2, p.y);
+        EXPECT_EQ(s.obrocone[96].p2, p.z);
+        EXPECT_EQ(s.ekran[92][P2], p.ekranX);
+        EXPECT_EQ(s.ekran[94][P2], p.ekranY);
+        EXPECT_EQ(s.ekran[96][P2], p.ekranZ);
+    }
+}
+
+struct Wektor
+{
+    double x, y, z;
+};
+
+Wektor wektor(const punkt3 &p)
+{
+    return {static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)};
+}
+
+Wektor roznica(const punkt3 &a, const punkt3 &b)
+{
+    return {static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y,
+            static_cast<double>(a.z) - b.z};
+}
+
+double iloczyn(const Wektor &a, const Wektor &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+int znak(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Where the electric curve crosses the axis nearest to model depth y, in the
+// turned model, placed between two samples in proportion to their fields; its
+// depth in the model goes into y.
+Wektor zeroPola(const Scena &s, double &y)
+{
+    Wektor najblizsze{0, 0, 0};
+    double odleglosc = 1e9;
+    double gdzie = y;
+    for (int k = 0; k + 1 < liczbaProbek; ++k) {
+        const double a = s.punkty[k].p2.z;
+        const double b = s.punkty[k + 1].p2.z;
+        if (!((a >= 0 && b < 0) || (a <= 0 && b > 0))) {
+            continue;
+        }
+        const double t = a / (a - b);
+        const Wektor p = wektor(s.obrocone[k].p2);
+        const Wektor q = wektor(s.obrocone[k + 1].p2);
+        const double glebokosc = s.punkty[k].p2.y + t * 5;
+        if (std::abs(glebokosc - y) < odleglosc) {
+            odleglosc = std::abs(glebokosc - y);
+            najblizsze = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), 0};
+            gdzie = glebokosc;
+        }
+    }
+    y = gdzie;
+    return najblizsze;
+}
+
+// The right-hand rule read off the picture: where the electric field is largest,
+// the triad's labels name E's direction along its Z arm and B's along its X
+// arm; as X, Y and Z are a right-handed frame, Z x X = Y, so E x B points along
+// Y as often as the two signs agree. It must point the way the crests move.
+TEST(Trojnog, ElectricCrossMagneticPointsTheWayTheWaveTravels)
+{
+    const struct
+    {
+        std::int32_t katz, lambda, amp;
+        int takty;
+    } przypadki[] = {{330, 200, 100, 0},
+                     {330, 450, 150, 37},
+                     {400, 317, 123, 180},
+                     {517, 200, 150, 249},
+                     {690, 450, 100, 1000}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(::testing::Message()
+                     << p.katz << " " << p.lambda << " " << p.amp << " " << p.takty);
+        Scena s = gotowa(p.katz, 45);
+        s.lambda = p.lambda;
+        s.amp = p.amp;
+        for (int t = 0; t < p.takty; ++t) {
+            s.krokczasu(40);
+        }
+        s.uklad();
+        s.em();
+        obrotz(s);
+
+        int k = 0;
+        for (int i = 0; i < liczbaProbek; ++i) {
+            if (std::abs(s.obrocone[i].p2.z) > std::abs(s.obrocone[k].p2.z)) {
+                k = i;
+            }
+        }
+        const Wektor e = roznica(s.obrocone[k].p2, s.obrocone[k].p1);
+        const Wektor pole{0, 0, e.z};
+        const Wektor b = roznica(s.obrocone[k].p1, s.obrocone[k].p2);
+        const Wektor magnetyczne{b.x, b.y, 0};
+        const Wektor osX = roznica(s.obrocone[92].p2, s.obrocone[91].p2);
+        const Wektor osY = roznica(s.obrocone[94].p2, s.obrocone[93].p2);
+        const Wektor osZ = roznica(s.obrocone[96].p2, s.obrocone[95].p2);
+        const int wzdluzZ = znak(iloczyn(pole, osZ));
+        const int wzdluzX = znak(iloczyn(magnetyczne, osX));
+        ASSERT_NE(wzdluzZ, 0);
+        ASSERT_NE(wzdluzX, 0);
+
+        // The same crossing a tick later: it moves by a few units, and
+        // crossings lie at least 100 apart.
+        double y = s.punkty[k].p2.y;
+        const Wektor przed = zeroPola(s, y);
+        s.krokczasu(40);
+        s.em();
+        obrotz(s);
+        const Wektor po = zeroPola(s, y);
+        const Wektor ruch{po.x - przed.x, po.y - przed.y, 0};
+        const int wzdluzY = znak(iloczyn(ruch, osY));
+        ASSERT_NE(wzdluzY, 0);
+        EXPECT_EQ(wzdluzZ * wzdluzX, wzdluzY);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "obraz.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -8,6 +10,8 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace orvensa::wzorzec {
 
@@ -38,16 +42,21 @@ public:
         malarz_.drawLine(pozycja_, QPoint(x, y));
         pozycja_ = {x, y};
     }
-    void polygon(std::span<const QPoint> punkty)
+    void polygon(std::span<const Punkt> punkty)
     {
-        malarz_.drawPolygon(punkty.data(), static_cast<int>(punkty.size()));
+        punkty_.clear();
+        for (const Punkt p : punkty) {
+            punkty_.emplace_back(p.x, p.y);
+        }
+        malarz_.drawPolygon(punkty_.data(), static_cast<int>(punkty_.size()));
     }
     void rectangle(int x1, int y1, int x2, int y2)
     {
         malarz_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     }
-    void textOut(int x, int y, const QString &tekst)
+    void textOut(int x, int y, std::string_view napis)
     {
+        const QString tekst = QString::fromUtf8(napis.data(), static_cast<qsizetype>(napis.size()));
         const QRect pudelko = malarz_.fontMetrics().boundingRect(tekst).translated(x, y);
         malarz_.fillRect(pudelko, QColor(pedzel_));
         const QPen pioro = malarz_.pen();
@@ -63,6 +72,7 @@ private:
     QRgb pedzel_ = qRgb(255, 255, 255);
     QRgb kolorCzcionki_ = qRgb(0, 0, 0);
     QPoint pozycja_;
+    std::vector<QPoint> punkty_;
 };
 
 } // namespace orvensa::wzorzec

@@ -3,11 +3,11 @@
 // and the same frame drawn with plain QPainter. The ratios are the figures to
 // read; times alone vary with the machine and its load.
 
+#include "fala.h"
 #include "klatka.h"
 #include "malarz_qt.h"
 #include "obrot.h"
 #include "plotno.h"
-#include "rysuj.h"
 #include "rzut.h"
 #include "scena.h"
 
@@ -25,13 +25,7 @@ using namespace orvensa;
 
 Scena startowa()
 {
-    Scena scena;
-    scena.domyslne();
-    scena.uklad();
-    scena.em();
-    obrotz(scena);
-    rzutuj(scena);
-    return scena;
+    return Fala().scena();
 }
 
 void BM_podloga(benchmark::State &stan)
@@ -81,7 +75,7 @@ void BM_rysujKlatke(benchmark::State &stan)
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     for (auto _ : stan) {
         rysujKlatke(scena, plotno);
-        benchmark::DoNotOptimize(plotno.obraz().constBits());
+        benchmark::DoNotOptimize(plotno.obraz().dane());
     }
 }
 BENCHMARK(BM_rysujKlatke);
@@ -92,22 +86,22 @@ void BM_klatka(benchmark::State &stan)
     Scena scena = startowa();
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     for (auto _ : stan) {
-        rysuj(scena, plotno);
-        benchmark::DoNotOptimize(plotno.obraz().constBits());
+        rzutuj(scena);
+        rysujKlatke(scena, plotno);
+        benchmark::DoNotOptimize(plotno.obraz().dane());
     }
 }
 BENCHMARK(BM_klatka);
 
+// One clock tick as the window runs it: the wave's chain, then the drawing.
 void BM_takt(benchmark::State &stan)
 {
-    Scena scena = startowa();
+    Fala fala;
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     for (auto _ : stan) {
-        scena.krokczasu(40);
-        scena.em();
-        obrotz(scena);
-        rysuj(scena, plotno);
-        benchmark::DoNotOptimize(plotno.obraz().constBits());
+        fala.takt();
+        rysujKlatke(fala.scena(), plotno);
+        benchmark::DoNotOptimize(plotno.obraz().dane());
     }
 }
 BENCHMARK(BM_takt);

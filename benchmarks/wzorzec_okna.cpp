@@ -2,11 +2,10 @@
 // the same frame the plain way, with QPainter straight onto the widget and a
 // full repaint on every tick. Kept with the benchmarks; never installed.
 
+#include "fala.h"
 #include "klatka.h"
 #include "malarz_qt.h"
-#include "obrot.h"
-#include "rzut.h"
-#include "scena.h"
+#include "ustawienia.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -26,34 +25,27 @@ public:
     explicit ObrazWzorcowy(QWidget *rodzic) : QWidget(rodzic)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        scena_.domyslne();
-        scena_.uklad();
-        scena_.em();
-        obrotz(scena_);
         auto *zegar = new QTimer(this);
         zegar->setTimerType(Qt::PreciseTimer);
         connect(zegar, &QTimer::timeout, this, &ObrazWzorcowy::takt);
-        zegar->start(40);
+        zegar->start(static_cast<int>(ustawienia::interwalMs));
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        rzutuj(scena_);
         wzorzec::MalarzQt malarz(*this);
-        rysujKlatke(scena_, malarz);
+        rysujKlatke(fala_.scena(), malarz);
     }
 
 private:
     void takt()
     {
-        scena_.krokczasu(40);
-        scena_.em();
-        obrotz(scena_);
+        fala_.takt();
         update();
     }
 
-    Scena scena_;
+    Fala fala_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dialoginformacji.h"
 
 #include "srodowisko.h"
+#include "zasoby.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -71,6 +72,7 @@ QLabel *DialogInformacji::obrazBoczny(const QRect &polozenie)
 {
     auto *l = new QLabel(this);
     l->setObjectName(QStringLiteral("Image1"));
+    zaladujObrazki();
     l->setPixmap(QPixmap(QStringLiteral(":/orvensa/bok.jpg")));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setScaledContents(false);

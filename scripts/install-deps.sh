@@ -30,6 +30,8 @@ desktop-file-utils
 dbus
 at-spi2-core
 python3-pyatspi
+emscripten
+node-acorn
 "
 
 missing=""

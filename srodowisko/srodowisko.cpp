@@ -1,5 +1,7 @@
 #include "srodowisko.h"
 
+#include "zasoby.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -12,6 +14,7 @@ namespace orvensa {
 
 QIcon ikonaProgramu()
 {
+    zaladujObrazki();
     QIcon ikona(QStringLiteral(":/orvensa/ikona.png"));
     for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
         ikona.addFile(QStringLiteral(":/orvensa/ikona-%1.png").arg(rozmiar),

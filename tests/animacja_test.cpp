@@ -2,11 +2,11 @@
 // the picture of its tick, each 4 hundredths of a second, looping for ever.
 
 #include "animacja.h"
+#include "fala.h"
 #include "gif_odczyt.h"
-#include "obrot.h"
+#include "klatka.h"
+#include "obrazqt.h"
 #include "plotno.h"
-#include "rysuj.h"
-#include "scena.h"
 #include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 using testy::ustawiona;
 
 // Frame k is the picture after k more ticks of the clock.
-void sprawdzOkres(const QByteArray &gif, Scena s)
+void sprawdzOkres(const QByteArray &gif, Fala f)
 {
     const testy::OdczytanyGif odczyt = testy::odczytajGif(gif);
     ASSERT_TRUE(odczyt.poprawny);
@@ -31,22 +31,21 @@ void sprawdzOkres(const QByteArray &gif, Scena s)
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     for (int k = 0; k < 250; ++k) {
         if (k > 0) {
-            s.krokczasu(40);
-            s.em();
-            obrotz(s);
+            f.takt();
         }
-        rysuj(s, plotno);
-        ASSERT_EQ(odczyt.klatki[static_cast<std::size_t>(k)], plotno.obraz()) << "frame " << k;
+        rysujKlatke(f.scena(), plotno);
+        ASSERT_EQ(odczyt.klatki[static_cast<std::size_t>(k)], kopiaQt(plotno.obraz()))
+            << "frame " << k;
         EXPECT_EQ(odczyt.opoznienia[static_cast<std::size_t>(k)], 4) << "frame " << k;
     }
 }
 
 TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
 {
-    for (const Scena &s : {ustawiona(330, 45, 200, 100, 0), ustawiona(690, 0, 450, 150, 1234)}) {
-        const Scena przed = s;
+    for (const Fala &s : {ustawiona(330, 45, 200, 100, 0), ustawiona(690, 0, 450, 150, 1234)}) {
+        const Scena przed = s.scena();
         int ostatni = 0;
-        const Animacja a = animacjaGif(s, 40, [&](int z, int w) {
+        const Animacja a = animacjaGif(s, [&](int z, int w) {
             EXPECT_EQ(z, ostatni + 1);
             EXPECT_EQ(w, 500);
             ostatni = z;
@@ -54,7 +53,7 @@ TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
         });
         ASSERT_TRUE(a.blad.isEmpty()) << a.blad.toStdString();
         EXPECT_EQ(ostatni, 500);
-        EXPECT_TRUE(s == przed) << "the export must work on a copy";
+        EXPECT_TRUE(s.scena() == przed) << "the export must work on a copy";
         sprawdzOkres(a.gif, s);
     }
 }
@@ -62,8 +61,8 @@ TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
 TEST(AnimacjaGif, StopsWhenToldAndGivesNothing)
 {
     for (const int przerwij : {1, 250, 300}) {
-        const Animacja przerwana = animacjaGif(ustawiona(330, 45, 200, 100, 0), 40,
-                                               [&](int z, int) { return z < przerwij; });
+        const Animacja przerwana =
+            animacjaGif(ustawiona(330, 45, 200, 100, 0), [&](int z, int) { return z < przerwij; });
         EXPECT_TRUE(przerwana.gif.isEmpty()) << przerwij;
         EXPECT_TRUE(przerwana.blad.isEmpty()) << przerwij;
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -480,12 +482,14 @@ TEST(Obrazki, TheSidePictureAndTheIcon)
     for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
         EXPECT_TRUE(okno.windowIcon().availableSizes().contains(QSize(rozmiar, rozmiar)))
             << rozmiar;
+        // A pixmap keeps its pixels premultiplied, which loses the last bit of
+        // a faint edge's colour: compared as it keeps them.
         EXPECT_EQ(okno.windowIcon()
                       .pixmap(rozmiar, rozmiar)
                       .toImage()
-                      .convertToFormat(QImage::Format_ARGB32),
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   QImage(QStringLiteral(":/orvensa/ikona-%1.png").arg(rozmiar))
-                      .convertToFormat(QImage::Format_ARGB32))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << rozmiar;
     }
 }
@@ -547,7 +551,7 @@ TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
     for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
         okno.Start1->trigger();
         const double czas = okno.scena().czas;
-        QSignalSpy rysunki(&okno, &TForm1::etapWykonany);
+        const std::uint64_t klatki = okno.fala().klatki();
         QTimer::singleShot(0, &okno, [&] {
             QWidget *dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
@@ -557,7 +561,7 @@ TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
         });
         pozycja->trigger();
         EXPECT_GE(okno.scena().czas, czas + 0.3) << pozycja->text().toStdString();
-        EXPECT_GE(rysunki.size(), 3 * 4);
+        EXPECT_GE(okno.fala().klatki() - klatki, 4u);
 
         // Paused, the wave stays still behind the dialog.
         okno.Pauza1->trigger();

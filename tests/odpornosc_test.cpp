@@ -1,10 +1,10 @@
 // Storms of input through the window and many dialog openings: afterwards the
 // window holds exactly what a fresh start with the same settings would.
 
+#include "klatka.h"
+#include "obrazqt.h"
 #include "obrazsceny.h"
-#include "obrot.h"
 #include "plotno.h"
-#include "rysuj.h"
 #include "scena_ustawiona.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -80,15 +80,16 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
     okno.Pauza1->trigger();
     QCoreApplication::processEvents();
 
-    Scena swieza =
+    const Fala swieza =
         testy::ustawiona(okno.suwakz->value(), okno.suwakp->value(), okno.suwaklambda->value(),
                          okno.suwakamp->value(), static_cast<int>(takty));
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
-    rysuj(swieza, plotno);
+    rysujKlatke(swieza.scena(), plotno);
     EXPECT_GT(takty, 0);
-    EXPECT_TRUE(okno.scena() == swieza) << takty << " ticks";
-    EXPECT_EQ(okno.obraz(), plotno.obraz());
-    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), plotno.obraz());
+    EXPECT_TRUE(okno.scena() == swieza.scena()) << takty << " ticks";
+    EXPECT_EQ(okno.obraz(), kopiaQt(plotno.obraz()));
+    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              kopiaQt(plotno.obraz()));
 }
 
 // Each dialog opened and closed fifty times; the sanitizer build reports any

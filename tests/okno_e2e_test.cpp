@@ -1,10 +1,11 @@
 // The real program in a real X server, used the way a person uses it.
 
+#include "fala.h"
+#include "klatka.h"
+#include "obrazqt.h"
 #include "obrazsceny.h"
-#include "obrot.h"
 #include "plotno.h"
 #include "pulpit.h"
-#include "rysuj.h"
 #include "scena.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -28,34 +29,23 @@ namespace {
 
 using testy::Pulpit;
 
-struct Ustawienia
+struct Suwaki
 {
     std::int32_t katz = 330, katp = 45, lambda = 200, amp = 100;
 };
 
 // The number of ticks after which these settings draw exactly this picture.
-std::optional<int> takt(const QImage &obraz, Ustawienia u = {}, int od = 0, int doo = 5000)
+std::optional<int> takt(const QImage &obraz, Suwaki u = {}, int od = 0, int doo = 5000)
 {
-    Scena s;
-    s.domyslne();
-    s.katz = u.katz;
-    s.katp = u.katp;
-    s.lambda = u.lambda;
-    s.amp = u.amp;
-    s.uklad();
-    s.em();
-    obrotz(s);
+    Fala f({u.katz, u.katp, u.lambda, u.amp});
     Plotno p(szerokoscObrazu, wysokoscObrazu);
-    for (int t = 0; t <= doo; ++t) {
-        if (t >= od) {
-            rysuj(s, p);
-            if (p.obraz() == obraz) {
-                return t;
-            }
+    f.przewin(static_cast<std::uint64_t>(od));
+    for (int t = od; t <= doo; ++t) {
+        rysujKlatke(f.scena(), p);
+        if (widokQt(p.obraz()) == obraz) {
+            return t;
         }
-        s.krokczasu(40);
-        s.em();
-        obrotz(s);
+        f.takt();
     }
     return std::nullopt;
 }

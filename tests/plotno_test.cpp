@@ -1,10 +1,8 @@
-// The drawing surface: exact lines, fills, rectangles and opaque text.
+// The drawing surface: exact lines, fills, rectangles and copied labels.
 
 #include "plotno.h"
 
 #include <gtest/gtest.h>
-
-#include <QFontMetrics>
 
 #include <array>
 #include <random>
@@ -14,18 +12,18 @@
 namespace orvensa {
 namespace {
 
-constexpr QRgb bialy = qRgb(255, 255, 255);
-constexpr QRgb czerwony = qRgb(255, 0, 0);
-constexpr QRgb niebieski = qRgb(0, 0, 255);
+constexpr Kolor bialy = rgb(255, 255, 255);
+constexpr Kolor czerwony = rgb(255, 0, 0);
+constexpr Kolor niebieski = rgb(0, 0, 255);
 
 using Piksele = std::set<std::pair<int, int>>;
 
-Piksele koloru(const QImage &obraz, QRgb kolor)
+Piksele koloru(const Obraz &obraz, Kolor kolor)
 {
     Piksele wynik;
-    for (int y = 0; y < obraz.height(); ++y) {
-        for (int x = 0; x < obraz.width(); ++x) {
-            if (obraz.pixel(x, y) == kolor) {
+    for (int y = 0; y < obraz.wysokosc(); ++y) {
+        for (int x = 0; x < obraz.szerokosc(); ++x) {
+            if (obraz.piksel(x, y) == kolor) {
                 wynik.insert({x, y});
             }
         }
@@ -33,12 +31,12 @@ Piksele koloru(const QImage &obraz, QRgb kolor)
     return wynik;
 }
 
-Piksele linia(QPoint a, QPoint b)
+Piksele linia(Punkt a, Punkt b)
 {
     Plotno p(40, 40);
     p.setPenColor(czerwony);
-    p.moveTo(a.x(), a.y());
-    p.lineTo(b.x(), b.y());
+    p.moveTo(a.x, a.y);
+    p.lineTo(b.x, b.y);
     EXPECT_EQ(p.pozycja(), b);
     return koloru(p.obraz(), czerwony);
 }
@@ -47,7 +45,7 @@ TEST(LineTo, LeavesOutTheEndPixelAndKeepsTheStart)
 {
     const struct
     {
-        QPoint a, b;
+        Punkt a, b;
         std::size_t dlugosc;
     } przypadki[] = {
         {{5, 5}, {15, 5}, 10},  {{15, 5}, {5, 5}, 10},  {{5, 5}, {5, 20}, 15},
@@ -56,9 +54,9 @@ TEST(LineTo, LeavesOutTheEndPixelAndKeepsTheStart)
     for (const auto &p : przypadki) {
         const Piksele px = linia(p.a, p.b);
         EXPECT_EQ(px.size(), p.dlugosc);
-        EXPECT_FALSE(px.count({p.b.x(), p.b.y()}));
+        EXPECT_FALSE(px.count({p.b.x, p.b.y}));
         if (p.dlugosc > 0) {
-            EXPECT_TRUE(px.count({p.a.x(), p.a.y()}));
+            EXPECT_TRUE(px.count({p.a.x, p.a.y}));
         }
     }
 }
@@ -68,13 +66,13 @@ TEST(LineTo, ASegmentCoversTheSamePixelsFromEitherEnd)
     std::mt19937 los(7);
     std::uniform_int_distribution<int> wsp(0, 39);
     for (int i = 0; i < 500; ++i) {
-        const QPoint a(wsp(los), wsp(los));
-        const QPoint b(wsp(los), wsp(los));
+        const Punkt a{wsp(los), wsp(los)};
+        const Punkt b{wsp(los), wsp(los)};
         Piksele tam = linia(a, b);
         Piksele zpowrotem = linia(b, a);
-        tam.insert({b.x(), b.y()});
-        zpowrotem.insert({a.x(), a.y()});
-        ASSERT_EQ(tam, zpowrotem) << a.x() << "," << a.y() << " " << b.x() << "," << b.y();
+        tam.insert({b.x, b.y});
+        zpowrotem.insert({a.x, a.y});
+        ASSERT_EQ(tam, zpowrotem) << a.x << "," << a.y << " " << b.x << "," << b.y;
     }
 }
 
@@ -96,18 +94,18 @@ TEST(Polygon, FillsWithTheBrushAndOutlinesWithThePen)
     p.setPenColor(czerwony);
     p.setBrushColor(niebieski);
     p.moveTo(1, 1);
-    const std::array<QPoint, 4> trojkat{QPoint(5, 5), QPoint(30, 5), QPoint(5, 30), QPoint(5, 5)};
+    const std::array<Punkt, 4> trojkat{Punkt{5, 5}, Punkt{30, 5}, Punkt{5, 30}, Punkt{5, 5}};
     p.polygon(trojkat);
-    const QImage &o = p.obraz();
-    EXPECT_EQ(p.pozycja(), QPoint(1, 1));
-    for (const QPoint w : {QPoint(5, 5), QPoint(30, 5), QPoint(5, 30), QPoint(17, 5), QPoint(5, 17),
-                           QPoint(17, 18)}) {
-        EXPECT_EQ(o.pixel(w), czerwony) << w.x() << "," << w.y();
+    const Obraz &o = p.obraz();
+    EXPECT_EQ(p.pozycja(), (Punkt{1, 1}));
+    for (const Punkt w :
+         {Punkt{5, 5}, Punkt{30, 5}, Punkt{5, 30}, Punkt{17, 5}, Punkt{5, 17}, Punkt{17, 18}}) {
+        EXPECT_EQ(o.piksel(w.x, w.y), czerwony) << w.x << "," << w.y;
     }
-    EXPECT_EQ(o.pixel(10, 10), niebieski);
-    EXPECT_EQ(o.pixel(15, 12), niebieski);
-    EXPECT_EQ(o.pixel(20, 20), bialy);
-    EXPECT_EQ(o.pixel(4, 4), bialy);
+    EXPECT_EQ(o.piksel(10, 10), niebieski);
+    EXPECT_EQ(o.piksel(15, 12), niebieski);
+    EXPECT_EQ(o.piksel(20, 20), bialy);
+    EXPECT_EQ(o.piksel(4, 4), bialy);
     // Nothing blue outside the outline.
     for (const auto &[x, y] : koloru(o, niebieski)) {
         EXPECT_TRUE(x > 5 && y > 5 && x + y < 35) << x << "," << y;
@@ -120,8 +118,7 @@ TEST(Polygon, AFigureWithNoAreaShowsAsItsOutline)
     p.setPenColor(czerwony);
     p.setBrushColor(niebieski);
     // A tip in the middle of its two collinear base corners.
-    const std::array<QPoint, 4> plaski{QPoint(20, 20), QPoint(14, 17), QPoint(26, 23),
-                                       QPoint(20, 20)};
+    const std::array<Punkt, 4> plaski{Punkt{20, 20}, Punkt{14, 17}, Punkt{26, 23}, Punkt{20, 20}};
     p.polygon(plaski);
     const Piksele czerwone = koloru(p.obraz(), czerwony);
     EXPECT_TRUE(koloru(p.obraz(), niebieski).empty());
@@ -138,7 +135,7 @@ TEST(Polygon, ClipsAFigureLargerThanTheImage)
     Plotno p(40, 40);
     p.setPenColor(czerwony);
     p.setBrushColor(niebieski);
-    const std::array<QPoint, 3> wielki{QPoint(-100, -100), QPoint(300, -100), QPoint(-100, 300)};
+    const std::array<Punkt, 3> wielki{Punkt{-100, -100}, Punkt{300, -100}, Punkt{-100, 300}};
     p.polygon(wielki);
     EXPECT_EQ(koloru(p.obraz(), niebieski).size(), 40u * 40u);
 }
@@ -149,59 +146,115 @@ TEST(Rectangle, FillsUpToButNotIncludingTheFarCorner)
     p.setPenColor(czerwony);
     p.setBrushColor(niebieski);
     p.rectangle(2, 3, 10, 8);
-    const QImage &o = p.obraz();
+    const Obraz &o = p.obraz();
     EXPECT_EQ(koloru(o, czerwony).size(), 2u * 8 + 2u * 3);
     EXPECT_EQ(koloru(o, niebieski).size(), 6u * 3);
-    EXPECT_EQ(o.pixel(2, 3), czerwony);
-    EXPECT_EQ(o.pixel(9, 7), czerwony);
-    EXPECT_EQ(o.pixel(10, 7), bialy);
-    EXPECT_EQ(o.pixel(9, 8), bialy);
-    EXPECT_EQ(o.pixel(3, 4), niebieski);
+    EXPECT_EQ(o.piksel(2, 3), czerwony);
+    EXPECT_EQ(o.piksel(9, 7), czerwony);
+    EXPECT_EQ(o.piksel(10, 7), bialy);
+    EXPECT_EQ(o.piksel(9, 8), bialy);
+    EXPECT_EQ(o.piksel(3, 4), niebieski);
 }
 
-TEST(TextOut, AnOpaqueBoxOfTheCellsAndThePositionAtItsRightEnd)
+// A label of 3 x 4 pixels whose ink reaches one pixel right of its box, where
+// it darkens each channel to half of what lies beneath.
+struct MalaEtykieta
 {
-    Plotno p(120, 60);
-    p.setPenColor(czerwony);
+    MalaEtykieta()
+    {
+        for (int poziom = 0; poziom < 256; ++poziom) {
+            for (auto &kanal : rozlanie[0].kanaly) {
+                kanal[static_cast<std::size_t>(poziom)] = static_cast<std::uint8_t>(poziom / 2);
+            }
+        }
+        rozlanie[0].dx = 3;
+        rozlanie[0].dy = 1;
+        etykiety[0] = {"Q", 4, niebieski, bialy, 3, piksele, rozlanie};
+    }
+
+    const std::array<Kolor, 12> piksele{bialy, niebieski, bialy, niebieski, niebieski, niebieski,
+                                        bialy, niebieski, bialy, bialy,     bialy,     bialy};
+    std::array<Rozlanie, 1> rozlanie{};
+    std::array<Etykieta, 1> etykiety{};
+};
+
+TEST(TextOut, CopiesTheLabelsBoxAndBlendsItsInkBeyond)
+{
+    const MalaEtykieta e;
+    Plotno p(20, 10, e.etykiety);
     p.setBrushColor(czerwony);
-    p.rectangle(0, 0, 120, 60);
+    p.setPenColor(czerwony);
+    p.rectangle(0, 0, 20, 10);
     p.setBrushColor(bialy);
     p.setFontColor(niebieski);
-    p.setFontHeight(26);
-    p.textOut(10, 5, QStringLiteral("E"));
-    const int prawy = p.pozycja().x();
-    EXPECT_EQ(p.pozycja().y(), 5);
-    EXPECT_GT(prawy, 10 + 8);
-    const QImage &o = p.obraz();
-    int niebieskie = 0;
-    for (int y = 5; y < 5 + 26; ++y) {
-        for (int x = 10; x < prawy; ++x) {
-            EXPECT_NE(o.pixel(x, y), czerwony) << x << "," << y;
-            niebieskie += o.pixel(x, y) == niebieski;
+    p.setFontHeight(4);
+    p.zacznijObszar();
+    p.textOut(5, 2, "Q");
+    const Obraz &o = p.obraz();
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(o.piksel(5 + x, 2 + y), e.piksele[static_cast<std::size_t>(y * 3 + x)])
+                << x << "," << y;
         }
-        EXPECT_EQ(o.pixel(9, y), czerwony);
-        EXPECT_EQ(o.pixel(prawy, y), czerwony);
     }
-    EXPECT_GT(niebieskie, 20);
-    EXPECT_EQ(o.pixel(15, 4), czerwony);
-    EXPECT_EQ(o.pixel(15, 31), czerwony);
-
-    // A longer text moves the position further; a smaller font gives a smaller cell.
-    p.setFontHeight(12);
-    p.textOut(10, 40, QStringLiteral("XYZ"));
-    EXPECT_GT(p.pozycja().x(), 10 + 3 * 5);
-    EXPECT_NE(p.obraz().pixel(11, 51), czerwony);
-    EXPECT_EQ(p.obraz().pixel(11, 52), czerwony);
+    EXPECT_EQ(o.piksel(8, 3), rgb(127, 0, 0));
+    EXPECT_EQ(o.piksel(8, 2), czerwony);
+    EXPECT_EQ(o.piksel(4, 3), czerwony);
+    EXPECT_EQ(p.pozycja(), (Punkt{8, 2}));
+    EXPECT_EQ(p.obszar(), Prostokat::zRogow(5, 2, 8, 5));
 }
 
-TEST(TextOut, ClippedAtTheEdges)
+TEST(TextOut, ClippedAtTheEdgesAndNothingForALabelNotBaked)
 {
-    Plotno p(30, 30);
-    p.setFontHeight(26);
+    const MalaEtykieta e;
+    const struct
+    {
+        int x, y;
+        std::size_t niebieskich;
+    } przypadki[] = {{-1, 0, 4}, {-3, 0, 0}, {18, 8, 3}, {17, -2, 1}, {0, 0, 5}};
+    for (const auto &c : przypadki) {
+        Plotno p(20, 10, e.etykiety);
+        p.setFontColor(niebieski);
+        p.setFontHeight(4);
+        p.textOut(c.x, c.y, "Q");
+        EXPECT_EQ(koloru(p.obraz(), niebieski).size(), c.niebieskich) << c.x << "," << c.y;
+    }
+    // Another text, height or colour has no label: nothing is drawn, nothing moves.
+    Plotno p(20, 10, e.etykiety);
+    const Obraz pusty = p.obraz();
+    p.setFontColor(niebieski);
+    p.setFontHeight(4);
+    p.textOut(2, 2, "R");
+    p.setFontHeight(5);
+    p.textOut(2, 2, "Q");
+    p.setFontHeight(4);
     p.setFontColor(czerwony);
-    p.textOut(-5, -2, QStringLiteral("E"));
-    p.textOut(25, 20, QStringLiteral("E"));
-    EXPECT_FALSE(koloru(p.obraz(), czerwony).empty());
+    p.textOut(2, 2, "Q");
+    EXPECT_EQ(p.obraz(), pusty);
+    EXPECT_EQ(p.pozycja(), (Punkt{0, 0}));
+}
+
+// The frame's own labels are all there, at the heights and colours it draws them.
+TEST(TextOut, TheFramesFiveLabelsAreBaked)
+{
+    const struct
+    {
+        const char *tekst;
+        int wysokosc;
+        Kolor kolor;
+    } etykiety[] = {{"E", 26, czerwony},
+                    {"B", 26, niebieski},
+                    {"X", 12, rgb(0, 0, 0)},
+                    {"Y", 12, rgb(0, 0, 0)},
+                    {"Z", 12, rgb(0, 0, 0)}};
+    for (const auto &e : etykiety) {
+        const Etykieta *w =
+            znajdzEtykiete(wypieczoneEtykiety(), e.tekst, e.wysokosc, e.kolor, bialy);
+        ASSERT_NE(w, nullptr) << e.tekst;
+        EXPECT_GT(w->szerokosc, 3);
+        EXPECT_EQ(w->piksele.size(), static_cast<std::size_t>(w->szerokosc * e.wysokosc));
+    }
+    EXPECT_EQ(wypieczoneEtykiety().size(), 5u);
 }
 
 } // namespace

@@ -1,66 +1,50 @@
 #include "plotno_wzorcowe.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace orvensa {
 
-PlotnoWzorcowe::PlotnoWzorcowe(int szerokosc, int wysokosc)
-    : obraz_(szerokosc, wysokosc, QImage::Format_RGB32)
+PlotnoWzorcowe::PlotnoWzorcowe(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety)
+    : obraz_(szerokosc, wysokosc, rgb(255, 255, 255)), etykiety_(etykiety)
 {
-    obraz_.fill(pedzel_);
 }
 
-void PlotnoWzorcowe::setFontHeight(int wysokosc)
+void PlotnoWzorcowe::plot(int x, int y, Kolor kolor)
 {
-    wysokoscCzcionki_ = wysokosc;
-}
-
-void PlotnoWzorcowe::plot(int x, int y, QRgb kolor)
-{
-    if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) {
+    if (x < 0 || y < 0 || x >= obraz_.szerokosc() || y >= obraz_.wysokosc()) {
         return;
     }
-    reinterpret_cast<QRgb *>(obraz_.scanLine(y))[x] = kolor;
+    obraz_.ustaw(x, y, kolor);
 }
 
 // The pixels of a segment are always computed from its left (then upper) end,
 // so a segment covers the same pixels whichever way it is drawn.
-void PlotnoWzorcowe::segment(QPoint a, QPoint b, bool zKoncem)
+void PlotnoWzorcowe::segment(Punkt a, Punkt b, bool zKoncem)
 {
-    const QPoint koniec = b;
-    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) {
+    const Punkt koniec = b;
+    if (b.x < a.x || (b.x == a.x && b.y < a.y)) {
         std::swap(a, b);
     }
-    const long dx = b.x() - a.x();
-    const long dy = std::labs(static_cast<long>(b.y()) - a.y());
-    const int krokY = b.y() < a.y() ? -1 : 1;
+    const long dx = b.x - a.x;
+    const long dy = std::labs(static_cast<long>(b.y) - a.y);
+    const int krokY = b.y < a.y ? -1 : 1;
     const long kroki = std::max(dx, dy);
     for (long i = 0; i <= kroki; ++i) {
         int x = 0;
         int y = 0;
         if (dx >= dy) {
-            x = a.x() + static_cast<int>(i);
-            y = a.y() + krokY * static_cast<int>(dx == 0 ? 0 : (2 * i * dy + dx) / (2 * dx));
+            x = a.x + static_cast<int>(i);
+            y = a.y + krokY * static_cast<int>(dx == 0 ? 0 : (2 * i * dy + dx) / (2 * dx));
         } else {
-            y = a.y() + krokY * static_cast<int>(i);
-            x = a.x() + static_cast<int>((2 * i * dx + dy) / (2 * dy));
+            y = a.y + krokY * static_cast<int>(i);
+            x = a.x + static_cast<int>((2 * i * dx + dy) / (2 * dy));
         }
-        if (zKoncem || x != koniec.x() || y != koniec.y()) {
+        if (zKoncem || x != koniec.x || y != koniec.y) {
             plot(x, y, pioro_);
         }
     }
-}
-
-void PlotnoWzorcowe::moveTo(int x, int y)
-{
-    pozycja_ = {x, y};
 }
 
 void PlotnoWzorcowe::lineTo(int x, int y)
@@ -69,50 +53,64 @@ void PlotnoWzorcowe::lineTo(int x, int y)
     pozycja_ = {x, y};
 }
 
-void PlotnoWzorcowe::fillRow(int y, int xOd, int xDo, QRgb kolor)
+void PlotnoWzorcowe::fillRow(int y, int xOd, int xDo, Kolor kolor)
 {
-    if (y < 0 || y >= obraz_.height()) {
+    if (y < 0 || y >= obraz_.wysokosc()) {
         return;
     }
-    xOd = std::max(xOd, 0);
-    xDo = std::min(xDo, obraz_.width() - 1);
-    auto *wiersz = reinterpret_cast<QRgb *>(obraz_.scanLine(y));
-    for (int x = xOd; x <= xDo; ++x) {
-        wiersz[x] = kolor;
+    for (int x = std::max(xOd, 0); x <= std::min(xDo, obraz_.szerokosc() - 1); ++x) {
+        plot(x, y, kolor);
     }
 }
 
-// Even-odd scanline fill of the pixels whose centres lie inside the figure;
-// an edge counts for rows from its upper end up to, not including, its lower end.
-void PlotnoWzorcowe::fillPolygon(std::span<const QPoint> punkty)
+// Even-odd rule on pixel centres: a pixel is inside when an odd number of
+// edges cross its row at or left of it. An edge counts for rows from its
+// upper end up to, not including, its lower end. The crossing is never
+// computed: x lies at or right of it exactly when
+// (y - top.y) * (bottom.x - top.x) <= (x - top.x) * (bottom.y - top.y).
+void PlotnoWzorcowe::fillPolygon(std::span<const Punkt> punkty)
 {
-    const auto [najnizszy, najwyzszy] = std::minmax_element(
-        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    const int yOd = std::max(najnizszy->y(), 0);
-    const int yDo = std::min(najwyzszy->y(), obraz_.height() - 1);
-    // Kept between calls, so after the first frame a fill allocates nothing.
-    std::vector<double> &przeciecia = przeciecia_;
-    przeciecia.reserve(punkty.size());
+    int xOd = obraz_.szerokosc();
+    int xDo = -1;
+    int yOd = obraz_.wysokosc();
+    int yDo = -1;
+    for (const Punkt p : punkty) {
+        xOd = std::min(xOd, p.x);
+        xDo = std::max(xDo, p.x);
+        yOd = std::min(yOd, p.y);
+        yDo = std::max(yDo, p.y);
+    }
+    xOd = std::max(xOd, 0);
+    yOd = std::max(yOd, 0);
+    xDo = std::min(xDo, obraz_.szerokosc() - 1);
+    yDo = std::min(yDo, obraz_.wysokosc() - 1);
     for (int y = yOd; y <= yDo; ++y) {
-        przeciecia.clear();
-        for (std::size_t i = 0; i < punkty.size(); ++i) {
-            const QPoint a = punkty[i];
-            const QPoint b = punkty[(i + 1) % punkty.size()];
-            if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y())) {
-                continue;
+        for (int x = xOd; x <= xDo; ++x) {
+            bool wewnatrz = false;
+            for (std::size_t i = 0; i < punkty.size(); ++i) {
+                Punkt gora = punkty[i];
+                Punkt dol = punkty[(i + 1) % punkty.size()];
+                if (gora.y == dol.y) {
+                    continue;
+                }
+                if (dol.y < gora.y) {
+                    std::swap(gora, dol);
+                }
+                if (y < gora.y || y >= dol.y) {
+                    continue;
+                }
+                const long long lewo = static_cast<long long>(y - gora.y) * (dol.x - gora.x);
+                const long long prawo = static_cast<long long>(x - gora.x) * (dol.y - gora.y);
+                wewnatrz ^= lewo <= prawo;
             }
-            przeciecia.push_back(a.x() + static_cast<double>(y - a.y()) * (b.x() - a.x()) /
-                                             (b.y() - a.y()));
-        }
-        std::sort(przeciecia.begin(), przeciecia.end());
-        for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
-            fillRow(y, static_cast<int>(std::ceil(przeciecia[i])),
-                    static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, pedzel_);
+            if (wewnatrz) {
+                plot(x, y, pedzel_);
+            }
         }
     }
 }
 
-void PlotnoWzorcowe::polygon(std::span<const QPoint> punkty)
+void PlotnoWzorcowe::polygon(std::span<const Punkt> punkty)
 {
     if (punkty.empty()) {
         return;
@@ -124,7 +122,7 @@ void PlotnoWzorcowe::polygon(std::span<const QPoint> punkty)
         segment(punkty[i], punkty[(i + 1) % punkty.size()], false);
     }
     if (punkty.size() == 1) {
-        plot(punkty[0].x(), punkty[0].y(), pioro_);
+        plot(punkty[0].x, punkty[0].y, pioro_);
     }
 }
 
@@ -133,48 +131,41 @@ void PlotnoWzorcowe::rectangle(int x1, int y1, int x2, int y2)
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    for (int y = y1; y < y2; ++y) {
+    for (int y = std::max(y1, 0); y < std::min(y2, obraz_.wysokosc()); ++y) {
         fillRow(y, x1, x2 - 1, pedzel_);
     }
     fillRow(y1, x1, x2 - 1, pioro_);
     fillRow(y2 - 1, x1, x2 - 1, pioro_);
-    for (int y = y1; y < y2; ++y) {
+    for (int y = std::max(y1, 0); y < std::min(y2, obraz_.wysokosc()); ++y) {
         plot(x1, y, pioro_);
         plot(x2 - 1, y, pioro_);
     }
 }
 
-// The largest pixel size of the default sans-serif face whose cell is no
-// taller than asked.
-const QFont &PlotnoWzorcowe::fontForHeight(int wysokosc)
+void PlotnoWzorcowe::textOut(int x, int y, std::string_view tekst)
 {
-    auto znaleziona = czcionki_.find(wysokosc);
-    if (znaleziona != czcionki_.end()) {
-        return znaleziona->second;
+    const Etykieta *e =
+        znajdzEtykiete(etykiety_, tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
+    if (e == nullptr) {
+        return;
     }
-    QFont czcionka(QStringLiteral("sans-serif"));
-    czcionka.setStyleHint(QFont::SansSerif);
-    for (int rozmiar = std::max(wysokosc, 1); rozmiar > 1; --rozmiar) {
-        czcionka.setPixelSize(rozmiar);
-        const QFontMetrics miary(czcionka);
-        if (miary.ascent() + miary.descent() <= wysokosc) {
-            break;
+    for (int w = 0; w < e->wysokosc; ++w) {
+        for (int k = 0; k < e->szerokosc; ++k) {
+            plot(x + k, y + w, e->piksele[static_cast<std::size_t>(w * e->szerokosc + k)]);
         }
     }
-    return czcionki_.emplace(wysokosc, czcionka).first->second;
-}
-
-void PlotnoWzorcowe::textOut(int x, int y, const QString &tekst)
-{
-    const QFont &czcionka = fontForHeight(wysokoscCzcionki_);
-    const QFontMetrics miary(czcionka);
-    const int szerokosc = miary.horizontalAdvance(tekst);
-    QPainter malarz(&obraz_);
-    malarz.fillRect(x, y, szerokosc, wysokoscCzcionki_, QColor(pedzel_));
-    malarz.setFont(czcionka);
-    malarz.setPen(QColor(kolorCzcionki_));
-    malarz.drawText(x, y + miary.ascent(), tekst);
-    pozycja_ = {x + szerokosc, y};
+    for (const Rozlanie &r : e->rozlane) {
+        const int px = x + r.dx;
+        const int py = y + r.dy;
+        if (px >= 0 && py >= 0 && px < obraz_.szerokosc() && py < obraz_.wysokosc()) {
+            const Kolor c = obraz_.piksel(px, py);
+            plot(px, py,
+                 rgb(r.kanaly[0][static_cast<std::size_t>(czerwonaSkladowa(c))],
+                     r.kanaly[1][static_cast<std::size_t>(zielonaSkladowa(c))],
+                     r.kanaly[2][static_cast<std::size_t>(niebieskaSkladowa(c))]));
+        }
+    }
+    pozycja_ = {x + e->szerokosc, y};
 }
 
 } // namespace orvensa

@@ -1,11 +1,9 @@
 // The frame drawn again at a display scale other than 1: lines keep one width
 // along their length, and the picture covers the same area as the canvas's.
 
+#include "fala.h"
 #include "klatka.h"
-#include "obrot.h"
 #include "plotnoskalowane.h"
-#include "rzut.h"
-#include "scena.h"
 
 #include <gtest/gtest.h>
 
@@ -78,14 +76,9 @@ TEST(PlotnoSkalowane, EveryLineKeepsOneWidthAlongItsLength)
 
 TEST(PlotnoSkalowane, TheFrameCoversTheSameAreaWithItsBorderAtTheEdges)
 {
-    Scena s;
-    s.domyslne();
-    s.uklad();
-    s.em();
-    obrotz(s);
-    rzutuj(s);
+    const Fala f;
     for (const double skala : skale) {
-        const QImage o = narysowany(skala, [&](PlotnoSkalowane &p) { rysujKlatke(s, p); });
+        const QImage o = narysowany(skala, [&](PlotnoSkalowane &p) { rysujKlatke(f.scena(), p); });
         const int brzeg = static_cast<int>(std::floor(skala));
         for (int x = 0; x < o.width(); ++x) {
             for (int k = 0; k < brzeg; ++k) {

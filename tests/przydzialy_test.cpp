@@ -1,17 +1,15 @@
 // After the first frame an animation tick must not touch the heap: every
 // allocation on this thread is counted while the ticks run.
 
-#include "obrot.h"
+#include "fala.h"
+#include "klatka.h"
 #include "plotno.h"
-#include "rysuj.h"
-#include "scena.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -57,8 +55,8 @@ void operator delete[](void *p, std::size_t) noexcept
     std::free(p);
 }
 
-// Qt allocates with malloc itself (strings, images, regions). Without the
-// sanitizer, which owns malloc, those calls are counted too.
+// Libraries may allocate with malloc itself. Without the sanitizer, which owns
+// malloc, those calls are counted too.
 #if !defined(__SANITIZE_ADDRESS__)
 extern "C" {
 void *__libc_malloc(std::size_t);
@@ -109,7 +107,7 @@ TEST(Przydzialy, CountedAllocationsAreSeen)
         const Liczenie l;
         const auto *liczba = new int(7);
         delete liczba;
-        QImage obraz(4, 4, QImage::Format_RGB32);
+        const std::vector<int> wektor(64);
         widziane = przydzialy;
     }
     EXPECT_GE(widziane, 2);
@@ -117,13 +115,9 @@ TEST(Przydzialy, CountedAllocationsAreSeen)
 
 TEST(Przydzialy, NoneInAThousandTicksAfterTheFirstFrame)
 {
-    Scena s;
-    s.domyslne();
-    s.uklad();
-    s.em();
-    obrotz(s);
+    Fala f;
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
-    rysuj(s, plotno);
+    rysujKlatke(f.scena(), plotno);
 
     long wynik = 0;
     {
@@ -131,14 +125,13 @@ TEST(Przydzialy, NoneInAThousandTicksAfterTheFirstFrame)
         for (int t = 0; t < 1000; ++t) {
             // The sliders move now and then: the same stages, other tables.
             if (t % 100 == 50) {
-                s.katz = 330 + t % 361;
-                s.katp = t % 91;
-                obrotz(s);
+                f.ustawKatz(330 + t % 361);
+                f.ustawKatp(t % 91);
+                f.ustawLambda(200 + t % 251);
+                f.ustawAmp(100 + t % 51);
             }
-            s.krokczasu(40);
-            s.em();
-            obrotz(s);
-            rysuj(s, plotno);
+            f.takt();
+            rysujKlatke(f.scena(), plotno);
         }
         wynik = przydzialy;
     }
@@ -150,8 +143,6 @@ TEST(Przydzialy, NoneInAThousandTicksAfterTheFirstFrame)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication aplikacja(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "obrot.h"
-#include "scena.h"
+#include "fala.h"
 
 #include <cstdint>
 
 namespace orvensa::testy {
 
-// A scene at these slider settings after this many clock ticks, its model
-// tables built and turned, as the window holds it between frames.
-inline Scena ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
-                       int takty)
+// A wave started at these slider settings and run on for this many clock
+// ticks: its screen tables hold the frame that is due.
+inline Fala ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
+                      int takty)
 {
-    Scena s;
-    s.domyslne();
-    s.katz = katz;
-    s.katp = katp;
-    s.lambda = lambda;
-    s.amp = amp;
-    for (int t = 0; t < takty; ++t) {
-        s.krokczasu(40);
-    }
-    s.uklad();
-    s.em();
-    obrotz(s);
-    return s;
+    Fala f({katz, katp, lambda, amp});
+    f.przewin(static_cast<std::uint64_t>(takty));
+    return f;
 }
 
 } // namespace orvensa::testy

@@ -7,13 +7,10 @@
 // (16 x 250 frames), then 2,987 frames of a seeded walk from the defaults that
 // moves a random slider to a random value every 25 ticks.
 
-#include "obrot.h"
+#include "fala.h"
+#include "klatka.h"
 #include "plotno.h"
-#include "rysuj.h"
-#include "scena.h"
-
-#include <QGuiApplication>
-#include <QImage>
+#include "ustawienia.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +19,10 @@
 
 namespace {
 
+using orvensa::Fala;
+using orvensa::Obraz;
 using orvensa::Plotno;
-using orvensa::Scena;
+namespace u = orvensa::ustawienia;
 
 constexpr int klatekNaBlok = 100;
 
@@ -41,12 +40,12 @@ bool wRogu(int x, int y)
     return x >= 420 && y < 130;
 }
 
-std::uint64_t odcisk(const QImage &obraz, bool bezRogu)
+std::uint64_t odcisk(const Obraz &obraz, bool bezRogu)
 {
     Odcisk o;
-    for (int y = 0; y < obraz.height(); ++y) {
-        const auto *wiersz = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
-        for (int x = 0; x < obraz.width(); ++x) {
+    for (int y = 0; y < obraz.wysokosc(); ++y) {
+        const auto *wiersz = obraz.wiersz(y);
+        for (int x = 0; x < obraz.szerokosc(); ++x) {
             o.dodaj(bezRogu && wRogu(x, y) ? 0u : (wiersz[x] & 0xffffffu));
         }
     }
@@ -64,16 +63,16 @@ public:
             for (const std::int32_t katp : {0, 90}) {
                 for (const std::int32_t lambda : {200, 450}) {
                     for (const std::int32_t amp : {100, 150}) {
-                        ustaw(katz, katp, lambda, amp);
+                        f_ = Fala({katz, katp, lambda, amp});
                         for (int t = 0; t < 250; ++t) {
                             wypisz(klatka());
-                            takt();
+                            f_.takt();
                         }
                     }
                 }
             }
         }
-        ustaw(330, 45, 200, 100);
+        f_ = Fala();
         // minstd_rand's numbers are fixed by the standard; its distributions are not.
         std::minstd_rand los(20261216u);
         const auto z = [&los](std::int32_t od, std::int32_t doo) {
@@ -83,57 +82,32 @@ public:
             if (k % 25 == 24) {
                 switch (los() % 4) {
                 case 0:
-                    s_.katz = z(330, 690);
-                    orvensa::obrotz(s_);
+                    f_.ustawKatz(z(u::katz.najmniej, u::katz.najwiecej));
                     break;
                 case 1:
-                    s_.katp = z(0, 90);
+                    f_.ustawKatp(z(u::katp.najmniej, u::katp.najwiecej));
                     break;
                 case 2:
-                    s_.lambda = z(200, 450);
-                    s_.em();
-                    orvensa::obrotz(s_);
+                    f_.ustawLambda(z(u::lambda.najmniej, u::lambda.najwiecej));
                     break;
                 default:
-                    s_.amp = z(100, 150);
-                    s_.uklad();
-                    s_.em();
-                    orvensa::obrotz(s_);
+                    f_.ustawAmp(z(u::amp.najmniej, u::amp.najwiecej));
                 }
             }
             wypisz(klatka());
-            takt();
+            f_.takt();
         }
     }
 
 private:
-    void ustaw(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp)
-    {
-        s_.domyslne();
-        s_.katz = katz;
-        s_.katp = katp;
-        s_.lambda = lambda;
-        s_.amp = amp;
-        s_.uklad();
-        s_.em();
-        orvensa::obrotz(s_);
-    }
-
-    void takt()
-    {
-        s_.krokczasu(40);
-        s_.em();
-        orvensa::obrotz(s_);
-    }
-
     std::uint64_t klatka()
     {
-        orvensa::rysuj(s_, plotno_);
+        orvensa::rysujKlatke(f_.scena(), plotno_);
         return odcisk(plotno_.obraz(), bezRogu_);
     }
 
     bool bezRogu_;
-    Scena s_;
+    Fala f_;
     Plotno plotno_{orvensa::szerokoscObrazu, orvensa::wysokoscObrazu};
 };
 
@@ -146,9 +120,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: orvensa-skroty [--klatki | --bez-rogu]\n");
         return 2;
     }
-    // The labels are drawn as text, which needs a GUI application but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
     Zbior zbior(tryb == "--bez-rogu");
     int numer = 0;
     Odcisk blok;

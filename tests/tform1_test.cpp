@@ -1,8 +1,9 @@
 // The main window offscreen: its controls, its event chains and its clock.
 
+#include "klatka.h"
+#include "obrazqt.h"
 #include "obrazsceny.h"
-#include "obrot.h"
-#include "rysuj.h"
+#include "plotno.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -22,14 +23,20 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace orvensa {
 namespace {
 
-using Etap = TForm1::Etap;
-using Etapy = std::vector<Etap>;
+// The frame of these screen tables, drawn on a fresh canvas.
+QImage narysowana(const Scena &s)
+{
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(s, p);
+    return kopiaQt(p.obraz());
+}
 
 class Okno : public ::testing::Test
 {
@@ -40,15 +47,12 @@ protected:
         okno.Timer1->stop();
     }
 
-    Etapy wykonane(const std::function<void()> &wejscie)
+    // The frames an input made due; which stages ran is the wave's own rule.
+    std::uint64_t klatki(const std::function<void()> &wejscie)
     {
-        QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
+        const std::uint64_t przed = okno.fala().klatki();
         wejscie();
-        Etapy wynik;
-        for (const auto &argumenty : szpieg) {
-            wynik.push_back(argumenty.at(0).value<Etap>());
-        }
-        return wynik;
+        return okno.fala().klatki() - przed;
     }
 
     TForm1 okno;
@@ -245,25 +249,23 @@ TEST_F(Okno, MenuBarHoldsThreeCommandsAndTheHelpMenu)
     }
 }
 
-TEST_F(Okno, EachInputRunsExactlyItsChain)
+// Each input goes to the wave, which makes one frame due, and the window draws
+// it; inputs that change nothing make none.
+TEST_F(Okno, EachInputHandsItsSettingToTheWaveForOneFrame)
 {
-    const Etapy wszystkie{Etap::Uklad, Etap::Em, Etap::Obrotz, Etap::Rysuj};
-    const Etapy odEm{Etap::Em, Etap::Obrotz, Etap::Rysuj};
-    const Etapy odObrotz{Etap::Obrotz, Etap::Rysuj};
-    const Etapy rysuj{Etap::Rysuj};
     const struct
     {
         const char *nazwa;
         std::function<void()> wejscie;
-        Etapy etapy;
+        std::uint64_t klatek;
     } przypadki[] = {
-        {"amplitude", [&] { QTest::keyClick(okno.suwakamp, Qt::Key_Right); }, wszystkie},
-        {"wavelength", [&] { QTest::keyClick(okno.suwaklambda, Qt::Key_Right); }, odEm},
-        {"rotation", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Right); }, odObrotz},
-        {"projection", [&] { QTest::keyClick(okno.suwakp, Qt::Key_Left); }, rysuj},
-        {"tick", [&] { okno.Timer1Timer(); }, odEm},
-        {"start", [&] { okno.Start1->trigger(); }, odEm},
-        {"pause", [&] { okno.Pauza1->trigger(); }, {}},
+        {"amplitude", [&] { QTest::keyClick(okno.suwakamp, Qt::Key_Right); }, 1},
+        {"wavelength", [&] { QTest::keyClick(okno.suwaklambda, Qt::Key_Right); }, 1},
+        {"rotation", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Right); }, 1},
+        {"projection", [&] { QTest::keyClick(okno.suwakp, Qt::Key_Left); }, 1},
+        {"tick", [&] { okno.Timer1Timer(); }, 1},
+        {"start", [&] { okno.Start1->trigger(); }, 1},
+        {"pause", [&] { okno.Pauza1->trigger(); }, 0},
         {"help items",
          [&] {
              for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
@@ -271,20 +273,21 @@ TEST_F(Okno, EachInputRunsExactlyItsChain)
                  pozycja->trigger();
              }
          },
-         {}},
+         0},
         // Already at their ends: nothing changes, nothing runs.
-        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); }, odObrotz},
-        {"again at the minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Left); }, {}},
+        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); }, 1},
+        {"again at the minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Left); }, 0},
         {"amplitude at its maximum",
          [&] {
              okno.suwakamp->setValue(150);
              QTest::keyClick(okno.suwakamp, Qt::Key_End);
          },
-         wszystkie},
-        {"a move of four", [&] { okno.suwakp->setValue(okno.suwakp->value() + 4); }, rysuj},
+         1},
+        {"a move of four", [&] { okno.suwakp->setValue(okno.suwakp->value() + 4); }, 1},
     };
     for (const auto &p : przypadki) {
-        EXPECT_EQ(wykonane(p.wejscie), p.etapy) << p.nazwa;
+        EXPECT_EQ(klatki(p.wejscie), p.klatek) << p.nazwa;
+        EXPECT_EQ(okno.obraz(), narysowana(okno.scena())) << p.nazwa;
         okno.Timer1->stop();
     }
     const Scena &s = okno.scena();
@@ -292,6 +295,7 @@ TEST_F(Okno, EachInputRunsExactlyItsChain)
     EXPECT_EQ(s.lambda, 201);
     EXPECT_EQ(s.katz, 330);
     EXPECT_EQ(s.katp, 48);
+    EXPECT_EQ(okno.fala().takty(), 1u);
 }
 
 TEST_F(Okno, AClickOnAnArrowAtTheEndRunsNothing)
@@ -310,11 +314,10 @@ TEST_F(Okno, AClickOnAnArrowAtTheEndRunsNothing)
     };
     const QPoint lewa = strzalka(QStyle::SC_ScrollBarSubLine);
     const QPoint prawa = strzalka(QStyle::SC_ScrollBarAddLine);
-    EXPECT_TRUE(
-        wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }).empty());
+    EXPECT_EQ(klatki([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }), 0u);
     EXPECT_EQ(okno.suwakz->value(), 330);
-    EXPECT_EQ(wykonane([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, prawa); }),
-              (Etapy{Etap::Obrotz, Etap::Rysuj}));
+    EXPECT_EQ(klatki([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, prawa); }), 1u);
+    EXPECT_EQ(okno.scena().katz, 331);
     EXPECT_EQ(okno.suwakz->value(), 331);
 }
 
@@ -363,14 +366,13 @@ TEST_F(Okno, StartAndPauseSwitchOnlyTheClock)
 {
     okno.Timer1->start();
     const double czas = okno.scena().czas;
-    EXPECT_TRUE(wykonane([&] { okno.Pauza1->trigger(); }).empty());
+    EXPECT_EQ(klatki([&] { okno.Pauza1->trigger(); }), 0u);
     EXPECT_FALSE(okno.Timer1->isActive());
-    EXPECT_TRUE(wykonane([&] { okno.Pauza1->trigger(); }).empty());
+    EXPECT_EQ(klatki([&] { okno.Pauza1->trigger(); }), 0u);
     EXPECT_FALSE(okno.Timer1->isActive());
 
     const QImage przed = okno.obraz();
-    EXPECT_EQ(wykonane([&] { okno.Start1->trigger(); }),
-              (Etapy{Etap::Em, Etap::Obrotz, Etap::Rysuj}));
+    EXPECT_EQ(klatki([&] { okno.Start1->trigger(); }), 1u);
     EXPECT_TRUE(okno.Timer1->isActive());
     EXPECT_EQ(okno.Timer1->interval(), 40);
     EXPECT_EQ(okno.scena().czas, czas);
@@ -403,14 +405,16 @@ TEST_F(Okno, TicksMoveTheWaveAndPauseKeepsTheTime)
 
 TEST_F(Okno, TheRealTimerTicksThroughTheEventLoop)
 {
-    QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
+    const std::uint64_t klatki = okno.fala().klatki();
     okno.Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas > 0.2; }, 5000));
     okno.Pauza1->trigger();
     const double czas = okno.scena().czas;
     QTest::qWait(120);
     EXPECT_EQ(okno.scena().czas, czas);
-    EXPECT_EQ(szpieg.size() % 3, 0);
+    // One frame for each tick, and each drawn.
+    EXPECT_EQ(okno.fala().klatki() - klatki, okno.fala().takty());
+    EXPECT_EQ(okno.obraz(), narysowana(okno.scena()));
 }
 
 TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
@@ -437,13 +441,16 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
 TEST_F(Okno, KoniecEndsTheLoopWithOneAndStopsTheClock)
 {
     okno.Timer1->start();
-    QSignalSpy szpieg(&okno, &TForm1::etapWykonany);
-    QTimer::singleShot(0, okno.Koniec1, &QAction::trigger);
+    std::uint64_t klatki = 0;
+    QTimer::singleShot(0, okno.Koniec1, [&] {
+        klatki = okno.fala().klatki();
+        okno.Koniec1->trigger();
+    });
     EXPECT_EQ(QApplication::exec(), 1);
     EXPECT_FALSE(okno.Timer1->isActive());
     EXPECT_FALSE(okno.updatesEnabled());
     QTest::qWait(100);
-    EXPECT_EQ(szpieg.size(), 0);
+    EXPECT_EQ(okno.fala().klatki(), klatki);
 }
 
 TEST_F(Okno, ClosingTheWindowEndsTheLoopWithZero)

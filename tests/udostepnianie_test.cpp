@@ -29,8 +29,6 @@
 namespace orvensa {
 namespace {
 
-using Etap = TForm1::Etap;
-
 class Udostepnianie : public ::testing::Test
 {
 protected:
@@ -180,14 +178,13 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
 TEST_F(Udostepnianie, NextFrameStepsOneTickOnlyWhilePaused)
 {
     ASSERT_TRUE(okno.Nastepnaklatka1->isEnabled());
-    Scena oczekiwana = okno.scena();
-    oczekiwana.krokczasu(40);
-    QSignalSpy etapy(&okno, &TForm1::etapWykonany);
+    Fala oczekiwana = okno.fala();
+    oczekiwana.takt();
+    const QImage przed = okno.obraz();
     okno.Nastepnaklatka1->trigger();
-    ASSERT_EQ(etapy.size(), 3);
-    EXPECT_EQ(etapy.at(0).at(0).value<Etap>(), Etap::Em);
-    EXPECT_EQ(etapy.at(2).at(0).value<Etap>(), Etap::Rysuj);
-    EXPECT_EQ(okno.scena().czas, oczekiwana.czas);
+    EXPECT_TRUE(okno.scena() == oczekiwana.scena());
+    EXPECT_EQ(okno.fala().klatki(), oczekiwana.klatki());
+    EXPECT_NE(okno.obraz(), przed);
 
     okno.Start1->trigger();
     EXPECT_FALSE(okno.Nastepnaklatka1->isEnabled());

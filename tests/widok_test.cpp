@@ -1,8 +1,6 @@
 // Rotation, projection, and which tables each stage may write.
 
 #include "obrot.h"
-#include "plotno.h"
-#include "rysuj.h"
 #include "rzut.h"
 #include "scena.h"
 
@@ -443,15 +441,12 @@ TEST(Stages, EachWritesExactlyItsOwnOutputs)
                  }
              }
          }},
-        {"rysuj",
+        {"rzutuj",
          [](Scena &s) {
              s.obrocone.fill({});
              s.strzalki_obr.fill({});
          },
-         [](Scena &s) {
-             Plotno p(szerokoscObrazu, wysokoscObrazu);
-             rysuj(s, p);
-         },
+         [](Scena &s) { rzutuj(s); },
          [](const Scena &po, Scena &o) {
              for (int r = 0; r <= 98; ++r) {
                  kopiuj(po.ekran[r][P1], o.ekran[r][P1], true);
@@ -479,9 +474,8 @@ TEST(Stages, ANewProjectionAngleChangesOnlyTheScreenTables)
 {
     Scena s = gotowa();
     const Scena przed = s;
-    Plotno p(szerokoscObrazu, wysokoscObrazu);
     s.katp = 80;
-    rysuj(s, p);
+    rzutuj(s);
     EXPECT_EQ(s.punkty, przed.punkty);
     EXPECT_EQ(s.strzalki, przed.strzalki);
     EXPECT_EQ(s.obrocone, przed.obrocone);

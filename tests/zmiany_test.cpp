@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace orvensa {
@@ -16,31 +17,29 @@ TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
     std::uniform_int_distribution<int> x(0, 99);
     std::uniform_int_distribution<int> y(0, 59);
     for (int proba = 0; proba < 300; ++proba) {
-        QImage pokazany(100, 60, QImage::Format_RGB32);
-        pokazany.fill(qRgb(255, 255, 255));
-        QImage nowy = pokazany.copy();
+        Obraz pokazany(100, 60, rgb(255, 255, 255));
+        Obraz nowy = pokazany;
         const int x1 = x(los), x2 = x(los), y1 = y(los), y2 = y(los);
-        const QRect obszar(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                           QPoint(std::max(x1, x2), std::max(y1, y2)));
+        const Prostokat obszar = Prostokat::zRogow(std::min(x1, x2), std::min(y1, y2),
+                                                   std::max(x1, x2), std::max(y1, y2));
         // None, one, or many changed pixels, all inside the bounds; some at their edges.
         const int ile = proba % 3 == 0 ? 0 : proba % 3 == 1 ? 1 : 1 + proba % 40;
         for (int i = 0; i < ile; ++i) {
-            const QPoint p = i % 4 == 0   ? obszar.topLeft()
-                             : i % 4 == 1 ? obszar.bottomRight()
-                                          : QPoint(obszar.left() + x(los) % obszar.width(),
-                                                   obszar.top() + y(los) % obszar.height());
-            nowy.setPixel(p, qRgb(proba % 256, 0, i % 256));
+            const Punkt p = i % 4 == 0   ? Punkt{obszar.x, obszar.y}
+                            : i % 4 == 1 ? Punkt{obszar.prawa(), obszar.dol()}
+                                         : Punkt{obszar.x + x(los) % obszar.szerokosc,
+                                                 obszar.y + y(los) % obszar.wysokosc};
+            nowy.ustaw(p.x, p.y, rgb(proba % 256, 0, i % 256));
         }
-        const QImage przed = pokazany.copy();
-        const QRect region = przeniesZmiany(pokazany, nowy, obszar);
-        ASSERT_EQ(pokazany, nowy) << proba;
-        EXPECT_EQ(region.isEmpty(), przed == nowy) << proba;
-        EXPECT_TRUE(obszar.contains(region) || region.isEmpty()) << proba;
+        const Obraz przed = pokazany;
+        const Prostokat region = przeniesZmiany(pokazany, nowy, obszar);
+        ASSERT_TRUE(pokazany == nowy) << proba;
+        EXPECT_EQ(region.pusty(), przed == nowy) << proba;
+        EXPECT_TRUE(obszar.zawiera(region) || region.pusty()) << proba;
         for (int py = 0; py < 60; ++py) {
             for (int px = 0; px < 100; ++px) {
-                if (przed.pixel(px, py) != nowy.pixel(px, py)) {
-                    ASSERT_TRUE(region.contains(QPoint(px, py)))
-                        << proba << ": " << px << "," << py;
+                if (przed.piksel(px, py) != nowy.piksel(px, py)) {
+                    ASSERT_TRUE(region.zawiera(px, py)) << proba << ": " << px << "," << py;
                 }
             }
         }

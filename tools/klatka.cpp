@@ -3,14 +3,15 @@
 //   orvensa-klatka [--gif] OUT [katz katp lambda amp ticks]
 // The angles and sizes must lie within the ranges of the program's sliders.
 
+#include "klatka.h"
 #include "animacja.h"
-#include "obrot.h"
+#include "fala.h"
+#include "obrazqt.h"
 #include "plotno.h"
-#include "rysuj.h"
-#include "scena.h"
+#include "ustawienia.h"
 #include "zapis.h"
 
-#include <QGuiApplication>
+#include <QString>
 
 #include <charconv>
 #include <csignal>
@@ -21,6 +22,8 @@
 
 namespace {
 
+namespace u = orvensa::ustawienia;
+
 struct Zakres
 {
     const char *nazwa;
@@ -29,8 +32,11 @@ struct Zakres
 };
 
 constexpr Zakres zakresy[] = {
-    {"katz", 330, 690}, {"katp", 0, 90},        {"lambda", 200, 450},
-    {"amp", 100, 150},  {"ticks", 0, 10000000},
+    {"katz", u::katz.najmniej, u::katz.najwiecej},
+    {"katp", u::katp.najmniej, u::katp.najwiecej},
+    {"lambda", u::lambda.najmniej, u::lambda.najwiecej},
+    {"amp", u::amp.najmniej, u::amp.najwiecej},
+    {"ticks", 0, 10000000},
 };
 
 std::optional<long> liczba(std::string_view tekst, const Zakres &zakres)
@@ -46,9 +52,8 @@ std::optional<long> liczba(std::string_view tekst, const Zakres &zakres)
     return wartosc;
 }
 
-// The tool draws into memory and never needs a display, whatever the
-// environment names; the platform's chatter (a missing runtime folder, say)
-// would only hide that it succeeded. Its own errors go to stderr directly.
+// The tool draws into memory and needs neither a display nor a font; Qt's
+// chatter would only hide that it succeeded. Its own errors go to stderr.
 void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
 {
     if (typ == QtCriticalMsg || typ == QtFatalMsg) {
@@ -65,17 +70,16 @@ int uzycie()
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Scena &scena, bool gif, QString &powod)
+QByteArray zawartosc(const orvensa::Fala &fala, bool gif, QString &powod)
 {
     if (gif) {
-        const orvensa::Animacja a = orvensa::animacjaGif(scena, 40);
+        const orvensa::Animacja a = orvensa::animacjaGif(fala);
         powod = a.blad;
         return a.gif;
     }
-    orvensa::Scena kopia = scena;
     orvensa::Plotno plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu);
-    orvensa::rysuj(kopia, plotno);
-    const QByteArray dane = orvensa::kodujPng(plotno.obraz());
+    orvensa::rysujKlatke(fala.scena(), plotno);
+    const QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
         powod = QStringLiteral("the PNG could not be encoded");
     }
@@ -91,7 +95,8 @@ int main(int argc, char **argv)
         return uzycie();
     }
     const char *const wyjscie = argv[pierwszy];
-    long wartosci[5] = {330, 45, 200, 100, 0};
+    long wartosci[5] = {u::katz.domyslnie, u::katp.domyslnie, u::lambda.domyslnie, u::amp.domyslnie,
+                        0};
     for (int i = 0; reszta == 6 && i < 5; ++i) {
         const auto w = liczba(argv[pierwszy + 1 + i], zakresy[i]);
         if (!w) {
@@ -100,27 +105,16 @@ int main(int argc, char **argv)
         wartosci[i] = *w;
     }
 
-    // Text needs a GUI application object, but never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(bezWiadomosciQt);
     // A reader that went away is a failed write to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
-    QGuiApplication aplikacja(argc, argv);
 
-    orvensa::Scena scena;
-    scena.domyslne();
-    scena.katz = static_cast<std::int32_t>(wartosci[0]);
-    scena.katp = static_cast<std::int32_t>(wartosci[1]);
-    scena.lambda = static_cast<std::int32_t>(wartosci[2]);
-    scena.amp = static_cast<std::int32_t>(wartosci[3]);
-    for (long t = 0; t < wartosci[4]; ++t) {
-        scena.krokczasu(40);
-    }
-    scena.uklad();
-    scena.em();
-    orvensa::obrotz(scena);
+    orvensa::Fala fala(
+        {static_cast<std::int32_t>(wartosci[0]), static_cast<std::int32_t>(wartosci[1]),
+         static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])});
+    fala.przewin(static_cast<std::uint64_t>(wartosci[4]));
     QString powod;
-    const QByteArray dane = zawartosc(scena, gif, powod);
+    const QByteArray dane = zawartosc(fala, gif, powod);
     if (powod.isEmpty()) {
         powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie), dane);
     }

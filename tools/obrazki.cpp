@@ -147,18 +147,38 @@ QImage ikona()
                                  Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// Premultiplied pixels to straight ones, rounded to nearest in integers. Qt's
+// own conversion takes a different path on different processors, and its
+// results differ by one at some edges of the smoothed drawing.
+QImage naProsteKanaly(const QImage &premnozony)
+{
+    QImage wynik(premnozony.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premnozony.height(); ++y) {
+        const auto *z = reinterpret_cast<const QRgb *>(premnozony.constScanLine(y));
+        auto *na = reinterpret_cast<QRgb *>(wynik.scanLine(y));
+        for (int x = 0; x < premnozony.width(); ++x) {
+            const int a = qAlpha(z[x]);
+            const auto prosty = [a](int c) { return a == 0 ? 0 : (c * 255 + a / 2) / a; };
+            na[x] = qRgba(prosty(qRed(z[x])), prosty(qGreen(z[x])), prosty(qBlue(z[x])), a);
+        }
+    }
+    return wynik;
+}
+
 // The same lecturer at another size: the 32-pixel drawing scaled and smoothed,
 // in full colour; only the 32-pixel icon keeps the classic 16 colours.
 QImage ikona(int rozmiar)
 {
-    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32);
+    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(rozmiar / 32.0, rozmiar / 32.0);
-    wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny), QColor(kasztan),
-           true);
-    return obraz;
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(rozmiar / 32.0, rozmiar / 32.0);
+        wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny),
+               QColor(kasztan), true);
+    }
+    return naProsteKanaly(obraz);
 }
 
 constexpr int inneRozmiary[] = {16, 22, 24, 48, 64, 128, 256};

@@ -1,6 +1,7 @@
 #include "obrazsceny.h"
 
 #include "klatka.h"
+#include "obrazqt.h"
 #include "plotnoskalowane.h"
 #include "zmiany.h"
 
@@ -25,8 +26,8 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 
 } // namespace
 
-ObrazSceny::ObrazSceny(const QImage &obraz, const Scena &scena, QWidget *rodzic)
-    : QWidget(rodzic), obraz_(obraz), scena_(scena)
+ObrazSceny::ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic)
+    : QWidget(rodzic), obraz_(obraz), widok_(widokQt(obraz)), scena_(scena)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -72,14 +73,15 @@ void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
     setCursor(Qt::OpenHandCursor);
 }
 
-void ObrazSceny::pokazKlatke(const QRect &obszar)
+void ObrazSceny::pokazKlatke(const Prostokat &obszar)
 {
-    if (pokazany_.size() != obraz_.size()) {
+    if (!pokazany_) {
         // The first frame: all of it is new.
-        pokazany_ = obraz_.copy();
+        pokazany_ = obraz_;
         update();
     } else {
-        QRect zmiana = przeniesZmiany(pokazany_, obraz_, obszar | poprzedniObszar_);
+        const Prostokat r = przeniesZmiany(*pokazany_, obraz_, obszar | poprzedniObszar_);
+        QRect zmiana(r.x, r.y, r.szerokosc, r.wysokosc);
         // Drawn at a screen's resolution, a line may reach a pixel further.
         if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
             zmiana.adjust(-2, -2, 2, 2);
@@ -95,7 +97,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     const QRect r = zdarzenie->rect();
     if (devicePixelRatioF() == 1.0) {
         // The canvas's frame exactly, pixel for pixel.
-        malarz.drawImage(r, obraz_, r);
+        malarz.drawImage(r, widok_, r);
         return;
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "obraz.h"
 #include "scena.h"
 
 #include <QImage>
@@ -20,12 +21,12 @@ public:
     // The canvas's frame, and the scene whose screen tables it was drawn from:
     // at a display scale other than 1 the frame is drawn again from them at
     // the screen's own resolution.
-    ObrazSceny(const QImage &obraz, const Scena &scena, QWidget *rodzic);
+    ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic);
 
     // A new frame is in the image. Only obszar (its drawing over the
     // background) and what the previous frame drew can differ from the picture
     // on screen, and of those only the pixels that really changed are repainted.
-    void pokazKlatke(const QRect &obszar);
+    void pokazKlatke(const Prostokat &obszar);
 
 signals:
     // The left button is held on the picture and the pointer moved by this much.
@@ -38,11 +39,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
 
 private:
-    const QImage &obraz_;
+    const Obraz &obraz_;
+    // The canvas's own pixels, not a copy of them.
+    const QImage widok_;
     const Scena &scena_;
-    QRect poprzedniObszar_;
+    Prostokat poprzedniObszar_;
     // The frame as the screen has it, to tell what changed.
-    QImage pokazany_;
+    std::optional<Obraz> pokazany_;
     // Where the pointer was at the last step of a drag, while one goes on.
     std::optional<QPoint> przeciaganie_;
 };

@@ -9,11 +9,10 @@
 
 namespace orvensa {
 
-Suwak::Suwak(int minimum, int maximum, int pozycja, QWidget *rodzic)
-    : QScrollBar(Qt::Horizontal, rodzic)
+Suwak::Suwak(const Zakres &zakres, QWidget *rodzic) : QScrollBar(Qt::Horizontal, rodzic)
 {
-    setRange(minimum, maximum);
-    setValue(pozycja);
+    setRange(zakres.najmniej, zakres.najwiecej);
+    setValue(zakres.domyslnie);
     setSingleStep(1);
     setPageStep(1);
     setInvertedControls(false);

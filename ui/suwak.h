@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ustawienia.h"
+
 #include <QScrollBar>
 
 namespace orvensa {
@@ -11,7 +13,8 @@ class Suwak : public QScrollBar
     Q_OBJECT
 
 public:
-    Suwak(int minimum, int maximum, int pozycja, QWidget *rodzic);
+    // Over the setting's range, at its start-up value.
+    Suwak(const Zakres &zakres, QWidget *rodzic);
 
 protected:
     void keyPressEvent(QKeyEvent *zdarzenie) override;

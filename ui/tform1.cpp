@@ -1,9 +1,9 @@
 #include "tform1.h"
 
 #include "animacja.h"
+#include "klatka.h"
+#include "obrazqt.h"
 #include "obrazsceny.h"
-#include "obrot.h"
-#include "rysuj.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform2.h"
@@ -43,7 +43,6 @@ namespace {
 
 constexpr int szerokoscKlienta = 714;
 constexpr int wysokoscKlienta = 456;
-constexpr int interwalZegara = 40;
 
 // The bar's entries are drawn selected only while a drop-down is open; with
 // the keyboard in the bar (after Alt or F10) nothing would show which entry
@@ -95,7 +94,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(interwalZegara);
+    Timer1->setInterval(static_cast<int>(ustawienia::interwalMs));
     Timer1->start();
 
     zbudujMenuObrazu();
@@ -112,7 +111,7 @@ QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *
 
 void TForm1::zbudujKontrolki(QWidget *klient)
 {
-    rys1 = new ObrazSceny(plotno_.obraz(), scena_, klient);
+    rys1 = new ObrazSceny(plotno_.obraz(), fala_.scena(), klient);
     rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
 
     // The frame first, so the sliders and labels inside it lie on top.
@@ -123,17 +122,17 @@ void TForm1::zbudujKontrolki(QWidget *klient)
 
     StaticText1 = etykieta(QStringLiteral("Długość fali λ"), {606, 114, 68, 17}, klient);
     StaticText1->setFont(czcionka(QStringLiteral("Tahoma"), 11));
-    suwaklambda = new Suwak(200, 450, 200, klient);
+    suwaklambda = new Suwak(ustawienia::lambda, klient);
     suwaklambda->setGeometry(574, 131, 128, 17);
     StaticText5 = etykieta(QStringLiteral("Amplituda"), {616, 180, 51, 17}, klient);
-    suwakamp = new Suwak(100, 150, 100, klient);
+    suwakamp = new Suwak(ustawienia::amp, klient);
     suwakamp->setGeometry(574, 200, 128, 17);
     StaticText3 = etykieta(QStringLiteral("Kierunek obserwacji"), {567, 287, 99, 17}, klient);
     StaticText2 = etykieta(QStringLiteral("Perspektywa"), {606, 324, 66, 17}, klient);
-    suwakp = new Suwak(0, 90, 45, klient);
+    suwakp = new Suwak(ustawienia::katp, klient);
     suwakp->setGeometry(572, 344, 131, 17);
     StaticText4 = etykieta(QStringLiteral("Obrót wokół osi 'z'"), {590, 384, 91, 17}, klient);
-    suwakz = new Suwak(330, 690, 330, klient);
+    suwakz = new Suwak(ustawienia::katz, klient);
     suwakz->setGeometry(572, 404, 131, 17);
 
     const std::pair<QObject *, const char *> nazwy[] = {
@@ -283,76 +282,58 @@ void TForm1::FormCreate()
     inicjuj();
 }
 
+QImage TForm1::obraz() const
+{
+    return kopiaQt(plotno_.obraz());
+}
+
+// Every parameter at its default, and the first frame.
 void TForm1::inicjuj()
 {
-    scena_.domyslne();
-    uklad();
-    em();
-    obrotz();
+    fala_ = Fala();
+    narysowana_ = 0;
     rysuj();
 }
 
-void TForm1::uklad()
-{
-    scena_.uklad();
-    emit etapWykonany(Etap::Uklad);
-}
-
-void TForm1::em()
-{
-    scena_.em();
-    emit etapWykonany(Etap::Em);
-}
-
-void TForm1::obrotz()
-{
-    orvensa::obrotz(scena_);
-    emit etapWykonany(Etap::Obrotz);
-}
-
-// The frame is drawn whole off-screen; the picture shows it at the next repaint.
+// The frame is drawn whole off-screen, once per frame the wave has due; the
+// picture shows it at the next repaint.
 void TForm1::rysuj()
 {
-    orvensa::rysuj(scena_, plotno_);
+    if (fala_.klatki() == narysowana_) {
+        return;
+    }
+    narysowana_ = fala_.klatki();
+    rysujKlatke(fala_.scena(), plotno_);
     rys1->pokazKlatke(plotno_.obszar());
-    emit etapWykonany(Etap::Rysuj);
 }
 
 void TForm1::suwakzChange()
 {
-    scena_.katz = suwakz->value();
-    obrotz();
+    fala_.ustawKatz(suwakz->value());
     rysuj();
 }
 
 void TForm1::suwakpChange()
 {
-    scena_.katp = suwakp->value();
+    fala_.ustawKatp(suwakp->value());
     rysuj();
 }
 
 void TForm1::suwaklambdaChange()
 {
-    scena_.lambda = suwaklambda->value();
-    em();
-    obrotz();
+    fala_.ustawLambda(suwaklambda->value());
     rysuj();
 }
 
 void TForm1::suwakampChange()
 {
-    scena_.amp = suwakamp->value();
-    uklad();
-    em();
-    obrotz();
+    fala_.ustawAmp(suwakamp->value());
     rysuj();
 }
 
 void TForm1::Timer1Timer()
 {
-    scena_.krokczasu(static_cast<std::uint32_t>(Timer1->interval()));
-    em();
-    obrotz();
+    fala_.takt();
     rysuj();
 }
 
@@ -363,8 +344,7 @@ void TForm1::Start1Click()
         Timer1->start();
     }
     uaktualnijNastepnaKlatke();
-    em();
-    obrotz();
+    fala_.start();
     rysuj();
 }
 
@@ -428,7 +408,7 @@ void TForm1::pokazMenuObrazu(const QPoint &globalnie)
 
 void TForm1::Kopiujobraz1Click()
 {
-    QGuiApplication::clipboard()->setImage(plotno_.obraz());
+    QGuiApplication::clipboard()->setImage(obraz());
 }
 
 QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr)
@@ -480,7 +460,7 @@ bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QS
 
 bool TForm1::zapiszObraz(const QString &plik)
 {
-    const QByteArray dane = kodujPng(plotno_.obraz());
+    const QByteArray dane = kodujPng(widokQt(plotno_.obraz()));
     return zapisano(this, QStringLiteral("Zapisz obraz"), plik,
                     dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
                                    : zapiszPlik(plik, dane));
@@ -495,11 +475,10 @@ bool TForm1::zapiszAnimacje(const QString &plik)
     postep.setWindowTitle(QStringLiteral("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
-    const Animacja animacja = animacjaGif(scena_, static_cast<std::uint32_t>(Timer1->interval()),
-                                          [&postep](int zrobione, int) {
-                                              postep.setValue(zrobione);
-                                              return !postep.wasCanceled();
-                                          });
+    const Animacja animacja = animacjaGif(fala_, [&postep](int zrobione, int) {
+        postep.setValue(zrobione);
+        return !postep.wasCanceled();
+    });
     postep.reset();
     if (animacja.gif.isEmpty()) {
         // Cancelled, which says nothing, or refused with a reason.

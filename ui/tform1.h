@@ -1,10 +1,14 @@
 #pragma once
 
+#include "fala.h"
 #include "plotno.h"
 #include "scena.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <cstdint>
 
 class QAction;
 class QContextMenuEvent;
@@ -22,20 +26,19 @@ class Tform2;
 class Tform3;
 
 // The main window: the scene picture, four sliders, the menu bar and the
-// animation clock. Its handlers only set a parameter and re-run the stages of
-// the scene that depend on it.
+// animation clock. Its handlers hand each input to the running wave, which
+// re-runs the stages that depend on it, and show the frame that is then due.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum class Etap { Uklad, Em, Obrotz, Rysuj };
-    Q_ENUM(Etap)
-
     explicit TForm1(QWidget *rodzic = nullptr);
 
-    const Scena &scena() const { return scena_; }
-    const QImage &obraz() const { return plotno_.obraz(); }
+    const Fala &fala() const { return fala_; }
+    const Scena &scena() const { return fala_.scena(); }
+    // A copy of the frame on the canvas.
+    QImage obraz() const;
 
     ObrazSceny *rys1 = nullptr;
     Suwak *suwakz = nullptr;
@@ -68,18 +71,10 @@ public:
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
 
-    void uklad();
-    void em();
-    void obrotz();
-
     // The current frame into a PNG file, or the animation of one period from it
     // into a GIF; a failure is told in a message box. True when it was written.
     bool zapiszObraz(const QString &plik);
     bool zapiszAnimacje(const QString &plik);
-
-signals:
-    // A stage of the scene has run to its end.
-    void etapWykonany(orvensa::TForm1::Etap etap);
 
 public slots:
     void FormCreate();
@@ -118,8 +113,10 @@ private:
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
 
-    Scena scena_;
+    Fala fala_;
     Plotno plotno_;
+    // The wave's frame number that the canvas holds.
+    std::uint64_t narysowana_ = 0;
     // Where the user last saved a picture; the Pictures folder until then.
     QString folderZapisu_;
 };

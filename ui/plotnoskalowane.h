@@ -1,14 +1,15 @@
 #pragma once
 
+#include "obraz.h"
+
 #include <QColor>
-#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRgb>
-#include <QString>
 
 #include <span>
+#include <string_view>
 
 namespace orvensa {
 
@@ -16,7 +17,7 @@ namespace orvensa {
 // display scale other than 1: the same frame from the same screen tables, each
 // canvas pixel a square of the scale's size, lines a whole number of device
 // pixels wide and unsmoothed, so they keep one width along their length;
-// labels at the scaled size, smoothed as text is. The painter works in the
+// labels at the scaled size in the labels' face, smoothed as text is. The painter works in the
 // canvas's coordinates and owns the scale.
 class PlotnoSkalowane
 {
@@ -30,9 +31,9 @@ public:
 
     void moveTo(int x, int y) { pozycja_ = {x, y}; }
     void lineTo(int x, int y);
-    void polygon(std::span<const QPoint> punkty);
+    void polygon(std::span<const Punkt> punkty);
     void rectangle(int x1, int y1, int x2, int y2);
-    void textOut(int x, int y, const QString &tekst);
+    void textOut(int x, int y, std::string_view tekst);
     void zacznijObszar() {}
 
     // Device pixels of a line at this scale: the scale rounded, at least one.

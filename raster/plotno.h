@@ -1,15 +1,12 @@
 #pragma once
 
 #include "etykiety.h"
-
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QRgb>
-#include <QString>
+#include "obraz.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace orvensa {
@@ -18,53 +15,54 @@ namespace orvensa {
 // GDI-style canvas: pen, brush and font colours, a font height and a current
 // position. Lines and polygons are rasterised here, pixel-exact and without
 // anti-aliasing, straight into the image's memory; everything is clipped to it.
+// Labels are copied from baked ones; a label that was not baked is left out.
 class Plotno
 {
 public:
-    Plotno(int szerokosc, int wysokosc);
+    Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety = wypieczoneEtykiety());
 
-    const QImage &obraz() const { return obraz_; }
-    QPoint pozycja() const { return pozycja_; }
+    const Obraz &obraz() const { return obraz_; }
+    Punkt pozycja() const { return pozycja_; }
 
-    void setPenColor(QRgb kolor) { pioro_ = kolor; }
-    void setBrushColor(QRgb kolor) { pedzel_ = kolor; }
+    void setPenColor(Kolor kolor) { pioro_ = kolor; }
+    void setBrushColor(Kolor kolor) { pedzel_ = kolor; }
     // Height of the whole character cell (ascent plus descent), in pixels.
     void setFontHeight(int wysokosc) { wysokoscCzcionki_ = wysokosc; }
-    void setFontColor(QRgb kolor) { kolorCzcionki_ = kolor; }
+    void setFontColor(Kolor kolor) { kolorCzcionki_ = kolor; }
 
     void moveTo(int x, int y) { pozycja_ = {x, y}; }
     // Draws from the current position to (x, y), leaving that end pixel out.
     void lineTo(int x, int y);
     // Fills the closed figure with the brush and outlines it with the pen;
     // the current position is neither used nor moved.
-    void polygon(std::span<const QPoint> punkty);
+    void polygon(std::span<const Punkt> punkty);
     // Columns x1 to x2 - 1 and rows y1 to y2 - 1, outlined with the pen.
     void rectangle(int x1, int y1, int x2, int y2);
     // An opaque box of the text's cells in the brush colour, the text in the
     // font colour; the current position moves to the right end of the text.
-    void textOut(int x, int y, const QString &tekst);
+    void textOut(int x, int y, std::string_view tekst);
 
     // From here on, the pixels drawn are gathered into obszar(): the part of the
     // image that can differ from the background.
     void zacznijObszar();
-    QRect obszar() const;
+    Prostokat obszar() const;
 
 private:
     // The image's memory, fetched once per drawing call.
     struct Piksele
     {
-        QRgb *bity;
-        qsizetype naWiersz;
+        Kolor *bity;
+        std::ptrdiff_t naWiersz;
         int szerokosc;
         int wysokosc;
 
-        QRgb *wiersz(int y) const { return bity + y * naWiersz; }
+        Kolor *wiersz(int y) const { return bity + y * naWiersz; }
     };
 
     Piksele piksele();
-    void segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem);
-    void fillPolygon(const Piksele &px, std::span<const QPoint> punkty);
-    void fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty);
+    void segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem);
+    void fillPolygon(const Piksele &px, std::span<const Punkt> punkty);
+    void fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty);
     // Called for every drawing call, so kept to plain comparisons.
     void zaznacz(int xOd, int yOd, int xDo, int yDo)
     {
@@ -82,28 +80,28 @@ private:
     }
     void kopiuj(const Etykieta &etykieta, int x, int y);
 
-    QImage obraz_;
+    Obraz obraz_;
     // The image's size and row length never change; kept to spare a call each.
     int szerokosc_;
     int wysokosc_;
-    qsizetype naWiersz_ = 0;
-    QRgb pioro_ = qRgb(0, 0, 0);
-    QRgb pedzel_ = qRgb(255, 255, 255);
-    QRgb kolorCzcionki_ = qRgb(0, 0, 0);
+    std::ptrdiff_t naWiersz_ = 0;
+    Kolor pioro_ = rgb(0, 0, 0);
+    Kolor pedzel_ = rgb(255, 255, 255);
+    Kolor kolorCzcionki_ = rgb(0, 0, 0);
     int wysokoscCzcionki_ = 11;
-    QPoint pozycja_{0, 0};
+    Punkt pozycja_{0, 0};
     // The drawn bounds, inclusive; empty while the left one exceeds the right.
     int obszarOdX_ = 0;
     int obszarOdY_ = 0;
     int obszarDoX_ = -1;
     int obszarDoY_ = -1;
-    Etykiety etykiety_;
+    std::span<const Etykieta> etykiety_;
     // An edge of the figure being filled, from its upper end, with the rows it
     // crosses (gora up to, not including, dol) and the ceiling of its crossing
     // with the current row, stepped exactly from row to row.
     struct Krawedz
     {
-        Krawedz(QPoint gorny, QPoint dolny);
+        Krawedz(Punkt gorny, Punkt dolny);
         void zacznij(int y);
         void nastepnyWiersz();
         int wGore() const { return x + static_cast<int>(q); }

@@ -1,5 +1,7 @@
 #include "scena.h"
 
+#include "ustawienia.h"
+
 #include <cmath>
 
 namespace orvensa {
@@ -23,8 +25,8 @@ long double radiany(std::int32_t stopnie)
 
 void Scena::domyslne()
 {
-    katp = 45;
-    katz = 330;
+    katp = ustawienia::katp.domyslnie;
+    katz = ustawienia::katz.domyslnie;
     x0 = 280;
     y0 = 210;
     x1 = 490;
@@ -34,8 +36,8 @@ void Scena::domyslne()
     grotl = 15;
     skala = 0.5;
     czas = 0.0;
-    lambda = 200;
-    amp = 100;
+    lambda = ustawienia::lambda.domyslnie;
+    amp = ustawienia::amp.domyslnie;
 }
 
 void Scena::uklad()

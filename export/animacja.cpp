@@ -1,17 +1,15 @@
 #include "animacja.h"
 
-#include "obrot.h"
+#include "klatka.h"
 #include "plotno.h"
-#include "rysuj.h"
 #include "zmiany.h"
 
 #include <gif_lib.h>
 
-#include <QRect>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,58 +19,52 @@ namespace {
 
 constexpr int kolorowPalety = 256;
 
-// The scene's frames one after another, from the one it shows now.
+// The wave's frames one after another, from the one it shows now.
 class Klatki
 {
 public:
-    Klatki(const Scena &scena, std::uint32_t interwalMs)
-        : scena_(scena), interwal_(interwalMs), plotno_(szerokoscObrazu, wysokoscObrazu)
-    {
-    }
+    explicit Klatki(const Fala &fala) : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu) {}
 
-    const QImage &nastepna()
+    const Obraz &nastepna()
     {
         if (pierwsza_) {
             pierwsza_ = false;
         } else {
-            scena_.krokczasu(interwal_);
-            scena_.em();
-            obrotz(scena_);
+            fala_.takt();
         }
-        rysuj(scena_, plotno_);
+        rysujKlatke(fala_.scena(), plotno_);
         return plotno_.obraz();
     }
 
 private:
-    Scena scena_;
-    std::uint32_t interwal_;
+    Fala fala_;
     Plotno plotno_;
     bool pierwsza_ = true;
 };
 
-using Paleta = std::unordered_map<QRgb, GifByteType>;
+using Paleta = std::unordered_map<Kolor, GifByteType>;
 
 // Where this frame differs from the last one, which then becomes this one; a
 // frame that doesn't differ still needs a pixel of its own to carry its delay.
-QRect zmiana(QImage &poprzedni, const QImage &biezacy)
+Prostokat zmiana(std::optional<Obraz> &poprzedni, const Obraz &biezacy)
 {
-    if (poprzedni.isNull()) {
-        poprzedni = biezacy.copy();
-        return biezacy.rect();
+    if (!poprzedni) {
+        poprzedni = biezacy;
+        return biezacy.prostokat();
     }
-    const QRect r = przeniesZmiany(poprzedni, biezacy, biezacy.rect());
-    return r.isEmpty() ? QRect(0, 0, 1, 1) : r;
+    const Prostokat r = przeniesZmiany(*poprzedni, biezacy, biezacy.prostokat());
+    return r.pusty() ? Prostokat{0, 0, 1, 1} : r;
 }
 
 // Adds the colours of part of a frame; false once there are more than fit.
 // Neighbours mostly share a colour, so only a change of colour is looked up.
-bool dodajKolory(const QImage &obraz, const QRect &r, Paleta &paleta)
+bool dodajKolory(const Obraz &obraz, const Prostokat &r, Paleta &paleta)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto *wiersz = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
-        QRgb ostatni = 0;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb c = wiersz[x] | 0xff000000u;
+    for (int y = r.y; y <= r.dol(); ++y) {
+        const Kolor *wiersz = obraz.wiersz(y);
+        Kolor ostatni = 0;
+        for (int x = r.x; x <= r.prawa(); ++x) {
+            const Kolor c = wiersz[x] | 0xff000000u;
             if (c == ostatni || paleta.count(c)) {
                 ostatni = c;
                 continue;
@@ -123,8 +115,9 @@ public:
         EGifSetGifVersion(gif_.get(), true);
         std::vector<GifColorType> kolory(kolorowPalety, GifColorType{0, 0, 0});
         for (const auto &[c, numer] : paleta_) {
-            kolory[numer] = {static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
-                             static_cast<GifByteType>(qBlue(c))};
+            kolory[numer] = {static_cast<GifByteType>(czerwonaSkladowa(c)),
+                             static_cast<GifByteType>(zielonaSkladowa(c)),
+                             static_cast<GifByteType>(niebieskaSkladowa(c))};
         }
         const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> mapa(
             GifMakeMapObject(kolorowPalety, kolory.data()), &GifFreeMapObject);
@@ -143,9 +136,9 @@ public:
         return {};
     }
 
-    QString dodaj(const QImage &obraz)
+    QString dodaj(const Obraz &obraz)
     {
-        const QRect r = zmiana(poprzedni_, obraz);
+        const Prostokat r = zmiana(poprzedni_, obraz);
         GraphicsControlBlock sterowanie{};
         sterowanie.DisposalMode = DISPOSE_DO_NOT;
         sterowanie.UserInputFlag = false;
@@ -154,24 +147,24 @@ public:
         GifByteType rozszerzenie[4];
         EGifGCBToExtension(&sterowanie, rozszerzenie);
         if (EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, 4, rozszerzenie) == GIF_ERROR ||
-            EGifPutImageDesc(gif_.get(), r.x(), r.y(), r.width(), r.height(), false, nullptr) ==
+            EGifPutImageDesc(gif_.get(), r.x, r.y, r.szerokosc, r.wysokosc, false, nullptr) ==
                 GIF_ERROR) {
             return bladGif(gif_.get());
         }
-        std::vector<GifPixelType> wiersz(static_cast<std::size_t>(r.width()));
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto *zrodlo = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
-            QRgb ostatni = zrodlo[r.left()] | 0xff000000u;
+        std::vector<GifPixelType> wiersz(static_cast<std::size_t>(r.szerokosc));
+        for (int y = r.y; y <= r.dol(); ++y) {
+            const Kolor *zrodlo = obraz.wiersz(y);
+            Kolor ostatni = zrodlo[r.x] | 0xff000000u;
             GifPixelType numer = paleta_.at(ostatni);
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb c = zrodlo[x] | 0xff000000u;
+            for (int x = r.x; x <= r.prawa(); ++x) {
+                const Kolor c = zrodlo[x] | 0xff000000u;
                 if (c != ostatni) {
                     ostatni = c;
                     numer = paleta_.at(c);
                 }
-                wiersz[static_cast<std::size_t>(x - r.left())] = numer;
+                wiersz[static_cast<std::size_t>(x - r.x)] = numer;
             }
-            if (EGifPutLine(gif_.get(), wiersz.data(), r.width()) == GIF_ERROR) {
+            if (EGifPutLine(gif_.get(), wiersz.data(), r.szerokosc) == GIF_ERROR) {
                 return bladGif(gif_.get());
             }
         }
@@ -193,24 +186,24 @@ private:
     const Paleta &paleta_;
     QByteArray dane_;
     std::unique_ptr<GifFileType, Zamknij> gif_;
-    QImage poprzedni_;
+    std::optional<Obraz> poprzedni_;
 };
 
 } // namespace
 
-Animacja animacjaGif(const Scena &biezaca, std::uint32_t interwalMs, const PostepAnimacji &postep)
+Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep)
 {
-    // Both passes start from this copy: the caller's scene may move on meanwhile
+    // Both passes start from this copy: the caller's wave may move on meanwhile
     // (a window's clock ticks while the progress is shown).
-    const Scena scena = biezaca;
+    const Fala fala = biezaca;
     const int wszystkie = 2 * klatekAnimacji;
     const auto dalej = [&](int zrobione) { return !postep || postep(zrobione, wszystkie); };
 
     Paleta paleta;
-    Klatki naPalete(scena, interwalMs);
-    QImage poprzednia;
+    Klatki naPalete(fala);
+    std::optional<Obraz> poprzednia;
     for (int k = 0; k < klatekAnimacji; ++k) {
-        const QImage &klatka = naPalete.nastepna();
+        const Obraz &klatka = naPalete.nastepna();
         if (!dodajKolory(klatka, zmiana(poprzednia, klatka), paleta)) {
             return {{},
                     QStringLiteral("klatka %1 ma więcej niż %2 kolorów").arg(k).arg(kolorowPalety)};
@@ -224,7 +217,7 @@ Animacja animacjaGif(const Scena &biezaca, std::uint32_t interwalMs, const Poste
     if (const QString blad = koder.otworz(); !blad.isEmpty()) {
         return {{}, blad};
     }
-    Klatki doZapisu(scena, interwalMs);
+    Klatki doZapisu(fala);
     for (int k = 0; k < klatekAnimacji; ++k) {
         if (const QString blad = koder.dodaj(doZapisu.nastepna()); !blad.isEmpty()) {
             return {{}, blad};

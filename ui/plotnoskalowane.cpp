@@ -1,9 +1,11 @@
 #include "plotnoskalowane.h"
 
-#include "etykiety.h"
+#include "wypiekanie.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPolygonF>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +15,9 @@ namespace orvensa {
 namespace {
 
 // A canvas pixel's centre.
-QPointF srodek(QPoint p)
+QPointF srodek(Punkt p)
 {
-    return {p.x() + 0.5, p.y() + 0.5};
+    return {p.x + 0.5, p.y + 0.5};
 }
 
 } // namespace
@@ -57,18 +59,18 @@ void PlotnoSkalowane::setPenColor(QRgb kolor)
 void PlotnoSkalowane::lineTo(int x, int y)
 {
     if (QPoint(x, y) != pozycja_) {
-        linia(srodek(pozycja_), srodek({x, y}));
+        linia(srodek({pozycja_.x(), pozycja_.y()}), srodek({x, y}));
     }
     pozycja_ = {x, y};
 }
 
-void PlotnoSkalowane::polygon(std::span<const QPoint> punkty)
+void PlotnoSkalowane::polygon(std::span<const Punkt> punkty)
 {
     if (punkty.empty()) {
         return;
     }
     QPolygonF figura;
-    for (const QPoint p : punkty) {
+    for (const Punkt p : punkty) {
         figura << srodek(p);
     }
     malarz_.setPen(Qt::NoPen);
@@ -93,9 +95,10 @@ void PlotnoSkalowane::rectangle(int x1, int y1, int x2, int y2)
     malarz_.fillRect(QRectF(x2 - 1, y1, 1, y2 - y1), pioro);
 }
 
-void PlotnoSkalowane::textOut(int x, int y, const QString &tekst)
+void PlotnoSkalowane::textOut(int x, int y, std::string_view napis)
 {
-    const QFont czcionka = Etykiety::czcionkaDlaWysokosci(wysokoscCzcionki_);
+    const QString tekst = QString::fromUtf8(napis.data(), static_cast<qsizetype>(napis.size()));
+    const QFont czcionka = czcionkaEtykiet(wysokoscCzcionki_);
     const QFontMetrics miary(czcionka);
     const int szerokosc = miary.horizontalAdvance(tekst);
     malarz_.fillRect(QRectF(x, y, szerokosc, wysokoscCzcionki_), QColor(pedzel_));

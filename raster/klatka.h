@@ -1,55 +1,72 @@
 #pragma once
 
+#include "obraz.h"
 #include "scena.h"
 
-#include <QPoint>
-#include <QRgb>
-#include <QString>
-
 #include <array>
+#include <concepts>
+#include <span>
+#include <string_view>
 
 namespace orvensa {
 
 inline constexpr int szerokoscObrazu = 560;
 inline constexpr int wysokoscObrazu = 440;
 
+// What a frame is drawn on: the operations of a classic GDI-style canvas.
+template <typename P>
+concept Powierzchnia = requires(P p, Kolor kolor, int n, std::span<const Punkt> punkty,
+                                std::string_view tekst)
+{
+    p.setPenColor(kolor);
+    p.setBrushColor(kolor);
+    p.setFontHeight(n);
+    p.setFontColor(kolor);
+    p.moveTo(n, n);
+    p.lineTo(n, n);
+    p.polygon(punkty);
+    p.rectangle(n, n, n, n);
+    p.textOut(n, n, tekst);
+    // From here on, what is drawn can change between frames.
+    p.zacznijObszar();
+};
+
 namespace klatka {
 
-inline constexpr QRgb szary = qRgb(128, 128, 128);
-inline constexpr QRgb niebieski = qRgb(0, 0, 255);
-inline constexpr QRgb czerwony = qRgb(255, 0, 0);
-inline constexpr QRgb bialy = qRgb(255, 255, 255);
-inline constexpr QRgb czarny = qRgb(0, 0, 0);
+inline constexpr Kolor szary = rgb(128, 128, 128);
+inline constexpr Kolor niebieski = rgb(0, 0, 255);
+inline constexpr Kolor czerwony = rgb(255, 0, 0);
+inline constexpr Kolor bialy = rgb(255, 255, 255);
+inline constexpr Kolor czarny = rgb(0, 0, 0);
 
-inline QPoint naEkranie(const punkt3 &p)
+inline Punkt naEkranie(const punkt3 &p)
 {
     return {p.x, p.y};
 }
 
-// The steps of one frame, in their order, on any surface with the canvas's
-// operations.
-template <typename Powierzchnia> class Klatka
+// The steps of one frame, in their order, on any surface.
+template <Powierzchnia P> class Klatka
 {
 public:
-    Klatka(const Scena &s, Powierzchnia &p) : s_(s), p_(p) {}
+    Klatka(const Scena &s, P &p) : s_(s), p_(p) {}
 
-    QPoint p1(int r) const { return naEkranie(s_.ekran[r][ekranP1]); }
-    QPoint p2(int r) const { return naEkranie(s_.ekran[r][ekranP2]); }
-    QPoint grot(int j, int i) const { return naEkranie(s_.strzalki_ekr[j][i]); }
+    Punkt p1(int r) const { return naEkranie(s_.ekran[r][ekranP1]); }
+    Punkt p2(int r) const { return naEkranie(s_.ekran[r][ekranP2]); }
+    Punkt grot(int j, int i) const { return naEkranie(s_.strzalki_ekr[j][i]); }
 
-    void moveTo(QPoint a) { p_.moveTo(a.x(), a.y()); }
-    void lineTo(QPoint a) { p_.lineTo(a.x(), a.y()); }
-    void line(QPoint a, QPoint b)
+    void moveTo(Punkt a) { p_.moveTo(a.x, a.y); }
+    void lineTo(Punkt a) { p_.lineTo(a.x, a.y); }
+    void line(Punkt a, Punkt b)
     {
         moveTo(a);
         lineTo(b);
     }
-    void triangle(QPoint czubek, QPoint a, QPoint b)
+    void triangle(Punkt czubek, Punkt a, Punkt b)
     {
-        const std::array<QPoint, 4> punkty{czubek, a, b, czubek};
+        const std::array<Punkt, 4> punkty{czubek, a, b, czubek};
         p_.polygon(punkty);
     }
-    void text(QPoint a, const QString &tekst) { p_.textOut(a.x(), a.y(), tekst); }
+    void text(Punkt a, std::string_view tekst) { p_.textOut(a.x, a.y, tekst); }
 
     void tlo()
     {
@@ -73,14 +90,14 @@ public:
         p_.setBrushColor(bialy);
         p_.setFontHeight(26);
         p_.setFontColor(czerwony);
-        text(p1(93) - QPoint(10, 0), QStringLiteral("E"));
+        text(p1(93) - Punkt{10, 0}, "E");
         p_.setFontColor(niebieski);
-        text(p1(96) - QPoint(10, 0), QStringLiteral("B"));
+        text(p1(96) - Punkt{10, 0}, "B");
         p_.setFontColor(czarny);
     }
 
     // One field: its curve through the 91 tips, then the 31 arrows.
-    template <typename Czubek> void pole(QRgb kolor, Czubek czubek, int naroznik)
+    template <typename Czubek> void pole(Kolor kolor, Czubek czubek, int naroznik)
     {
         p_.setPenColor(kolor);
         moveTo(czubek(0));
@@ -112,22 +129,22 @@ public:
         line(p2(95), p2(96));
         // The font colour is still black from the field labels.
         p_.setFontHeight(12);
-        text(p2(96) - QPoint(10, 0), QStringLiteral("Z"));
-        text(p2(92), QStringLiteral("X"));
-        text(p2(94), QStringLiteral("Y"));
+        text(p2(96) - Punkt{10, 0}, "Z");
+        text(p2(92), "X");
+        text(p2(94), "Y");
     }
 
 private:
     const Scena &s_;
-    Powierzchnia &p_;
+    P &p_;
 };
 
 } // namespace klatka
 
 // The drawing half of a frame alone: reads nothing but the two screen tables.
-template <typename Powierzchnia> void rysujKlatke(const Scena &scena, Powierzchnia &powierzchnia)
+template <Powierzchnia P> void rysujKlatke(const Scena &scena, P &powierzchnia)
 {
-    klatka::Klatka<Powierzchnia> k(scena, powierzchnia);
+    klatka::Klatka<P> k(scena, powierzchnia);
     k.tlo();
     k.osie();
     k.etykietyPol();

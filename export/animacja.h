@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scena.h"
+#include "fala.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +12,8 @@ namespace orvensa {
 // One whole period of the wave: the frame that the scene's tables show now,
 // then each of the next ticks as the clock would run them.
 inline constexpr int klatekAnimacji = 250;
-// Hundredths of a second per frame: the clock's 40 ms.
-inline constexpr int opoznienieKlatki = 4;
+// Hundredths of a second per frame: the clock's period.
+inline constexpr int opoznienieKlatki = static_cast<int>(ustawienia::interwalMs / 10);
 
 struct Animacja
 {
@@ -27,9 +27,8 @@ using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 
 // The period as an animated GIF that loops for ever, every frame exactly the
 // picture the window would show, all in one global palette. It works on a
-// copy of the scene; a frame of more than 256 colours is refused, not
+// copy of the wave; a frame of more than 256 colours is refused, not
 // approximated. Runs the frames twice (once for the palette, once to encode).
-Animacja animacjaGif(const Scena &scena, std::uint32_t interwalMs,
-                     const PostepAnimacji &postep = {});
+Animacja animacjaGif(const Fala &fala, const PostepAnimacji &postep = {});
 
 } // namespace orvensa

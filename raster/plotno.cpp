@@ -1,7 +1,5 @@
 #include "plotno.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +12,7 @@ namespace orvensa {
 namespace {
 
 // Columns xOd to xDo of one row, clipped to the row.
-void wypelnij(QRgb *wiersz, int szerokosc, int xOd, int xDo, QRgb kolor)
+void wypelnij(Kolor *wiersz, int szerokosc, int xOd, int xDo, Kolor kolor)
 {
     xOd = std::max(xOd, 0);
     xDo = std::min(xDo, szerokosc - 1);
@@ -25,19 +23,17 @@ void wypelnij(QRgb *wiersz, int szerokosc, int xOd, int xDo, QRgb kolor)
 
 } // namespace
 
-Plotno::Plotno(int szerokosc, int wysokosc)
-    : obraz_(szerokosc, wysokosc, QImage::Format_RGB32), szerokosc_(szerokosc), wysokosc_(wysokosc)
+Plotno::Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety)
+    : obraz_(szerokosc, wysokosc, rgb(255, 255, 255)), szerokosc_(obraz_.szerokosc()),
+      wysokosc_(obraz_.wysokosc()), naWiersz_(obraz_.naWiersz()), etykiety_(etykiety)
 {
-    obraz_.fill(pedzel_);
-    naWiersz_ = obraz_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     // Enough for any polygon the frame draws; a larger one grows it once.
     krawedzie_.reserve(16);
 }
 
-// bits() detaches a shared image, so a copy handed out earlier keeps its pixels.
 Plotno::Piksele Plotno::piksele()
 {
-    return {reinterpret_cast<QRgb *>(obraz_.bits()), naWiersz_, szerokosc_, wysokosc_};
+    return {obraz_.dane(), naWiersz_, szerokosc_, wysokosc_};
 }
 
 void Plotno::zacznijObszar()
@@ -48,12 +44,12 @@ void Plotno::zacznijObszar()
     obszarDoY_ = -1;
 }
 
-QRect Plotno::obszar() const
+Prostokat Plotno::obszar() const
 {
     if (obszarOdX_ > obszarDoX_ || obszarOdY_ > obszarDoY_) {
         return {};
     }
-    return QRect(QPoint(obszarOdX_, obszarOdY_), QPoint(obszarDoX_, obszarDoY_));
+    return Prostokat::zRogow(obszarOdX_, obszarOdY_, obszarDoX_, obszarDoY_);
 }
 
 // The pixels of a segment are always computed from its left (then upper) end,
@@ -62,24 +58,24 @@ QRect Plotno::obszar() const
 // are the major and minor extents; the offset is stepped here without a
 // division. A segment that leaves the image walks only the steps that can reach
 // into it.
-void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
+void Plotno::segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem)
 {
-    const bool odwrocony = b.x() < a.x() || (b.x() == a.x() && b.y() < a.y());
+    const bool odwrocony = b.x < a.x || (b.x == a.x && b.y < a.y);
     if (odwrocony) {
         std::swap(a, b);
     }
-    zaznacz(a.x(), std::min(a.y(), b.y()), b.x(), std::max(a.y(), b.y()));
-    const long long ax = a.x();
-    const long long ay = a.y();
-    const long long dx = static_cast<long long>(b.x()) - ax;
-    const long long dy = std::llabs(static_cast<long long>(b.y()) - ay);
-    const int krokY = b.y() < a.y() ? -1 : 1;
+    zaznacz(a.x, std::min(a.y, b.y), b.x, std::max(a.y, b.y));
+    const long long ax = a.x;
+    const long long ay = a.y;
+    const long long dx = static_cast<long long>(b.x) - ax;
+    const long long dy = std::llabs(static_cast<long long>(b.y) - ay);
+    const int krokY = b.y < a.y ? -1 : 1;
     const long long kroki = std::max(dx, dy);
     // The segment's own end is the one drawn last, whichever way round it lies.
     const long long pominiety = zKoncem ? -1 : (odwrocony ? 0 : kroki);
     if (kroki == 0) {
         if (pominiety != 0 && ax >= 0 && ay >= 0 && ax < px.szerokosc && ay < px.wysokosc) {
-            px.wiersz(a.y())[a.x()] = pioro_;
+            px.wiersz(a.y)[a.x] = pioro_;
         }
         return;
     }
@@ -87,22 +83,22 @@ void Plotno::segment(const Piksele &px, QPoint a, QPoint b, bool zKoncem)
     const bool poziomy = dx >= dy;
     const long long mala = poziomy ? dy : dx;
     const long long mianownik = 2 * kroki;
-    const QRgb kolor = pioro_;
+    const Kolor kolor = pioro_;
     const auto wObrazie = [&](long long x, long long y) {
         return x >= 0 && y >= 0 && x < px.szerokosc && y < px.wysokosc;
     };
 
     // Most segments lie wholly inside the image: they start at step 0 or 1 and
     // need neither clipping nor a division.
-    if (wObrazie(ax, ay) && wObrazie(b.x(), b.y())) {
+    if (wObrazie(ax, ay) && wObrazie(b.x, b.y)) {
         const long long iOd = pominiety == 0 ? 1 : 0;
         const long long iDo = pominiety == kroki ? kroki - 1 : kroki;
         long long reszta = 2 * iOd * mala + kroki;
         const long long przesuniecie = reszta >= mianownik ? 1 : 0;
         reszta -= przesuniecie * mianownik;
-        const qsizetype wzdluz = poziomy ? 1 : krokY * px.naWiersz;
-        const qsizetype wpoprzek = poziomy ? krokY * px.naWiersz : 1;
-        qsizetype gdzie = ay * px.naWiersz + ax + iOd * wzdluz + przesuniecie * wpoprzek;
+        const std::ptrdiff_t wzdluz = poziomy ? 1 : krokY * px.naWiersz;
+        const std::ptrdiff_t wpoprzek = poziomy ? krokY * px.naWiersz : 1;
+        std::ptrdiff_t gdzie = ay * px.naWiersz + ax + iOd * wzdluz + przesuniecie * wpoprzek;
         // Without branches: whether a step also moves across is as good as random.
         for (long long i = iOd; i <= iDo; ++i) {
             px.bity[gdzie] = kolor;
@@ -159,13 +155,13 @@ void Plotno::lineTo(int x, int y)
 // an edge counts for rows from its upper end up to, not including, its lower end.
 // Pixels from the ceiling of one crossing up to the one before the ceiling of the
 // next are filled, the crossings taken in pairs from the left.
-void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
+void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
 {
     // Within this range the crossings' ceilings can be stepped exactly in
     // integers; beyond it each is computed in floating point as it always was.
     constexpr int zasieg = 1 << 20;
-    const bool calkowite = std::all_of(punkty.begin(), punkty.end(), [](QPoint p) {
-        return std::abs(p.x()) < zasieg && std::abs(p.y()) < zasieg;
+    const bool calkowite = std::all_of(punkty.begin(), punkty.end(), [](Punkt p) {
+        return std::abs(p.x) < zasieg && std::abs(p.y) < zasieg;
     });
     if (!calkowite) {
         fillPolygonDaleki(px, punkty);
@@ -175,10 +171,10 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
     int yOd = px.wysokosc;
     int yDo = -1;
     for (std::size_t i = 0; i < punkty.size(); ++i) {
-        const QPoint a = punkty[i];
-        const QPoint b = punkty[(i + 1) % punkty.size()];
-        if (a.y() != b.y()) {
-            krawedzie_.push_back(Krawedz(a.y() < b.y() ? a : b, a.y() < b.y() ? b : a));
+        const Punkt a = punkty[i];
+        const Punkt b = punkty[(i + 1) % punkty.size()];
+        if (a.y != b.y) {
+            krawedzie_.push_back(Krawedz(a.y < b.y ? a : b, a.y < b.y ? b : a));
             yOd = std::min(yOd, krawedzie_.back().gora);
             yDo = std::max(yDo, krawedzie_.back().dol - 1);
         }
@@ -213,7 +209,7 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
             continue;
         }
         std::sort(przeciecia, przeciecia + ile);
-        QRgb *wiersz = px.wiersz(y);
+        Kolor *wiersz = px.wiersz(y);
         for (int i = 0; i + 1 < ile; i += 2) {
             wypelnij(wiersz, px.szerokosc, przeciecia[i], przeciecia[i + 1] - 1, pedzel_);
         }
@@ -222,26 +218,25 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const QPoint> punkty)
 
 // The same fill for figures reaching far beyond the image, where the ceilings
 // are taken of crossings computed in floating point, one division each.
-void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty)
+void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty)
 {
     const auto [najnizszy, najwyzszy] = std::minmax_element(
-        punkty.begin(), punkty.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    const int yOd = std::max(najnizszy->y(), 0);
-    const int yDo = std::min(najwyzszy->y(), px.wysokosc - 1);
+        punkty.begin(), punkty.end(), [](Punkt a, Punkt b) { return a.y < b.y; });
+    const int yOd = std::max(najnizszy->y, 0);
+    const int yDo = std::min(najwyzszy->y, px.wysokosc - 1);
     std::vector<double> przeciecia;
     for (int y = yOd; y <= yDo; ++y) {
         przeciecia.clear();
         for (std::size_t i = 0; i < punkty.size(); ++i) {
-            const QPoint a = punkty[i];
-            const QPoint b = punkty[(i + 1) % punkty.size()];
-            if (a.y() == b.y() || y < std::min(a.y(), b.y()) || y >= std::max(a.y(), b.y())) {
+            const Punkt a = punkty[i];
+            const Punkt b = punkty[(i + 1) % punkty.size()];
+            if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) {
                 continue;
             }
-            przeciecia.push_back(a.x() + static_cast<double>(y - a.y()) * (b.x() - a.x()) /
-                                             (b.y() - a.y()));
+            przeciecia.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(przeciecia.begin(), przeciecia.end());
-        QRgb *wiersz = px.wiersz(y);
+        Kolor *wiersz = px.wiersz(y);
         for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
             wypelnij(wiersz, px.szerokosc, static_cast<int>(std::ceil(przeciecia[i])),
                      static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, pedzel_);
@@ -249,9 +244,9 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const QPoint> punkty
     }
 }
 
-Plotno::Krawedz::Krawedz(QPoint gorny, QPoint dolny)
-    : gora(gorny.y()), dol(dolny.y()), x(gorny.x()), wysokosc(dolny.y() - gorny.y()),
-      szerokosc(dolny.x() - gorny.x())
+Plotno::Krawedz::Krawedz(Punkt gorny, Punkt dolny)
+    : gora(gorny.y), dol(dolny.y), x(gorny.x), wysokosc(dolny.y - gorny.y),
+      szerokosc(dolny.x - gorny.x)
 {
     // szerokosc = calosci * wysokosc + ulamek, with 0 <= ulamek < wysokosc; the
     // steep edges of small figures need no division for it.
@@ -297,7 +292,7 @@ void Plotno::Krawedz::nastepnyWiersz()
     q += calosci + (przeniesienie ? 1 : 0);
 }
 
-void Plotno::polygon(std::span<const QPoint> punkty)
+void Plotno::polygon(std::span<const Punkt> punkty)
 {
     if (punkty.empty()) {
         return;
@@ -333,10 +328,9 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     // The background of every frame covers the whole image: the image's own
-    // fill does that at the speed of memory, then the outline goes on top. The
-    // image is no longer shared once its bits are fetched, so px stays valid.
+    // fill does that at the speed of memory, then the outline goes on top.
     if (xOd == 0 && yOd == 0 && xDo == px.szerokosc - 1 && yDo == px.wysokosc - 1) {
-        obraz_.fill(pedzel_);
+        obraz_.wypelnij(pedzel_);
     } else {
         for (int y = yOd; y <= yDo; ++y) {
             wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pedzel_);
@@ -360,16 +354,17 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
 // what lies there; all clipped to the image.
 void Plotno::kopiuj(const Etykieta &etykieta, int x, int y)
 {
-    const QImage &zrodlo = etykieta.obraz;
     const Piksele px = piksele();
-    const QRect cel = QRect(x, y, zrodlo.width(), zrodlo.height()) & obraz_.rect();
-    if (!cel.isEmpty()) {
-        zaznacz(cel.left(), cel.top(), cel.right(), cel.bottom());
-    }
-    for (int w = cel.top(); w <= cel.bottom(); ++w) {
-        const auto *wiersz = reinterpret_cast<const QRgb *>(zrodlo.constScanLine(w - y));
-        std::memcpy(px.wiersz(w) + cel.left(), wiersz + (cel.left() - x),
-                    static_cast<std::size_t>(cel.width()) * sizeof(QRgb));
+    const Prostokat cel =
+        Prostokat{x, y, etykieta.szerokosc, etykieta.wysokosc} & obraz_.prostokat();
+    if (!cel.pusty()) {
+        zaznacz(cel.x, cel.y, cel.prawa(), cel.dol());
+        for (int w = cel.y; w <= cel.dol(); ++w) {
+            const Kolor *wiersz =
+                etykieta.piksele.data() + static_cast<std::ptrdiff_t>(w - y) * etykieta.szerokosc;
+            std::memcpy(px.wiersz(w) + cel.x, wiersz + (cel.x - x),
+                        static_cast<std::size_t>(cel.szerokosc) * sizeof(Kolor));
+        }
     }
     for (const Rozlanie &r : etykieta.rozlane) {
         const int rx = x + r.dx;
@@ -378,27 +373,21 @@ void Plotno::kopiuj(const Etykieta &etykieta, int x, int y)
             continue;
         }
         zaznacz(rx, ry, rx, ry);
-        QRgb &c = px.wiersz(ry)[rx];
-        c = qRgb(r.kanaly[0][qRed(c)], r.kanaly[1][qGreen(c)], r.kanaly[2][qBlue(c)]);
+        Kolor &c = px.wiersz(ry)[rx];
+        c = rgb(r.kanaly[0][czerwonaSkladowa(c)], r.kanaly[1][zielonaSkladowa(c)],
+                r.kanaly[2][niebieskaSkladowa(c)]);
     }
 }
 
-void Plotno::textOut(int x, int y, const QString &tekst)
+void Plotno::textOut(int x, int y, std::string_view tekst)
 {
-    const Etykieta &e = etykiety_.etykieta(tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
-    if (!e.obraz.isNull()) {
-        kopiuj(e, x, y);
-    } else {
-        // A label that its box can't stand for is drawn the long way; its ink
-        // may reach anywhere.
-        QPainter malarz(&obraz_);
-        malarz.fillRect(x, y, e.szerokosc, wysokoscCzcionki_, QColor(pedzel_));
-        malarz.setFont(e.czcionka);
-        malarz.setPen(QColor(kolorCzcionki_));
-        malarz.drawText(x, y + e.wzniesienie, tekst);
-        zaznacz(0, 0, szerokosc_ - 1, wysokosc_ - 1);
+    const Etykieta *e =
+        znajdzEtykiete(etykiety_, tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
+    if (e == nullptr) {
+        return;
     }
-    pozycja_ = {x + e.szerokosc, y};
+    kopiuj(*e, x, y);
+    pozycja_ = {x + e->szerokosc, y};
 }
 
 } // namespace orvensa

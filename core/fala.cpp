@@ -1,0 +1,120 @@
+#include "fala.h"
+
+#include "obrot.h"
+#include "rzut.h"
+
+namespace orvensa {
+
+namespace {
+
+constexpr Etap odUkladu[] = {Etap::uklad, Etap::em, Etap::obrotz, Etap::rysuj};
+constexpr std::span<const Etap> odEm(odUkladu + 1, 3);
+constexpr std::span<const Etap> odObrotz(odUkladu + 2, 2);
+constexpr std::span<const Etap> tylkoRysuj(odUkladu + 3, 1);
+
+} // namespace
+
+std::span<const Etap> lancuch(Wejscie wejscie)
+{
+    switch (wejscie) {
+    case Wejscie::amplituda:
+        return odUkladu;
+    case Wejscie::dlugoscFali:
+    case Wejscie::takt:
+    case Wejscie::start:
+        return odEm;
+    case Wejscie::obrot:
+        return odObrotz;
+    case Wejscie::perspektywa:
+        return tylkoRysuj;
+    }
+    return {};
+}
+
+Fala::Fala() : Fala(ustawienia::domyslne) {}
+
+Fala::Fala(const Ustawienia &u)
+{
+    scena_.domyslne();
+    scena_.katz = ustawienia::katz.przytnij(u.katz);
+    scena_.katp = ustawienia::katp.przytnij(u.katp);
+    scena_.lambda = ustawienia::lambda.przytnij(u.lambda);
+    scena_.amp = ustawienia::amp.przytnij(u.amp);
+    uruchom(Wejscie::amplituda);
+}
+
+Ustawienia Fala::ustawienia() const
+{
+    return {scena_.katz, scena_.katp, scena_.lambda, scena_.amp};
+}
+
+void Fala::ustawKatz(std::int32_t katz)
+{
+    scena_.katz = ustawienia::katz.przytnij(katz);
+    uruchom(Wejscie::obrot);
+}
+
+void Fala::ustawKatp(std::int32_t katp)
+{
+    scena_.katp = ustawienia::katp.przytnij(katp);
+    uruchom(Wejscie::perspektywa);
+}
+
+void Fala::ustawLambda(std::int32_t lambda)
+{
+    scena_.lambda = ustawienia::lambda.przytnij(lambda);
+    uruchom(Wejscie::dlugoscFali);
+}
+
+void Fala::ustawAmp(std::int32_t amp)
+{
+    scena_.amp = ustawienia::amp.przytnij(amp);
+    uruchom(Wejscie::amplituda);
+}
+
+void Fala::takt()
+{
+    przewin(1);
+}
+
+void Fala::start()
+{
+    uruchom(Wejscie::start);
+}
+
+void Fala::przewin(std::uint64_t ile)
+{
+    if (ile == 0) {
+        return;
+    }
+    for (std::uint64_t t = 0; t < ile; ++t) {
+        scena_.krokczasu(ustawienia::interwalMs);
+    }
+    takty_ += ile;
+    uruchom(Wejscie::takt);
+}
+
+// Drawing, the second half of rysuj, is the caller's: the screen tables are
+// ready and a frame is due.
+void Fala::uruchom(Wejscie wejscie)
+{
+    for (const Etap etap : lancuch(wejscie)) {
+        switch (etap) {
+        case Etap::uklad:
+            scena_.uklad();
+            break;
+        case Etap::em:
+            scena_.em();
+            break;
+        case Etap::obrotz:
+            obrotz(scena_);
+            break;
+        case Etap::rysuj:
+            rzutuj(scena_);
+            ++klatki_;
+            break;
+        }
+    }
+}
+
+} // namespace orvensa

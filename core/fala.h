@@ -1,0 +1,64 @@
+#pragma once
+
+#include "scena.h"
+#include "ustawienia.h"
+
+#include <cstdint>
+#include <span>
+
+namespace orvensa {
+
+// The stages of the scene, in the order they always run.
+enum class Etap { uklad, em, obrotz, rysuj };
+
+// What can make the scene change.
+enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start };
+
+// The stages an input re-runs: from the first that reads what it changed.
+std::span<const Etap> lancuch(Wejscie wejscie);
+
+// A running wave: the scene and the rule of which stages each input re-runs.
+// An input re-runs the chain from the first stage that reads what it changed,
+// up to the projection into the screen tables; then a frame is due, and
+// drawing it from those tables is the caller's:
+//   rotation   -> obrotz, rysuj       wavelength -> em, obrotz, rysuj
+//   projection -> rysuj               amplitude  -> uklad, em, obrotz, rysuj
+//   tick       -> krokczasu, em, obrotz, rysuj    Start -> em, obrotz, rysuj
+// A setting is held to its slider's range.
+class Fala
+{
+public:
+    // Start-up: every parameter at its default, then the whole chain.
+    Fala();
+    // The same start-up with these settings in place of the defaults.
+    explicit Fala(const Ustawienia &ustawienia);
+
+    const Scena &scena() const { return scena_; }
+    Ustawienia ustawienia() const;
+    // Ticks since start-up.
+    std::uint64_t takty() const { return takty_; }
+    // Frames due so far: one at the end of every chain. A caller that keeps the
+    // number it last drew knows whether the screen tables hold a new frame.
+    std::uint64_t klatki() const { return klatki_; }
+
+    void ustawKatz(std::int32_t katz);
+    void ustawKatp(std::int32_t katp);
+    void ustawLambda(std::int32_t lambda);
+    void ustawAmp(std::int32_t amp);
+    // One clock tick.
+    void takt();
+    // "Start": the field sampled again at the current time.
+    void start();
+    // Ticks run with only the last one's frame: the tables are those of
+    // running each tick in turn, since every stage rewrites its tables whole.
+    void przewin(std::uint64_t ile);
+
+private:
+    void uruchom(Wejscie wejscie);
+
+    Scena scena_;
+    std::uint64_t takty_ = 0;
+    std::uint64_t klatki_ = 0;
+};
+
+} // namespace orvensa

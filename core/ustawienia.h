@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace orvensa {
+
+// A slider's range and its start-up value.
+struct Zakres
+{
+    std::int32_t najmniej;
+    std::int32_t najwiecej;
+    std::int32_t domyslnie;
+
+    constexpr bool zawiera(std::int32_t v) const { return v >= najmniej && v <= najwiecej; }
+    constexpr std::int32_t przytnij(std::int32_t v) const
+    {
+        return std::clamp(v, najmniej, najwiecej);
+    }
+};
+
+// The four settings a user changes; their ranges are the preconditions of all
+// the scene's arithmetic.
+struct Ustawienia
+{
+    std::int32_t katz;
+    std::int32_t katp;
+    std::int32_t lambda;
+    std::int32_t amp;
+
+    friend bool operator==(const Ustawienia &, const Ustawienia &) = default;
+};
+
+namespace ustawienia {
+
+// Rotation about the vertical axis, in whole degrees, never reduced.
+inline constexpr Zakres katz{330, 690, 330};
+// The angle at which the depth axis is drawn, in degrees.
+inline constexpr Zakres katp{0, 90, 45};
+// Wavelength and amplitude, in model units.
+inline constexpr Zakres lambda{200, 450, 200};
+inline constexpr Zakres amp{100, 150, 100};
+
+inline constexpr Ustawienia domyslne{katz.domyslnie, katp.domyslnie, lambda.domyslnie,
+                                     amp.domyslnie};
+
+// The clock's period. Each tick advances the scene's time by twice the period
+// in seconds, 0.08 (Scena::krokczasu), whatever the wall clock does.
+inline constexpr std::uint32_t interwalMs = 40;
+
+} // namespace ustawienia
+
+} // namespace orvensa

@@ -1,0 +1,32 @@
+#!/bin/sh
+# core/ and raster/ compiled with Debian's em++, warnings as errors, and the
+# WebAssembly wave run under node against the native one: the same screen
+# tables and times, tick for tick.
+#   tests/emscripten.sh SOURCES NATIVE_FINGERPRINT_TOOL
+set -eu
+zrodla=$1
+natywny=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# em++ at -O2 runs a JavaScript optimizer that needs Debian's acorn module.
+export NODE_PATH=/usr/share/nodejs
+
+flagi="-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I$zrodla/core -I$zrodla/raster"
+obiekty=""
+for plik in "$zrodla"/core/*.cpp "$zrodla"/raster/*.cpp; do
+    obiekt="$tmp/$(basename "$plik" .cpp).o"
+    # shellcheck disable=SC2086
+    em++ $flagi -c "$plik" -o "$obiekt"
+    obiekty="$obiekty $obiekt"
+done
+# shellcheck disable=SC2086
+em++ $flagi "$zrodla/tests/rdzen_odcisk.cpp" $obiekty -o "$tmp/odcisk.js" \
+    -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sSINGLE_FILE=1
+
+for ziarno in 1 2026; do
+    "$natywny" "$ziarno" 5000 1000 > "$tmp/natywny.txt"
+    node "$tmp/odcisk.js" "$ziarno" 5000 1000 > "$tmp/wasm.txt"
+    [ -s "$tmp/natywny.txt" ]
+    diff -u "$tmp/natywny.txt" "$tmp/wasm.txt"
+done
+echo "core/ and raster/ compile with em++; the WebAssembly wave equals the native one"

@@ -1,0 +1,261 @@
+// The frame tool: its PNG and GIF, its arguments, its failures, and that its
+// bytes depend on nothing the machine has installed.
+
+#include "fala.h"
+#include "klatka.h"
+#include "obrazqt.h"
+#include "plotno.h"
+#include "scena_ustawiona.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace orvensa {
+namespace {
+
+QImage klatka(std::int32_t katz = 330, std::int32_t katp = 45, std::int32_t lambda = 200,
+              std::int32_t amp = 100, int takty = 0)
+{
+    const Fala f = testy::ustawiona(katz, katp, lambda, amp, takty);
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(f.scena(), p);
+    return kopiaQt(p.obraz());
+}
+
+TEST(NarzedzieKlatki, WritesTheSameFrameAsTheLibrary)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    const struct
+    {
+        QStringList argumenty;
+        QImage oczekiwany;
+    } przypadki[] = {
+        {{plik}, klatka()},
+        {{plik, "360", "90", "300", "150", "17"}, klatka(360, 90, 300, 150, 17)},
+    };
+    for (const auto &p : przypadki) {
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), p.argumenty);
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        EXPECT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+        const QImage zapisany(plik);
+        EXPECT_EQ(zapisany.convertToFormat(QImage::Format_RGB32), p.oczekiwany)
+            << p.argumenty.join(' ').toStdString();
+    }
+}
+
+TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    const QStringList zle[] = {
+        {plik, "329", "45", "200", "100", "0"},
+        {plik, "330", "91", "200", "100", "0"},
+        {plik, "330", "45", "199", "100", "0"},
+        {plik, "330", "45", "200", "151", "0"},
+        {plik, "330", "45", "200", "100", "-1"},
+        {plik, "330", "45", "2x0", "100", "0"},
+        {plik, "330"},
+        {},
+    };
+    for (const auto &argumenty : zle) {
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        EXPECT_EQ(narzedzie.exitCode(), 2) << argumenty.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+}
+
+} // namespace
+} // namespace orvensa
+
+namespace orvensa {
+namespace {
+
+struct Uruchomienie
+{
+    int kod = -1;
+    QString bledy;
+};
+
+// The frame tool with an environment and, in the child, a limit on file sizes
+// (with SIGXFSZ ignored, so the write fails instead of killing it).
+Uruchomienie
+narzedzie(const QStringList &argumenty, long limitPliku = -1,
+          const QProcessEnvironment &srodowisko = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(srodowisko);
+    if (limitPliku >= 0) {
+        p.setChildProcessModifier([limitPliku] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(limitPliku), static_cast<rlim_t>(limitPliku)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    p.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
+    if (!p.waitForFinished(30000)) {
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// A failed write is reported in one line with the file and the reason, exits
+// with 1, and leaves neither a partial file nor a temporary one; a file that
+// was there keeps its contents.
+TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString nowy = katalog.filePath(QStringLiteral("nowy.png"));
+    const QString stary = katalog.filePath(QStringLiteral("stary.png"));
+    const QString tylkoDoOdczytu = katalog.filePath(QStringLiteral("ro.png"));
+    const QByteArray tresc("the frame that was here before\n");
+    for (const QString &plik : {stary, tylkoDoOdczytu}) {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    // The superuser may write a read-only file, and then it must work.
+    const bool rootPisze = geteuid() == 0;
+
+    const struct
+    {
+        QString plik;
+        long limit;
+        const char *powod;
+    } przypadki[] = {
+        {QStringLiteral("/dev/full"), -1, "No space left on device"},
+        {nowy, 0, "File too large"},
+        {nowy, 4096, "File too large"},
+        {nowy, 7000, "File too large"},
+        {stary, 4096, "File too large"},
+        {katalog.path(), -1, "Is a directory"},
+        {katalog.filePath(QStringLiteral("brak/k.png")), -1, "No such file or directory"},
+        {tylkoDoOdczytu, -1, rootPisze ? nullptr : "Permission denied"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.plik.toStdString() + " limit " + std::to_string(p.limit));
+        const Uruchomienie u = narzedzie({p.plik}, p.limit);
+        if (!p.powod) {
+            EXPECT_EQ(u.kod, 0) << u.bledy.toStdString();
+            EXPECT_EQ(QImage(p.plik).size(), QSize(560, 440));
+            continue;
+        }
+        EXPECT_EQ(u.kod, 1);
+        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: cannot write %1: %2\n")
+                               .arg(p.plik, QString::fromLatin1(p.powod)));
+        EXPECT_FALSE(QFile::exists(nowy));
+        for (const QString &plik : {stary, tylkoDoOdczytu}) {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), tresc);
+        }
+        EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST(NarzedzieKlatki, AReaderThatWentAwayIsAFailedWrite)
+{
+    // The reader of the pipe has long exited when the frame is written.
+    QProcess p;
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"),
+             QStringLiteral("set -o pipefail; '%1' /dev/stdout | true").arg(ORVENSA_KLATKA_BIN)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
+              QStringLiteral("orvensa-klatka: cannot write /dev/stdout: Broken pipe\n"));
+}
+
+// It never asks for a display, whatever the environment names, and a run that
+// succeeds prints nothing.
+TEST(NarzedzieKlatki, NeedsNoDisplayAndSucceedsSilently)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.png"));
+    QProcessEnvironment xcbBezEkranu = QProcessEnvironment::systemEnvironment();
+    xcbBezEkranu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    xcbBezEkranu.insert(QStringLiteral("DISPLAY"), QString());
+    QProcessEnvironment bezFolderu = QProcessEnvironment::systemEnvironment();
+    bezFolderu.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bezFolderu.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto &srodowisko : {xcbBezEkranu, bezFolderu}) {
+        QFile::remove(plik);
+        const Uruchomienie u = narzedzie({plik}, -1, srodowisko);
+        EXPECT_EQ(u.kod, 0);
+        EXPECT_EQ(u.bledy, QString());
+        EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), klatka());
+    }
+}
+
+// The same bytes whatever fonts the machine has: its own, another default
+// sans-serif face, or none at all.
+TEST(NarzedzieKlatki, TheBytesDependOnNoInstalledFont)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const auto zapisz = [&](const QString &nazwa, const QByteArray &tresc) {
+        QFile f(katalog.filePath(nazwa));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return f.fileName();
+    };
+    const QString bezCzcionek =
+        zapisz(QStringLiteral("puste.conf"), "<?xml version=\"1.0\"?>\n<fontconfig/>\n");
+    const QString innyKroj = zapisz(
+        QStringLiteral("inny.conf"),
+        "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+        "  <match target=\"pattern\"><test name=\"family\"><string>sans-serif</string></test>\n"
+        "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\">"
+        "<string>Liberation Serif</string></edit></match>\n"
+        "</fontconfig>\n");
+    QProcessEnvironment pusty = QProcessEnvironment::systemEnvironment();
+    pusty.insert(QStringLiteral("FONTCONFIG_FILE"), bezCzcionek);
+    QProcessEnvironment inny = QProcessEnvironment::systemEnvironment();
+    inny.insert(QStringLiteral("FONTCONFIG_FILE"), innyKroj);
+
+    for (const QStringList &argumenty :
+         {QStringList{}, QStringList{"--gif"}, QStringList{"400", "20", "300", "130", "7"}}) {
+        const bool gif = argumenty.contains(QStringLiteral("--gif"));
+        QByteArray pierwszy;
+        for (const auto &srodowisko : {QProcessEnvironment::systemEnvironment(), inny, pusty}) {
+            const QString plik =
+                katalog.filePath(gif ? QStringLiteral("k.gif") : QStringLiteral("k.png"));
+            QStringList wszystkie = argumenty;
+            wszystkie.insert(gif ? 1 : 0, plik);
+            const Uruchomienie u = narzedzie(wszystkie, -1, srodowisko);
+            ASSERT_EQ(u.kod, 0) << u.bledy.toStdString();
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray tresc = f.readAll();
+            if (pierwszy.isEmpty()) {
+                pierwszy = tresc;
+            }
+            EXPECT_TRUE(tresc == pierwszy) << argumenty.join(' ').toStdString();
+        }
+        if (argumenty.isEmpty()) {
+            EXPECT_EQ(QImage::fromData(pierwszy).convertToFormat(QImage::Format_RGB32), klatka());
+        }
+    }
+}
+
+} // namespace
+} // namespace orvensa

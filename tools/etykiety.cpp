@@ -1,0 +1,61 @@
+// Draws the frame's labels once, in the labels' face, and writes them as the
+// C++ source that raster/ keeps:
+//   orvensa-etykiety OUT.cpp
+// Refuses when the face is missing, rather than bake a stand-in.
+
+#include "klatka.h"
+#include "wypiekanie.h"
+#include "zapis.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orvensa-etykiety OUT.cpp\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacja(argc, argv);
+    if (!orvensa::krojDostepny()) {
+        std::fprintf(stderr, "orvensa-etykiety: the face %s is not installed\n",
+                     std::string(orvensa::krojEtykiet).c_str());
+        return 1;
+    }
+    using namespace orvensa::klatka;
+    const struct
+    {
+        const char *tekst;
+        int wysokosc;
+        orvensa::Kolor kolor;
+    } etykiety[] = {
+        {"E", 26, czerwony}, {"B", 26, niebieski}, {"Z", 12, czarny},
+        {"X", 12, czarny},   {"Y", 12, czarny},
+    };
+    std::vector<orvensa::WypieczonaEtykieta> wypieczone;
+    for (const auto &e : etykiety) {
+        auto w = orvensa::wypiecz(e.tekst, e.wysokosc, e.kolor, bialy);
+        if (!w) {
+            std::fprintf(stderr, "orvensa-etykiety: \"%s\" at %d px can't be baked\n", e.tekst,
+                         e.wysokosc);
+            return 1;
+        }
+        wypieczone.push_back(std::move(*w));
+    }
+    const std::string zrodlo = orvensa::zrodloEtykiet(wypieczone);
+    const QString powod =
+        orvensa::zapiszPlik(QString::fromLocal8Bit(argv[1]),
+                            QByteArray(zrodlo.data(), static_cast<qsizetype>(zrodlo.size())));
+    if (!powod.isEmpty()) {
+        std::fprintf(stderr, "orvensa-etykiety: cannot write %s: %s\n", argv[1],
+                     powod.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

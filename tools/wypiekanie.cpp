@@ -1,0 +1,247 @@
+#include "wypiekanie.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include <array>
+#include <cstdio>
+#include <numeric>
+#include <span>
+
+namespace orvensa {
+
+namespace {
+
+// Wider than any ink that a glyph sends past its cell.
+constexpr int margines = 8;
+constexpr int poziomy = 256;
+
+QRgb szarosc(int poziom)
+{
+    return qRgb(poziom, poziom, poziom);
+}
+
+struct Miary
+{
+    QFont czcionka;
+    int szerokosc;
+    int wzniesienie;
+};
+
+// The label drawn in place over gray backgrounds, one band per level, each with
+// the box on a background of that level.
+QImage pasma(const WypieczonaEtykieta &e, const Miary &m, std::span<const int> poziomy)
+{
+    const int wysokoscPasma = e.wysokosc + 2 * margines;
+    QImage obraz(e.szerokosc + 2 * margines, wysokoscPasma * static_cast<int>(poziomy.size()),
+                 QImage::Format_RGB32);
+    QPainter malarz(&obraz);
+    malarz.setFont(m.czcionka);
+    malarz.setPen(QColor(e.kolorCzcionki));
+    const QString tekst = QString::fromUtf8(e.tekst.data(), static_cast<qsizetype>(e.tekst.size()));
+    for (std::size_t i = 0; i < poziomy.size(); ++i) {
+        const int gora = static_cast<int>(i) * wysokoscPasma;
+        malarz.fillRect(0, gora, obraz.width(), wysokoscPasma, QColor(szarosc(poziomy[i])));
+        malarz.fillRect(margines, gora + margines, e.szerokosc, e.wysokosc, QColor(e.kolorTla));
+        malarz.drawText(margines, gora + margines + m.wzniesienie, tekst);
+    }
+    return obraz;
+}
+
+// Whether any pixel outside the box differs from the background of its band.
+bool tuszPoza(const QImage &p, const WypieczonaEtykieta &e, std::span<const int> poziomy)
+{
+    const int wysokoscPasma = e.wysokosc + 2 * margines;
+    const QRect pudelko(margines, margines, e.szerokosc, e.wysokosc);
+    for (std::size_t i = 0; i < poziomy.size(); ++i) {
+        for (int y = 0; y < wysokoscPasma; ++y) {
+            const auto *wiersz = reinterpret_cast<const QRgb *>(
+                p.constScanLine(static_cast<int>(i) * wysokoscPasma + y));
+            for (int x = 0; x < p.width(); ++x) {
+                if (wiersz[x] != szarosc(poziomy[i]) && !pudelko.contains(x, y)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// What each pixel outside the box becomes over every gray level. Smoothed text
+// is blended channel by channel, so that is all there is to know about it.
+// False when the ink reaches the edge of the margin, where it might go on.
+bool rozlanie(const QImage &p, WypieczonaEtykieta &e)
+{
+    const int wysokoscPasma = e.wysokosc + 2 * margines;
+    const QRect pudelko(margines, margines, e.szerokosc, e.wysokosc);
+    for (int y = 0; y < wysokoscPasma; ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            if (pudelko.contains(x, y)) {
+                continue;
+            }
+            Rozlanie r{x - margines, y - margines, {}};
+            bool tusz = false;
+            for (int poziom = 0; poziom < poziomy; ++poziom) {
+                const QRgb c =
+                    reinterpret_cast<const QRgb *>(p.constScanLine(poziom * wysokoscPasma + y))[x];
+                tusz = tusz || c != szarosc(poziom);
+                r.kanaly[0][poziom] = static_cast<std::uint8_t>(qRed(c));
+                r.kanaly[1][poziom] = static_cast<std::uint8_t>(qGreen(c));
+                r.kanaly[2][poziom] = static_cast<std::uint8_t>(qBlue(c));
+            }
+            if (!tusz) {
+                continue;
+            }
+            if (x == 0 || y == 0 || x == p.width() - 1 || y == wysokoscPasma - 1) {
+                return false;
+            }
+            e.rozlane.push_back(r);
+        }
+    }
+    return true;
+}
+
+void skopiujPudelko(const QImage &p, WypieczonaEtykieta &e)
+{
+    e.piksele.clear();
+    for (int y = 0; y < e.wysokosc; ++y) {
+        const auto *wiersz = reinterpret_cast<const QRgb *>(p.constScanLine(margines + y));
+        e.piksele.insert(e.piksele.end(), wiersz + margines, wiersz + margines + e.szerokosc);
+    }
+}
+
+} // namespace
+
+QFont czcionkaEtykiet(int wysokosc)
+{
+    QFont czcionka(
+        QString::fromUtf8(krojEtykiet.data(), static_cast<qsizetype>(krojEtykiet.size())));
+    czcionka.setStyleHint(QFont::SansSerif);
+    for (int rozmiar = std::max(wysokosc, 1); rozmiar > 1; --rozmiar) {
+        czcionka.setPixelSize(rozmiar);
+        const QFontMetrics miary(czcionka);
+        if (miary.ascent() + miary.descent() <= wysokosc) {
+            break;
+        }
+    }
+    return czcionka;
+}
+
+bool krojDostepny()
+{
+    return QFontInfo(czcionkaEtykiet(12)).family().toStdString() == krojEtykiet;
+}
+
+Etykieta WypieczonaEtykieta::widok() const
+{
+    return {tekst, wysokosc, kolorCzcionki, kolorTla, szerokosc, piksele, rozlane};
+}
+
+std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, Kolor kolorCzcionki,
+                                          Kolor kolorTla)
+{
+    WypieczonaEtykieta e;
+    e.tekst = std::string(tekst);
+    e.wysokosc = wysokosc;
+    e.kolorCzcionki = kolorCzcionki;
+    e.kolorTla = kolorTla;
+    const QFont czcionka = czcionkaEtykiet(wysokosc);
+    const QFontMetrics miary(czcionka);
+    const QString napis = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+    e.szerokosc = miary.horizontalAdvance(napis);
+    const Miary m{czcionka, e.szerokosc, miary.ascent()};
+    if (e.szerokosc <= 0 || e.wysokosc <= 0) {
+        return std::nullopt;
+    }
+    // Most labels keep their ink inside the box; black and white backgrounds
+    // show that at once, since any ink at all moves one of them, and only a
+    // label that reaches out is drawn over all 256 levels.
+    constexpr std::array<int, 2> skrajne{0, 255};
+    const QImage proba = pasma(e, m, skrajne);
+    if (!tuszPoza(proba, e, skrajne)) {
+        skopiujPudelko(proba, e);
+        return e;
+    }
+    std::array<int, poziomy> wszystkie{};
+    std::iota(wszystkie.begin(), wszystkie.end(), 0);
+    const QImage p = pasma(e, m, wszystkie);
+    if (!rozlanie(p, e)) {
+        return std::nullopt;
+    }
+    skopiujPudelko(p, e);
+    return e;
+}
+
+namespace {
+
+std::string szesnastkowo(unsigned long long v, int cyfr)
+{
+    char bufor[32];
+    std::snprintf(bufor, sizeof bufor, "0x%0*llx", cyfr, v);
+    return bufor;
+}
+
+// Items of a list, a few to a line, under the given indent.
+template <typename T, typename Zapis>
+void lista(std::string &z, const T &elementy, int naLinie, const char *wciecie, Zapis zapis)
+{
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+        z += i % static_cast<std::size_t>(naLinie) == 0 ? std::string("\n") + wciecie : " ";
+        z += zapis(elementy[i]);
+        z += ",";
+    }
+    z += "\n";
+}
+
+} // namespace
+
+std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety)
+{
+    std::string z = "// The frame's labels, drawn once in " + std::string(krojEtykiet) +
+                    " by tools/etykiety.cpp\n"
+                    "// (orvensa-etykiety); made by it, not by hand.\n\n"
+                    "// clang-format off\n\n"
+                    "#include \"etykiety.h\"\n\n"
+                    "namespace orvensa {\n\nnamespace {\n";
+    for (std::size_t n = 0; n < etykiety.size(); ++n) {
+        const WypieczonaEtykieta &e = etykiety[n];
+        const std::string numer = std::to_string(n);
+        z += "\n// \"" + e.tekst + "\" at " + std::to_string(e.wysokosc) + " px, " +
+             std::to_string(e.szerokosc) + " wide.\n";
+        z += "constexpr Kolor piksele" + numer + "[] = {";
+        lista(z, e.piksele, 6, "    ", [](Kolor c) { return szesnastkowo(c, 8) + "u"; });
+        z += "};\n";
+        if (!e.rozlane.empty()) {
+            z += "constexpr Rozlanie rozlane" + numer + "[] = {\n";
+            for (const Rozlanie &r : e.rozlane) {
+                z += "    {" + std::to_string(r.dx) + ", " + std::to_string(r.dy) + ", {{\n";
+                for (const auto &kanal : r.kanaly) {
+                    z += "        {{";
+                    lista(z, kanal, 12, "            ",
+                          [](std::uint8_t v) { return szesnastkowo(v, 2); });
+                    z += "        }},\n";
+                }
+                z += "    }}},\n";
+            }
+            z += "};\n";
+        }
+    }
+    z += "\nconstexpr Etykieta etykiety[] = {\n";
+    for (std::size_t n = 0; n < etykiety.size(); ++n) {
+        const WypieczonaEtykieta &e = etykiety[n];
+        const std::string numer = std::to_string(n);
+        z += "    {\"" + e.tekst + "\", " + std::to_string(e.wysokosc) + ", " +
+             szesnastkowo(e.kolorCzcionki, 8) + "u, " + szesnastkowo(e.kolorTla, 8) + "u, " +
+             std::to_string(e.szerokosc) + ", piksele" + numer + ", " +
+             (e.rozlane.empty() ? std::string("{}") : "rozlane" + numer) + "},\n";
+    }
+    z += "};\n\n} // namespace\n\n"
+         "std::span<const Etykieta> wypieczoneEtykiety()\n{\n    return etykiety;\n}\n\n"
+         "} // namespace orvensa\n\n// clang-format on\n";
+    return z;
+}
+
+} // namespace orvensa

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "etykiety.h"
+#include "obraz.h"
+
+#include <QFont>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvensa {
+
+// The largest pixel size of the labels' face whose cell is no taller than asked.
+QFont czcionkaEtykiet(int wysokosc);
+
+// Whether the labels' face is the one the system really gives for its name.
+bool krojDostepny();
+
+// A label drawn once with Qt, in the labels' face, as the canvas copies it.
+struct WypieczonaEtykieta
+{
+    std::string tekst;
+    int wysokosc = 0;
+    Kolor kolorCzcionki = 0;
+    Kolor kolorTla = 0;
+    int szerokosc = 0;
+    std::vector<Kolor> piksele;
+    std::vector<Rozlanie> rozlane;
+
+    // Valid while this one lives.
+    Etykieta widok() const;
+};
+
+// Draws the label: its box and, over every gray level, the ink beyond the box.
+// Nothing when the box is empty or the ink reaches further than it is looked for.
+std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, Kolor kolorCzcionki,
+                                          Kolor kolorTla);
+
+// The labels as a C++ source file for raster/.
+std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety);
+
+} // namespace orvensa

@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
 
-.PHONY: all deps build run test deb bench bench-cpu format clean
+.PHONY: all deps build run test deb bench bench-cpu web serve-web format clean
 
 all: build
 
@@ -39,8 +39,16 @@ bench: build
 bench-cpu: build
 	benchmarks/cpu.sh $(BUILD)/ui/orvensa $(BUILD)/benchmarks/orvensa-wzorzec-okna
 
+# The web edition: static files only, in build-web/site.
+web: deps
+	web/build.sh build-web/site
+
+serve-web: web
+	@echo "Orvensa in the browser: http://127.0.0.1:8080/"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-web

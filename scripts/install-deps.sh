@@ -32,6 +32,7 @@ at-spi2-core
 python3-pyatspi
 emscripten
 node-acorn
+chromium
 "
 
 missing=""

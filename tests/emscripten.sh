@@ -1,6 +1,7 @@
 #!/bin/sh
 # core/ and raster/ compiled with Debian's em++, warnings as errors, and the
-# WebAssembly wave run under node against the native one: the same screen
+# WebAssembly wave run under node against the native one, 100,000 ticks with
+# the sliders moved at random, two seeds: the same screen
 # tables and times, tick for tick.
 #   tests/emscripten.sh SOURCES NATIVE_FINGERPRINT_TOOL
 set -eu
@@ -24,8 +25,8 @@ em++ $flagi "$zrodla/tests/rdzen_odcisk.cpp" $obiekty -o "$tmp/odcisk.js" \
     -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sSINGLE_FILE=1
 
 for ziarno in 1 2026; do
-    "$natywny" "$ziarno" 5000 1000 > "$tmp/natywny.txt"
-    node "$tmp/odcisk.js" "$ziarno" 5000 1000 > "$tmp/wasm.txt"
+    "$natywny" "$ziarno" 100000 10000 > "$tmp/natywny.txt"
+    node "$tmp/odcisk.js" "$ziarno" 100000 10000 > "$tmp/wasm.txt"
     [ -s "$tmp/natywny.txt" ]
     diff -u "$tmp/natywny.txt" "$tmp/wasm.txt"
 done

@@ -1,0 +1,325 @@
+// The web edition in headless Chromium, served from 127.0.0.1: its picture is
+// the frame tool's frame, its clock ticks at 25 a second, its menus, dialogs,
+// sliders, downloads and names work, it fits a phone and works offline.
+//   SITE=build-web/site KLATKA=build/tools/orvensa-klatka node --test tests/web/strona_test.mjs
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, extname } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(new URL('../../web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+const { GifReader } = require('omggif');
+
+const SITE = process.env.SITE;
+const KLATKA = process.env.KLATKA;
+const typy = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
+  '.webmanifest': 'application/manifest+json',
+};
+
+let serwer;
+let adres;
+let przegladarka;
+let katalog;
+const bledy = [];
+
+before(async () => {
+  serwer = createServer((zadanie, odpowiedz) => {
+    const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
+    const plik = join(SITE, sciezka === '/' ? 'index.html' : sciezka);
+    if (!plik.startsWith(SITE) || !existsSync(plik)) {
+      odpowiedz.writeHead(404).end();
+      return;
+    }
+    odpowiedz.writeHead(200, { 'Content-Type': typy[extname(plik)] || 'application/octet-stream' });
+    odpowiedz.end(readFileSync(plik));
+  });
+  await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
+  adres = `http://127.0.0.1:${serwer.address().port}/`;
+  katalog = mkdtempSync(join(tmpdir(), 'orvensa-web-'));
+  przegladarka = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: join(katalog, 'profil'),
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--disable-features=Translate,MediaRouter,OptimizationHints'],
+  });
+});
+
+after(async () => {
+  await przegladarka?.close();
+  serwer?.close();
+  if (katalog) rmSync(katalog, { recursive: true, force: true });
+  assert.deepEqual(bledy, [], `console errors or warnings: ${bledy.join(' | ')}`);
+});
+
+async function strona({ szerokosc = 800, wysokosc = 600, skala = 1 } = {}) {
+  const p = await przegladarka.newPage();
+  p.on('console', (w) => {
+    if (w.type() === 'error' || w.type() === 'warn') bledy.push(`${w.type()}: ${w.text()}`);
+  });
+  p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
+  await p.setViewport({ width: szerokosc, height: wysokosc, deviceScaleFactor: skala });
+  await p.goto(adres);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  return p;
+}
+
+const stan = (p) => p.evaluate(() => window.orvensa.stan());
+const kliknij = (p, id) => p.click(`#${id}`);
+
+// How many pixels of the canvas differ from the frame tool's PNG for these
+// settings and ticks.
+// The frame tool's PNG for these settings and ticks.
+function ramka(katz, katp, lambda, amp, takty) {
+  const plik = join(katalog, 'ramka.png');
+  execFileSync(KLATKA, [plik, `${katz}`, `${katp}`, `${lambda}`, `${amp}`, `${takty}`]);
+  return readFileSync(plik);
+}
+
+async function rozne(p, { katz = 330, katp = 45, lambda = 200, amp = 100, takty }) {
+  const png = ramka(katz, katp, lambda, amp, takty);
+  return p.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${b64}`;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const oczekiwany = g.getImageData(0, 0, c.width, c.height).data;
+    const rys = document.getElementById('rys1');
+    if (rys.width !== c.width || rys.height !== c.height) return -1;
+    // Read through a copy: the page's own canvas is never read back.
+    const kopia = new OffscreenCanvas(rys.width, rys.height);
+    const k = kopia.getContext('2d', { willReadFrequently: true });
+    k.drawImage(rys, 0, 0);
+    const jest = k.getImageData(0, 0, rys.width, rys.height).data;
+    let n = 0;
+    for (let i = 0; i < jest.length; i += 4) {
+      n += jest[i] !== oczekiwany[i] || jest[i + 1] !== oczekiwany[i + 1] || jest[i + 2] !== oczekiwany[i + 2];
+    }
+    return n;
+  }, png.toString('base64'));
+}
+
+test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dragging', async () => {
+  const p = await strona();
+  await kliknij(p, 'Pauza1');
+  let s = await stan(p);
+  assert.equal(s.biegnie, false);
+  assert.equal(await rozne(p, { takty: s.takty }), 0);
+
+  // Stepped through the picture's menu.
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Nastepnaklatka1');
+  assert.equal((await stan(p)).takty, s.takty + 1);
+  assert.equal(await rozne(p, { takty: s.takty + 1 }), 0);
+
+  // Keys on the focused rotation slider, and on the others.
+  await p.focus('#suwakz');
+  await p.keyboard.press('ArrowRight');
+  await p.keyboard.press('ArrowUp');
+  await p.keyboard.press('PageUp');
+  await p.focus('#suwaklambda');
+  await p.keyboard.press('End');
+  await p.keyboard.press('PageDown');
+  await p.focus('#suwakamp');
+  await p.keyboard.press('End');
+  s = await stan(p);
+  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [333, 45, 449, 150]);
+  assert.equal(await rozne(p, { katz: 333, lambda: 449, amp: 150, takty: s.takty }), 0);
+
+  // Dragging: right turns the scene, down tilts it, both clamped at the ends.
+  const r = await (await p.$('#rys1')).boundingBox();
+  await p.mouse.move(r.x + 200, r.y + 200);
+  await p.mouse.down();
+  await p.mouse.move(r.x + 230, r.y + 190, { steps: 3 });
+  await p.mouse.move(r.x + 250, r.y + 120, { steps: 3 });
+  await p.mouse.up();
+  s = await stan(p);
+  assert.deepEqual([s.katz, s.katp], [383, 0]);
+  assert.equal(await rozne(p, { katz: 383, katp: 0, lambda: 449, amp: 150, takty: s.takty }), 0);
+
+  // The mouse wheel over a slider, a notch at a time.
+  const z = await (await p.$('#suwakp')).boundingBox();
+  await p.mouse.move(z.x + z.width / 2, z.y + z.height / 2);
+  await p.mouse.wheel({ deltaY: -100 });
+  await p.mouse.wheel({ deltaY: -100 });
+  await p.waitForFunction(() => window.orvensa.stan().katp === 2);
+  await p.close();
+});
+
+test('the clock ticks 25 times a second, one core tick each', async () => {
+  const p = await strona();
+  const t0 = (await stan(p)).takty;
+  const start = Date.now();
+  await new Promise((r) => setTimeout(r, 2000));
+  const t1 = (await stan(p)).takty;
+  const sekundy = (Date.now() - start) / 1000;
+  const tempo = (t1 - t0) / sekundy;
+  assert.ok(Math.abs(tempo - 25) <= 1, `${tempo} ticks a second`);
+  await p.close();
+});
+
+test('Start, Pauza and Koniec', async () => {
+  const p = await strona();
+  await kliknij(p, 'Pauza1');
+  const t = (await stan(p)).takty;
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal((await stan(p)).takty, t);
+  await kliknij(p, 'Start1');
+  await p.waitForFunction((t) => window.orvensa.stan().takty > t + 2, {}, t);
+  await kliknij(p, 'Koniec1');
+  assert.equal(await p.$eval('#koniec', (e) => e.hidden), false);
+  assert.match(await p.$eval('#koniec', (e) => e.textContent), /zakończony/);
+  const u = (await stan(p)).takty;
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal((await stan(p)).takty, u);
+  await kliknij(p, 'ponownie');
+  const s = await stan(p);
+  assert.equal(s.biegnie, true);
+  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [330, 45, 200, 100]);
+  await p.close();
+});
+
+test('both dialogs open modally with their texts, and Escape closes them', async () => {
+  const p = await strona();
+  for (const [pozycja, dialog, tekst] of [
+    ['Opisprogramu', 'form3', 'rozchodzącą się w kierunku Y'],
+    ['Oprogramie2', 'form2', 'Miłej nauki fizyki!'],
+  ]) {
+    await kliknij(p, 'Pomoc1');
+    await kliknij(p, pozycja);
+    assert.equal(await p.$eval(`#${dialog}`, (d) => d.open && d.matches(':modal')), true);
+    assert.ok((await p.$eval(`#${dialog}`, (d) => d.textContent)).includes(tekst));
+    assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.complete && i.naturalWidth), 54);
+    await p.keyboard.press('Escape');
+    assert.equal(await p.$eval(`#${dialog}`, (d) => d.open), false);
+  }
+  assert.equal(await p.$eval('#form3 a', (a) => a.href),
+    'https://openstax.org/details/books/university-physics-volume-2');
+  await p.close();
+});
+
+test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the keys', async () => {
+  const p = await strona();
+  const pobrane = join(katalog, 'pobrane');
+  const cdp = await p.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
+  const czekaj = async (nazwa) => {
+    const plik = join(pobrane, nazwa);
+    for (let i = 0; i < 600 && !existsSync(plik); ++i) await new Promise((r) => setTimeout(r, 50));
+    return readFileSync(plik);
+  };
+
+  // Opened by the keyboard too, and "Następna klatka" only while paused.
+  await p.focus('#suwakz');
+  await p.keyboard.press('ContextMenu');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), false);
+  assert.equal(await p.$eval('#Nastepnaklatka1', (b) => b.disabled), true);
+  await p.keyboard.press('Escape');
+  await p.keyboard.down('Shift');
+  await p.keyboard.press('F10');
+  await p.keyboard.up('Shift');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), false);
+  await p.keyboard.press('Escape');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), true);
+
+  await kliknij(p, 'Pauza1');
+  const { takty } = await stan(p);
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Zapiszobraz1');
+  const png = await czekaj('fala.png');
+  const oczekiwany = ramka(330, 45, 200, 100, takty);
+  const piksele = async (dane) => p.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${b64}`;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    return [img.width, img.height, Array.from(g.getImageData(0, 0, img.width, img.height).data).join()];
+  }, dane.toString('base64'));
+  assert.deepEqual(await piksele(png), await piksele(oczekiwany));
+
+  // Cancelled: nothing is downloaded.
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Zapiszanimacje1');
+  await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await kliknij(p, 'anuluj');
+  await new Promise((r) => setTimeout(r, 1500));
+  assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);
+
+  // Whole: 250 frames, each exactly the frame tool's, and the wave untouched.
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Zapiszanimacje1');
+  const gif = await czekaj('fala.gif');
+  assert.equal((await stan(p)).takty, takty);
+  const czytnik = new GifReader(gif);
+  assert.equal(czytnik.numFrames(), 250);
+  assert.equal(czytnik.loopCount(), 0);
+  // Every frame against the frame tool's own period from the same tick.
+  const plik = join(katalog, 'wzor.gif');
+  execFileSync(KLATKA, ['--gif', plik, '330', '45', '200', '100', `${takty}`]);
+  const wzor = new GifReader(readFileSync(plik));
+  assert.equal(wzor.numFrames(), 250);
+  const a = new Uint8Array(560 * 440 * 4);
+  const b = new Uint8Array(560 * 440 * 4);
+  for (let k = 0; k < 250; ++k) {
+    czytnik.decodeAndBlitFrameRGBA(k, a);
+    wzor.decodeAndBlitFrameRGBA(k, b);
+    assert.equal(czytnik.frameInfo(k).delay, 4);
+    assert.ok(Buffer.from(a).equals(Buffer.from(b)), `frame ${k}`);
+  }
+  await p.close();
+});
+
+test('screen readers find the picture, the sliders and the group by name', async () => {
+  const p = await strona();
+  const drzewo = await p.accessibility.snapshot({ interestingOnly: false });
+  const nazwy = [];
+  const przejdz = (w) => { if (w.name) nazwy.push(`${w.role}:${w.name}`); (w.children || []).forEach(przejdz); };
+  przejdz(drzewo);
+  for (const n of ['image:Fala elektromagnetyczna', 'slider:Długość fali λ', 'slider:Amplituda',
+    'slider:Perspektywa', "slider:Obrót wokół osi 'z'", 'group:Kierunek obserwacji',
+    'menuitem:Start', 'menuitem:Pauza', 'menuitem:Koniec', 'menuitem:Pomoc']) {
+    assert.ok(nazwy.includes(n), `${n} in ${nazwy.join(' | ')}`);
+  }
+  const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
+  assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°.');
+  await p.close();
+});
+
+test('at 360 CSS pixels wide nothing is cut off', async () => {
+  const p = await strona({ szerokosc: 360, wysokosc: 740 });
+  assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 360));
+  const r = await (await p.$('#rys1')).boundingBox();
+  assert.ok(r.x >= 0 && r.x + r.width <= 360, JSON.stringify(r));
+  const s = await (await p.$('#suwakz')).boundingBox();
+  assert.ok(s.y > r.y + r.height, 'the sliders go below the picture');
+  assert.ok(s.x >= 0 && s.x + s.width <= 360);
+  await p.close();
+});
+
+test('after one visit a reload works with the network off', async () => {
+  const p = await strona();
+  await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await p.reload();
+  await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await p.setOfflineMode(true);
+  await p.reload();
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await p.waitForFunction(() => window.orvensa.stan().takty > 2);
+  await p.setOfflineMode(false);
+  await p.close();
+});

@@ -1,0 +1,230 @@
+// The running wave for a web page: a small C API over the core, called from
+// JavaScript. A page makes one wave, hands it the four settings, the clock's
+// ticks and "Start", and after each asks for the frame: the canvas's pixels
+// as RGBA bytes, converted only where they changed, with that rectangle.
+
+#include "fala.h"
+#include "klatka.h"
+#include "obraz.h"
+#include "plotno.h"
+#include "ustawienia.h"
+#include "zmiany.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace orvensa;
+
+// One wave and the frame a page shows of it.
+class FalaStrony
+{
+public:
+    FalaStrony()
+        : plotno_(szerokoscObrazu, wysokoscObrazu), pokazany_(szerokoscObrazu, wysokoscObrazu, 0),
+          rgba_(static_cast<std::size_t>(szerokoscObrazu) * wysokoscObrazu * 4, 0)
+    {
+    }
+
+    Fala fala;
+
+    // Draws the frame that is due, if one is; false when there is none.
+    bool rysuj()
+    {
+        if (fala.klatki() == narysowana_) {
+            zmiana_ = {};
+            return false;
+        }
+        narysowana_ = fala.klatki();
+        rysujKlatke(fala.scena(), plotno_);
+        const Prostokat obszar = plotno_.obszar();
+        zmiana_ = pierwsza_ ? plotno_.obraz().prostokat()
+                            : przeniesZmiany(pokazany_, plotno_.obraz(), obszar | poprzedni_);
+        if (pierwsza_) {
+            pokazany_ = plotno_.obraz();
+            pierwsza_ = false;
+        }
+        poprzedni_ = obszar;
+        naRgba(zmiana_);
+        return true;
+    }
+
+    const Prostokat &zmiana() const { return zmiana_; }
+    const std::uint8_t *rgba() const { return rgba_.data(); }
+
+private:
+    // The canvas keeps 0xffRRGGBB; a web canvas wants the bytes R, G, B, A.
+    void naRgba(const Prostokat &r)
+    {
+        const Obraz &o = pokazany_;
+        for (int y = r.y; y <= r.dol(); ++y) {
+            const Kolor *wiersz = o.wiersz(y);
+            std::uint8_t *cel =
+                rgba_.data() + (static_cast<std::size_t>(y) * o.szerokosc() + r.x) * 4;
+            for (int x = r.x; x <= r.prawa(); ++x) {
+                const Kolor c = wiersz[x];
+                *cel++ = static_cast<std::uint8_t>(c >> 16);
+                *cel++ = static_cast<std::uint8_t>(c >> 8);
+                *cel++ = static_cast<std::uint8_t>(c);
+                *cel++ = 0xff;
+            }
+        }
+    }
+
+    Plotno plotno_;
+    Obraz pokazany_;
+    std::vector<std::uint8_t> rgba_;
+    std::uint64_t narysowana_ = 0;
+    bool pierwsza_ = true;
+    Prostokat poprzedni_;
+    Prostokat zmiana_;
+};
+
+FalaStrony &f(void *uchwyt)
+{
+    return *static_cast<FalaStrony *>(uchwyt);
+}
+
+// The sliders in their order: rotation, projection, wavelength, amplitude.
+const Zakres &zakres(int suwak)
+{
+    static constexpr const Zakres *zakresy[] = {&ustawienia::katz, &ustawienia::katp,
+                                                &ustawienia::lambda, &ustawienia::amp};
+    return *zakresy[suwak < 0 || suwak > 3 ? 0 : suwak];
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void *orvensa_nowa()
+{
+    return std::make_unique<FalaStrony>().release();
+}
+
+EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *uchwyt)
+{
+    std::unique_ptr<FalaStrony>(static_cast<FalaStrony *>(uchwyt)).reset();
+}
+
+// A copy that runs on alone: the animation export's frames.
+EMSCRIPTEN_KEEPALIVE void *orvensa_kopia(void *uchwyt)
+{
+    auto kopia = std::make_unique<FalaStrony>();
+    kopia->fala = f(uchwyt).fala;
+    return kopia.release();
+}
+
+EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_katz(void *u, int v)
+{
+    f(u).fala.ustawKatz(v);
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_katp(void *u, int v)
+{
+    f(u).fala.ustawKatp(v);
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_lambda(void *u, int v)
+{
+    f(u).fala.ustawLambda(v);
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_amp(void *u, int v)
+{
+    f(u).fala.ustawAmp(v);
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_takt(void *u)
+{
+    f(u).fala.takt();
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_start(void *u)
+{
+    f(u).fala.start();
+}
+// Ticks run with only the last one's frame.
+EMSCRIPTEN_KEEPALIVE void orvensa_przewin(void *u, double ile)
+{
+    f(u).fala.przewin(static_cast<std::uint64_t>(ile));
+}
+
+EMSCRIPTEN_KEEPALIVE int orvensa_rysuj(void *u)
+{
+    return f(u).rysuj() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *orvensa_rgba(void *u)
+{
+    return f(u).rgba();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_x(void *u)
+{
+    return f(u).zmiana().x;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_y(void *u)
+{
+    return f(u).zmiana().y;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_szerokosc(void *u)
+{
+    return f(u).zmiana().pusty() ? 0 : f(u).zmiana().szerokosc;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_wysokosc(void *u)
+{
+    return f(u).zmiana().pusty() ? 0 : f(u).zmiana().wysokosc;
+}
+
+EMSCRIPTEN_KEEPALIVE int orvensa_najmniej(int suwak)
+{
+    return zakres(suwak).najmniej;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_najwiecej(int suwak)
+{
+    return zakres(suwak).najwiecej;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_domyslnie(int suwak)
+{
+    return zakres(suwak).domyslnie;
+}
+// The clock's period in milliseconds.
+EMSCRIPTEN_KEEPALIVE int orvensa_interwal()
+{
+    return static_cast<int>(ustawienia::interwalMs);
+}
+
+EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc()
+{
+    return szerokoscObrazu;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc()
+{
+    return wysokoscObrazu;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_katz(void *u)
+{
+    return f(u).fala.ustawienia().katz;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_katp(void *u)
+{
+    return f(u).fala.ustawienia().katp;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_lambda(void *u)
+{
+    return f(u).fala.ustawienia().lambda;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_amp(void *u)
+{
+    return f(u).fala.ustawienia().amp;
+}
+// A double holds every count of ticks a page will ever reach exactly.
+EMSCRIPTEN_KEEPALIVE double orvensa_takty(void *u)
+{
+    return static_cast<double>(f(u).fala.takty());
+}
+// The scene's time, which a page may show or compare.
+EMSCRIPTEN_KEEPALIVE double orvensa_czas(void *u)
+{
+    return f(u).fala.scena().czas;
+}
+
+} // extern "C"

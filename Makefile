@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
 
-.PHONY: all deps build run test deb bench bench-cpu web serve-web format clean
+.PHONY: all deps build run test deb bench bench-cpu bench-web web serve-web format clean
 
 all: build
 
@@ -38,6 +38,9 @@ bench: build
 
 bench-cpu: build
 	benchmarks/cpu.sh $(BUILD)/ui/orvensa $(BUILD)/benchmarks/orvensa-wzorzec-okna
+
+bench-web: build web
+	benchmarks/web.sh build-web/site $(BUILD)
 
 # The web edition: static files only, in build-web/site.
 web: deps

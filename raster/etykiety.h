@@ -36,7 +36,8 @@ struct Etykieta
 };
 
 // The labels of a frame, drawn once by tools/etykiety.cpp and kept as data:
-// "E" and "B" at 26 px, "X", "Y" and "Z" at 12 px, all on white.
+// "E" and "B" at 26 px, "X", "Y" and "Z" at 12 px, all on white; and the same
+// at two and three times those heights, for the frame drawn that much finer.
 std::span<const Etykieta> wypieczoneEtykiety();
 
 // The label of this text, cell height and colours, or null if there is none.

@@ -4,7 +4,7 @@
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
-#include "plotno.h"
+#include "plotnopowiekszone.h"
 #include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ namespace orvensa {
 namespace {
 
 QImage klatka(std::int32_t katz = 330, std::int32_t katp = 45, std::int32_t lambda = 200,
-              std::int32_t amp = 100, int takty = 0)
+              std::int32_t amp = 100, int takty = 0, int skala = 1)
 {
     const Fala f = testy::ustawiona(katz, katp, lambda, amp, takty);
-    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, skala);
     rysujKlatke(f.scena(), p);
     return kopiaQt(p.obraz());
 }
@@ -45,6 +45,9 @@ TEST(NarzedzieKlatki, WritesTheSameFrameAsTheLibrary)
     } przypadki[] = {
         {{plik}, klatka()},
         {{plik, "360", "90", "300", "150", "17"}, klatka(360, 90, 300, 150, 17)},
+        {{"--skala", "1", plik}, klatka()},
+        {{"--skala", "2", plik}, klatka(330, 45, 200, 100, 0, 2)},
+        {{"--skala", "3", plik, "400", "20", "300", "130", "7"}, klatka(400, 20, 300, 130, 7, 3)},
     };
     for (const auto &p : przypadki) {
         QProcess narzedzie;
@@ -70,6 +73,10 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
         {plik, "330", "45", "2x0", "100", "0"},
         {plik, "330"},
         {},
+        {"--skala", "0", plik},
+        {"--skala", "4", plik},
+        {"--skala", plik},
+        {"--skala", "2", "--gif", plik},
     };
     for (const auto &argumenty : zle) {
         QProcess narzedzie;

@@ -234,8 +234,9 @@ TEST(TextOut, ClippedAtTheEdgesAndNothingForALabelNotBaked)
     EXPECT_EQ(p.pozycja(), (Punkt{0, 0}));
 }
 
-// The frame's own labels are all there, at the heights and colours it draws them.
-TEST(TextOut, TheFramesFiveLabelsAreBaked)
+// The frame's own labels are all there, at the heights and colours it draws
+// them, and at two and three times those heights.
+TEST(TextOut, TheFramesFiveLabelsAreBakedAtEachScale)
 {
     const struct
     {
@@ -247,14 +248,17 @@ TEST(TextOut, TheFramesFiveLabelsAreBaked)
                     {"X", 12, rgb(0, 0, 0)},
                     {"Y", 12, rgb(0, 0, 0)},
                     {"Z", 12, rgb(0, 0, 0)}};
-    for (const auto &e : etykiety) {
-        const Etykieta *w =
-            znajdzEtykiete(wypieczoneEtykiety(), e.tekst, e.wysokosc, e.kolor, bialy);
-        ASSERT_NE(w, nullptr) << e.tekst;
-        EXPECT_GT(w->szerokosc, 3);
-        EXPECT_EQ(w->piksele.size(), static_cast<std::size_t>(w->szerokosc * e.wysokosc));
+    for (const int skala : {1, 2, 3}) {
+        for (const auto &e : etykiety) {
+            const Etykieta *w =
+                znajdzEtykiete(wypieczoneEtykiety(), e.tekst, e.wysokosc * skala, e.kolor, bialy);
+            ASSERT_NE(w, nullptr) << e.tekst << " x" << skala;
+            EXPECT_GT(w->szerokosc, 3 * skala);
+            EXPECT_EQ(w->piksele.size(),
+                      static_cast<std::size_t>(w->szerokosc * e.wysokosc * skala));
+        }
     }
-    EXPECT_EQ(wypieczoneEtykiety().size(), 5u);
+    EXPECT_EQ(wypieczoneEtykiety().size(), 15u);
 }
 
 } // namespace

@@ -38,15 +38,19 @@ int main(int argc, char **argv)
         {"E", 26, czerwony}, {"B", 26, niebieski}, {"Z", 12, czarny},
         {"X", 12, czarny},   {"Y", 12, czarny},
     };
+    // At the canvas's own size, and at two and three times it for screens with
+    // that many device pixels to a canvas pixel.
     std::vector<orvensa::WypieczonaEtykieta> wypieczone;
-    for (const auto &e : etykiety) {
-        auto w = orvensa::wypiecz(e.tekst, e.wysokosc, e.kolor, bialy);
-        if (!w) {
-            std::fprintf(stderr, "orvensa-etykiety: \"%s\" at %d px can't be baked\n", e.tekst,
-                         e.wysokosc);
-            return 1;
+    for (const int skala : {1, 2, 3}) {
+        for (const auto &e : etykiety) {
+            auto w = orvensa::wypiecz(e.tekst, e.wysokosc * skala, e.kolor, bialy);
+            if (!w) {
+                std::fprintf(stderr, "orvensa-etykiety: \"%s\" at %d px can't be baked\n", e.tekst,
+                             e.wysokosc * skala);
+                return 1;
+            }
+            wypieczone.push_back(std::move(*w));
         }
-        wypieczone.push_back(std::move(*w));
     }
     const std::string zrodlo = orvensa::zrodloEtykiet(wypieczone);
     const QString powod =

@@ -1,13 +1,15 @@
 // Renders one frame of the wave scene into a PNG, or one whole period from it
 // into an animated GIF:
-//   orvensa-klatka [--gif] OUT [katz katp lambda amp ticks]
+//   orvensa-klatka [--gif | --skala K] OUT [katz katp lambda amp ticks]
+// --skala draws the PNG K times finer (1 to 3), as for a screen with K device
+// pixels to a canvas pixel.
 // The angles and sizes must lie within the ranges of the program's sliders.
 
 #include "klatka.h"
 #include "animacja.h"
 #include "fala.h"
 #include "obrazqt.h"
-#include "plotno.h"
+#include "plotnopowiekszone.h"
 #include "ustawienia.h"
 #include "zapis.h"
 
@@ -63,21 +65,22 @@ void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &t
 
 int uzycie()
 {
-    std::fprintf(stderr, "usage: orvensa-klatka [--gif] OUT [katz katp lambda amp ticks]\n");
+    std::fprintf(stderr,
+                 "usage: orvensa-klatka [--gif | --skala K] OUT [katz katp lambda amp ticks]\n");
     return 2;
 }
 
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Fala &fala, bool gif, QString &powod)
+QByteArray zawartosc(const orvensa::Fala &fala, bool gif, int skala, QString &powod)
 {
     if (gif) {
         const orvensa::Animacja a = orvensa::animacjaGif(fala);
         powod = a.blad;
         return a.gif;
     }
-    orvensa::Plotno plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu);
+    orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
     orvensa::rysujKlatke(fala.scena(), plotno);
     const QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
@@ -89,7 +92,17 @@ QByteArray zawartosc(const orvensa::Fala &fala, bool gif, QString &powod)
 int main(int argc, char **argv)
 {
     const bool gif = argc > 1 && std::string_view(argv[1]) == "--gif";
-    const int pierwszy = gif ? 2 : 1;
+    const bool skalowany = argc > 2 && std::string_view(argv[1]) == "--skala";
+    long skala = 1;
+    if (skalowany) {
+        constexpr Zakres zakresSkali{"K", 1, 3};
+        const auto k = liczba(argv[2], zakresSkali);
+        if (!k) {
+            return 2;
+        }
+        skala = *k;
+    }
+    const int pierwszy = gif ? 2 : skalowany ? 3 : 1;
     const int reszta = argc - pierwszy;
     if (reszta != 1 && reszta != 6) {
         return uzycie();
@@ -114,7 +127,7 @@ int main(int argc, char **argv)
          static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])});
     fala.przewin(static_cast<std::uint64_t>(wartosci[4]));
     QString powod;
-    const QByteArray dane = zawartosc(fala, gif, powod);
+    const QByteArray dane = zawartosc(fala, gif, static_cast<int>(skala), powod);
     if (powod.isEmpty()) {
         powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie), dane);
     }

@@ -6,7 +6,7 @@
 #include "fala.h"
 #include "klatka.h"
 #include "obraz.h"
-#include "plotno.h"
+#include "plotnopowiekszone.h"
 #include "ustawienia.h"
 #include "zmiany.h"
 
@@ -20,13 +20,15 @@ namespace {
 
 using namespace orvensa;
 
-// One wave and the frame a page shows of it.
+// One wave and the frame a page shows of it, drawn at k device pixels to a
+// canvas pixel.
 class FalaStrony
 {
 public:
-    FalaStrony()
-        : plotno_(szerokoscObrazu, wysokoscObrazu), pokazany_(szerokoscObrazu, wysokoscObrazu, 0),
-          rgba_(static_cast<std::size_t>(szerokoscObrazu) * wysokoscObrazu * 4, 0)
+    explicit FalaStrony(int skala)
+        : plotno_(szerokoscObrazu, wysokoscObrazu, skala),
+          pokazany_(plotno_.obraz().szerokosc(), plotno_.obraz().wysokosc(), 0),
+          rgba_(static_cast<std::size_t>(pokazany_.szerokosc()) * pokazany_.wysokosc() * 4, 0)
     {
     }
 
@@ -54,6 +56,8 @@ public:
     }
 
     const Prostokat &zmiana() const { return zmiana_; }
+    int szerokosc() const { return pokazany_.szerokosc(); }
+    int wysokosc() const { return pokazany_.wysokosc(); }
     const std::uint8_t *rgba() const { return rgba_.data(); }
 
 private:
@@ -75,7 +79,7 @@ private:
         }
     }
 
-    Plotno plotno_;
+    PlotnoPowiekszone plotno_;
     Obraz pokazany_;
     std::vector<std::uint8_t> rgba_;
     std::uint64_t narysowana_ = 0;
@@ -101,9 +105,10 @@ const Zakres &zakres(int suwak)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void *orvensa_nowa()
+// A new wave at its defaults, drawn k times finer than the canvas (1 to 3).
+EMSCRIPTEN_KEEPALIVE void *orvensa_nowa(int skala)
 {
-    return std::make_unique<FalaStrony>().release();
+    return std::make_unique<FalaStrony>(skala < 1 ? 1 : skala > 3 ? 3 : skala).release();
 }
 
 EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *uchwyt)
@@ -111,10 +116,11 @@ EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *uchwyt)
     std::unique_ptr<FalaStrony>(static_cast<FalaStrony *>(uchwyt)).reset();
 }
 
-// A copy that runs on alone: the animation export's frames.
-EMSCRIPTEN_KEEPALIVE void *orvensa_kopia(void *uchwyt)
+// A copy that runs on alone, drawn at its own scale: the exports' frames at
+// the canvas's own size, or the page's wave on a screen of another density.
+EMSCRIPTEN_KEEPALIVE void *orvensa_kopia(void *uchwyt, int skala)
 {
-    auto kopia = std::make_unique<FalaStrony>();
+    auto kopia = std::make_unique<FalaStrony>(skala < 1 ? 1 : skala > 3 ? 3 : skala);
     kopia->fala = f(uchwyt).fala;
     return kopia.release();
 }
@@ -192,6 +198,7 @@ EMSCRIPTEN_KEEPALIVE int orvensa_interwal()
     return static_cast<int>(ustawienia::interwalMs);
 }
 
+// The canvas's size, and the frame's in device pixels.
 EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc()
 {
     return szerokoscObrazu;
@@ -199,6 +206,14 @@ EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc()
 EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc()
 {
     return wysokoscObrazu;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc_klatki(void *u)
+{
+    return f(u).szerokosc();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc_klatki(void *u)
+{
+    return f(u).wysokosc();
 }
 EMSCRIPTEN_KEEPALIVE int orvensa_katz(void *u)
 {
@@ -221,6 +236,18 @@ EMSCRIPTEN_KEEPALIVE double orvensa_takty(void *u)
 {
     return static_cast<double>(f(u).fala.takty());
 }
+// The screen tables, for a page that draws the frame itself (the yardstick
+// page of the benchmarks): records of five points of two 32-bit integers
+// each, x then y, in strzalka layout (each punkt3 is three integers; z unused).
+EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_ekran(void *u)
+{
+    return f(u).fala.scena().ekran[0].data();
+}
+EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_strzalki_ekr(void *u)
+{
+    return f(u).fala.scena().strzalki_ekr[0].data();
+}
+
 // The scene's time, which a page may show or compare.
 EMSCRIPTEN_KEEPALIVE double orvensa_czas(void *u)
 {

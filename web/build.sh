@@ -22,13 +22,13 @@ for plik in core/*.cpp raster/*.cpp web/api.cpp; do
     fi
     lista="$lista $obiekt"
 done
-# The page's module: loaded as an ES module, its memory fixed, so the views a
-# page keeps on it never go stale.
+# The page's module, loaded as an ES module. Its memory grows for the finer
+# frames of dense screens; the page takes a fresh view of it for every read.
 # shellcheck disable=SC2086
 em++ $flagi $lista -o "$wyjscie/orvensa.js" \
     -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=utworzModul -sENVIRONMENT=web \
-    -sFILESYSTEM=0 -sINITIAL_MEMORY=16777216 -sALLOW_MEMORY_GROWTH=0 \
-    -sEXPORTED_RUNTIME_METHODS=HEAPU8
+    -sFILESYSTEM=0 -sINITIAL_MEMORY=16777216 -sALLOW_MEMORY_GROWTH=1 \
+    -sEXPORTED_RUNTIME_METHODS=HEAPU8,HEAP32
 
 cp web/index.html web/styl.css web/strona.js web/manifest.webmanifest "$wyjscie/"
 cp web/node_modules/gifenc/dist/gifenc.esm.js "$wyjscie/gifenc.js"

@@ -3,7 +3,6 @@
 // core, which says what changed; the page only shows the core's pixels.
 
 import utworzModul from './orvensa.js';
-import { GIFEncoder } from './gifenc.js';
 
 const m = await utworzModul();
 const W = m._orvensa_szerokosc();
@@ -27,6 +26,11 @@ const [suwakz, suwakp, suwaklambda, suwakamp] = suwaki.map((s) => s.el);
 let fala = 0;
 let zegar = 0;
 
+// Device pixels to a canvas pixel: the frame is drawn that much finer, never
+// stretched. Ratios between whole numbers take the nearest one.
+const skalaEkranu = () => Math.min(3, Math.max(1, Math.round(window.devicePixelRatio || 1)));
+let skala = skalaEkranu();
+
 // The core's frame, as much of it as changed, onto the canvas.
 function pokaz() {
   if (!m._orvensa_rysuj(fala)) return;
@@ -38,7 +42,30 @@ function pokaz() {
 
 // The whole frame of a wave as image data over the module's memory.
 function klatka(uchwyt) {
-  return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, m._orvensa_rgba(uchwyt), W * H * 4), W, H);
+  const w = m._orvensa_szerokosc_klatki(uchwyt);
+  const h = m._orvensa_wysokosc_klatki(uchwyt);
+  return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, m._orvensa_rgba(uchwyt), w * h * 4), w, h);
+}
+
+function ustawRozmiarObrazu() {
+  rys1.width = W * skala;
+  rys1.height = H * skala;
+}
+
+// Moved to a screen of another density, the same wave goes on drawn for it.
+function sledzGestosc() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+    const nowa = skalaEkranu();
+    if (nowa !== skala && fala) {
+      const kopia = m._orvensa_kopia(fala, nowa);
+      m._orvensa_usun(fala);
+      fala = kopia;
+      skala = nowa;
+      ustawRozmiarObrazu();
+      pokaz();
+    }
+    sledzGestosc();
+  }, { once: true });
 }
 
 function opisz() {
@@ -80,7 +107,8 @@ function Koniec1Click() {
 
 function inicjuj() {
   if (fala) m._orvensa_usun(fala);
-  fala = m._orvensa_nowa();
+  fala = m._orvensa_nowa(skala);
+  ustawRozmiarObrazu();
   suwaki.forEach((s, i) => {
     s.el.min = m._orvensa_najmniej(i);
     s.el.max = m._orvensa_najwiecej(i);
@@ -217,11 +245,15 @@ document.addEventListener('pointerdown', (e) => {
   }
 });
 
+// Exactly the canvas's frame, 560 x 440, whatever the screen.
 function obrazPng() {
+  const jeden = m._orvensa_kopia(fala, 1);
+  m._orvensa_rysuj(jeden);
   const c = document.createElement('canvas');
   c.width = W;
   c.height = H;
-  c.getContext('2d').putImageData(klatka(fala), 0, 0);
+  c.getContext('2d').putImageData(klatka(jeden), 0, 0);
+  m._orvensa_usun(jeden);
   return new Promise((gotowe) => c.toBlob(gotowe, 'image/png'));
 }
 
@@ -281,7 +313,7 @@ $('Zapiszanimacje1').addEventListener('click', async () => {
 
 async function animacja(dalej) {
   const przebieg = async (naKlatke, od) => {
-    const kopia = m._orvensa_kopia(fala);
+    const kopia = m._orvensa_kopia(fala, 1);
     try {
       for (let k = 0; k < KLATEK_ANIMACJI; ++k) {
         if (k > 0) m._orvensa_takt(kopia);
@@ -312,6 +344,8 @@ async function animacja(dalej) {
     return null;
   }
   const paleta = [...numery.keys()].map((c) => [c & 0xff, (c >>> 8) & 0xff, (c >>> 16) & 0xff]);
+  // The encoder only when it is needed: it is no part of the first frame.
+  const { GIFEncoder } = await import('./gifenc.js');
   const koder = GIFEncoder();
   const indeksy = new Uint8Array(W * H);
   let pierwsza = true;
@@ -371,9 +405,12 @@ window.orvensa = {
 };
 
 inicjuj();
+sledzGestosc();
 Start1Click();
 suwakz.focus();
 document.documentElement.dataset.gotowe = '1';
+// When the first frame reached the screen, for the page's measurements.
+requestAnimationFrame(() => { window.orvensa.pierwszaKlatka = performance.now(); });
 
 // After one visit the page works with no network, and can be installed.
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -79,14 +79,14 @@ const kliknij = (p, id) => p.click(`#${id}`);
 // How many pixels of the canvas differ from the frame tool's PNG for these
 // settings and ticks.
 // The frame tool's PNG for these settings and ticks.
-function ramka(katz, katp, lambda, amp, takty) {
+function ramka(katz, katp, lambda, amp, takty, skala = 1) {
   const plik = join(katalog, 'ramka.png');
-  execFileSync(KLATKA, [plik, `${katz}`, `${katp}`, `${lambda}`, `${amp}`, `${takty}`]);
+  execFileSync(KLATKA, ['--skala', `${skala}`, plik, `${katz}`, `${katp}`, `${lambda}`, `${amp}`, `${takty}`]);
   return readFileSync(plik);
 }
 
-async function rozne(p, { katz = 330, katp = 45, lambda = 200, amp = 100, takty }) {
-  const png = ramka(katz, katp, lambda, amp, takty);
+async function rozne(p, { katz = 330, katp = 45, lambda = 200, amp = 100, takty, skala = 1 }) {
+  const png = ramka(katz, katp, lambda, amp, takty, skala);
   return p.evaluate(async (b64) => {
     const img = new Image();
     img.src = `data:image/png;base64,${b64}`;
@@ -157,6 +157,18 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.mouse.wheel({ deltaY: -100 });
   await p.waitForFunction(() => window.orvensa.stan().katp === 2);
   await p.close();
+});
+
+test('at device pixel ratios 2 and 3 the picture is the frame drawn k times finer', async () => {
+  for (const skala of [2, 3]) {
+    const p = await strona({ skala });
+    await kliknij(p, 'Pauza1');
+    const [w, h, cssW] = await p.$eval('#rys1', (c) => [c.width, c.height, c.getBoundingClientRect().width]);
+    assert.deepEqual([w, h, cssW], [560 * skala, 440 * skala, 560]);
+    const s = await stan(p);
+    assert.equal(await rozne(p, { takty: s.takty, skala }), 0, `ratio ${skala}`);
+    await p.close();
+  }
 });
 
 test('the clock ticks 25 times a second, one core tick each', async () => {

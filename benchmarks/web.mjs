@@ -1,0 +1,98 @@
+// The web edition measured in headless Chromium, in one run: the page's CPU
+// while it animates against the yardstick page that draws the same frame
+// with canvas-2D lines every tick, and how soon the first frame is on screen.
+//   node benchmarks/web.mjs SITE YARDSTICK_DIR
+
+import { createServer } from 'node:http';
+import { readFileSync, existsSync, readdirSync } from 'node:fs';
+import { join, extname } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(new URL('../web/package.json', import.meta.url));
+const puppeteer = require('puppeteer-core');
+const [SITE, WZORZEC] = process.argv.slice(2);
+const typy = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
+  '.webmanifest': 'application/manifest+json' };
+
+const serwer = createServer((q, r) => {
+  let sciezka = new URL(q.url, 'http://x').pathname;
+  let katalog = SITE;
+  if (sciezka.startsWith('/wzorzec/')) {
+    katalog = WZORZEC;
+    sciezka = sciezka.slice('/wzorzec'.length);
+  }
+  const plik = join(katalog, sciezka.endsWith('/') ? `${sciezka}index.html` : sciezka);
+  if (!existsSync(plik)) { r.writeHead(404).end(); return; }
+  r.writeHead(200, { 'Content-Type': typy[extname(plik)] || 'application/octet-stream' });
+  r.end(readFileSync(plik));
+});
+await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
+const adres = `http://127.0.0.1:${serwer.address().port}/`;
+
+const przegladarka = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium', headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+
+// CPU seconds of the browser and every process under it.
+function cpu() {
+  const dzieci = new Map();
+  const czasy = new Map();
+  for (const pid of readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      const pola = readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+      const rodzic = pola[1];
+      if (!dzieci.has(rodzic)) dzieci.set(rodzic, []);
+      dzieci.get(rodzic).push(pid);
+      czasy.set(pid, (Number(pola[11]) + Number(pola[12])) / 100);
+    } catch { /* gone meanwhile */ }
+  }
+  let suma = 0;
+  const kolejka = [String(przegladarka.process().pid)];
+  while (kolejka.length) {
+    const pid = kolejka.pop();
+    suma += czasy.get(pid) || 0;
+    kolejka.push(...(dzieci.get(pid) || []));
+  }
+  return suma;
+}
+
+async function udzialCpu(url, sekundy = 10) {
+  const p = await przegladarka.newPage();
+  await p.setViewport({ width: 800, height: 600 });
+  await p.goto(url);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await new Promise((r) => setTimeout(r, 1000));
+  const przed = cpu();
+  await new Promise((r) => setTimeout(r, sekundy * 1000));
+  const udzial = (cpu() - przed) / sekundy;
+  await p.close();
+  return udzial;
+}
+
+const strona = [];
+const wzorzec = [];
+for (let runda = 0; runda < 3; ++runda) {
+  strona.push(await udzialCpu(adres));
+  wzorzec.push(await udzialCpu(`${adres}wzorzec/`));
+}
+const srednia = (t) => t.reduce((a, b) => a + b, 0) / t.length;
+console.log(`CPU while animating: page ${(100 * srednia(strona)).toFixed(1)} %, ` +
+  `yardstick page ${(100 * srednia(wzorzec)).toFixed(1)} %, ratio ${(srednia(strona) / srednia(wzorzec)).toFixed(2)}`);
+
+const pierwsze = [];
+for (let i = 0; i < 5; ++i) {
+  const kontekst = await przegladarka.createBrowserContext();
+  const p = await kontekst.newPage();
+  await p.goto(adres);
+  await p.waitForFunction(() => window.orvensa && window.orvensa.pierwszaKlatka !== undefined);
+  pierwsze.push(await p.evaluate(() => window.orvensa.pierwszaKlatka));
+  await kontekst.close();
+}
+pierwsze.sort((a, b) => a - b);
+console.log(`first frame on screen after navigation: median ${pierwsze[2].toFixed(0)} ms ` +
+  `(${pierwsze.map((t) => t.toFixed(0)).join(', ')})`);
+await przegladarka.close();
+serwer.close();

@@ -1,0 +1,121 @@
+// The frame drawn k times finer: at k = 1 the canvas's own frame, above it
+// lines k pixels wide all along, the border whole, and never the canvas's
+// frame enlarged.
+
+#include "fala.h"
+#include "klatka.h"
+#include "plotno.h"
+#include "plotnopowiekszone.h"
+#include "scena_ustawiona.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace orvensa {
+namespace {
+
+constexpr Kolor bialy = rgb(255, 255, 255);
+constexpr Kolor szary = rgb(128, 128, 128);
+
+Obraz zwykla(const Fala &f)
+{
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(f.scena(), p);
+    return p.obraz();
+}
+
+Obraz powiekszona(const Fala &f, int k)
+{
+    PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, k);
+    rysujKlatke(f.scena(), p);
+    return p.obraz();
+}
+
+TEST(PlotnoPowiekszone, AtOneItIsTheCanvasFrame)
+{
+    for (const Fala &f :
+         {testy::ustawiona(330, 45, 200, 100, 0), testy::ustawiona(690, 90, 450, 150, 77),
+          testy::ustawiona(400, 0, 321, 123, 1234)}) {
+        EXPECT_TRUE(powiekszona(f, 1) == zwykla(f));
+    }
+}
+
+// For a line mostly along x, how many of its pixels each column holds (and
+// along y, each row), away from its ends.
+std::set<int> szerokosci(const Obraz &o, Punkt a, Punkt b, int k)
+{
+    std::set<int> wynik;
+    const bool poziomo = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
+    const int od = ((poziomo ? std::min(a.x, b.x) : std::min(a.y, b.y)) + 2) * k;
+    const int doo = ((poziomo ? std::max(a.x, b.x) : std::max(a.y, b.y)) - 1) * k;
+    for (int i = od; i < doo; ++i) {
+        int ile = 0;
+        for (int j = 0; j < (poziomo ? o.wysokosc() : o.szerokosc()); ++j) {
+            ile += (poziomo ? o.piksel(i, j) : o.piksel(j, i)) != bialy;
+        }
+        wynik.insert(ile);
+    }
+    return wynik;
+}
+
+TEST(PlotnoPowiekszone, EveryLineIsKPixelsWideAllAlong)
+{
+    const std::pair<Punkt, Punkt> linie[] = {
+        {{20, 200}, {540, 200}}, {{280, 20}, {280, 420}}, {{20, 20}, {540, 420}},
+        {{30, 400}, {530, 310}}, {{100, 30}, {190, 420}}, {{530, 50}, {40, 120}},
+    };
+    for (const int k : {2, 3}) {
+        for (const auto &[a, b] : linie) {
+            PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, k);
+            p.setPenColor(rgb(255, 0, 0));
+            p.moveTo(a.x, a.y);
+            p.lineTo(b.x, b.y);
+            EXPECT_EQ(szerokosci(p.obraz(), a, b, k), std::set<int>{k})
+                << "x" << k << ", " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+        }
+    }
+}
+
+TEST(PlotnoPowiekszone, TheFrameIsDrawnFinerNotEnlarged)
+{
+    const Fala f;
+    const Obraz raz = zwykla(f);
+    for (const int k : {2, 3}) {
+        const Obraz o = powiekszona(f, k);
+        ASSERT_EQ(o.szerokosc(), szerokoscObrazu * k);
+        ASSERT_EQ(o.wysokosc(), wysokoscObrazu * k);
+        // The border is the canvas's outermost pixels, k deep.
+        for (int x = 0; x < o.szerokosc(); x += 7) {
+            for (int g = 0; g < k; ++g) {
+                ASSERT_EQ(o.piksel(x, g), szary) << k << ": top " << x;
+                ASSERT_EQ(o.piksel(x, o.wysokosc() - 1 - g), szary) << k << ": bottom " << x;
+            }
+        }
+        EXPECT_EQ(o.piksel(k, k), bialy);
+        // Enlarged, every k x k square would be one colour; drawn finer, the
+        // diagonal lines and the labels' smooth edges cut through squares.
+        int przeciete = 0;
+        int rozne = 0;
+        for (int y = 0; y < wysokoscObrazu; ++y) {
+            for (int x = 0; x < szerokoscObrazu; ++x) {
+                const Kolor c = o.piksel(x * k, y * k);
+                bool jednolity = true;
+                for (int dy = 0; dy < k; ++dy) {
+                    for (int dx = 0; dx < k; ++dx) {
+                        jednolity = jednolity && o.piksel(x * k + dx, y * k + dy) == c;
+                    }
+                }
+                przeciete += !jednolity;
+                rozne += o.piksel(x * k + k / 2, y * k + k / 2) != raz.piksel(x, y);
+            }
+        }
+        EXPECT_GT(przeciete, 500) << k;
+        // Yet it is the same picture: the squares' centres mostly agree.
+        EXPECT_LT(rozne, szerokoscObrazu * wysokoscObrazu / 50) << k;
+    }
+}
+
+} // namespace
+} // namespace orvensa

@@ -24,10 +24,14 @@ done
 em++ $flagi "$zrodla/tests/rdzen_odcisk.cpp" $obiekty -o "$tmp/odcisk.js" \
     -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sSINGLE_FILE=1
 
+# The two seeds side by side: each run is minutes of software quad precision.
 for ziarno in 1 2026; do
-    "$natywny" "$ziarno" 100000 10000 > "$tmp/natywny.txt"
-    node "$tmp/odcisk.js" "$ziarno" 100000 10000 > "$tmp/wasm.txt"
-    [ -s "$tmp/natywny.txt" ]
-    diff -u "$tmp/natywny.txt" "$tmp/wasm.txt"
+    "$natywny" "$ziarno" 100000 10000 > "$tmp/natywny-$ziarno.txt"
+    node "$tmp/odcisk.js" "$ziarno" 100000 10000 > "$tmp/wasm-$ziarno.txt" &
+done
+wait
+for ziarno in 1 2026; do
+    [ -s "$tmp/natywny-$ziarno.txt" ]
+    diff -u "$tmp/natywny-$ziarno.txt" "$tmp/wasm-$ziarno.txt"
 done
 echo "core/ and raster/ compile with em++; the WebAssembly wave equals the native one"

@@ -34,11 +34,7 @@ public:
         pedzel_ = kolor;
         plotno_.setBrushColor(kolor);
     }
-    void setFontHeight(int wysokosc)
-    {
-        wysokoscCzcionki_ = wysokosc;
-        plotno_.setFontHeight(wysokosc * skala_);
-    }
+    void setFontHeight(int wysokosc) { plotno_.setFontHeight(wysokosc * skala_); }
     void setFontColor(Kolor kolor) { plotno_.setFontColor(kolor); }
 
     void moveTo(int x, int y) { pozycja_ = {x, y}; }
@@ -60,7 +56,6 @@ private:
     Plotno plotno_;
     Kolor pioro_ = rgb(0, 0, 0);
     Kolor pedzel_ = rgb(255, 255, 255);
-    int wysokoscCzcionki_ = 11;
     Punkt pozycja_{0, 0};
     std::vector<Punkt> figura_;
 };

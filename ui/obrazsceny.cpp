@@ -75,20 +75,13 @@ void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 
 void ObrazSceny::pokazKlatke(const Prostokat &obszar)
 {
-    if (!pokazany_) {
-        // The first frame: all of it is new.
-        pokazany_ = obraz_;
-        update();
-    } else {
-        const Prostokat r = przeniesZmiany(*pokazany_, obraz_, obszar | poprzedniObszar_);
-        QRect zmiana(r.x, r.y, r.szerokosc, r.wysokosc);
-        // Drawn at a screen's resolution, a line may reach a pixel further.
-        if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
-            zmiana.adjust(-2, -2, 2, 2);
-        }
-        update(zmiana);
+    const Prostokat r = pokazana_.pokaz(obraz_, obszar);
+    QRect zmiana(r.x, r.y, r.szerokosc, r.wysokosc);
+    // Drawn at a screen's resolution, a line may reach a pixel further.
+    if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
+        zmiana.adjust(-2, -2, 2, 2);
     }
-    poprzedniObszar_ = obszar;
+    update(zmiana);
 }
 
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)

@@ -2,6 +2,7 @@
 
 #include "obraz.h"
 #include "scena.h"
+#include "zmiany.h"
 
 #include <QImage>
 #include <QPoint>
@@ -43,9 +44,7 @@ private:
     // The canvas's own pixels, not a copy of them.
     const QImage widok_;
     const Scena &scena_;
-    Prostokat poprzedniObszar_;
-    // The frame as the screen has it, to tell what changed.
-    std::optional<Obraz> pokazany_;
+    PokazanaKlatka pokazana_;
     // Where the pointer was at the last step of a drag, while one goes on.
     std::optional<QPoint> przeciaganie_;
 };

@@ -27,8 +27,7 @@ class FalaStrony
 public:
     explicit FalaStrony(int skala)
         : plotno_(szerokoscObrazu, wysokoscObrazu, skala),
-          pokazany_(plotno_.obraz().szerokosc(), plotno_.obraz().wysokosc(), 0),
-          rgba_(static_cast<std::size_t>(pokazany_.szerokosc()) * pokazany_.wysokosc() * 4, 0)
+          rgba_(static_cast<std::size_t>(szerokosc()) * wysokosc() * 4, 0)
     {
     }
 
@@ -43,28 +42,21 @@ public:
         }
         narysowana_ = fala.klatki();
         rysujKlatke(fala.scena(), plotno_);
-        const Prostokat obszar = plotno_.obszar();
-        zmiana_ = pierwsza_ ? plotno_.obraz().prostokat()
-                            : przeniesZmiany(pokazany_, plotno_.obraz(), obszar | poprzedni_);
-        if (pierwsza_) {
-            pokazany_ = plotno_.obraz();
-            pierwsza_ = false;
-        }
-        poprzedni_ = obszar;
+        zmiana_ = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
         naRgba(zmiana_);
         return true;
     }
 
     const Prostokat &zmiana() const { return zmiana_; }
-    int szerokosc() const { return pokazany_.szerokosc(); }
-    int wysokosc() const { return pokazany_.wysokosc(); }
+    int szerokosc() const { return plotno_.obraz().szerokosc(); }
+    int wysokosc() const { return plotno_.obraz().wysokosc(); }
     const std::uint8_t *rgba() const { return rgba_.data(); }
 
 private:
     // The canvas keeps 0xffRRGGBB; a web canvas wants the bytes R, G, B, A.
     void naRgba(const Prostokat &r)
     {
-        const Obraz &o = pokazany_;
+        const Obraz &o = plotno_.obraz();
         for (int y = r.y; y <= r.dol(); ++y) {
             const Kolor *wiersz = o.wiersz(y);
             std::uint8_t *cel =
@@ -80,11 +72,9 @@ private:
     }
 
     PlotnoPowiekszone plotno_;
-    Obraz pokazany_;
+    PokazanaKlatka pokazana_;
     std::vector<std::uint8_t> rgba_;
     std::uint64_t narysowana_ = 0;
-    bool pierwsza_ = true;
-    Prostokat poprzedni_;
     Prostokat zmiana_;
 };
 
@@ -148,11 +138,6 @@ EMSCRIPTEN_KEEPALIVE void orvensa_takt(void *u)
 EMSCRIPTEN_KEEPALIVE void orvensa_start(void *u)
 {
     f(u).fala.start();
-}
-// Ticks run with only the last one's frame.
-EMSCRIPTEN_KEEPALIVE void orvensa_przewin(void *u, double ile)
-{
-    f(u).fala.przewin(static_cast<std::uint64_t>(ile));
 }
 
 EMSCRIPTEN_KEEPALIVE int orvensa_rysuj(void *u)
@@ -246,12 +231,6 @@ EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_ekran(void *u)
 EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_strzalki_ekr(void *u)
 {
     return f(u).fala.scena().strzalki_ekr[0].data();
-}
-
-// The scene's time, which a page may show or compare.
-EMSCRIPTEN_KEEPALIVE double orvensa_czas(void *u)
-{
-    return f(u).fala.scena().czas;
 }
 
 } // extern "C"

@@ -37,7 +37,21 @@ function pokaz() {
   const w = m._orvensa_zmiana_szerokosc(fala);
   const h = m._orvensa_zmiana_wysokosc(fala);
   if (w === 0 || h === 0) return;
-  ctx.putImageData(klatka(fala), 0, 0, m._orvensa_zmiana_x(fala), m._orvensa_zmiana_y(fala), w, h);
+  ctx.putImageData(klatkaFali(), 0, 0, m._orvensa_zmiana_x(fala), m._orvensa_zmiana_y(fala), w, h);
+}
+
+// The shown wave's image data, made once rather than every tick: again only
+// when its pixels lie elsewhere (another wave, another size) or the module's
+// memory has grown and moved.
+let widok = null;
+function klatkaFali() {
+  const piksele = m._orvensa_rgba(fala);
+  const szerokosc = m._orvensa_szerokosc_klatki(fala);
+  if (!widok || widok.piksele !== piksele || widok.szerokosc !== szerokosc ||
+      widok.pamiec !== m.HEAPU8.buffer) {
+    widok = { piksele, szerokosc, pamiec: m.HEAPU8.buffer, dane: klatka(fala) };
+  }
+  return widok.dane;
 }
 
 // The whole frame of a wave as image data over the module's memory.

@@ -83,7 +83,7 @@ console.log(`CPU while animating: page ${(100 * srednia(strona)).toFixed(1)} %, 
   `yardstick page ${(100 * srednia(wzorzec)).toFixed(1)} %, ratio ${(srednia(strona) / srednia(wzorzec)).toFixed(2)}`);
 
 const pierwsze = [];
-for (let i = 0; i < 5; ++i) {
+for (let i = 0; i < 9; ++i) {
   const kontekst = await przegladarka.createBrowserContext();
   const p = await kontekst.newPage();
   await p.goto(adres);
@@ -92,7 +92,7 @@ for (let i = 0; i < 5; ++i) {
   await kontekst.close();
 }
 pierwsze.sort((a, b) => a - b);
-console.log(`first frame on screen after navigation: median ${pierwsze[2].toFixed(0)} ms ` +
+console.log(`first frame on screen after navigation: median ${pierwsze[4].toFixed(0)} ms ` +
   `(${pierwsze.map((t) => t.toFixed(0)).join(', ')})`);
 await przegladarka.close();
 serwer.close();

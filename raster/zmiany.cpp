@@ -1,6 +1,7 @@
 #include "zmiany.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace orvensa {
@@ -57,6 +58,47 @@ Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &ob
         const int prawa = ostatniaRozna(stary, biezacy, lewa, r.prawa());
         std::memcpy(stary + lewa, biezacy + lewa,
                     static_cast<std::size_t>(prawa - lewa + 1) * sizeof(Kolor));
+        zmienione = zmienione | Prostokat::zRogow(lewa, y, prawa, y);
+    }
+    return zmienione;
+}
+
+} // namespace orvensa
+
+namespace orvensa {
+
+Kolor naRgba(Kolor c)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
+    } else {
+        return (c << 8) | 0xffu;
+    }
+}
+
+// One pixel at a time: a library compare of blocks has nothing to compare
+// against before the conversion, and in WebAssembly it goes byte by byte.
+Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar)
+{
+    Prostokat zmienione;
+    const Prostokat r = obszar & nowy.prostokat();
+    for (int y = r.y; y <= r.dol(); ++y) {
+        Kolor *stary = pokazany.wiersz(y);
+        const Kolor *biezacy = nowy.wiersz(y);
+        int lewa = r.x;
+        while (lewa <= r.prawa() && stary[lewa] == naRgba(biezacy[lewa])) {
+            ++lewa;
+        }
+        if (lewa > r.prawa()) {
+            continue;
+        }
+        int prawa = r.prawa();
+        while (prawa > lewa && stary[prawa] == naRgba(biezacy[prawa])) {
+            --prawa;
+        }
+        for (int x = lewa; x <= prawa; ++x) {
+            stary[x] = naRgba(biezacy[x]);
+        }
         zmienione = zmienione | Prostokat::zRogow(lewa, y, prawa, y);
     }
     return zmienione;

@@ -12,28 +12,47 @@ namespace orvensa {
 // equals the new frame. Both images are of one size.
 Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar);
 
+// A pixel as a web canvas keeps it: the bytes R, G, B, A in memory.
+Kolor naRgba(Kolor c);
+
+// The same for a shown frame kept as naRgba() of the new one's pixels: found
+// and converted in one pass, for a page that hands the shown frame on as is.
+Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar);
+
 // The frame as a screen shows it, for a front end that repaints only what
 // changed: each new frame, with the part of it drawn over the background,
 // gives the rectangle to repaint (all of it the first time).
 class PokazanaKlatka
 {
 public:
+    // How the shown frame keeps its pixels: as the new frames do, or as RGBA bytes.
+    enum class Piksele { jakKlatka, rgba };
+
+    explicit PokazanaKlatka(Piksele piksele = Piksele::jakKlatka) : piksele_(piksele) {}
+
     Prostokat pokaz(const Obraz &nowy, const Prostokat &obszar)
     {
+        const Prostokat wszystko = obszar | poprzedniObszar_;
+        poprzedniObszar_ = obszar;
+        if (piksele_ == Piksele::rgba) {
+            if (!pokazany_) {
+                pokazany_.emplace(nowy.szerokosc(), nowy.wysokosc(), 0);
+                return przeniesZmianyRgba(*pokazany_, nowy, nowy.prostokat());
+            }
+            return przeniesZmianyRgba(*pokazany_, nowy, wszystko);
+        }
         if (!pokazany_) {
             pokazany_ = nowy;
-            poprzedniObszar_ = obszar;
             return nowy.prostokat();
         }
-        const Prostokat zmiana = przeniesZmiany(*pokazany_, nowy, obszar | poprzedniObszar_);
-        poprzedniObszar_ = obszar;
-        return zmiana;
+        return przeniesZmiany(*pokazany_, nowy, wszystko);
     }
 
     // Empty until the first frame.
     const std::optional<Obraz> &obraz() const { return pokazany_; }
 
 private:
+    Piksele piksele_;
     std::optional<Obraz> pokazany_;
     // Outside this and the new frame's part, the two frames are both background.
     Prostokat poprzedniObszar_;

@@ -6,10 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace orvensa {
 namespace {
+
+Obraz rgbaZ(const Obraz &o)
+{
+    Obraz wynik = o;
+    std::transform(o.dane(), o.dane() + o.szerokosc() * o.wysokosc(), wynik.dane(), naRgba);
+    return wynik;
+}
+
+TEST(PrzeniesZmiany, RgbaIsTheCanvasByteOrder)
+{
+    const Kolor c = naRgba(rgb(0x12, 0x34, 0x56));
+    unsigned char bajty[4];
+    std::memcpy(bajty, &c, sizeof c);
+    EXPECT_EQ(bajty[0], 0x12);
+    EXPECT_EQ(bajty[1], 0x34);
+    EXPECT_EQ(bajty[2], 0x56);
+    EXPECT_EQ(bajty[3], 0xff);
+}
 
 TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
 {
@@ -32,8 +51,12 @@ TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
             nowy.ustaw(p.x, p.y, rgb(proba % 256, 0, i % 256));
         }
         const Obraz przed = pokazany;
+        Obraz pokazanyRgba = rgbaZ(pokazany);
         const Prostokat region = przeniesZmiany(pokazany, nowy, obszar);
         ASSERT_TRUE(pokazany == nowy) << proba;
+        // The page's shown frame, kept as RGBA, repaints the very same rectangle.
+        EXPECT_EQ(przeniesZmianyRgba(pokazanyRgba, nowy, obszar), region) << proba;
+        ASSERT_TRUE(pokazanyRgba == rgbaZ(nowy)) << proba;
         EXPECT_EQ(region.pusty(), przed == nowy) << proba;
         EXPECT_TRUE(obszar.zawiera(region) || region.pusty()) << proba;
         for (int py = 0; py < 60; ++py) {

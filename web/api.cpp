@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -25,11 +24,7 @@ using namespace orvensa;
 class FalaStrony
 {
 public:
-    explicit FalaStrony(int skala)
-        : plotno_(szerokoscObrazu, wysokoscObrazu, skala),
-          rgba_(static_cast<std::size_t>(szerokosc()) * wysokosc() * 4, 0)
-    {
-    }
+    explicit FalaStrony(int skala) : plotno_(szerokoscObrazu, wysokoscObrazu, skala) {}
 
     Fala fala;
 
@@ -43,37 +38,23 @@ public:
         narysowana_ = fala.klatki();
         rysujKlatke(fala.scena(), plotno_);
         zmiana_ = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
-        naRgba(zmiana_);
         return true;
     }
 
     const Prostokat &zmiana() const { return zmiana_; }
     int szerokosc() const { return plotno_.obraz().szerokosc(); }
     int wysokosc() const { return plotno_.obraz().wysokosc(); }
-    const std::uint8_t *rgba() const { return rgba_.data(); }
-
-private:
-    // The canvas keeps 0xffRRGGBB; a web canvas wants the bytes R, G, B, A.
-    void naRgba(const Prostokat &r)
+    // The shown frame's bytes R, G, B, A, as a canvas takes them; null until
+    // the first frame is drawn.
+    const std::uint8_t *rgba() const
     {
-        const Obraz &o = plotno_.obraz();
-        for (int y = r.y; y <= r.dol(); ++y) {
-            const Kolor *wiersz = o.wiersz(y);
-            std::uint8_t *cel =
-                rgba_.data() + (static_cast<std::size_t>(y) * o.szerokosc() + r.x) * 4;
-            for (int x = r.x; x <= r.prawa(); ++x) {
-                const Kolor c = wiersz[x];
-                *cel++ = static_cast<std::uint8_t>(c >> 16);
-                *cel++ = static_cast<std::uint8_t>(c >> 8);
-                *cel++ = static_cast<std::uint8_t>(c);
-                *cel++ = 0xff;
-            }
-        }
+        const auto &obraz = pokazana_.obraz();
+        return obraz ? reinterpret_cast<const std::uint8_t *>(obraz->dane()) : nullptr;
     }
 
+private:
     PlotnoPowiekszone plotno_;
-    PokazanaKlatka pokazana_;
-    std::vector<std::uint8_t> rgba_;
+    PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
     std::uint64_t narysowana_ = 0;
     Prostokat zmiana_;
 };

@@ -22,6 +22,7 @@ std::span<const Etap> lancuch(Wejscie wejscie)
     case Wejscie::dlugoscFali:
     case Wejscie::takt:
     case Wejscie::start:
+    case Wejscie::czas:
         return odEm;
     case Wejscie::obrot:
         return odObrotz;
@@ -79,7 +80,36 @@ void Fala::takt()
 
 void Fala::start()
 {
+    poprzednieCzasy_.clear();
     uruchom(Wejscie::start);
+}
+
+bool Fala::cofnij()
+{
+    if (poprzednieCzasy_.empty()) {
+        return false;
+    }
+    scena_.czas = poprzednieCzasy_.back();
+    poprzednieCzasy_.pop_back();
+    --takty_;
+    uruchom(Wejscie::czas);
+    return true;
+}
+
+void Fala::odPoczatku()
+{
+    poprzednieCzasy_.clear();
+    scena_.czas = 0.0;
+    takty_ = 0;
+    uruchom(Wejscie::czas);
+}
+
+void Fala::zapamietajCzas()
+{
+    if (poprzednieCzasy_.size() == pamiecTaktow) {
+        poprzednieCzasy_.pop_front();
+    }
+    poprzednieCzasy_.push_back(scena_.czas);
 }
 
 void Fala::przewin(std::uint64_t ile)
@@ -88,6 +118,7 @@ void Fala::przewin(std::uint64_t ile)
         return;
     }
     for (std::uint64_t t = 0; t < ile; ++t) {
+        zapamietajCzas();
         scena_.krokczasu(ustawienia::interwalMs);
     }
     takty_ += ile;

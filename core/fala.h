@@ -3,7 +3,9 @@
 #include "scena.h"
 #include "ustawienia.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 
 namespace orvensa {
@@ -12,7 +14,8 @@ namespace orvensa {
 enum class Etap { uklad, em, obrotz, rysuj };
 
 // What can make the scene change.
-enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start };
+// czas is the time set back: a step back or from the start.
+enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start, czas };
 
 // The stages an input re-runs: from the first that reads what it changed.
 std::span<const Etap> lancuch(Wejscie wejscie);
@@ -24,6 +27,7 @@ std::span<const Etap> lancuch(Wejscie wejscie);
 //   rotation   -> obrotz, rysuj       wavelength -> em, obrotz, rysuj
 //   projection -> rysuj               amplitude  -> uklad, em, obrotz, rysuj
 //   tick       -> krokczasu, em, obrotz, rysuj    Start -> em, obrotz, rysuj
+//   time set back (a step back, from the start)   -> em, obrotz, rysuj
 // A setting is held to its slider's range.
 class Fala
 {
@@ -35,7 +39,8 @@ public:
 
     const Scena &scena() const { return scena_; }
     Ustawienia ustawienia() const;
-    // Ticks since start-up.
+    // Ticks from time 0 to the frame in the tables: one more with each tick,
+    // one fewer with a step back, none from the start.
     std::uint64_t takty() const { return takty_; }
     // Frames due so far: one at the end of every chain. A caller that keeps the
     // number it last drew knows whether the screen tables hold a new frame.
@@ -53,10 +58,30 @@ public:
     // running each tick in turn, since every stage rewrites its tables whole.
     void przewin(std::uint64_t ile);
 
+    // Back to the frame before the last tick, with exactly the time it had
+    // (kept, never recomputed); false when no earlier time is kept. The times
+    // of every tick since the last start are kept, up to pamiecTaktow.
+    bool cofnij();
+    bool moznaCofnac() const { return !poprzednieCzasy_.empty(); }
+    // "Od początku": the time back to 0, the settings as they are.
+    void odPoczatku();
+
+    // How fast the wall clock runs the ticks; the ticks stay as they are.
+    ustawienia::Tempo tempo() const { return tempo_; }
+    void ustawTempo(ustawienia::Tempo tempo) { tempo_ = tempo; }
+    // The wall clock's period, in milliseconds.
+    std::uint32_t interwal() const { return ustawienia::interwalZegara(tempo_); }
+
+    // An hour of ticks at the normal tempo.
+    static constexpr std::size_t pamiecTaktow = 90000;
+
 private:
     void uruchom(Wejscie wejscie);
+    void zapamietajCzas();
 
     Scena scena_;
+    std::deque<double> poprzednieCzasy_;
+    ustawienia::Tempo tempo_ = ustawienia::Tempo::normalne;
     std::uint64_t takty_ = 0;
     std::uint64_t klatki_ = 0;
 };

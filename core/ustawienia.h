@@ -48,6 +48,23 @@ inline constexpr Ustawienia domyslne{katz.domyslnie, katp.domyslnie, lambda.domy
 // in seconds, 0.08 (Scena::krokczasu), whatever the wall clock does.
 inline constexpr std::uint32_t interwalMs = 40;
 
+// Slow motion for a class: the wall clock waits longer between ticks, and
+// each tick is still the same 40 ms step of the scene.
+enum class Tempo { normalne, wolniej, powoli };
+
+constexpr std::uint32_t interwalZegara(Tempo tempo)
+{
+    switch (tempo) {
+    case Tempo::wolniej:
+        return interwalMs * 2;
+    case Tempo::powoli:
+        return interwalMs * 4;
+    case Tempo::normalne:
+        break;
+    }
+    return interwalMs;
+}
+
 } // namespace ustawienia
 
 } // namespace orvensa

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,7 @@ TEST(Lancuchy, EachInputRerunsFromTheFirstStageThatReadsWhatItChanged)
         {Wejscie::start, {E::em, E::obrotz, E::rysuj}},
         {Wejscie::obrot, {E::obrotz, E::rysuj}},
         {Wejscie::perspektywa, {E::rysuj}},
+        {Wejscie::czas, {E::em, E::obrotz, E::rysuj}},
     };
     for (const auto &w : tabela) {
         EXPECT_EQ(etapy(w.wejscie), w.etapy) << static_cast<int>(w.wejscie);
@@ -177,6 +179,102 @@ TEST(Fala, ACopyRunsOnWithoutMovingTheOriginal)
     EXPECT_TRUE(f.scena() == przed);
     EXPECT_EQ(f.takty(), 1u);
     EXPECT_EQ(kopia.takty(), 11u);
+}
+
+// Slow motion changes only the wall clock: the ticks and their frames are the
+// same at every tempo.
+TEST(Tempo, OnlyTheWallClockSlowsDown)
+{
+    using ustawienia::Tempo;
+    const struct
+    {
+        Tempo tempo;
+        std::uint32_t interwal;
+    } tempa[] = {{Tempo::normalne, 40}, {Tempo::wolniej, 80}, {Tempo::powoli, 160}};
+    Fala normalnie;
+    for (int t = 0; t < 100; ++t) {
+        normalnie.takt();
+    }
+    for (const auto &t : tempa) {
+        Fala f;
+        f.ustawTempo(t.tempo);
+        EXPECT_EQ(f.tempo(), t.tempo);
+        EXPECT_EQ(f.interwal(), t.interwal);
+        for (int i = 0; i < 100; ++i) {
+            f.takt();
+        }
+        EXPECT_TRUE(f.scena() == normalnie.scena()) << t.interwal;
+        EXPECT_EQ(f.takty(), 100u);
+    }
+}
+
+// Stepping back gives each earlier frame again, time bits and all, with the
+// settings in place, back to the last start; then there is nothing to step to.
+TEST(Cofanie, ReturnsExactlyToEachEarlierFrameBackToTheLastStart)
+{
+    Fala f({420, 30, 260, 120});
+    for (int t = 0; t < 7; ++t) {
+        f.takt();
+    }
+    f.start();
+    EXPECT_FALSE(f.moznaCofnac());
+    std::vector<Scena> klatki{f.scena()};
+    for (int t = 0; t < 300; ++t) {
+        t % 3 == 0 ? f.przewin(2) : f.takt();
+        klatki.push_back(f.scena());
+    }
+    const std::uint64_t takty = f.takty();
+    std::uint64_t cofniete = 0;
+    for (std::size_t k = klatki.size() - 1; k > 0; --k) {
+        const std::uint64_t doNarysowania = f.klatki();
+        // Two ticks at once leave a frame between that was never drawn.
+        const bool podwojny = (k - 1) % 3 == 0;
+        ASSERT_TRUE(f.cofnij()) << k;
+        cofniete += 1;
+        if (podwojny) {
+            ASSERT_TRUE(f.cofnij()) << k;
+            cofniete += 1;
+        }
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(f.scena().czas),
+                  std::bit_cast<std::uint64_t>(klatki[k - 1].czas))
+            << k;
+        ASSERT_TRUE(f.scena() == klatki[k - 1]) << k;
+        EXPECT_EQ(f.klatki(), doNarysowania + (podwojny ? 2 : 1));
+    }
+    EXPECT_EQ(f.takty(), takty - cofniete);
+    EXPECT_EQ(f.takty(), 7u);
+    EXPECT_FALSE(f.moznaCofnac());
+    const std::uint64_t klatkiNaKoniec = f.klatki();
+    EXPECT_FALSE(f.cofnij());
+    EXPECT_TRUE(f.scena() == klatki.front());
+    EXPECT_EQ(f.klatki(), klatkiNaKoniec);
+
+    // A slider moved while paused: the step back keeps it.
+    f.takt();
+    f.ustawLambda(400);
+    ASSERT_TRUE(f.cofnij());
+    Fala wzor({420, 30, 400, 120});
+    wzor.przewin(7);
+    EXPECT_TRUE(f.scena() == wzor.scena());
+}
+
+TEST(Cofanie, FromTheStartTheTimeIsZeroAndTheSettingsStay)
+{
+    const Ustawienia u{500, 70, 350, 140};
+    Fala f;
+    f.przewin(123);
+    f.ustawKatz(u.katz);
+    f.ustawKatp(u.katp);
+    f.ustawLambda(u.lambda);
+    f.ustawAmp(u.amp);
+    const std::uint64_t klatki = f.klatki();
+    f.odPoczatku();
+    EXPECT_TRUE(f.scena() == Fala(u).scena());
+    EXPECT_EQ(f.scena().czas, 0.0);
+    EXPECT_EQ(f.takty(), 0u);
+    EXPECT_EQ(f.klatki(), klatki + 1);
+    EXPECT_FALSE(f.moznaCofnac());
+    EXPECT_EQ(f.ustawienia(), u);
 }
 
 } // namespace

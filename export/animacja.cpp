@@ -1,7 +1,7 @@
 #include "animacja.h"
 
 #include "klatka.h"
-#include "plotno.h"
+#include "plotnopowiekszone.h"
 #include "zmiany.h"
 
 #include <gif_lib.h>
@@ -23,7 +23,10 @@ constexpr int kolorowPalety = 256;
 class Klatki
 {
 public:
-    explicit Klatki(const Fala &fala) : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu) {}
+    Klatki(const Fala &fala, int skala)
+        : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala)
+    {
+    }
 
     const Obraz &nastepna()
     {
@@ -38,7 +41,7 @@ public:
 
 private:
     Fala fala_;
-    Plotno plotno_;
+    PlotnoPowiekszone plotno_;
     bool pierwsza_ = true;
 };
 
@@ -103,7 +106,10 @@ QString bladGif(const GifFileType *gif)
 class Koder
 {
 public:
-    explicit Koder(const Paleta &paleta) : paleta_(paleta) {}
+    Koder(const Paleta &paleta, int szerokosc, int wysokosc)
+        : paleta_(paleta), szerokosc_(szerokosc), wysokosc_(wysokosc)
+    {
+    }
 
     QString otworz()
     {
@@ -121,8 +127,8 @@ public:
         }
         const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> mapa(
             GifMakeMapObject(kolorowPalety, kolory.data()), &GifFreeMapObject);
-        if (!mapa || EGifPutScreenDesc(gif_.get(), szerokoscObrazu, wysokoscObrazu, 8, 0,
-                                       mapa.get()) == GIF_ERROR) {
+        if (!mapa ||
+            EGifPutScreenDesc(gif_.get(), szerokosc_, wysokosc_, 8, 0, mapa.get()) == GIF_ERROR) {
             return bladGif(gif_.get());
         }
         // The application extension that makes viewers loop for ever.
@@ -184,6 +190,8 @@ public:
 
 private:
     const Paleta &paleta_;
+    int szerokosc_;
+    int wysokosc_;
     QByteArray dane_;
     std::unique_ptr<GifFileType, Zamknij> gif_;
     std::optional<Obraz> poprzedni_;
@@ -191,7 +199,7 @@ private:
 
 } // namespace
 
-Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep)
+Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep, int skala)
 {
     // Both passes start from this copy: the caller's wave may move on meanwhile
     // (a window's clock ticks while the progress is shown).
@@ -200,7 +208,8 @@ Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep)
     const auto dalej = [&](int zrobione) { return !postep || postep(zrobione, wszystkie); };
 
     Paleta paleta;
-    Klatki naPalete(fala);
+    skala = std::clamp(skala, 1, 3);
+    Klatki naPalete(fala, skala);
     std::optional<Obraz> poprzednia;
     for (int k = 0; k < klatekAnimacji; ++k) {
         const Obraz &klatka = naPalete.nastepna();
@@ -213,11 +222,11 @@ Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep)
         }
     }
 
-    Koder koder(paleta);
+    Koder koder(paleta, szerokoscObrazu * skala, wysokoscObrazu * skala);
     if (const QString blad = koder.otworz(); !blad.isEmpty()) {
         return {{}, blad};
     }
-    Klatki doZapisu(fala);
+    Klatki doZapisu(fala, skala);
     for (int k = 0; k < klatekAnimacji; ++k) {
         if (const QString blad = koder.dodaj(doZapisu.nastepna()); !blad.isEmpty()) {
             return {{}, blad};

@@ -29,6 +29,7 @@ using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 // picture the window would show, all in one global palette. It works on a
 // copy of the wave; a frame of more than 256 colours is refused, not
 // approximated. Runs the frames twice (once for the palette, once to encode).
-Animacja animacjaGif(const Fala &fala, const PostepAnimacji &postep = {});
+// Drawn skala times finer (1 to 3) for a larger picture, never enlarged.
+Animacja animacjaGif(const Fala &fala, const PostepAnimacji &postep = {}, int skala = 1);
 
 } // namespace orvensa

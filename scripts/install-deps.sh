@@ -18,6 +18,7 @@ libbenchmark-dev
 xvfb
 xauth
 xdotool
+x11-utils
 imagemagick
 fonts-liberation
 fonts-liberation2

@@ -6,7 +6,7 @@
 #include "gif_odczyt.h"
 #include "klatka.h"
 #include "obrazqt.h"
-#include "plotno.h"
+#include "plotnopowiekszone.h"
 #include "scena_ustawiona.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,14 @@ namespace {
 using testy::ustawiona;
 
 // Frame k is the picture after k more ticks of the clock.
-void sprawdzOkres(const QByteArray &gif, Fala f)
+void sprawdzOkres(const QByteArray &gif, Fala f, int skala = 1)
 {
     const testy::OdczytanyGif odczyt = testy::odczytajGif(gif);
     ASSERT_TRUE(odczyt.poprawny);
     ASSERT_EQ(odczyt.klatki.size(), 250u);
     EXPECT_TRUE(odczyt.petlaBezKonca);
     EXPECT_LE(odczyt.kolorowPalety, 256);
-    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
     for (int k = 0; k < 250; ++k) {
         if (k > 0) {
             f.takt();
@@ -81,6 +81,23 @@ TEST(NarzedzieKlatki, WritesTheAnimationItsFirstFrameAfterTheTicks)
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     sprawdzOkres(f.readAll(), ustawiona(400, 30, 321, 123, 77));
+}
+
+// For a slide: every frame drawn twice as fine, not enlarged.
+TEST(NarzedzieKlatki, WritesTheAnimationDrawnFinerForALargerPicture)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
+    QProcess narzedzie;
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                    {QStringLiteral("--skala"), QStringLiteral("2"), QStringLiteral("--gif"), plik,
+                     QStringLiteral("600"), QStringLiteral("70"), QStringLiteral("250"),
+                     QStringLiteral("110"), QStringLiteral("5")});
+    ASSERT_TRUE(narzedzie.waitForFinished(120000));
+    EXPECT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    sprawdzOkres(f.readAll(), ustawiona(600, 70, 250, 110, 5), 2);
 }
 
 } // namespace

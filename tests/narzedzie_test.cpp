@@ -76,15 +76,54 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
         {"--skala", "0", plik},
         {"--skala", "4", plik},
         {"--skala", plik},
-        {"--skala", "2", "--gif", plik},
+        {plik, "--skala"},
+        // An option it doesn't know is never taken for the file's name.
+        {"-x"},
+        {"--pomoc"},
+        {"-", plik},
+        {plik, "--gif=tak"},
     };
     for (const auto &argumenty : zle) {
         QProcess narzedzie;
+        narzedzie.setWorkingDirectory(katalog.path());
         narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
         ASSERT_TRUE(narzedzie.waitForFinished(30000));
         EXPECT_EQ(narzedzie.exitCode(), 2) << argumenty.join(' ').toStdString();
-        EXPECT_FALSE(QFile::exists(plik));
+        EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << argumenty.join(' ').toStdString();
     }
+}
+
+// --help and --version answer in Polish on stdout and write no file; after
+// "--" a name that begins with "-" is a file's name.
+TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
+{
+    QTemporaryDir katalog;
+    const struct
+    {
+        QStringList argumenty;
+        const char *odpowiedz;
+    } pytania[] = {
+        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--] PLIK"},
+        {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
+        {{"--version"}, "orvensa-klatka 1.0.0\n"},
+    };
+    for (const auto &p : pytania) {
+        QProcess narzedzie;
+        narzedzie.setWorkingDirectory(katalog.path());
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), p.argumenty);
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        EXPECT_EQ(narzedzie.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(narzedzie.readAllStandardOutput())
+                        .contains(QString::fromUtf8(p.odpowiedz)))
+            << p.argumenty.join(' ').toStdString();
+        EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << p.argumenty.join(' ').toStdString();
+    }
+    QProcess narzedzie;
+    narzedzie.setWorkingDirectory(katalog.path());
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), {"--", "--help"});
+    ASSERT_TRUE(narzedzie.waitForFinished(30000));
+    EXPECT_EQ(narzedzie.exitCode(), 0);
+    EXPECT_EQ(QImage(katalog.filePath("--help")).convertToFormat(QImage::Format_RGB32), klatka());
 }
 
 } // namespace

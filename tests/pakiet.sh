@@ -33,7 +33,8 @@ waliduj() {
     wynik=$(desktop-file-validate "$root/share/applications/$id.desktop" 2>&1) ||
         fail "desktop-file-validate: $wynik"
     [ -z "$wynik" ] || fail "desktop-file-validate reported: $wynik"
-    for plik in bin/orvensa share/man/man1/orvensa.1.gz share/doc/orvensa/copyright; do
+    for plik in bin/orvensa bin/orvensa-klatka share/man/man1/orvensa.1.gz \
+        share/man/man1/orvensa-klatka.1.gz share/doc/orvensa/copyright; do
         [ -f "$root/$plik" ] || fail "missing $plik"
     done
     for r in 16 22 24 32 48 64 128 256; do
@@ -73,6 +74,17 @@ deb)
         i=$((i + 1))
     done
     echo "the unpacked program shows its window"
+    # A dock matches the window to its launcher entry by the window's class.
+    okno=$(DISPLAY=:$(cat "$fd") xdotool search --onlyvisible --name '^Orvensa$' | head -n 1)
+    klasa=$(DISPLAY=:$(cat "$fd") xprop -id "$okno" WM_CLASS)
+    wpis=$(sed -n 's/^StartupWMClass=//p' "$tmp/root/usr/share/applications/$id.desktop")
+    [ "$wpis" = orvensa ] || fail "the launcher entry's StartupWMClass is '$wpis'"
+    echo "$klasa" | grep -q "\"$wpis\"" || fail "the window's class is $klasa, not $wpis"
+    echo "the window's class $klasa matches the launcher entry"
+    "$tmp/root/usr/bin/orvensa-klatka" --version | grep -q '^orvensa-klatka ' ||
+        fail "the unpacked frame tool does not answer --version"
+    "$tmp/root/usr/bin/orvensa-klatka" "$tmp/klatka.png" || fail "the unpacked frame tool wrote no frame"
+    echo "the unpacked frame tool draws a frame"
     kill "$program"
     ;;
 *)

@@ -1,8 +1,8 @@
 // Renders one frame of the wave scene into a PNG, or one whole period from it
 // into an animated GIF:
-//   orvensa-klatka [--gif | --skala K] OUT [katz katp lambda amp ticks]
-// --skala draws the PNG K times finer (1 to 3), as for a screen with K device
-// pixels to a canvas pixel.
+//   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
+// --skala draws the picture K times finer (1 to 3), as for a screen with K
+// device pixels to a canvas pixel or a large slide.
 // The angles and sizes must lie within the ranges of the program's sliders.
 
 #include "klatka.h"
@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -63,11 +65,86 @@ void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &t
     }
 }
 
+constexpr const char *skladnia =
+    "orvensa-klatka [--gif] [--skala K] [--] PLIK [katz katp lambda amp takty]";
+
 int uzycie()
 {
-    std::fprintf(stderr,
-                 "usage: orvensa-klatka [--gif | --skala K] OUT [katz katp lambda amp ticks]\n");
+    std::fprintf(stderr, "usage: %s\n", skladnia);
     return 2;
+}
+
+int pomoc()
+{
+    std::printf("Użycie: %s\n"
+                "Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały\n"
+                "okres fali, 250 klatek, do animowanego pliku GIF.\n"
+                "\n"
+                "  --gif        animacja GIF zamiast obrazu PNG\n"
+                "  --skala K    obraz K razy większy (1, 2 albo 3), rysowany drobniej\n"
+                "  --           koniec opcji: dalej tylko plik i liczby\n"
+                "  --help       ta pomoc\n"
+                "  --version    wersja programu\n"
+                "\n"
+                "katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;\n"
+                "domyślnie 330 45 200 100 0, jak przy starcie programu.\n"
+                "Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.\n",
+                skladnia);
+    return 0;
+}
+
+int wersja()
+{
+    std::printf("orvensa-klatka %s\n", ORVENSA_WERSJA);
+    return 0;
+}
+
+struct Wywolanie
+{
+    bool gif = false;
+    long skala = 1;
+    std::vector<std::string_view> reszta;
+};
+
+// The options, then the file and the numbers. Any other word that begins with
+// "-" is refused, so it is never taken for a file's name; "--" ends the options.
+std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
+{
+    Wywolanie w;
+    bool opcje = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view slowo = argv[i];
+        if (!opcje || !slowo.starts_with('-')) {
+            w.reszta.push_back(slowo);
+        } else if (slowo == "--") {
+            opcje = false;
+        } else if (slowo == "--help") {
+            kod = pomoc();
+            return std::nullopt;
+        } else if (slowo == "--version") {
+            kod = wersja();
+            return std::nullopt;
+        } else if (slowo == "--gif") {
+            w.gif = true;
+        } else if (slowo == "--skala") {
+            constexpr Zakres zakresSkali{"K", 1, 3};
+            const auto k = liczba(i + 1 < argc ? argv[++i] : "", zakresSkali);
+            if (!k) {
+                kod = 2;
+                return std::nullopt;
+            }
+            w.skala = *k;
+        } else {
+            std::fprintf(stderr, "orvensa-klatka: nieznana opcja %s\n", argv[i]);
+            kod = uzycie();
+            return std::nullopt;
+        }
+    }
+    if (w.reszta.size() != 1 && w.reszta.size() != 6) {
+        kod = uzycie();
+        return std::nullopt;
+    }
+    return w;
 }
 
 } // namespace
@@ -76,7 +153,7 @@ int uzycie()
 QByteArray zawartosc(const orvensa::Fala &fala, bool gif, int skala, QString &powod)
 {
     if (gif) {
-        const orvensa::Animacja a = orvensa::animacjaGif(fala);
+        const orvensa::Animacja a = orvensa::animacjaGif(fala, {}, skala);
         powod = a.blad;
         return a.gif;
     }
@@ -91,31 +168,20 @@ QByteArray zawartosc(const orvensa::Fala &fala, bool gif, int skala, QString &po
 
 int main(int argc, char **argv)
 {
-    const bool gif = argc > 1 && std::string_view(argv[1]) == "--gif";
-    const bool skalowany = argc > 2 && std::string_view(argv[1]) == "--skala";
-    long skala = 1;
-    if (skalowany) {
-        constexpr Zakres zakresSkali{"K", 1, 3};
-        const auto k = liczba(argv[2], zakresSkali);
-        if (!k) {
-            return 2;
-        }
-        skala = *k;
+    int kod = 0;
+    const std::optional<Wywolanie> w = wywolanie(argc, argv, kod);
+    if (!w) {
+        return kod;
     }
-    const int pierwszy = gif ? 2 : skalowany ? 3 : 1;
-    const int reszta = argc - pierwszy;
-    if (reszta != 1 && reszta != 6) {
-        return uzycie();
-    }
-    const char *const wyjscie = argv[pierwszy];
+    const std::string wyjscie(w->reszta[0]);
     long wartosci[5] = {u::katz.domyslnie, u::katp.domyslnie, u::lambda.domyslnie, u::amp.domyslnie,
                         0};
-    for (int i = 0; reszta == 6 && i < 5; ++i) {
-        const auto w = liczba(argv[pierwszy + 1 + i], zakresy[i]);
-        if (!w) {
+    for (std::size_t i = 0; w->reszta.size() == 6 && i < 5; ++i) {
+        const auto liczbaI = liczba(w->reszta[i + 1], zakresy[i]);
+        if (!liczbaI) {
             return 2;
         }
-        wartosci[i] = *w;
+        wartosci[i] = *liczbaI;
     }
 
     qInstallMessageHandler(bezWiadomosciQt);
@@ -127,12 +193,12 @@ int main(int argc, char **argv)
          static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])});
     fala.przewin(static_cast<std::uint64_t>(wartosci[4]));
     QString powod;
-    const QByteArray dane = zawartosc(fala, gif, static_cast<int>(skala), powod);
+    const QByteArray dane = zawartosc(fala, w->gif, static_cast<int>(w->skala), powod);
     if (powod.isEmpty()) {
-        powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie), dane);
+        powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie.c_str()), dane);
     }
     if (!powod.isEmpty()) {
-        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", wyjscie,
+        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", wyjscie.c_str(),
                      powod.toLocal8Bit().constData());
         return 1;
     }

@@ -27,43 +27,59 @@ QString wszystko(QFileDevice &f, const QByteArray &dane)
     return {};
 }
 
-QString wprost(const QString &plik, const QByteArray &dane)
-{
-    QFile f(plik);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return f.errorString();
-    }
-    if (const QString powod = wszystko(f, dane); !powod.isEmpty()) {
-        return powod;
-    }
-    f.close();
-    return f.error() == QFileDevice::NoError ? QString() : f.errorString();
-}
-
 } // namespace
 
-QString zapiszPlik(const QString &plik, const QByteArray &dane)
+ZapisPliku::ZapisPliku() = default;
+ZapisPliku::~ZapisPliku() = default;
+
+QString ZapisPliku::otworz(const QString &plik)
 {
     const QFileInfo info(plik);
     if (info.isDir()) {
         return QString::fromLocal8Bit(std::strerror(EISDIR));
     }
     if (info.exists() && !info.isFile()) {
-        return wprost(plik, dane);
+        urzadzenie_ = std::make_unique<QFile>(plik);
+        return urzadzenie_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                   ? QString()
+                   : urzadzenie_->errorString();
     }
-    QSaveFile f(plik);
+    plik_ = std::make_unique<QSaveFile>(plik);
     // Unbuffered: Qt's buffered flush on commit lets a short write at a size
     // limit pass unreported and puts the truncated file in place.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return f.errorString();
+    return plik_->open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? QString()
+                                                                     : plik_->errorString();
+}
+
+QString ZapisPliku::zapisz(const QByteArray &dane)
+{
+    if (urzadzenie_) {
+        if (const QString powod = wszystko(*urzadzenie_, dane); !powod.isEmpty()) {
+            return powod;
+        }
+        urzadzenie_->close();
+        return urzadzenie_->error() == QFileDevice::NoError ? QString()
+                                                            : urzadzenie_->errorString();
     }
-    const QString powod = wszystko(f, dane);
+    if (!plik_ || !plik_->isOpen()) {
+        return QString::fromLocal8Bit(std::strerror(EBADF));
+    }
+    const QString powod = wszystko(*plik_, dane);
     if (!powod.isEmpty()) {
-        f.cancelWriting();
-        f.commit();
+        plik_->cancelWriting();
+        plik_->commit();
         return powod;
     }
-    return f.commit() ? QString() : f.errorString();
+    return plik_->commit() ? QString() : plik_->errorString();
+}
+
+QString zapiszPlik(const QString &plik, const QByteArray &dane)
+{
+    ZapisPliku zapis;
+    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+        return powod;
+    }
+    return zapis.zapisz(dane);
 }
 
 QByteArray kodujPng(const QImage &obraz)

@@ -4,7 +4,35 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
+class QFile;
+class QSaveFile;
+
 namespace orvensa {
+
+// A file written all or nothing, opened before its contents are made, so that
+// a target that can't be written (a missing folder, a read-only disk) is told
+// at once, not after a long encoding. Left without zapisz, it leaves the file
+// as it was and no temporary behind.
+class ZapisPliku
+{
+public:
+    ZapisPliku();
+    ~ZapisPliku();
+    ZapisPliku(const ZapisPliku &) = delete;
+    ZapisPliku &operator=(const ZapisPliku &) = delete;
+
+    // The reason the file can't be written, in the system's words, or nothing.
+    QString otworz(const QString &plik);
+    // Writes the bytes and puts the file in place; the reason of a failure, or nothing.
+    QString zapisz(const QByteArray &dane);
+
+private:
+    std::unique_ptr<QSaveFile> plik_;
+    // A device or a pipe, which can't be replaced, is written straight.
+    std::unique_ptr<QFile> urzadzenie_;
+};
 
 // Writes the bytes to the file so that it either holds all of them or stays as
 // it was: through a temporary file renamed over it, every step checked. A

@@ -7,10 +7,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
 namespace orvensa {
+
+void ustawieniaQtW(const QString &folder)
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+    }
+}
 
 QIcon ikonaProgramu()
 {

@@ -12,6 +12,11 @@ class QWidget;
 
 namespace orvensa {
 
+// Qt's file dialog keeps its history and view in a settings file of Qt's own
+// (QtProject.conf); the program keeps no settings, so that file goes into this
+// folder, which lives only as long as the program runs.
+void ustawieniaQtW(const QString &folder);
+
 // The program's icon at every size it is drawn in.
 QIcon ikonaProgramu();
 

@@ -45,26 +45,31 @@ TEST(Dostepnosc, SlidersAreNamedByTheirCaptionsAndTheViewOnesGrouped)
     EXPECT_EQ(okno.StaticText4->buddy(), okno.suwakz);
 }
 
-TEST(Dostepnosc, ThePictureIsAGraphicDescribedBySlidersNotByTicks)
+TEST(Dostepnosc, ThePictureIsAGraphicDescribedBySlidersAndClockNotByTicks)
 {
     TForm1 okno;
-    okno.Timer1->stop();
     QAccessibleInterface *obraz = QAccessible::queryAccessibleInterface(okno.rys1);
     ASSERT_NE(obraz, nullptr);
     EXPECT_EQ(obraz->role(), QAccessible::Graphic);
     EXPECT_EQ(obraz->text(QAccessible::Name), QStringLiteral("Fala elektromagnetyczna"));
     EXPECT_EQ(obraz->text(QAccessible::Description),
-              QStringLiteral(
-                  "Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°."));
+              QStringLiteral("Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z "
+                             "330°. Fala w ruchu."));
+    okno.Pauza1->trigger();
+    EXPECT_TRUE(
+        obraz->text(QAccessible::Description).endsWith(QStringLiteral(" Fala zatrzymana.")));
+    okno.StartPauza1->trigger();
+    EXPECT_TRUE(obraz->text(QAccessible::Description).endsWith(QStringLiteral(" Fala w ruchu.")));
+    okno.Pauza1->trigger();
 
     okno.suwakamp->setValue(120);
     okno.suwakz->setValue(400);
     okno.suwaklambda->setValue(333);
     okno.suwakp->setValue(0);
     const QString opis = obraz->text(QAccessible::Description);
-    EXPECT_EQ(
-        opis,
-        QStringLiteral("Długość fali 333, amplituda 120, perspektywa 0°, obrót wokół osi z 400°."));
+    EXPECT_EQ(opis, QStringLiteral(
+                        "Długość fali 333, amplituda 120, perspektywa 0°, obrót wokół osi z 400°. "
+                        "Fala zatrzymana."));
     // The clock moves the wave, not the settings: ticks leave the words alone.
     int zmiany = 0;
     for (int t = 0; t < 5; ++t) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +41,26 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     }
     void TearDown() override { okno.PopupMenu1->hide(); }
+
+    // The menu the call opens, closed again at once; null when none opens.
+    QWidget *otwarteMenu(const std::function<void()> &wywolanie)
+    {
+        // A menu closed gives the keyboard back to the window it came from.
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        QTest::qWait(20);
+        QPointer<QWidget> otwarte;
+        QTimer::singleShot(0, &okno, [&] {
+            otwarte = QApplication::activePopupWidget();
+            if (otwarte) {
+                otwarte->close();
+            }
+        });
+        wywolanie();
+        // A menu that did not hold the call up: the check runs now.
+        QCoreApplication::processEvents();
+        return otwarte;
+    }
 
     // The text of the message box the call shows, which is then closed.
     QString komunikat(const std::function<void()> &wywolanie)
@@ -67,26 +88,30 @@ TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboa
         }
     }
     EXPECT_EQ(napisy, QStringList({"Kopiuj obraz", "Zapisz obraz…", "Zapisz animację…",
-                                   "Następna klatka"}));
+                                   "Rozmiar zapisu", "Następna klatka", "Poprzednia klatka",
+                                   "Od początku", "Tempo", "Pełny ekran"}));
 
     const QPoint naObrazie = okno.rys1->rect().center();
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie, okno.rys1->mapToGlobal(naObrazie));
-    QApplication::sendEvent(okno.rys1, &prawy);
-    EXPECT_TRUE(okno.PopupMenu1->isVisible()) << "right button on the picture";
-    okno.PopupMenu1->hide();
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.rys1, &prawy); }), okno.PopupMenu1)
+        << "right button on the picture";
 
     for (const auto &[klawisz, modyfikator] :
-         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
-        QTest::keyClick(okno.suwakz, klawisz, modyfikator);
-        EXPECT_TRUE(okno.PopupMenu1->isVisible()) << "key " << klawisz;
-        okno.PopupMenu1->hide();
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        EXPECT_EQ(otwarteMenu([&] { QTest::keyClick(okno.suwakz, klawisz, modyfikator); }),
+                  okno.PopupMenu1)
+            << "key " << klawisz;
     }
+    // The Menu key as X11 hands it to the focused slider: a context menu request.
+    QContextMenuEvent klawiszMenu(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                  okno.suwakz->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.suwakz, &klawiszMenu); }),
+              okno.PopupMenu1);
 
     // Elsewhere in the window the right button opens nothing of ours.
     QContextMenuEvent obok(QContextMenuEvent::Mouse, QPoint(5, 5),
                            okno.StaticText3->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(okno.StaticText3, &obok);
-    EXPECT_FALSE(okno.PopupMenu1->isVisible());
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.StaticText3, &obok); }), nullptr);
 }
 
 TEST_F(Udostepnianie, ASliderKeepsItsOwnMenuOnTheRightButton)

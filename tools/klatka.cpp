@@ -192,10 +192,14 @@ int main(int argc, char **argv)
         {static_cast<std::int32_t>(wartosci[0]), static_cast<std::int32_t>(wartosci[1]),
          static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])});
     fala.przewin(static_cast<std::uint64_t>(wartosci[4]));
-    QString powod;
-    const QByteArray dane = zawartosc(fala, w->gif, static_cast<int>(w->skala), powod);
+    // Opened first: a target that can't be written is told before a long encoding.
+    orvensa::ZapisPliku zapis;
+    QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
-        powod = orvensa::zapiszPlik(QString::fromLocal8Bit(wyjscie.c_str()), dane);
+        const QByteArray dane = zawartosc(fala, w->gif, static_cast<int>(w->skala), powod);
+        if (powod.isEmpty()) {
+            powod = zapis.zapisz(dane);
+        }
     }
     if (!powod.isEmpty()) {
         std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", wyjscie.c_str(),

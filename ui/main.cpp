@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,11 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();
+    // Removed at the end with whatever Qt kept in it.
+    const QTemporaryDir ustawieniaQt;
+    if (ustawieniaQt.isValid()) {
+        orvensa::ustawieniaQtW(ustawieniaQt.path());
+    }
 
     orvensa::TForm1 Form1;
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "suwak.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +48,18 @@ void Suwak::keyPressEvent(QKeyEvent *zdarzenie)
         return;
     }
     zdarzenie->accept();
+}
+
+// The Menu key is for the picture's menu, which the window opens; the scroll
+// bar's own menu stays on the right button. (Under X11 the key arrives as a
+// context menu request for the focused widget before any shortcut sees it.)
+void Suwak::contextMenuEvent(QContextMenuEvent *zdarzenie)
+{
+    if (zdarzenie->reason() != QContextMenuEvent::Mouse) {
+        zdarzenie->ignore();
+        return;
+    }
+    QScrollBar::contextMenuEvent(zdarzenie);
 }
 
 // One step per notch (120 units); touchpads send smaller deltas, which add up.

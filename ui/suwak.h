@@ -20,6 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent *zdarzenie) override;
     void wheelEvent(QWheelEvent *zdarzenie) override;
     void paintEvent(QPaintEvent *zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
 
 private:
     int resztaKolka_ = 0;

@@ -4,6 +4,8 @@
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
+#include "plotnopowiekszone.h"
+#include "prezentacja.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform2.h"
@@ -11,6 +13,7 @@
 #include "zapis.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -28,11 +31,13 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdint>
 #include <memory>
@@ -94,10 +99,11 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(static_cast<int>(ustawienia::interwalMs));
+    Timer1->setInterval(static_cast<int>(fala_.interwal()));
     Timer1->start();
 
     zbudujMenuObrazu();
+    zbudujSkroty();
     polaczZdarzenia();
     FormCreate();
 }
@@ -214,22 +220,101 @@ void TForm1::zbudujMenuObrazu()
     Kopiujobraz1 = PopupMenu1->addAction(QStringLiteral("Kopiuj obraz"));
     Zapiszobraz1 = PopupMenu1->addAction(QStringLiteral("Zapisz obraz…"));
     Zapiszanimacje1 = PopupMenu1->addAction(QStringLiteral("Zapisz animację…"));
+    Rozmiarzapisu1 = PopupMenu1->addMenu(QStringLiteral("Rozmiar zapisu"));
+    Rozmiar1 = Rozmiarzapisu1->addAction(QStringLiteral("×1 (560 × 440)"));
+    Rozmiar2 = Rozmiarzapisu1->addAction(QStringLiteral("×2 (1120 × 880)"));
+    Rozmiar3 = Rozmiarzapisu1->addAction(QStringLiteral("×3 (1680 × 1320)"));
     PopupMenu1->addSeparator();
     Nastepnaklatka1 = PopupMenu1->addAction(QStringLiteral("Następna klatka"));
-    Kopiujobraz1->setObjectName(QStringLiteral("Kopiujobraz1"));
-    Zapiszobraz1->setObjectName(QStringLiteral("Zapiszobraz1"));
-    Zapiszanimacje1->setObjectName(QStringLiteral("Zapiszanimacje1"));
-    Nastepnaklatka1->setObjectName(QStringLiteral("Nastepnaklatka1"));
+    Poprzedniaklatka1 = PopupMenu1->addAction(QStringLiteral("Poprzednia klatka"));
+    Odpoczatku1 = PopupMenu1->addAction(QStringLiteral("Od początku"));
+    Tempo1 = PopupMenu1->addMenu(QStringLiteral("Tempo"));
+    Normalne1 = Tempo1->addAction(QStringLiteral("Normalne"));
+    Wolniej1 = Tempo1->addAction(QStringLiteral("Wolniej (×½)"));
+    Powoli1 = Tempo1->addAction(QStringLiteral("Powoli (×¼)"));
+    PopupMenu1->addSeparator();
+    Pelnyekran1 = PopupMenu1->addAction(QStringLiteral("Pełny ekran"));
+    Pelnyekran1->setCheckable(true);
+
+    const std::pair<QObject *, const char *> nazwy[] = {
+        {Kopiujobraz1, "Kopiujobraz1"},
+        {Zapiszobraz1, "Zapiszobraz1"},
+        {Zapiszanimacje1, "Zapiszanimacje1"},
+        {Rozmiarzapisu1, "Rozmiarzapisu1"},
+        {Rozmiar1, "Rozmiar1"},
+        {Rozmiar2, "Rozmiar2"},
+        {Rozmiar3, "Rozmiar3"},
+        {Nastepnaklatka1, "Nastepnaklatka1"},
+        {Poprzedniaklatka1, "Poprzedniaklatka1"},
+        {Odpoczatku1, "Odpoczatku1"},
+        {Tempo1, "Tempo1"},
+        {Normalne1, "Normalne1"},
+        {Wolniej1, "Wolniej1"},
+        {Powoli1, "Powoli1"},
+        {Pelnyekran1, "Pelnyekran1"},
+    };
+    for (const auto &[obiekt, nazwa] : nazwy) {
+        obiekt->setObjectName(QLatin1String(nazwa));
+    }
+
+    // One checked entry in each group; the tempo's are the wave's own.
+    const std::pair<QAction *, ustawienia::Tempo> tempa[] = {
+        {Normalne1, ustawienia::Tempo::normalne},
+        {Wolniej1, ustawienia::Tempo::wolniej},
+        {Powoli1, ustawienia::Tempo::powoli}};
+    auto *grupaTempa = new QActionGroup(Tempo1);
+    for (const auto &[akcja, tempo] : tempa) {
+        akcja->setCheckable(true);
+        akcja->setData(static_cast<int>(tempo));
+        grupaTempa->addAction(akcja);
+    }
+    Normalne1->setChecked(true);
+    connect(grupaTempa, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
+    auto *grupaRozmiaru = new QActionGroup(Rozmiarzapisu1);
+    int k = 1;
+    for (QAction *akcja : {Rozmiar1, Rozmiar2, Rozmiar3}) {
+        akcja->setCheckable(true);
+        akcja->setData(k++);
+        grupaRozmiaru->addAction(akcja);
+    }
+    Rozmiar1->setChecked(true);
+    connect(grupaRozmiaru, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
+
     // The clock runs from the start, so there is no frame to step to yet.
     Nastepnaklatka1->setEnabled(false);
+    Poprzedniaklatka1->setEnabled(false);
+}
 
-    // The keyboard's ways to the same menu, wherever the focus is in the window;
-    // a slider's own menu stays on its right button.
-    for (const QKeySequence &klawisz :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto *skrot = new QShortcut(klawisz, this);
-        connect(skrot, &QShortcut::activated, this,
-                [this] { pokazMenuObrazu(rys1->mapToGlobal(rys1->rect().center())); });
+// Window-wide keys, none of which a slider uses, even with a modifier held (a
+// scroll bar takes the arrows, Page Up and Down, Home and End). They act in the
+// window and in the full-screen picture, and not while a menu or a dialog is
+// open. The picture's menu shows them; the menu bar's entries stay as they are.
+void TForm1::zbudujSkroty()
+{
+    StartPauza1 = new QAction(QStringLiteral("Start/Pauza"), this);
+    Zamknij1 = new QAction(QStringLiteral("Zamknij"), this);
+    MenuObrazu1 = new QAction(QStringLiteral("Menu obrazu"), this);
+    Opis1 = new QAction(QStringLiteral("Opis programu"), this);
+    StartPauza1->setObjectName(QStringLiteral("StartPauza1"));
+    Opis1->setObjectName(QStringLiteral("Opis1"));
+    Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
+    MenuObrazu1->setObjectName(QStringLiteral("MenuObrazu1"));
+
+    const std::pair<QAction *, QList<QKeySequence>> skroty[] = {
+        {StartPauza1, {QKeySequence(Qt::Key_Space)}},
+        {Nastepnaklatka1, {QKeySequence(Qt::Key_Period)}},
+        {Poprzedniaklatka1, {QKeySequence(Qt::Key_Comma)}},
+        {Odpoczatku1, {QKeySequence(Qt::Key_0)}},
+        {Opis1, {QKeySequence(Qt::Key_F1)}},
+        {Pelnyekran1, {QKeySequence(Qt::Key_F11)}},
+        {Kopiujobraz1, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {Zapiszobraz1, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {Zamknij1, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {MenuObrazu1, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}},
+    };
+    for (const auto &[akcja, klawisze] : skroty) {
+        akcja->setShortcuts(klawisze);
+        addAction(akcja);
     }
 }
 
@@ -251,9 +336,26 @@ void TForm1::polaczZdarzenia()
     connect(Zapiszobraz1, &QAction::triggered, this, &TForm1::Zapiszobraz1Click);
     connect(Zapiszanimacje1, &QAction::triggered, this, &TForm1::Zapiszanimacje1Click);
     connect(Nastepnaklatka1, &QAction::triggered, this, &TForm1::Nastepnaklatka1Click);
+    connect(Poprzedniaklatka1, &QAction::triggered, this, &TForm1::Poprzedniaklatka1Click);
+    connect(Odpoczatku1, &QAction::triggered, this, &TForm1::Odpoczatku1Click);
+    connect(StartPauza1, &QAction::triggered, this, &TForm1::StartPauza1Click);
+    connect(Pelnyekran1, &QAction::toggled, this, &TForm1::Pelnyekran1Toggled);
+    connect(Zamknij1, &QAction::triggered, this, [this] {
+        Pelnyekran1->setChecked(false);
+        close();
+    });
+    connect(Opis1, &QAction::triggered, this, &TForm1::OpisprogramuClick);
+    connect(MenuObrazu1, &QAction::triggered, this, [this] { pokazMenuObrazu(srodekObrazu()); });
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    for (Suwak *suwak : {suwakz, suwakp, suwaklambda, suwakamp}) {
+    const std::pair<Suwak *, QLabel *> podpisy[] = {{suwakz, StaticText4},
+                                                    {suwakp, StaticText2},
+                                                    {suwaklambda, StaticText1},
+                                                    {suwakamp, StaticText5}};
+    for (const auto &[suwak, podpis] : podpisy) {
         connect(suwak, &QScrollBar::valueChanged, this, &TForm1::opiszUstawienia);
+        connect(suwak, &QScrollBar::valueChanged, this, [this, podpis = podpis](int wartosc) {
+            podpisz(QStringLiteral("%1: %2").arg(podpis->text()).arg(wartosc));
+        });
     }
     opiszUstawienia();
 }
@@ -263,11 +365,13 @@ void TForm1::polaczZdarzenia()
 void TForm1::opiszUstawienia()
 {
     rys1->setAccessibleDescription(
-        QStringLiteral("Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°.")
+        QStringLiteral(
+            "Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°. Fala %5.")
             .arg(suwaklambda->value())
             .arg(suwakamp->value())
             .arg(suwakp->value())
-            .arg(suwakz->value()));
+            .arg(suwakz->value())
+            .arg(Timer1->isActive() ? QStringLiteral("w ruchu") : QStringLiteral("zatrzymana")));
 }
 
 void TForm1::FormCreate()
@@ -285,6 +389,21 @@ void TForm1::FormCreate()
 QImage TForm1::obraz() const
 {
     return kopiaQt(plotno_.obraz());
+}
+
+QImage TForm1::obrazDoZapisu() const
+{
+    if (rozmiarZapisu_ == 1) {
+        return obraz();
+    }
+    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu_);
+    rysujKlatke(fala_.scena(), plotno);
+    return kopiaQt(plotno.obraz());
+}
+
+Prezentacja *TForm1::prezentacja() const
+{
+    return prezentacja_ && prezentacja_->isVisible() ? prezentacja_.data() : nullptr;
 }
 
 // Every parameter at its default, and the first frame.
@@ -305,6 +424,9 @@ void TForm1::rysuj()
     narysowana_ = fala_.klatki();
     rysujKlatke(fala_.scena(), plotno_);
     rys1->pokazKlatke(plotno_.obszar());
+    if (prezentacja_) {
+        prezentacja_->pokazKlatke();
+    }
 }
 
 void TForm1::suwakzChange()
@@ -343,7 +465,7 @@ void TForm1::Start1Click()
     if (!Timer1->isActive()) {
         Timer1->start();
     }
-    uaktualnijNastepnaKlatke();
+    uaktualnijKroki();
     fala_.start();
     rysuj();
 }
@@ -351,7 +473,13 @@ void TForm1::Start1Click()
 void TForm1::Pauza1Click()
 {
     Timer1->stop();
-    uaktualnijNastepnaKlatke();
+    uaktualnijKroki();
+}
+
+void TForm1::StartPauza1Click()
+{
+    Timer1->isActive() ? Pauza1Click() : Start1Click();
+    podpisz(Timer1->isActive() ? QStringLiteral("Start") : QStringLiteral("Pauza"));
 }
 
 // Ends the program at once with 1: no tick and no repaint is handled after it.
@@ -364,8 +492,10 @@ void TForm1::Koniec1Click()
 
 // Each opening builds the dialog anew and destroys it once it closes; while it
 // runs, the clock goes on ticking and the picture goes on repainting behind it.
+// Asked for from the full-screen picture, the window comes back first.
 template <typename Dialog> void TForm1::pokazModalnie(QPointer<Dialog> &otwarty)
 {
+    Pelnyekran1->setChecked(false);
     const auto dialog = std::make_unique<Dialog>(this);
     otwarty = dialog.get();
     dialog->exec();
@@ -382,10 +512,29 @@ void TForm1::OpisprogramuClick()
     pokazModalnie(form3);
 }
 
-// Stepping by hand only makes sense while the clock stands still.
-void TForm1::uaktualnijNastepnaKlatke()
+// Stepping by hand only makes sense while the clock stands still, and back only
+// as far as the times kept. The picture's description says which it is.
+void TForm1::uaktualnijKroki()
 {
     Nastepnaklatka1->setEnabled(!Timer1->isActive());
+    Poprzedniaklatka1->setEnabled(!Timer1->isActive() && fala_.moznaCofnac());
+    opiszUstawienia();
+}
+
+// In the full-screen picture the setting just changed is named for a moment.
+void TForm1::podpisz(const QString &tekst)
+{
+    if (prezentacja_) {
+        prezentacja_->pokazPodpis(tekst);
+    }
+}
+
+QPoint TForm1::srodekObrazu() const
+{
+    if (const Prezentacja *p = prezentacja()) {
+        return p->mapToGlobal(p->obszarObrazu().center().toPoint());
+    }
+    return rys1->mapToGlobal(rys1->rect().center());
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
@@ -396,39 +545,53 @@ void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
         zdarzenie->ignore();
         return;
     }
-    pokazMenuObrazu(zdarzenie->reason() == QContextMenuEvent::Mouse
-                        ? zdarzenie->globalPos()
-                        : rys1->mapToGlobal(rys1->rect().center()));
+    pokazMenuObrazu(zdarzenie->reason() == QContextMenuEvent::Mouse ? zdarzenie->globalPos()
+                                                                    : srodekObrazu());
 }
 
+// Opened and run to its end here: a menu opened with popup() from a
+// right-click is, every second time, closed again by the same click's release.
+// One request that arrives while it is open (the Menu key under X11 asks twice)
+// opens nothing more.
 void TForm1::pokazMenuObrazu(const QPoint &globalnie)
 {
-    PopupMenu1->popup(globalnie);
+    if (PopupMenu1->isVisible()) {
+        return;
+    }
+    PopupMenu1->exec(globalnie);
 }
 
 void TForm1::Kopiujobraz1Click()
 {
-    QGuiApplication::clipboard()->setImage(obraz());
+    QGuiApplication::clipboard()->setImage(obrazDoZapisu());
 }
 
-QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr)
+// A name typed without an extension gets the format's own; the dialog adds it
+// before it asks about replacing a file.
+QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr,
+                            const QString &rozszerzenie)
 {
+    Pelnyekran1->setChecked(false);
     if (folderZapisu_.isEmpty()) {
         const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         folderZapisu_ = QDir(obrazy).exists() ? obrazy : QDir::homePath();
     }
-    const QString plik =
-        QFileDialog::getSaveFileName(this, tytul, QDir(folderZapisu_).filePath(nazwa), filtr);
-    if (!plik.isEmpty()) {
-        folderZapisu_ = QFileInfo(plik).absolutePath();
+    QFileDialog dialog(this, tytul, QDir(folderZapisu_).filePath(nazwa), filtr);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(rozszerzenie);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
     }
+    const QString plik = dialog.selectedFiles().constFirst();
+    folderZapisu_ = QFileInfo(plik).absolutePath();
     return plik;
 }
 
 void TForm1::Zapiszobraz1Click()
 {
     const QString plik = wybierzPlik(QStringLiteral("Zapisz obraz"), QStringLiteral("fala.png"),
-                                     QStringLiteral("Obrazy PNG (*.png)"));
+                                     QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
     if (!plik.isEmpty()) {
         zapiszObraz(plik);
     }
@@ -437,7 +600,7 @@ void TForm1::Zapiszobraz1Click()
 void TForm1::Zapiszanimacje1Click()
 {
     const QString plik = wybierzPlik(QStringLiteral("Zapisz animację"), QStringLiteral("fala.gif"),
-                                     QStringLiteral("Animacje GIF (*.gif)"));
+                                     QStringLiteral("Animacje GIF (*.gif)"), QStringLiteral("gif"));
     if (!plik.isEmpty()) {
         zapiszAnimacje(plik);
     }
@@ -460,25 +623,33 @@ bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QS
 
 bool TForm1::zapiszObraz(const QString &plik)
 {
-    const QByteArray dane = kodujPng(widokQt(plotno_.obraz()));
+    const QByteArray dane = kodujPng(obrazDoZapisu());
     return zapisano(this, QStringLiteral("Zapisz obraz"), plik,
                     dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
                                    : zapiszPlik(plik, dane));
 }
 
 // Works on a copy of the scene while the window's own clock goes on; cancelling
-// leaves no file.
+// leaves no file. The file is opened first, so a place that can't be written
+// is told before the period is encoded.
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
+    ZapisPliku zapis;
+    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+        return zapisano(this, QStringLiteral("Zapisz animację"), plik, powod);
+    }
     QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
                            QStringLiteral("Anuluj"), 0, 2 * klatekAnimacji, this);
     postep.setWindowTitle(QStringLiteral("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
-    const Animacja animacja = animacjaGif(fala_, [&postep](int zrobione, int) {
-        postep.setValue(zrobione);
-        return !postep.wasCanceled();
-    });
+    const Animacja animacja = animacjaGif(
+        fala_,
+        [&postep](int zrobione, int) {
+            postep.setValue(zrobione);
+            return !postep.wasCanceled();
+        },
+        rozmiarZapisu_);
     postep.reset();
     if (animacja.gif.isEmpty()) {
         // Cancelled, which says nothing, or refused with a reason.
@@ -487,7 +658,7 @@ bool TForm1::zapiszAnimacje(const QString &plik)
         }
         return false;
     }
-    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapiszPlik(plik, animacja.gif));
+    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja.gif));
 }
 
 // Exactly one tick, as the timer would run it.
@@ -495,7 +666,65 @@ void TForm1::Nastepnaklatka1Click()
 {
     if (!Timer1->isActive()) {
         Timer1Timer();
+        uaktualnijKroki();
     }
+}
+
+// Exactly the frame before, with the time it had.
+void TForm1::Poprzedniaklatka1Click()
+{
+    if (!Timer1->isActive() && fala_.cofnij()) {
+        rysuj();
+        uaktualnijKroki();
+    }
+}
+
+// The time back to 0; the sliders stay where they are.
+void TForm1::Odpoczatku1Click()
+{
+    fala_.odPoczatku();
+    rysuj();
+    uaktualnijKroki();
+    podpisz(QStringLiteral("Od początku"));
+}
+
+// Only the wall clock's period changes; each tick stays the scene's own step.
+void TForm1::tempoWybrane(QAction *tempo)
+{
+    fala_.ustawTempo(static_cast<ustawienia::Tempo>(tempo->data().toInt()));
+    Timer1->setInterval(static_cast<int>(fala_.interwal()));
+    podpisz(QStringLiteral("Tempo: %1").arg(tempo->text()));
+}
+
+void TForm1::rozmiarZapisuWybrany(QAction *rozmiar)
+{
+    rozmiarZapisu_ = rozmiar->data().toInt();
+}
+
+// The picture alone on the screen the window is on; leaving it, the window is
+// as it was, its focused slider too.
+void TForm1::Pelnyekran1Toggled(bool wlaczony)
+{
+    if (!wlaczony) {
+        if (prezentacja_) {
+            prezentacja_->hide();
+            prezentacja_->deleteLater();
+            prezentacja_ = nullptr;
+        }
+        activateWindow();
+        return;
+    }
+    if (prezentacja_) {
+        return;
+    }
+    prezentacja_ = new Prezentacja(fala_.scena(), this);
+    prezentacja_->addActions(actions());
+    connect(prezentacja_, &Prezentacja::zakonczona, this,
+            [this] { Pelnyekran1->setChecked(false); });
+    connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
+    QScreen *ekran = windowHandle() ? windowHandle()->screen() : screen();
+    prezentacja_->pokazNa(ekran);
 }
 
 // Each pixel right or left turns the scene by a degree, each pixel down or up

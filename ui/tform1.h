@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QAction;
+class QActionGroup;
 class QContextMenuEvent;
 class QFrame;
 class QLabel;
@@ -21,6 +22,7 @@ class QTimer;
 namespace orvensa {
 
 class ObrazSceny;
+class Prezentacja;
 class Suwak;
 class Tform2;
 class Tform3;
@@ -39,6 +41,12 @@ public:
     const Scena &scena() const { return fala_.scena(); }
     // A copy of the frame on the canvas.
     QImage obraz() const;
+    // The frame at the size chosen for copies and files: the canvas's own at
+    // x1, drawn k times finer above it.
+    QImage obrazDoZapisu() const;
+    int rozmiarZapisu() const { return rozmiarZapisu_; }
+    // The picture alone on the screen, while it is shown; null otherwise.
+    Prezentacja *prezentacja() const;
 
     ObrazSceny *rys1 = nullptr;
     Suwak *suwakz = nullptr;
@@ -66,6 +74,24 @@ public:
     QAction *Zapiszobraz1 = nullptr;
     QAction *Zapiszanimacje1 = nullptr;
     QAction *Nastepnaklatka1 = nullptr;
+    QAction *Poprzedniaklatka1 = nullptr;
+    QAction *Odpoczatku1 = nullptr;
+    QMenu *Tempo1 = nullptr;
+    QAction *Normalne1 = nullptr;
+    QAction *Wolniej1 = nullptr;
+    QAction *Powoli1 = nullptr;
+    QMenu *Rozmiarzapisu1 = nullptr;
+    QAction *Rozmiar1 = nullptr;
+    QAction *Rozmiar2 = nullptr;
+    QAction *Rozmiar3 = nullptr;
+    QAction *Pelnyekran1 = nullptr;
+
+    // Window-wide keys with no entry of their own: Space, F1, Ctrl+Q, and the
+    // Menu key and Shift+F10 for the picture's menu.
+    QAction *StartPauza1 = nullptr;
+    QAction *Opis1 = nullptr;
+    QAction *Zamknij1 = nullptr;
+    QAction *MenuObrazu1 = nullptr;
 
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
@@ -92,7 +118,14 @@ public slots:
     void Zapiszobraz1Click();
     void Zapiszanimacje1Click();
     void Nastepnaklatka1Click();
+    void Poprzedniaklatka1Click();
+    void Odpoczatku1Click();
+    void StartPauza1Click();
+    void Pelnyekran1Toggled(bool wlaczony);
+    void tempoWybrane(QAction *tempo);
+    void rozmiarZapisuWybrany(QAction *rozmiar);
     void rys1Przeciagniety(int dx, int dy);
+    void pokazMenuObrazu(const QPoint &globalnie);
     void opiszUstawienia();
 
 protected:
@@ -105,10 +138,13 @@ private:
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
+    void zbudujSkroty();
     void wejdzWPasekMenu();
-    void pokazMenuObrazu(const QPoint &globalnie);
-    void uaktualnijNastepnaKlatke();
-    QString wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr);
+    void uaktualnijKroki();
+    void podpisz(const QString &tekst);
+    QPoint srodekObrazu() const;
+    QString wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr,
+                        const QString &rozszerzenie);
     void polaczZdarzenia();
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
@@ -119,6 +155,8 @@ private:
     std::uint64_t narysowana_ = 0;
     // Where the user last saved a picture; the Pictures folder until then.
     QString folderZapisu_;
+    int rozmiarZapisu_ = 1;
+    QPointer<Prezentacja> prezentacja_;
 };
 
 } // namespace orvensa

@@ -1,0 +1,334 @@
+// In front of a class: the window-wide keys, slow motion, stepping both ways,
+// starting over, exports drawn larger, and the picture alone on the screen.
+
+#include "fala.h"
+#include "prezentacja.h"
+#include "suwak.h"
+#include "tform1.h"
+#include "tform3.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <bit>
+#include <functional>
+#include <set>
+
+namespace orvensa {
+namespace {
+
+class WPrezentacji : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        okno.Pauza1->trigger();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    }
+    void TearDown() override { okno.Pelnyekran1->setChecked(false); }
+
+    // Whether the call opens a modal window of this kind, which is closed again.
+    template <typename Okno> bool otwarte(const std::function<void()> &wywolanie)
+    {
+        // The keyboard back in the window after what was open before.
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        QTest::qWait(20);
+        bool znalezione = false;
+        QTimer::singleShot(0, &okno, [&] {
+            znalezione = qobject_cast<Okno *>(QApplication::activeModalWidget()) != nullptr;
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        wywolanie();
+        QCoreApplication::processEvents();
+        return znalezione;
+    }
+
+    QImage narzedzie(const QStringList &argumenty)
+    {
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("k.png"));
+        QProcess p;
+        p.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                QStringList(argumenty).replaceInStrings(QStringLiteral("@"), plik));
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        return QImage(plik).convertToFormat(QImage::Format_RGB32);
+    }
+
+    TForm1 okno;
+};
+
+// No window-wide key is one that a slider uses, with any modifier held.
+TEST_F(WPrezentacji, NoShortcutTakesASlidersKey)
+{
+    const std::set<int> klawiszeSuwaka = {
+        Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down, Qt::Key_PageUp,
+        Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End, Qt::Key_Tab,  Qt::Key_Backtab};
+    int skrotow = 0;
+    for (const QAction *a : okno.actions()) {
+        for (const QKeySequence &s : a->shortcuts()) {
+            ++skrotow;
+            EXPECT_FALSE(klawiszeSuwaka.count(s[0].key())) << s.toString().toStdString();
+        }
+    }
+    EXPECT_GE(skrotow, 10);
+    // And they still move it, the modifiers too.
+    okno.suwakz->setFocus();
+    QTest::keyClick(okno.suwakz, Qt::Key_Right);
+    QTest::keyClick(okno.suwakz, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(okno.suwakz->value(), 690);
+    QTest::keyClick(okno.suwakz, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(okno.suwakz->value(), 330);
+}
+
+TEST_F(WPrezentacji, KeysStartPauseStepBackStartOverCopyAndClose)
+{
+    okno.suwakz->setFocus();
+    QTest::keyClick(okno.suwakz, Qt::Key_Space);
+    EXPECT_TRUE(okno.Timer1->isActive());
+    EXPECT_FALSE(okno.Nastepnaklatka1->isEnabled());
+    QTest::keyClick(okno.suwakz, Qt::Key_Space);
+    EXPECT_FALSE(okno.Timer1->isActive());
+
+    // Three steps on, then back to each frame in turn, to the bit.
+    std::vector<QImage> klatki{okno.obraz()};
+    std::vector<double> czasy{okno.scena().czas};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(okno.suwakz, Qt::Key_Period);
+        klatki.push_back(okno.obraz());
+        czasy.push_back(okno.scena().czas);
+    }
+    EXPECT_NE(klatki[3], klatki[0]);
+    for (int i = 2; i >= 0; --i) {
+        ASSERT_TRUE(okno.Poprzedniaklatka1->isEnabled()) << i;
+        QTest::keyClick(okno.suwakz, Qt::Key_Comma);
+        EXPECT_EQ(okno.obraz(), klatki[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(okno.scena().czas),
+                  std::bit_cast<std::uint64_t>(czasy[static_cast<std::size_t>(i)]));
+    }
+    // Back past the last start there is nothing: the entry is off.
+    EXPECT_EQ(okno.Poprzedniaklatka1->isEnabled(), okno.fala().moznaCofnac());
+
+    okno.suwaklambda->setValue(300);
+    QTest::keyClick(okno.suwakz, Qt::Key_Period);
+    QTest::keyClick(okno.suwakz, Qt::Key_0);
+    EXPECT_EQ(okno.scena().czas, 0.0);
+    EXPECT_EQ(okno.suwaklambda->value(), 300);
+    EXPECT_TRUE(okno.scena() == Fala({330, 45, 300, 100}).scena());
+    EXPECT_FALSE(okno.Poprzedniaklatka1->isEnabled());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(okno.suwakz, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              okno.obraz());
+
+    EXPECT_TRUE(otwarte<Tform3>([&] { QTest::keyClick(okno.suwakz, Qt::Key_F1); }));
+    EXPECT_TRUE(otwarte<QFileDialog>(
+        [&] { QTest::keyClick(okno.suwakz, Qt::Key_S, Qt::ControlModifier); }));
+
+    // Once the window has the keyboard again, Ctrl+Q ends the loop with 0.
+    okno.activateWindow();
+    QTimer zamknij;
+    QObject::connect(&zamknij, &QTimer::timeout, &okno, [&] {
+        if (QApplication::activeWindow() == &okno) {
+            QTest::keyClick(okno.suwakz, Qt::Key_Q, Qt::ControlModifier);
+        }
+    });
+    zamknij.start(20);
+    QTimer::singleShot(10000, &okno, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(WPrezentacji, TheTempoChangesOnlyTheWallClock)
+{
+    const std::pair<QAction *, int> tempa[] = {
+        {okno.Powoli1, 160}, {okno.Wolniej1, 80}, {okno.Normalne1, 40}};
+    for (const auto &[tempo, ms] : tempa) {
+        tempo->trigger();
+        EXPECT_TRUE(tempo->isChecked());
+        EXPECT_EQ(okno.Timer1->interval(), ms);
+        EXPECT_EQ(okno.fala().interwal(), static_cast<std::uint32_t>(ms));
+    }
+    EXPECT_FALSE(okno.Powoli1->isChecked());
+    okno.Powoli1->trigger();
+    okno.Start1->trigger();
+    EXPECT_EQ(okno.Timer1->interval(), 160);
+    const double czas = okno.scena().czas;
+    okno.Timer1Timer();
+    EXPECT_DOUBLE_EQ(okno.scena().czas - czas, 0.08);
+}
+
+// Above x1 the copy and the file are the frame tool's finer drawing, exactly.
+TEST_F(WPrezentacji, ExportsAreDrawnFinerAtTheChosenSize)
+{
+    okno.suwakz->setValue(400);
+    okno.suwakamp->setValue(130);
+    for (int i = 0; i < 5; ++i) {
+        okno.Nastepnaklatka1->trigger();
+    }
+    const QStringList ustawienia = {"@", "400", "45", "200", "130", "5"};
+    const std::pair<QAction *, int> rozmiary[] = {
+        {okno.Rozmiar2, 2}, {okno.Rozmiar3, 3}, {okno.Rozmiar1, 1}};
+    for (const auto &[akcja, k] : rozmiary) {
+        akcja->trigger();
+        EXPECT_TRUE(akcja->isChecked());
+        const QImage wzor = narzedzie(QStringList{"--skala", QString::number(k)} + ustawienia);
+        ASSERT_EQ(wzor.size(), QSize(560 * k, 440 * k));
+        okno.Kopiujobraz1->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), wzor)
+            << k;
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("fala.png"));
+        ASSERT_TRUE(okno.zapiszObraz(plik));
+        EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), wzor) << k;
+    }
+    EXPECT_EQ(okno.obrazDoZapisu(), okno.obraz());
+}
+
+// A name without an extension gets the format's; a place that can't be written
+// is told before any encoding starts.
+TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
+{
+    QTemporaryDir katalog;
+    const auto zapiszJako = [&](QAction *akcja, const QString &nazwa) {
+        QTimer::singleShot(0, &okno, [&] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                d->setDirectory(katalog.path());
+                d->selectFile(nazwa);
+                static_cast<QDialog *>(d)->accept();
+            }
+        });
+        akcja->trigger();
+    };
+    zapiszJako(okno.Zapiszobraz1, QStringLiteral("fala"));
+    EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("fala.png"))));
+    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("fala"))));
+
+    bool postepPokazany = false;
+    QString tekst;
+    QTimer::singleShot(0, &okno, [&] {
+        postepPokazany = okno.findChild<QProgressDialog *>() != nullptr;
+        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            tekst = m->text();
+            m->close();
+        }
+    });
+    const QString zly = katalog.filePath(QStringLiteral("brak/fala.gif"));
+    EXPECT_FALSE(okno.zapiszAnimacje(zly));
+    EXPECT_TRUE(tekst.contains(zly)) << tekst.toStdString();
+    EXPECT_FALSE(postepPokazany);
+}
+
+class NaEkranie : public WPrezentacji
+{
+protected:
+    Prezentacja *wejdz()
+    {
+        QTest::keyClick(okno.suwakz, Qt::Key_F11);
+        Prezentacja *p = okno.prezentacja();
+        EXPECT_NE(p, nullptr);
+        if (p) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
+        return p;
+    }
+};
+
+TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
+{
+    okno.suwakp->setFocus();
+    const QRect geometria = okno.geometry();
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(okno.Pelnyekran1->isChecked());
+    EXPECT_EQ(p->geometry(), okno.screen()->geometry());
+    // As large as the screen lets it be, its proportions kept, centred.
+    const QRectF obszar = p->obszarObrazu();
+    EXPECT_NEAR(obszar.width() / obszar.height(), 560.0 / 440.0, 1e-9);
+    EXPECT_TRUE(std::abs(obszar.width() - p->width()) < 1e-9 ||
+                std::abs(obszar.height() - p->height()) < 1e-9);
+    EXPECT_NEAR(obszar.center().x(), p->width() / 2.0, 1e-9);
+    EXPECT_NEAR(obszar.center().y(), p->height() / 2.0, 1e-9);
+
+    // The focused slider keeps its keys; the caption names the change.
+    QTest::keyClick(p, Qt::Key_Left);
+    EXPECT_EQ(okno.suwakp->value(), 44);
+    EXPECT_EQ(okno.scena().katp, 44);
+    EXPECT_TRUE(p->podpis()->isVisible());
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Perspektywa: 44"));
+    QTest::keyClick(p, Qt::Key_Space);
+    EXPECT_TRUE(okno.Timer1->isActive());
+    QTest::keyClick(p, Qt::Key_Space);
+    EXPECT_FALSE(okno.Timer1->isActive());
+    // So do the drag and the picture's menu.
+    const QPoint srodek = p->obszarObrazu().center().toPoint();
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, srodek);
+    QTest::mouseMove(p, srodek + QPoint(7, 0));
+    QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, srodek + QPoint(7, 0));
+    EXPECT_EQ(okno.suwakz->value(), 337);
+    QPointer<QWidget> menu;
+    QTimer::singleShot(0, &okno, [&] {
+        menu = QApplication::activePopupWidget();
+        if (menu) {
+            menu->close();
+        }
+    });
+    QTest::keyClick(p, Qt::Key_Menu);
+    EXPECT_EQ(menu, okno.PopupMenu1);
+
+    QTest::qWait(2100);
+    EXPECT_FALSE(p->podpis()->isVisible()) << "the caption stays for two seconds";
+
+    p->activateWindow();
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_EQ(okno.prezentacja(), nullptr);
+    EXPECT_FALSE(okno.Pelnyekran1->isChecked());
+    EXPECT_EQ(okno.geometry(), geometria);
+    EXPECT_EQ(okno.focusWidget(), okno.suwakp);
+}
+
+// Drawn again at the screen's size: the frame's border is k device pixels wide
+// at k = 2 and 3, where a stretched 560 x 440 frame would blur or jag it, and
+// the labels are not the canvas's enlarged.
+TEST_F(NaEkranie, ThePictureIsDrawnAtTheScreensResolutionNotStretched)
+{
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    for (const int k : {2, 3}) {
+        p->setGeometry(0, 0, 560 * k + 100, 440 * k);
+        const QImage obraz = p->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = p->obszarObrazu().toRect();
+        ASSERT_EQ(r, QRect(50, 0, 560 * k, 440 * k)) << k;
+        EXPECT_EQ(obraz.pixel(10, 10), qRgb(255, 255, 255)) << "white round the picture";
+        const auto szary = qRgb(128, 128, 128);
+        for (int i = 0; i <= k; ++i) {
+            // Along the top edge and down the left one, away from the corner.
+            EXPECT_EQ(obraz.pixel(r.x() + 40 * k, r.y() + i) == szary, i < k) << k << " row " << i;
+            EXPECT_EQ(obraz.pixel(r.x() + i, r.y() + 200 * k) == szary, i < k) << k << " col " << i;
+        }
+        const QImage rozciagniety = okno.obraz().scaled(560 * k, 440 * k);
+        EXPECT_NE(obraz.copy(r), rozciagniety) << k;
+    }
+}
+
+} // namespace
+} // namespace orvensa

@@ -1,0 +1,148 @@
+#include "prezentacja.h"
+
+#include "klatka.h"
+#include "plotnoskalowane.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orvensa {
+
+namespace {
+
+constexpr int czasPodpisuMs = 2000;
+
+} // namespace
+
+Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
+    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), scena_(scena), okno_(okno),
+      podpis_(new QLabel(this)), ukryjPodpis_(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("Orvensa — pełny ekran"));
+    setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::OpenHandCursor);
+
+    podpis_->setObjectName(QStringLiteral("podpis"));
+    podpis_->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(255, 255, 255, 220); color: #000; padding: 4px 8px; }"));
+    QFont czcionka = podpis_->font();
+    czcionka.setPixelSize(18);
+    podpis_->setFont(czcionka);
+    podpis_->move(16, 16);
+    podpis_->hide();
+    ukryjPodpis_->setSingleShot(true);
+    ukryjPodpis_->setInterval(czasPodpisuMs);
+    connect(ukryjPodpis_, &QTimer::timeout, podpis_, &QLabel::hide);
+}
+
+void Prezentacja::pokazNa(QScreen *ekran)
+{
+    setScreen(ekran);
+    setGeometry(ekran->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void Prezentacja::pokazPodpis(const QString &tekst)
+{
+    podpis_->setText(tekst);
+    podpis_->adjustSize();
+    podpis_->show();
+    podpis_->raise();
+    ukryjPodpis_->start();
+}
+
+qreal Prezentacja::skala() const
+{
+    return std::min(width() / static_cast<qreal>(szerokoscObrazu),
+                    height() / static_cast<qreal>(wysokoscObrazu));
+}
+
+QRectF Prezentacja::obszarObrazu() const
+{
+    const qreal s = skala();
+    const QSizeF rozmiar(szerokoscObrazu * s, wysokoscObrazu * s);
+    return {QPointF((width() - rozmiar.width()) / 2, (height() - rozmiar.height()) / 2), rozmiar};
+}
+
+void Prezentacja::paintEvent(QPaintEvent *)
+{
+    QPainter malarz(this);
+    malarz.fillRect(rect(), Qt::white);
+    const QRectF obszar = obszarObrazu();
+    // The picture's corner on a whole device pixel, so its pixels don't blur.
+    const qreal dpr = devicePixelRatioF();
+    malarz.translate(std::round(obszar.x() * dpr) / dpr, std::round(obszar.y() * dpr) / dpr);
+    malarz.scale(skala(), skala());
+    malarz.setClipRect(QRectF(0, 0, szerokoscObrazu, wysokoscObrazu));
+    PlotnoSkalowane skalowane(malarz, skala() * dpr);
+    rysujKlatke(scena_, skalowane);
+}
+
+void Prezentacja::keyPressEvent(QKeyEvent *zdarzenie)
+{
+    if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+        emit zakonczona();
+        return;
+    }
+    if (QWidget *fokus = okno_->focusWidget()) {
+        QCoreApplication::sendEvent(fokus, zdarzenie);
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
+}
+
+void Prezentacja::mousePressEvent(QMouseEvent *zdarzenie)
+{
+    if (zdarzenie->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(zdarzenie);
+        return;
+    }
+    przeciaganie_ = zdarzenie->position().toPoint();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void Prezentacja::mouseMoveEvent(QMouseEvent *zdarzenie)
+{
+    if (!przeciaganie_) {
+        QWidget::mouseMoveEvent(zdarzenie);
+        return;
+    }
+    const QPoint tutaj = zdarzenie->position().toPoint();
+    const QPoint krok = tutaj - *przeciaganie_;
+    przeciaganie_ = tutaj;
+    if (!krok.isNull()) {
+        emit przeciagnieto(krok.x(), krok.y());
+    }
+}
+
+void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
+{
+    if (zdarzenie->button() != Qt::LeftButton || !przeciaganie_) {
+        QWidget::mouseReleaseEvent(zdarzenie);
+        return;
+    }
+    przeciaganie_.reset();
+    setCursor(Qt::OpenHandCursor);
+}
+
+void Prezentacja::contextMenuEvent(QContextMenuEvent *zdarzenie)
+{
+    emit menuZadane(zdarzenie->reason() == QContextMenuEvent::Mouse
+                        ? zdarzenie->globalPos()
+                        : mapToGlobal(obszarObrazu().center().toPoint()));
+}
+
+} // namespace orvensa

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scena.h"
+
+#include <QPoint>
+#include <QRectF>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QScreen;
+class QTimer;
+
+namespace orvensa {
+
+// The picture alone on a whole screen, for a class: as large as the screen
+// lets it be with its proportions kept, centred on white, and drawn again at
+// the screen's resolution from the scene's screen tables, never enlarged from
+// the canvas's pixels. The window's keys, drag and menu work on it as on the
+// picture in the window.
+class Prezentacja : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // okno is the main window: the keys that none of its shortcuts take go to
+    // the widget that has its focus, the slider, so the arrows still move it.
+    Prezentacja(const Scena &scena, QWidget *okno);
+
+    // Fills this screen.
+    void pokazNa(QScreen *ekran);
+    // A new frame is in the scene's tables.
+    void pokazKlatke() { update(); }
+    // Names a setting just changed, in a corner, for two seconds.
+    void pokazPodpis(const QString &tekst);
+
+    // Where the picture lies, in this widget's pixels, and how many of them a
+    // canvas pixel takes.
+    QRectF obszarObrazu() const;
+    qreal skala() const;
+    const QLabel *podpis() const { return podpis_; }
+
+signals:
+    void zakonczona();
+    void przeciagnieto(int dx, int dy);
+    void menuZadane(const QPoint &globalnie);
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
+    void mousePressEvent(QMouseEvent *zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent *zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
+    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+
+private:
+    const Scena &scena_;
+    QWidget *okno_;
+    QLabel *podpis_;
+    QTimer *ukryjPodpis_;
+    std::optional<QPoint> przeciaganie_;
+};
+
+} // namespace orvensa

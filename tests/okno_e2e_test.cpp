@@ -262,6 +262,112 @@ TEST_F(Program, DraggingThePictureTurnsTheSceneAPixelADegree)
         << "not the frame of katz 330, katp 90";
 }
 
+// F11 puts the picture alone on the screen, drawn at its size; Escape gives
+// the window back where and as it was.
+TEST_F(Program, F11ShowsThePictureAloneAndEscapeGivesTheWindowBack)
+{
+    const QString tytul = QStringLiteral("Orvensa — pełny ekran");
+    pulpit.nacisnij(okno, QStringLiteral("F11"));
+    const auto pelny = pulpit.czekajNaOkno(tytul);
+    ASSERT_TRUE(pelny) << "no full-screen picture";
+    EXPECT_EQ(pulpit.polozenie(*pelny), QRect(0, 0, 1024, 768));
+    QTest::qWait(300);
+    const QImage zrzut = pulpit.zrzut();
+    QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
+    zrzut.save(QStringLiteral(ORVENSA_ZRZUTY "/pelny_ekran.png"));
+    // 1024 x 768 takes the picture at 768 / 440 down, centred on white, its
+    // grey border round(768 / 440) = 2 pixels wide.
+    const int szerokosc = 560 * 768 / 440;
+    const int lewa = (1024 - szerokosc) / 2;
+    const auto szary = qRgb(128, 128, 128);
+    EXPECT_EQ(zrzut.pixel(lewa / 2, 384), qRgb(255, 255, 255));
+    EXPECT_EQ(zrzut.pixel(1023 - lewa / 2, 384), qRgb(255, 255, 255));
+    EXPECT_EQ(zrzut.pixel(lewa, 384), szary) << "the picture's left edge";
+    EXPECT_EQ(zrzut.pixel(lewa + 1, 384), szary);
+    EXPECT_EQ(zrzut.pixel(512, 0), szary) << "the picture's top edge";
+    EXPECT_EQ(zrzut.pixel(512, 1), szary);
+    EXPECT_NE(zrzut.pixel(512, 2), szary);
+
+    pulpit.nacisnij(*pelny, QStringLiteral("Escape"));
+    EXPECT_TRUE(pulpit.czekajAzZniknie(tytul));
+    EXPECT_EQ(pulpit.polozenie(okno), ramka);
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// The visible popup windows of the program: its menus.
+std::vector<QRect> menu(const Pulpit &pulpit, unsigned long okno)
+{
+    std::vector<QRect> wynik;
+    // A menu has no title of its own, only the program's class.
+    const auto lista = pulpit.xdotool({"search", "--onlyvisible", "--classname", "^orvensa$"});
+    for (const QString &linia : lista.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+        if (linia.toULong() != okno) {
+            if (const auto r = pulpit.polozenie(linia.toULong())) {
+                wynik.push_back(*r);
+            }
+        }
+    }
+    return wynik;
+}
+
+// The Menu key reaches X11 programs as a context menu request for the focused
+// widget, here a slider; it must open the picture's menu there, at the
+// picture's centre, not the scroll bar's. And a right-click, Escape and a
+// right-click again at the same spot open it every time.
+TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
+{
+    const QPoint srodek = ramka.topLeft() + wzor.rys1->mapTo(&wzor, wzor.rys1->rect().center());
+    const QSize rozmiar = wzor.PopupMenu1->sizeHint();
+    const auto otwarte = [&] {
+        for (int proba = 0; proba < 40; ++proba) {
+            const auto m = menu(pulpit, okno);
+            if (!m.empty()) {
+                return m;
+            }
+            QTest::qWait(50);
+        }
+        return std::vector<QRect>{};
+    };
+    for (const char *klawisz : {"Menu", "shift+F10"}) {
+        pulpit.nacisnij(okno, QString::fromLatin1(klawisz));
+        const auto m = otwarte();
+        ASSERT_EQ(m.size(), 1u) << klawisz;
+        EXPECT_EQ(m[0].topLeft(), srodek) << klawisz;
+        EXPECT_EQ(m[0].size(), rozmiar) << klawisz << ": not the picture's menu";
+        pulpit.xdotool({"key", "Escape"});
+        QTest::qWait(200);
+        EXPECT_TRUE(menu(pulpit, okno).empty());
+    }
+    const QPoint naObrazie = wzor.rys1->mapTo(&wzor, QPoint(100, 120));
+    for (int i = 0; i < 4; ++i) {
+        pulpit.xdotool({"mousemove", "--window", QString::number(okno),
+                        QString::number(naObrazie.x()), QString::number(naObrazie.y()), "click",
+                        "3"});
+        const auto m = otwarte();
+        ASSERT_EQ(m.size(), 1u) << "right-click " << i + 1;
+        EXPECT_EQ(m[0].size(), rozmiar);
+        pulpit.xdotool({"key", "Escape"});
+        QTest::qWait(200);
+    }
+}
+
+// The file dialog's history is not left in the user's settings: the program
+// keeps none. Ctrl+S opens it, Escape closes it, Ctrl+Q ends with 0.
+TEST_F(Program, TheSaveDialogLeavesNoSettingsFileAndCtrlQEndsWithZero)
+{
+    pulpit.nacisnij(okno, QStringLiteral("ctrl+s"));
+    const auto dialog = pulpit.czekajNaOkno(QStringLiteral("Zapisz obraz"));
+    ASSERT_TRUE(dialog) << "Ctrl+S opened no save dialog";
+    pulpit.nacisnij(*dialog, QStringLiteral("Escape"));
+    EXPECT_TRUE(pulpit.czekajAzZniknie(QStringLiteral("Zapisz obraz")));
+    pulpit.nacisnij(okno, QStringLiteral("ctrl+q"));
+    EXPECT_EQ(zakonczenie(), 0);
+    const QDir konfiguracja(QDir(pulpit.dom()).filePath(QStringLiteral(".config")));
+    EXPECT_FALSE(QFile::exists(konfiguracja.filePath(QStringLiteral("QtProject.conf"))));
+    EXPECT_TRUE(konfiguracja.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+        << konfiguracja.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+}
+
 TEST_F(Program, KoniecEndsTheProgramWithOne)
 {
     kliknij(wzor.Koniec1);

@@ -51,6 +51,8 @@ void Pulpit::uruchom(QProcess &program, const QString &plik) const
     srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
     srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
     srodowisko.insert(QStringLiteral("DISPLAY"), ekran_);
+    srodowisko.insert(QStringLiteral("HOME"), dom_.path());
+    srodowisko.insert(QStringLiteral("XDG_CONFIG_HOME"), dom_.filePath(QStringLiteral(".config")));
     program.setProcessEnvironment(srodowisko);
     program.start(plik, {});
 }

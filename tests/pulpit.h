@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,10 @@ public:
     bool dziala() const { return !ekran_.isEmpty(); }
     const QString &ekran() const { return ekran_; }
 
-    // Starts a program on this display; the platform is the real X one.
+    // Starts a program on this display; the platform is the real X one, and
+    // its home a folder of its own, which this display keeps while it lives.
     void uruchom(QProcess &program, const QString &plik) const;
+    QString dom() const { return dom_.path(); }
 
     // The id of the visible top-level window with exactly this title, once it shows.
     std::optional<unsigned long> czekajNaOkno(const QString &tytul, int ms = 15000) const;
@@ -47,6 +50,7 @@ private:
     static bool czekaj(const std::function<bool()> &warunek, int ms);
 
     QProcess serwer_;
+    QTemporaryDir dom_;
     QString ekran_;
 };
 

@@ -120,6 +120,31 @@ EMSCRIPTEN_KEEPALIVE void orvensa_start(void *u)
 {
     f(u).fala.start();
 }
+// Back to the frame before, with the time it had; 0 when none is kept.
+EMSCRIPTEN_KEEPALIVE int orvensa_cofnij(void *u)
+{
+    return f(u).fala.cofnij() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_mozna_cofnac(void *u)
+{
+    return f(u).fala.moznaCofnac() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_od_poczatku(void *u)
+{
+    f(u).fala.odPoczatku();
+}
+// 0 normal, 1 half as fast, 2 a quarter: the clock's period changes, the ticks don't.
+EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_tempo(void *u, int tempo)
+{
+    f(u).fala.ustawTempo(tempo == 1   ? ustawienia::Tempo::wolniej
+                         : tempo == 2 ? ustawienia::Tempo::powoli
+                                      : ustawienia::Tempo::normalne);
+}
+// The clock's period in milliseconds at the wave's tempo.
+EMSCRIPTEN_KEEPALIVE int orvensa_interwal_fali(void *u)
+{
+    return static_cast<int>(f(u).fala.interwal());
+}
 
 EMSCRIPTEN_KEEPALIVE int orvensa_rysuj(void *u)
 {

@@ -66,18 +66,30 @@ function ustawRozmiarObrazu() {
   rys1.height = H * skala;
 }
 
+// The same wave goes on, drawn k device pixels to a canvas pixel.
+function ustawSkale(nowa) {
+  if (nowa !== skala && fala) {
+    const kopia = m._orvensa_kopia(fala, nowa);
+    m._orvensa_usun(fala);
+    fala = kopia;
+    skala = nowa;
+    ustawRozmiarObrazu();
+    pokaz();
+  }
+}
+
+// On the whole screen the picture is drawn as fine as the core draws it (up
+// to three times) for the size it is shown at; otherwise for the screen's density.
+function skalaObrazu() {
+  if (!document.fullscreenElement) return skalaEkranu();
+  const powiekszenie = Math.min(innerWidth / W, innerHeight / H) * (window.devicePixelRatio || 1);
+  return Math.min(3, Math.max(1, Math.round(powiekszenie)));
+}
+
 // Moved to a screen of another density, the same wave goes on drawn for it.
 function sledzGestosc() {
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-    const nowa = skalaEkranu();
-    if (nowa !== skala && fala) {
-      const kopia = m._orvensa_kopia(fala, nowa);
-      m._orvensa_usun(fala);
-      fala = kopia;
-      skala = nowa;
-      ustawRozmiarObrazu();
-      pokaz();
-    }
+    ustawSkale(skalaObrazu());
     sledzGestosc();
   }, { once: true });
 }
@@ -85,11 +97,27 @@ function sledzGestosc() {
 function opisz() {
   $('opisObrazu').textContent =
     `Długość fali ${suwaklambda.value}, amplituda ${suwakamp.value}, ` +
-    `perspektywa ${suwakp.value}°, obrót wokół osi z ${suwakz.value}°.`;
+    `perspektywa ${suwakp.value}°, obrót wokół osi z ${suwakz.value}°. ` +
+    `Fala ${zegar ? 'w ruchu' : 'zatrzymana'}.`;
 }
 
-function uaktualnijNastepnaKlatke() {
+// Stepping by hand only while the clock stands still, and back only as far as
+// the times the core keeps.
+function uaktualnijKroki() {
   $('Nastepnaklatka1').disabled = zegar !== 0;
+  $('Poprzedniaklatka1').disabled = zegar !== 0 || !m._orvensa_mozna_cofnac(fala);
+  opisz();
+}
+
+// On the whole screen, what just changed is named in a corner for two seconds.
+let ukryjPodpis = 0;
+function podpisz(tekst) {
+  if (!document.fullscreenElement) return;
+  const podpis = $('podpis');
+  podpis.textContent = tekst;
+  podpis.hidden = false;
+  clearTimeout(ukryjPodpis);
+  ukryjPodpis = setTimeout(() => { podpis.hidden = true; }, 2000);
 }
 
 function Timer1Timer() {
@@ -98,16 +126,51 @@ function Timer1Timer() {
 }
 
 function Start1Click() {
-  if (!zegar) zegar = setInterval(Timer1Timer, INTERWAL);
-  uaktualnijNastepnaKlatke();
+  if (!zegar) zegar = setInterval(Timer1Timer, m._orvensa_interwal_fali(fala));
   m._orvensa_start(fala);
+  uaktualnijKroki();
   pokaz();
 }
 
 function Pauza1Click() {
   clearInterval(zegar);
   zegar = 0;
-  uaktualnijNastepnaKlatke();
+  uaktualnijKroki();
+}
+
+function Poprzedniaklatka1Click() {
+  if (!zegar && m._orvensa_cofnij(fala)) {
+    pokaz();
+    uaktualnijKroki();
+  }
+}
+
+function Nastepnaklatka1Click() {
+  if (!zegar) {
+    Timer1Timer();
+    uaktualnijKroki();
+  }
+}
+
+// The time back to 0; the sliders stay where they are.
+function Odpoczatku1Click() {
+  m._orvensa_od_poczatku(fala);
+  pokaz();
+  uaktualnijKroki();
+  podpisz('Od początku');
+}
+
+// Only the clock's period changes; each tick stays the core's own step.
+function wybierzTempo(przycisk) {
+  m._orvensa_ustaw_tempo(fala, Number(przycisk.dataset.tempo));
+  for (const b of document.querySelectorAll('[data-tempo]')) {
+    b.setAttribute('aria-checked', String(b === przycisk));
+  }
+  if (zegar) {
+    clearInterval(zegar);
+    zegar = setInterval(Timer1Timer, m._orvensa_interwal_fali(fala));
+  }
+  podpisz(`Tempo: ${przycisk.textContent}`);
 }
 
 // A page can't close its tab: the clock stops and the page says the program
@@ -122,6 +185,9 @@ function Koniec1Click() {
 function inicjuj() {
   if (fala) m._orvensa_usun(fala);
   fala = m._orvensa_nowa(skala);
+  for (const b of document.querySelectorAll('[data-tempo]')) {
+    b.setAttribute('aria-checked', String(b.dataset.tempo === '0'));
+  }
   ustawRozmiarObrazu();
   suwaki.forEach((s, i) => {
     s.el.min = m._orvensa_najmniej(i);
@@ -137,6 +203,7 @@ function zmieniony(s) {
   s.ustaw(fala, Number(s.el.value));
   opisz();
   pokaz();
+  podpisz(`${s.el.labels[0].textContent}: ${s.el.value}`);
 }
 
 function przesun(el, o) {
@@ -203,7 +270,7 @@ for (const d of [$('form3'), $('form2')]) {
 const PopupMenu1 = $('PopupMenu1');
 let zrodloMenu = null;
 function pokazMenuObrazu(x, y) {
-  uaktualnijNastepnaKlatke();
+  uaktualnijKroki();
   zrodloMenu = document.activeElement;
   PopupMenu1.hidden = false;
   const r = PopupMenu1.getBoundingClientRect();
@@ -299,9 +366,83 @@ $('Zapiszobraz1').addEventListener('click', async () => {
   zamknijMenu();
   pobierz(await obrazPng(), 'fala.png');
 });
-$('Nastepnaklatka1').addEventListener('click', () => {
+for (const [id, akcja] of [['Nastepnaklatka1', Nastepnaklatka1Click],
+  ['Poprzedniaklatka1', Poprzedniaklatka1Click], ['Odpoczatku1', Odpoczatku1Click]]) {
+  $(id).addEventListener('click', () => {
+    zamknijMenu();
+    akcja();
+  });
+}
+for (const b of document.querySelectorAll('[data-tempo]')) {
+  b.addEventListener('click', () => {
+    zamknijMenu();
+    wybierzTempo(b);
+  });
+}
+
+// The picture alone on the screen: Esc, F11 or the entry again return.
+const obraz = document.querySelector('.obraz');
+function Pelnyekran1Click() {
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+  } else if (obraz.requestFullscreen) {
+    obraz.requestFullscreen().catch(() => powiedz('Pełny ekran jest tu niedostępny.'));
+  }
+}
+$('Pelnyekran1').addEventListener('click', () => {
   zamknijMenu();
-  if (!zegar) Timer1Timer();
+  Pelnyekran1Click();
+});
+document.addEventListener('fullscreenchange', () => {
+  $('Pelnyekran1').setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
+  if (!document.fullscreenElement) $('podpis').hidden = true;
+  ustawSkale(skalaObrazu());
+});
+addEventListener('resize', () => { if (document.fullscreenElement) ustawSkale(skalaObrazu()); });
+
+// Window-wide keys, none of which a slider uses; not while a menu or a dialog
+// is open, and Space not on a button, which it presses.
+const skroty = {
+  ' ': () => (zegar ? Pauza1Click() : Start1Click()),
+  '.': Nastepnaklatka1Click,
+  ',': Poprzedniaklatka1Click,
+  0: Odpoczatku1Click,
+  F1: () => $('form3').showModal(),
+  F11: Pelnyekran1Click,
+};
+const skrotyCtrl = {
+  c: () => $('Kopiujobraz1').click(),
+  s: () => $('Zapiszobraz1').click(),
+};
+// On the whole screen the page's focus leaves the sliders; the one that had it
+// keeps its keys.
+let ostatniSuwak = suwakz;
+for (const s of suwaki) s.el.addEventListener('focus', () => { ostatniSuwak = s.el; });
+const klawiszeSuwaka = {
+  ArrowRight: 1, ArrowUp: 1, PageUp: 1, ArrowLeft: -1, ArrowDown: -1, PageDown: -1,
+  Home: -Infinity, End: Infinity,
+};
+function klawiszSuwaka(e) {
+  const krok = klawiszeSuwaka[e.key];
+  if (!document.fullscreenElement || krok === undefined || suwaki.some((s) => s.el === e.target)) return false;
+  e.preventDefault();
+  const el = ostatniSuwak;
+  przesun(el, Number.isFinite(krok) ? krok : (krok > 0 ? Number(el.max) : Number(el.min)) - Number(el.value));
+  return true;
+}
+
+document.addEventListener('keydown', (e) => {
+  if (!PopupMenu1.hidden || !menuPomoc.hidden || document.querySelector('dialog[open]')) return;
+  if (klawiszSuwaka(e)) return;
+  if (document.body.classList.contains('zakonczony')) return;
+  const ctrl = e.ctrlKey || e.metaKey;
+  const akcja = ctrl ? skrotyCtrl[e.key.toLowerCase()] : !e.altKey && skroty[e.key];
+  if (!akcja || (e.key === ' ' && e.target instanceof HTMLButtonElement)) return;
+  // Copying selected text stays the browser's.
+  if (ctrl && e.key.toLowerCase() === 'c' && String(getSelection())) return;
+  e.preventDefault();
+  akcja();
+  if (e.key === ' ') podpisz(zegar ? 'Start' : 'Pauza');
 });
 
 // One period from the frame shown, every frame exactly the core's, in one
@@ -415,6 +556,7 @@ window.orvensa = {
   stan: () => ({
     katz: m._orvensa_katz(fala), katp: m._orvensa_katp(fala), lambda: m._orvensa_lambda(fala),
     amp: m._orvensa_amp(fala), takty: m._orvensa_takty(fala), biegnie: zegar !== 0,
+    interwal: m._orvensa_interwal_fali(fala), skala,
   }),
 };
 

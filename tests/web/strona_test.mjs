@@ -308,7 +308,7 @@ test('screen readers find the picture, the sliders and the group by name', async
     assert.ok(nazwy.includes(n), `${n} in ${nazwy.join(' | ')}`);
   }
   const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
-  assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°.');
+  assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°. Fala w ruchu.');
   await p.close();
 });
 
@@ -333,5 +333,56 @@ test('after one visit a reload works with the network off', async () => {
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
   await p.waitForFunction(() => window.orvensa.stan().takty > 2);
   await p.setOfflineMode(false);
+  await p.close();
+});
+
+test('keys step both ways and start over, the tempo slows only the clock, F11 fills the screen', async () => {
+  const p = await strona();
+  await p.focus('#suwakz');
+  await p.keyboard.press(' ');
+  let s = await stan(p);
+  assert.equal(s.biegnie, false);
+  const t = s.takty;
+  for (let i = 0; i < 3; ++i) await p.keyboard.press('.');
+  assert.equal((await stan(p)).takty, t + 3);
+  await p.keyboard.press(',');
+  assert.equal((await stan(p)).takty, t + 2);
+  assert.equal(await rozne(p, { takty: t + 2 }), 0);
+  await p.keyboard.press('ArrowRight');
+  await p.keyboard.press('0');
+  s = await stan(p);
+  assert.deepEqual([s.takty, s.katz], [0, 331]);
+  assert.equal(await rozne(p, { katz: 331, takty: 0 }), 0);
+  assert.equal(await p.$eval('#Poprzedniaklatka1', (b) => b.disabled), true);
+  assert.match(await p.$eval('#opisObrazu', (e) => e.textContent), / Fala zatrzymana\.$/);
+
+  // A quarter of the tempo: the same ticks, four times as far apart.
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Powoli1');
+  assert.equal(await p.$eval('#Powoli1', (b) => b.getAttribute('aria-checked')), 'true');
+  assert.equal(await p.$eval('#Normalne1', (b) => b.getAttribute('aria-checked')), 'false');
+  await p.focus('#suwakz');
+  await p.keyboard.press(' ');
+  s = await stan(p);
+  assert.equal(s.interwal, 160);
+  await new Promise((r) => setTimeout(r, 2000));
+  const potem = await stan(p);
+  assert.ok(Math.abs(potem.takty - s.takty - 12.5) <= 2, `${potem.takty - s.takty} ticks in 2 s`);
+  await p.keyboard.press(' ');
+  s = await stan(p);
+  assert.equal(await rozne(p, { katz: 331, takty: s.takty }), 0);
+
+  // The picture alone on the screen; the focused slider keeps its keys.
+  await p.keyboard.press('F11');
+  await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
+  assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'true');
+  await p.keyboard.press('ArrowLeft');
+  assert.equal((await stan(p)).katz, 330);
+  assert.equal(await p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent), "Obrót wokół osi 'z': 330");
+  const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.width, b.height]; });
+  assert.ok(Math.abs(r[0] / r[1] - 560 / 440) < 0.01 && (Math.abs(r[0] - 800) < 1 || Math.abs(r[1] - 600) < 1), `${r}`);
+  await p.keyboard.press('F11');
+  await p.waitForFunction(() => document.fullscreenElement === null);
+  assert.equal(await rozne(p, { takty: s.takty }), 0);
   await p.close();
 });

@@ -36,3 +36,9 @@ import -window root -crop "$ramka" +repage docs/okno.png
 xdotool mousemove --window "$okno" 330 190 click 3
 sleep 0.5
 import -window root -crop "$ramka" +repage docs/menu.png
+# The picture alone on the screen, as F11 shows it.
+xdotool key Escape
+sleep 0.3
+xdotool key --window "$okno" F11
+sleep 0.8
+import -window root docs/pelny_ekran.png

@@ -36,41 +36,30 @@ ObrazSceny::ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Dragging turns the scene; the slider that has the keys keeps them.
     setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::OpenHandCursor);
 }
 
 void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    if (zdarzenie->button() != Qt::LeftButton) {
+    if (!przeciaganie_.nacisniety(*zdarzenie)) {
         QWidget::mousePressEvent(zdarzenie);
-        return;
     }
-    przeciaganie_ = zdarzenie->position().toPoint();
-    setCursor(Qt::ClosedHandCursor);
 }
 
 void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
-    if (!przeciaganie_) {
+    const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
+    if (!krok) {
         QWidget::mouseMoveEvent(zdarzenie);
-        return;
-    }
-    const QPoint tutaj = zdarzenie->position().toPoint();
-    const QPoint krok = tutaj - *przeciaganie_;
-    przeciaganie_ = tutaj;
-    if (!krok.isNull()) {
-        emit przeciagnieto(krok.x(), krok.y());
+    } else if (!krok->isNull()) {
+        emit przeciagnieto(krok->x(), krok->y());
     }
 }
 
 void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
-    if (zdarzenie->button() != Qt::LeftButton || !przeciaganie_) {
+    if (!przeciaganie_.puszczony(*zdarzenie)) {
         QWidget::mouseReleaseEvent(zdarzenie);
-        return;
     }
-    przeciaganie_.reset();
-    setCursor(Qt::OpenHandCursor);
 }
 
 void ObrazSceny::pokazKlatke(const Prostokat &obszar)

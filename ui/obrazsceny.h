@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obraz.h"
+#include "przeciaganie.h"
 #include "scena.h"
 #include "zmiany.h"
 
@@ -45,8 +46,7 @@ private:
     const QImage widok_;
     const Scena &scena_;
     PokazanaKlatka pokazana_;
-    // Where the pointer was at the last step of a drag, while one goes on.
-    std::optional<QPoint> przeciaganie_;
+    Przeciaganie przeciaganie_{*this};
 };
 
 } // namespace orvensa

@@ -30,7 +30,6 @@ Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
     setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::OpenHandCursor);
 
     podpis_->setObjectName(QStringLiteral("podpis"));
     podpis_->setStyleSheet(QStringLiteral(
@@ -106,36 +105,26 @@ void Prezentacja::keyPressEvent(QKeyEvent *zdarzenie)
 
 void Prezentacja::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    if (zdarzenie->button() != Qt::LeftButton) {
+    if (!przeciaganie_.nacisniety(*zdarzenie)) {
         QWidget::mousePressEvent(zdarzenie);
-        return;
     }
-    przeciaganie_ = zdarzenie->position().toPoint();
-    setCursor(Qt::ClosedHandCursor);
 }
 
 void Prezentacja::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
-    if (!przeciaganie_) {
+    const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
+    if (!krok) {
         QWidget::mouseMoveEvent(zdarzenie);
-        return;
-    }
-    const QPoint tutaj = zdarzenie->position().toPoint();
-    const QPoint krok = tutaj - *przeciaganie_;
-    przeciaganie_ = tutaj;
-    if (!krok.isNull()) {
-        emit przeciagnieto(krok.x(), krok.y());
+    } else if (!krok->isNull()) {
+        emit przeciagnieto(krok->x(), krok->y());
     }
 }
 
 void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
-    if (zdarzenie->button() != Qt::LeftButton || !przeciaganie_) {
+    if (!przeciaganie_.puszczony(*zdarzenie)) {
         QWidget::mouseReleaseEvent(zdarzenie);
-        return;
     }
-    przeciaganie_.reset();
-    setCursor(Qt::OpenHandCursor);
 }
 
 void Prezentacja::contextMenuEvent(QContextMenuEvent *zdarzenie)

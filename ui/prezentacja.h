@@ -1,5 +1,6 @@
 #pragma once
 
+#include "przeciaganie.h"
 #include "scena.h"
 
 #include <QPoint>
@@ -59,7 +60,7 @@ private:
     QWidget *okno_;
     QLabel *podpis_;
     QTimer *ukryjPodpis_;
-    std::optional<QPoint> przeciaganie_;
+    Przeciaganie przeciaganie_{*this};
 };
 
 } // namespace orvensa

@@ -1,0 +1,44 @@
+#include "przeciaganie.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace orvensa {
+
+Przeciaganie::Przeciaganie(QWidget &widzet) : widzet_(widzet)
+{
+    widzet_.setCursor(Qt::OpenHandCursor);
+}
+
+bool Przeciaganie::nacisniety(const QMouseEvent &zdarzenie)
+{
+    if (zdarzenie.button() != Qt::LeftButton) {
+        return false;
+    }
+    ostatnio_ = zdarzenie.position().toPoint();
+    widzet_.setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
+std::optional<QPoint> Przeciaganie::przesuniety(const QMouseEvent &zdarzenie)
+{
+    if (!ostatnio_) {
+        return std::nullopt;
+    }
+    const QPoint tutaj = zdarzenie.position().toPoint();
+    const QPoint krok = tutaj - *ostatnio_;
+    ostatnio_ = tutaj;
+    return krok;
+}
+
+bool Przeciaganie::puszczony(const QMouseEvent &zdarzenie)
+{
+    if (zdarzenie.button() != Qt::LeftButton || !ostatnio_) {
+        return false;
+    }
+    ostatnio_.reset();
+    widzet_.setCursor(Qt::OpenHandCursor);
+    return true;
+}
+
+} // namespace orvensa

@@ -80,17 +80,16 @@ void Fala::takt()
 
 void Fala::start()
 {
-    poprzednieCzasy_.clear();
+    poprzednieCzasy_.wyczysc();
     uruchom(Wejscie::start);
 }
 
 bool Fala::cofnij()
 {
-    if (poprzednieCzasy_.empty()) {
+    if (poprzednieCzasy_.pusta()) {
         return false;
     }
-    scena_.czas = poprzednieCzasy_.back();
-    poprzednieCzasy_.pop_back();
+    scena_.czas = poprzednieCzasy_.zdejmij();
     --takty_;
     uruchom(Wejscie::czas);
     return true;
@@ -98,7 +97,7 @@ bool Fala::cofnij()
 
 void Fala::odPoczatku()
 {
-    poprzednieCzasy_.clear();
+    poprzednieCzasy_.wyczysc();
     scena_.czas = 0.0;
     takty_ = 0;
     uruchom(Wejscie::czas);
@@ -106,10 +105,23 @@ void Fala::odPoczatku()
 
 void Fala::zapamietajCzas()
 {
-    if (poprzednieCzasy_.size() == pamiecTaktow) {
-        poprzednieCzasy_.pop_front();
+    poprzednieCzasy_.dodaj(scena_.czas);
+}
+
+void PoprzednieCzasy::dodaj(double czas)
+{
+    czasy_[(poczatek_ + ile_) % czasy_.size()] = czas;
+    if (ile_ < czasy_.size()) {
+        ++ile_;
+    } else {
+        poczatek_ = (poczatek_ + 1) % czasy_.size();
     }
-    poprzednieCzasy_.push_back(scena_.czas);
+}
+
+double PoprzednieCzasy::zdejmij()
+{
+    --ile_;
+    return czasy_[(poczatek_ + ile_) % czasy_.size()];
 }
 
 void Fala::przewin(std::uint64_t ile)

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <span>
+#include <vector>
 
 namespace orvensa {
 
@@ -19,6 +19,26 @@ enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start, cz
 
 // The stages an input re-runs: from the first that reads what it changed.
 std::span<const Etap> lancuch(Wejscie wejscie);
+
+// The times of the latest ticks, the oldest dropped first once it is full. Its
+// memory is taken once, so a tick never touches the heap.
+class PoprzednieCzasy
+{
+public:
+    explicit PoprzednieCzasy(std::size_t pojemnosc) : czasy_(pojemnosc) {}
+
+    bool pusta() const { return ile_ == 0; }
+    std::size_t rozmiar() const { return ile_; }
+    void dodaj(double czas);
+    // The latest time, taken off; only when there is one.
+    double zdejmij();
+    void wyczysc() { ile_ = 0; }
+
+private:
+    std::vector<double> czasy_;
+    std::size_t poczatek_ = 0;
+    std::size_t ile_ = 0;
+};
 
 // A running wave: the scene and the rule of which stages each input re-runs.
 // An input re-runs the chain from the first stage that reads what it changed,
@@ -62,7 +82,7 @@ public:
     // (kept, never recomputed); false when no earlier time is kept. The times
     // of every tick since the last start are kept, up to pamiecTaktow.
     bool cofnij();
-    bool moznaCofnac() const { return !poprzednieCzasy_.empty(); }
+    bool moznaCofnac() const { return !poprzednieCzasy_.pusta(); }
     // "Od początku": the time back to 0, the settings as they are.
     void odPoczatku();
 
@@ -72,15 +92,15 @@ public:
     // The wall clock's period, in milliseconds.
     std::uint32_t interwal() const { return ustawienia::interwalZegara(tempo_); }
 
-    // An hour of ticks at the normal tempo.
-    static constexpr std::size_t pamiecTaktow = 90000;
+    // Ten minutes of ticks at the normal tempo, forty at a quarter.
+    static constexpr std::size_t pamiecTaktow = 15000;
 
 private:
     void uruchom(Wejscie wejscie);
     void zapamietajCzas();
 
     Scena scena_;
-    std::deque<double> poprzednieCzasy_;
+    PoprzednieCzasy poprzednieCzasy_{pamiecTaktow};
     ustawienia::Tempo tempo_ = ustawienia::Tempo::normalne;
     std::uint64_t takty_ = 0;
     std::uint64_t klatki_ = 0;

@@ -258,6 +258,33 @@ TEST(Cofanie, ReturnsExactlyToEachEarlierFrameBackToTheLastStart)
     EXPECT_TRUE(f.scena() == wzor.scena());
 }
 
+// The latest times are kept, up to the memory's size: the oldest go first.
+TEST(Cofanie, KeepsTheLatestTimesUpToItsMemory)
+{
+    PoprzednieCzasy czasy(3);
+    for (const double c : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+        czasy.dodaj(c);
+    }
+    EXPECT_EQ(czasy.rozmiar(), 3u);
+    EXPECT_EQ(czasy.zdejmij(), 5.0);
+    czasy.dodaj(6.0);
+    EXPECT_EQ(czasy.zdejmij(), 6.0);
+    EXPECT_EQ(czasy.zdejmij(), 4.0);
+    EXPECT_EQ(czasy.zdejmij(), 3.0);
+    EXPECT_TRUE(czasy.pusta());
+
+    Fala f;
+    f.przewin(Fala::pamiecTaktow + 7);
+    Fala wzor;
+    wzor.przewin(7);
+    std::size_t cofniete = 0;
+    while (f.cofnij()) {
+        ++cofniete;
+    }
+    EXPECT_EQ(cofniete, Fala::pamiecTaktow);
+    EXPECT_TRUE(f.scena() == wzor.scena());
+}
+
 TEST(Cofanie, FromTheStartTheTimeIsZeroAndTheSettingsStay)
 {
     const Ustawienia u{500, 70, 350, 140};

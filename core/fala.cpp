@@ -103,11 +103,6 @@ void Fala::odPoczatku()
     uruchom(Wejscie::czas);
 }
 
-void Fala::zapamietajCzas()
-{
-    poprzednieCzasy_.dodaj(scena_.czas);
-}
-
 void PoprzednieCzasy::dodaj(double czas)
 {
     czasy_[(poczatek_ + ile_) % czasy_.size()] = czas;
@@ -130,7 +125,7 @@ void Fala::przewin(std::uint64_t ile)
         return;
     }
     for (std::uint64_t t = 0; t < ile; ++t) {
-        zapamietajCzas();
+        poprzednieCzasy_.dodaj(scena_.czas);
         scena_.krokczasu(ustawienia::interwalMs);
     }
     takty_ += ile;

@@ -97,7 +97,6 @@ public:
 
 private:
     void uruchom(Wejscie wejscie);
-    void zapamietajCzas();
 
     Scena scena_;
     PoprzednieCzasy poprzednieCzasy_{pamiecTaktow};

@@ -10,8 +10,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <optional>
-
 namespace orvensa {
 
 // Shows the off-screen scene picture as it stands after the last whole frame.

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace orvensa {
 
@@ -23,8 +25,8 @@ constexpr int czasPodpisuMs = 2000;
 } // namespace
 
 Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
-    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), scena_(scena), okno_(okno),
-      podpis_(new QLabel(this)), ukryjPodpis_(new QTimer(this))
+    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), scena_(scena), podpis_(new QLabel(this)),
+      ukryjPodpis_(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Orvensa — pełny ekran"));
     setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
@@ -96,7 +98,7 @@ void Prezentacja::keyPressEvent(QKeyEvent *zdarzenie)
         emit zakonczona();
         return;
     }
-    if (QWidget *fokus = okno_->focusWidget()) {
+    if (QWidget *fokus = parentWidget()->focusWidget()) {
         QCoreApplication::sendEvent(fokus, zdarzenie);
         return;
     }
@@ -129,9 +131,8 @@ void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
 
 void Prezentacja::contextMenuEvent(QContextMenuEvent *zdarzenie)
 {
-    emit menuZadane(zdarzenie->reason() == QContextMenuEvent::Mouse
-                        ? zdarzenie->globalPos()
-                        : mapToGlobal(obszarObrazu().center().toPoint()));
+    emit menuZadane(zdarzenie->reason() == QContextMenuEvent::Mouse ? zdarzenie->globalPos()
+                                                                    : srodekNaEkranie());
 }
 
 } // namespace orvensa

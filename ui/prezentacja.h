@@ -7,8 +7,6 @@
 #include <QRectF>
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 class QScreen;
 class QTimer;
@@ -25,8 +23,9 @@ class Prezentacja : public QWidget
     Q_OBJECT
 
 public:
-    // okno is the main window: the keys that none of its shortcuts take go to
-    // the widget that has its focus, the slider, so the arrows still move it.
+    // okno is the main window, its parent: the keys that none of its shortcuts
+    // take go to the widget that has its focus, the slider, so the arrows still
+    // move it.
     Prezentacja(const Scena &scena, QWidget *okno);
 
     // Fills this screen.
@@ -39,6 +38,8 @@ public:
     // Where the picture lies, in this widget's pixels, and how many of them a
     // canvas pixel takes.
     QRectF obszarObrazu() const;
+    // The picture's centre on the screen, where the keyboard opens its menu.
+    QPoint srodekNaEkranie() const { return mapToGlobal(obszarObrazu().center().toPoint()); }
     qreal skala() const;
     const QLabel *podpis() const { return podpis_; }
 
@@ -57,7 +58,6 @@ protected:
 
 private:
     const Scena &scena_;
-    QWidget *okno_;
     QLabel *podpis_;
     QTimer *ukryjPodpis_;
     Przeciaganie przeciaganie_{*this};

@@ -532,7 +532,7 @@ void TForm1::podpisz(const QString &tekst)
 QPoint TForm1::srodekObrazu() const
 {
     if (const Prezentacja *p = prezentacja()) {
-        return p->mapToGlobal(p->obszarObrazu().center().toPoint());
+        return p->srodekNaEkranie();
     }
     return rys1->mapToGlobal(rys1->rect().center());
 }

@@ -1,49 +1,64 @@
 # Orvensa: `make run` builds and starts the program, `make test` builds and runs
-# every test. Both install whatever Debian package is missing first.
+# every test. Each target installs the Debian packages it needs first, and only
+# those: `make run` needs no test tool, browser or WebAssembly compiler.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+RUN_BUILD  ?= build-run
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
 
-.PHONY: all deps build run test deb bench bench-cpu bench-web web serve-web format clean
+.PHONY: all build run test deb bench bench-cpu bench-web web serve-web format clean
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
+# The program alone, tests off, in a tree of its own.
+run:
+	@scripts/install-deps.sh run
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target orvensa
+	$(RUN_BUILD)/ui/orvensa
 
-build: deps
+# The whole tree with its tests, as `make test` builds it.
+build:
+	@scripts/install-deps.sh test
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/ui/orvensa
+# Both trees, the plain one's suite run while the sanitizer tree builds.
+test:
+	@scripts/install-deps.sh test
+	BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" \
+	    scripts/test.sh
 
-test: deps
+deb:
+	@scripts/install-deps.sh deb
+	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(RUN_BUILD) -j $(JOBS)
+	cd $(RUN_BUILD) && cpack
+
+bench:
+	@scripts/install-deps.sh bench
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DORVENSA_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-
-deb: build
-	cd $(BUILD) && cpack
-
-bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target orvensa-bench
 	$(BUILD)/benchmarks/orvensa-bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
 
-bench-cpu: build
+bench-cpu:
+	@scripts/install-deps.sh bench
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target orvensa orvensa-wzorzec-okna
 	benchmarks/cpu.sh $(BUILD)/ui/orvensa $(BUILD)/benchmarks/orvensa-wzorzec-okna
 
-bench-web: build web
+bench-web: web
+	@scripts/install-deps.sh bench
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target orvensa-rdzen-odcisk
 	benchmarks/web.sh build-web/site $(BUILD)
 
 # The web edition: static files only, in build-web/site.
-web: deps
+web:
+	@scripts/install-deps.sh web
 	web/build.sh build-web/site
 
 serve-web: web
@@ -54,4 +69,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-web
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RUN_BUILD) build-web

@@ -1,9 +1,18 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running and testing Orvensa need.
+# Installs the Debian 12 packages that Orvensa needs for one purpose:
+#   scripts/install-deps.sh [run|test|deb|web|bench]...   (run when none is named)
+#     run    build and run the program: compiler, CMake, Qt, giflib, a font
+#     test   everything the whole test suite needs (all of the groups below)
+#     deb    build and check the Debian package
+#     web    build the web edition with em++ and serve it
+#     bench  the benchmarks, native and in the browser
 # This is the only place that lists them; it does nothing when all are present.
 set -eu
 
-PACKAGES="
+# What building and running the program itself takes. Qt's X11 and offscreen
+# platform plugins come with its libraries; the Polish texts of Qt's own
+# dialogs and the faces the window is laid out in are loaded at run time.
+RUN="
 cmake
 g++
 make
@@ -12,32 +21,68 @@ qt6-base-dev
 qt6-translations-l10n
 libgl-dev
 libgif-dev
-libx11-dev
-libgtest-dev
-libbenchmark-dev
-xvfb
-xauth
-xdotool
-x11-utils
-imagemagick
-fonts-liberation
-fonts-liberation2
 fonts-dejavu-core
+fonts-liberation2
+"
+
+DEB="
 dpkg-dev
 lintian
 file
 appstream
 desktop-file-utils
+"
+
+WEB="
+emscripten
+node-acorn
+nodejs
+python3
+"
+
+BENCH="
+libbenchmark-dev
+libgtest-dev
+libx11-dev
+chromium
+xvfb
+xauth
+"
+
+# Test-only: the suites, the real window under Xvfb, the screen reader's bus,
+# the fonts the window's layout is checked against, the code checks.
+TEST="
+$RUN
+$DEB
+$WEB
+$BENCH
+xdotool
+x11-utils
+imagemagick
+fonts-liberation
 dbus
 at-spi2-core
 python3-pyatspi
-emscripten
-node-acorn
-chromium
+clang-format
+clang-tidy
 "
 
+[ $# -eq 0 ] && set -- run
+wanted=""
+for group in "$@"; do
+    case $group in
+        run) wanted="$wanted $RUN" ;;
+        test) wanted="$wanted $TEST" ;;
+        deb) wanted="$wanted $RUN $DEB" ;;
+        web) wanted="$wanted $RUN $WEB" ;;
+        bench) wanted="$wanted $RUN $WEB $BENCH" ;;
+        *) echo "install-deps.sh: unknown group '$group' (run, test, deb, web, bench)" >&2; exit 2 ;;
+    esac
+done
+
 missing=""
-for p in $PACKAGES; do
+for p in $wanted; do
+    case " $missing " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi

@@ -556,7 +556,7 @@ TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
             QWidget *dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
             EXPECT_TRUE(okno.form2 || okno.form3);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas >= czas + 0.3; }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas >= czas + 0.3; }, 30000));
             dialog->close();
         });
         pozycja->trigger();

@@ -69,12 +69,13 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
             (los() % 2 ? okno.Opisprogramu : okno.Oprogramie2)->trigger();
         }
         if (i % 50 == 0) {
-            // Repaints in between, as a running program would, and now and then
-            // long enough for the clock to tick if it runs.
+            // Repaints in between, as a running program would.
             QCoreApplication::processEvents();
         }
-        if (i % 400 == 0) {
-            QTest::qWait(45);
+        if (i % 400 == 0 && okno.Timer1->isActive()) {
+            // Now and then the running clock's own tick, waited for.
+            const long przed = takty;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return takty > przed; }, 10000));
         }
     }
     okno.Pauza1->trigger();

@@ -50,6 +50,22 @@ std::optional<int> takt(const QImage &obraz, Suwaki u = {}, int od = 0, int doo 
     return std::nullopt;
 }
 
+// The visible popup windows of the program: its menus.
+std::vector<QRect> menu(const Pulpit &pulpit, unsigned long okno)
+{
+    std::vector<QRect> wynik;
+    // A menu has no title of its own, only the program's class.
+    const auto lista = pulpit.xdotool({"search", "--onlyvisible", "--classname", "^orvensa$"});
+    for (const QString &linia : lista.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+        if (linia.toULong() != okno) {
+            if (const auto r = pulpit.polozenie(linia.toULong())) {
+                wynik.push_back(*r);
+            }
+        }
+    }
+    return wynik;
+}
+
 class Program : public ::testing::Test
 {
 protected:
@@ -87,8 +103,6 @@ protected:
 
     QImage obrazSceny(const QString &nazwa = {})
     {
-        // The screen needs a moment to show the frame the handler has drawn.
-        QTest::qWait(150);
         const QImage zrzut = pulpit.zrzut();
         if (!nazwa.isEmpty()) {
             QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
@@ -98,18 +112,53 @@ protected:
     }
 
     // The picture once it has stopped changing: after "Pauza" the last tick's
-    // frame may still be on its way to the screen.
+    // frame may still be on its way to the screen. Still means the same over
+    // several screenshots in a row, far more than a running wave's 40 ms tick.
     QImage nieruchomyObraz(const QString &nazwa = {})
     {
         QImage poprzedni = obrazSceny();
-        for (int proba = 0; proba < 30; ++proba) {
+        int takichSamych = 0;
+        Pulpit::czekaj([&] {
             const QImage biezacy = obrazSceny(nazwa);
-            if (biezacy == poprzedni) {
-                return biezacy;
+            takichSamych = biezacy == poprzedni ? takichSamych + 1 : 0;
+            poprzedni = biezacy;
+            return takichSamych == 4;
+        });
+        EXPECT_EQ(takichSamych, 4) << "the picture never stood still";
+        return poprzedni;
+    }
+
+    // Whether the picture changes from this one, within a generous deadline.
+    bool zmieniaSie(const QImage &od)
+    {
+        return Pulpit::czekaj([&] { return obrazSceny() != od; });
+    }
+
+    // Whether the picture moves on from this one twice in a row: the one frame
+    // a handler may have had on its way does not count as a running wave.
+    bool biegnie(const QImage &od)
+    {
+        QImage poprzedni = od;
+        for (int i = 0; i < 2; ++i) {
+            QImage biezacy;
+            if (!Pulpit::czekaj([&] { return (biezacy = obrazSceny()) != poprzedni; })) {
+                return false;
             }
             poprzedni = biezacy;
         }
-        return poprzedni;
+        return true;
+    }
+
+    // Whether the picture stays this one over a run of screenshots: a paused
+    // wave never changes, however busy the machine.
+    bool stoi(const QImage &obraz)
+    {
+        for (int i = 0; i < 5; ++i) {
+            if (obrazSceny() != obraz) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The picture's gray border: its left column is rys1's, its top row lies
@@ -134,7 +183,8 @@ protected:
     void sprawdzDialog(QAction *pozycja, const QString &tytul, QPoint ok, const QString &zrzut)
     {
         kliknij(wzor.Pomoc1->menuAction());
-        QTest::qWait(300);
+        ASSERT_TRUE(Pulpit::czekaj([&] { return !menu(pulpit, okno).empty(); }))
+            << "Pomoc did not open";
         const QMenuBar *pasek = wzor.menuBar();
         const QPoint rozwiniecie =
             pasek->mapTo(&wzor, pasek->actionGeometry(wzor.Pomoc1->menuAction()).bottomLeft());
@@ -145,13 +195,10 @@ protected:
         ASSERT_TRUE(miejsce);
 
         const QImage przed = obrazSceny();
-        QTest::qWait(300);
-        EXPECT_NE(obrazSceny(), przed) << "the wave stood still behind the dialog";
+        EXPECT_TRUE(zmieniaSie(przed)) << "the wave stood still behind the dialog";
         // The main window takes no input meanwhile: "Pauza" does not stop it.
         kliknij(wzor.Pauza1);
-        const QImage poPauzie = obrazSceny();
-        QTest::qWait(300);
-        EXPECT_NE(obrazSceny(), poPauzie) << "the main window took a click behind the dialog";
+        EXPECT_TRUE(biegnie(obrazSceny())) << "the main window took a click behind the dialog";
 
         QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
         pulpit.zrzut().copy(*miejsce).save(QStringLiteral(ORVENSA_ZRZUTY "/") + zrzut + ".png");
@@ -161,9 +208,7 @@ protected:
 
         // Afterwards the main window answers again.
         kliknij(wzor.Pauza1);
-        const QImage zatrzymany = nieruchomyObraz();
-        QTest::qWait(300);
-        EXPECT_EQ(obrazSceny(), zatrzymany);
+        EXPECT_TRUE(stoi(nieruchomyObraz()));
     }
 
     int zakonczenie(int ms = 10000)
@@ -208,13 +253,12 @@ TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
 {
     kliknij(wzor.Pauza1);
     const QImage zatrzymany = nieruchomyObraz();
-    QTest::qWait(400);
-    EXPECT_EQ(obrazSceny(), zatrzymany);
+    EXPECT_TRUE(stoi(zatrzymany));
     const auto t = takt(zatrzymany);
     ASSERT_TRUE(t);
 
     kliknij(wzor.Start1);
-    QTest::qWait(400);
+    EXPECT_TRUE(biegnie(zatrzymany)) << "Start did not set the wave going";
     kliknij(wzor.Pauza1);
     const auto pozniej = takt(nieruchomyObraz(), {}, *t + 1);
     ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
@@ -271,8 +315,12 @@ TEST_F(Program, F11ShowsThePictureAloneAndEscapeGivesTheWindowBack)
     const auto pelny = pulpit.czekajNaOkno(tytul);
     ASSERT_TRUE(pelny) << "no full-screen picture";
     EXPECT_EQ(pulpit.polozenie(*pelny), QRect(0, 0, 1024, 768));
-    QTest::qWait(300);
-    const QImage zrzut = pulpit.zrzut();
+    // Shown once its top edge is drawn.
+    QImage zrzut;
+    EXPECT_TRUE(Pulpit::czekaj([&] {
+        zrzut = pulpit.zrzut();
+        return zrzut.pixel(512, 0) == qRgb(128, 128, 128);
+    }));
     QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
     zrzut.save(QStringLiteral(ORVENSA_ZRZUTY "/pelny_ekran.png"));
     // 1024 x 768 takes the picture at 768 / 440 down, centred on white, its
@@ -294,22 +342,6 @@ TEST_F(Program, F11ShowsThePictureAloneAndEscapeGivesTheWindowBack)
     EXPECT_EQ(program.state(), QProcess::Running);
 }
 
-// The visible popup windows of the program: its menus.
-std::vector<QRect> menu(const Pulpit &pulpit, unsigned long okno)
-{
-    std::vector<QRect> wynik;
-    // A menu has no title of its own, only the program's class.
-    const auto lista = pulpit.xdotool({"search", "--onlyvisible", "--classname", "^orvensa$"});
-    for (const QString &linia : lista.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
-        if (linia.toULong() != okno) {
-            if (const auto r = pulpit.polozenie(linia.toULong())) {
-                wynik.push_back(*r);
-            }
-        }
-    }
-    return wynik;
-}
-
 // The Menu key reaches X11 programs as a context menu request for the focused
 // widget, here a slider; it must open the picture's menu there, at the
 // picture's centre, not the scroll bar's. And a right-click, Escape and a
@@ -319,14 +351,12 @@ TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
     const QPoint srodek = ramka.topLeft() + wzor.rys1->mapTo(&wzor, wzor.rys1->rect().center());
     const QSize rozmiar = wzor.PopupMenu1->sizeHint();
     const auto otwarte = [&] {
-        for (int proba = 0; proba < 40; ++proba) {
-            const auto m = menu(pulpit, okno);
-            if (!m.empty()) {
-                return m;
-            }
-            QTest::qWait(50);
-        }
-        return std::vector<QRect>{};
+        std::vector<QRect> m;
+        Pulpit::czekaj([&] { return !(m = menu(pulpit, okno)).empty(); });
+        return m;
+    };
+    const auto zamkniete = [&] {
+        return Pulpit::czekaj([&] { return menu(pulpit, okno).empty(); });
     };
     for (const char *klawisz : {"Menu", "shift+F10"}) {
         pulpit.nacisnij(okno, QString::fromLatin1(klawisz));
@@ -335,8 +365,7 @@ TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
         EXPECT_EQ(m[0].topLeft(), srodek) << klawisz;
         EXPECT_EQ(m[0].size(), rozmiar) << klawisz << ": not the picture's menu";
         pulpit.xdotool({"key", "Escape"});
-        QTest::qWait(200);
-        EXPECT_TRUE(menu(pulpit, okno).empty());
+        EXPECT_TRUE(zamkniete()) << klawisz;
     }
     const QPoint naObrazie = wzor.rys1->mapTo(&wzor, QPoint(100, 120));
     for (int i = 0; i < 4; ++i) {
@@ -347,7 +376,7 @@ TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
         ASSERT_EQ(m.size(), 1u) << "right-click " << i + 1;
         EXPECT_EQ(m[0].size(), rozmiar);
         pulpit.xdotool({"key", "Escape"});
-        QTest::qWait(200);
+        EXPECT_TRUE(zamkniete()) << "right-click " << i + 1;
     }
 }
 
@@ -381,7 +410,7 @@ TEST_F(Program, AWindowManagerCloseEndsTheProgramWithZero)
 }
 
 // Fifty starts, each ended the way a window manager ends it; every one leaves
-// at once with 0. Slow, so only the plain build runs it.
+// with 0. Slow, so only the plain build runs it.
 TEST(Zamykanie, FiftyStartsEachClosedByTheWindowManagerExitWithZero)
 {
 #ifdef ORVENSA_SANITIZE
@@ -397,12 +426,13 @@ TEST(Zamykanie, FiftyStartsEachClosedByTheWindowManagerExitWithZero)
         const auto okno = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
         ASSERT_TRUE(okno);
         ASSERT_TRUE(testy::wyslijWmDeleteWindow(pulpit.ekran().toStdString(), *okno));
-        const bool skonczyl = program.waitForFinished(1000);
+        // A generous deadline: how soon it goes is the machine's, not the test's.
+        const bool skonczyl = program.waitForFinished(10000);
         if (!skonczyl) {
             program.kill();
             program.waitForFinished(5000);
         }
-        ASSERT_TRUE(skonczyl) << "still running 1 s after the close request";
+        ASSERT_TRUE(skonczyl) << "still running 10 s after the close request";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
     }
@@ -433,16 +463,26 @@ TEST(MalyEkran, TheWindowStaysReachableAndStartCanBeClicked)
         pulpit.kliknij(*okno, pasek->mapTo(&wzor, pasek->actionGeometry(pozycja).center()));
     };
     const auto obraz = [&] {
-        QTest::qWait(300);
         return pulpit.zrzut().copy(QRect(ramka->topLeft(), QSize(560, 300)) &
                                    QRect(0, 0, 640, 480));
     };
+    // Still over several screenshots in a row once the click has been taken,
+    // then moving again, waited for rather than timed.
     kliknij(wzor.Pauza1);
-    QTest::qWait(200);
-    const QImage zatrzymany = obraz();
-    EXPECT_EQ(obraz(), zatrzymany) << "Pauza did not stop the wave";
+    QImage zatrzymany = obraz();
+    int takichSamych = 0;
+    EXPECT_TRUE(Pulpit::czekaj([&] {
+        const QImage biezacy = obraz();
+        takichSamych = biezacy == zatrzymany ? takichSamych + 1 : 0;
+        zatrzymany = biezacy;
+        return takichSamych == 4;
+    })) << "Pauza did not stop the wave";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(obraz(), zatrzymany) << "Pauza did not stop the wave";
+    }
     kliknij(wzor.Start1);
-    EXPECT_NE(obraz(), zatrzymany) << "Start did not set it going again";
+    EXPECT_TRUE(Pulpit::czekaj([&] { return obraz() != zatrzymany; }))
+        << "Start did not set it going again";
     program.kill();
     program.waitForFinished(5000);
 }

@@ -48,7 +48,10 @@ protected:
         // The keyboard back in the window after what was open before.
         okno.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
-        QTest::qWait(20);
+        // Whatever the last window left queued (its deletion, the focus) is
+        // done before the next call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         bool znalezione = false;
         QTimer::singleShot(0, &okno, [&] {
             znalezione = qobject_cast<Okno *>(QApplication::activeModalWidget()) != nullptr;
@@ -295,8 +298,17 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
     QTest::keyClick(p, Qt::Key_Menu);
     EXPECT_EQ(menu, okno.PopupMenu1);
 
-    QTest::qWait(2100);
-    EXPECT_FALSE(p->podpis()->isVisible()) << "the caption stays for two seconds";
+    // The caption's own clock, read and fired here: waiting two seconds of wall
+    // time for it would depend on how busy the machine is.
+    auto *ukryj = p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"));
+    ASSERT_NE(ukryj, nullptr);
+    EXPECT_TRUE(ukryj->isActive());
+    EXPECT_TRUE(ukryj->isSingleShot());
+    EXPECT_EQ(ukryj->interval(), 2000) << "the caption stays for two seconds";
+    EXPECT_TRUE(p->podpis()->isVisible());
+    ukryj->stop();
+    QMetaObject::invokeMethod(ukryj, "timeout");
+    EXPECT_FALSE(p->podpis()->isVisible()) << "the caption goes when its time is up";
 
     p->activateWindow();
     QTest::keyClick(p, Qt::Key_Escape);

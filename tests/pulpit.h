@@ -44,10 +44,13 @@ public:
     // Runs xdotool and returns what it printed, or nothing when it failed.
     std::optional<QString> xdotool(const QStringList &argumenty, int ms = 10000) const;
 
+    // Whether the condition holds within the time given, asked every 100 ms:
+    // a test waits for what it expects, never a fixed time.
+    static bool czekaj(const std::function<bool()> &warunek, int ms = 15000);
+
 private:
     // The newest visible window with exactly this title.
     std::optional<unsigned long> widoczne(const QString &tytul) const;
-    static bool czekaj(const std::function<bool()> &warunek, int ms);
 
     QProcess serwer_;
     QTemporaryDir dom_;

@@ -407,10 +407,13 @@ TEST_F(Okno, TheRealTimerTicksThroughTheEventLoop)
 {
     const std::uint64_t klatki = okno.fala().klatki();
     okno.Timer1->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas > 0.2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas > 0.2; }, 30000));
     okno.Pauza1->trigger();
     const double czas = okno.scena().czas;
-    QTest::qWait(120);
+    // Stopped, not merely slow: the clock is off, and whatever the loop still
+    // holds moves nothing.
+    EXPECT_FALSE(okno.Timer1->isActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(okno.scena().czas, czas);
     // One frame for each tick, and each drawn.
     EXPECT_EQ(okno.fala().klatki() - klatki, okno.fala().takty());
@@ -449,7 +452,7 @@ TEST_F(Okno, KoniecEndsTheLoopWithOneAndStopsTheClock)
     EXPECT_EQ(QApplication::exec(), 1);
     EXPECT_FALSE(okno.Timer1->isActive());
     EXPECT_FALSE(okno.updatesEnabled());
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     EXPECT_EQ(okno.fala().klatki(), klatki);
 }
 

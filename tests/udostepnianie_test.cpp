@@ -48,7 +48,10 @@ protected:
         // A menu closed gives the keyboard back to the window it came from.
         okno.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
-        QTest::qWait(20);
+        // Whatever the last window left queued (its deletion, the focus) is
+        // done before the next call.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QPointer<QWidget> otwarte;
         QTimer::singleShot(0, &okno, [&] {
             otwarte = QApplication::activePopupWidget();

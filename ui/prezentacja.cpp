@@ -41,6 +41,7 @@ Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
     podpis_->setFont(czcionka);
     podpis_->move(16, 16);
     podpis_->hide();
+    ukryjPodpis_->setObjectName(QStringLiteral("ukryjPodpis"));
     ukryjPodpis_->setSingleShot(true);
     ukryjPodpis_->setInterval(czasPodpisuMs);
     connect(ukryjPodpis_, &QTimer::timeout, podpis_, &QLabel::hide);

@@ -449,6 +449,7 @@ document.addEventListener('keydown', (e) => {
 // palette of the frames' own colours; on a copy of the wave, so the one on
 // screen goes on. Twice through the frames: for the palette, then to encode.
 let anulowano = false;
+let trwaZapis = false;
 $('postep').addEventListener('close', () => { anulowano = true; });
 $('Zapiszanimacje1').addEventListener('click', async () => {
   zamknijMenu();
@@ -458,12 +459,17 @@ $('Zapiszanimacje1').addEventListener('click', async () => {
   pasek.max = 2 * KLATEK_ANIMACJI;
   pasek.value = 0;
   postep.showModal();
-  const gif = await animacja((zrobione) => {
-    pasek.value = zrobione;
-    return !anulowano;
-  });
-  if (postep.open) postep.close();
-  if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), 'fala.gif');
+  trwaZapis = true;
+  try {
+    const gif = await animacja((zrobione) => {
+      pasek.value = zrobione;
+      return !anulowano;
+    });
+    if (postep.open) postep.close();
+    if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), 'fala.gif');
+  } finally {
+    trwaZapis = false;
+  }
 });
 
 async function animacja(dalej) {
@@ -556,7 +562,7 @@ window.orvensa = {
   stan: () => ({
     katz: m._orvensa_katz(fala), katp: m._orvensa_katp(fala), lambda: m._orvensa_lambda(fala),
     amp: m._orvensa_amp(fala), takty: m._orvensa_takty(fala), biegnie: zegar !== 0,
-    interwal: m._orvensa_interwal_fali(fala), skala,
+    interwal: m._orvensa_interwal_fali(fala), skala, zapisuje: trwaZapis,
   }),
 };
 

@@ -61,8 +61,31 @@ after(async () => {
   assert.deepEqual(bledy, [], `console errors or warnings: ${bledy.join(' | ')}`);
 });
 
+// The page's intervals, seen as the page sets and clears them, and fired on
+// demand: a test reads the clock's interval and drives its ticks itself
+// rather than counting them against the wall clock of a busy machine.
+function zegarStrony() {
+  const zywe = new Map();
+  const ustaw = window.setInterval.bind(window);
+  const usun = window.clearInterval.bind(window);
+  window.setInterval = (f, ms, ...reszta) => {
+    const id = ustaw(f, ms, ...reszta);
+    zywe.set(id, { f, ms });
+    return id;
+  };
+  window.clearInterval = (id) => {
+    zywe.delete(id);
+    usun(id);
+  };
+  window.zegar = {
+    interwaly: () => [...zywe.values()].map((z) => z.ms),
+    tyknij: (n) => { for (let i = 0; i < n; ++i) for (const z of [...zywe.values()]) z.f(); },
+  };
+}
+
 async function strona({ szerokosc = 800, wysokosc = 600, skala = 1 } = {}) {
   const p = await przegladarka.newPage();
+  await p.evaluateOnNewDocument(zegarStrony);
   p.on('console', (w) => {
     if (w.type() === 'error' || w.type() === 'warn') bledy.push(`${w.type()}: ${w.text()}`);
   });
@@ -171,32 +194,37 @@ test('at device pixel ratios 2 and 3 the picture is the frame drawn k times fine
   }
 });
 
+// Within one evaluate no real tick can come between, so the count is exact.
+const tyknij = (p, n) => p.evaluate((n) => {
+  const t0 = window.orvensa.stan().takty;
+  window.zegar.tyknij(n);
+  return window.orvensa.stan().takty - t0;
+}, n);
+const interwaly = (p) => p.evaluate(() => window.zegar.interwaly());
+
 test('the clock ticks 25 times a second, one core tick each', async () => {
   const p = await strona();
-  const t0 = (await stan(p)).takty;
-  const start = Date.now();
-  await new Promise((r) => setTimeout(r, 2000));
-  const t1 = (await stan(p)).takty;
-  const sekundy = (Date.now() - start) / 1000;
-  const tempo = (t1 - t0) / sekundy;
-  assert.ok(Math.abs(tempo - 25) <= 1, `${tempo} ticks a second`);
+  assert.deepEqual(await interwaly(p), [40], 'one clock, every 40 ms');
+  assert.equal(await tyknij(p, 25), 25);
+  // And the browser's own clock drives it.
+  const t = (await stan(p)).takty;
+  await p.waitForFunction((t) => window.orvensa.stan().takty > t + 2, {}, t);
   await p.close();
 });
 
 test('Start, Pauza and Koniec', async () => {
   const p = await strona();
   await kliknij(p, 'Pauza1');
+  assert.deepEqual(await interwaly(p), [], 'Pauza stops the clock');
   const t = (await stan(p)).takty;
-  await new Promise((r) => setTimeout(r, 200));
-  assert.equal((await stan(p)).takty, t);
   await kliknij(p, 'Start1');
+  assert.deepEqual(await interwaly(p), [40]);
   await p.waitForFunction((t) => window.orvensa.stan().takty > t + 2, {}, t);
   await kliknij(p, 'Koniec1');
   assert.equal(await p.$eval('#koniec', (e) => e.hidden), false);
   assert.match(await p.$eval('#koniec', (e) => e.textContent), /zakończony/);
-  const u = (await stan(p)).takty;
-  await new Promise((r) => setTimeout(r, 200));
-  assert.equal((await stan(p)).takty, u);
+  assert.deepEqual(await interwaly(p), [], 'Koniec stops the clock');
+  assert.equal((await stan(p)).biegnie, false);
   await kliknij(p, 'ponownie');
   const s = await stan(p);
   assert.equal(s.biegnie, true);
@@ -230,7 +258,9 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
   const czekaj = async (nazwa) => {
     const plik = join(pobrane, nazwa);
-    for (let i = 0; i < 600 && !existsSync(plik); ++i) await new Promise((r) => setTimeout(r, 50));
+    // A generous deadline: encoding on a busy machine may take a while.
+    const koniec = Date.now() + 180000;
+    while (!existsSync(plik) && Date.now() < koniec) await new Promise((r) => setTimeout(r, 50));
     return readFileSync(plik);
   };
 
@@ -268,8 +298,18 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
   await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await p.evaluate(() => {
+    // Every download the page asks for, as it asks.
+    window.pobrania = [];
+    const klik = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      window.pobrania.push(this.download);
+      klik.call(this);
+    };
+  });
   await kliknij(p, 'anuluj');
-  await new Promise((r) => setTimeout(r, 1500));
+  await p.waitForFunction(() => !window.orvensa.stan().zapisuje);
+  assert.deepEqual(await p.evaluate(() => window.pobrania), []);
   assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);
 
   // Whole: 250 frames, each exactly the frame tool's, and the wave untouched.
@@ -365,9 +405,8 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   await p.keyboard.press(' ');
   s = await stan(p);
   assert.equal(s.interwal, 160);
-  await new Promise((r) => setTimeout(r, 2000));
-  const potem = await stan(p);
-  assert.ok(Math.abs(potem.takty - s.takty - 12.5) <= 2, `${potem.takty - s.takty} ticks in 2 s`);
+  assert.deepEqual(await interwaly(p), [160], 'the clock four times as slow');
+  assert.equal(await tyknij(p, 12), 12, 'one tick each');
   await p.keyboard.press(' ');
   s = await stan(p);
   assert.equal(await rozne(p, { katz: 331, takty: s.takty }), 0);

@@ -3,6 +3,7 @@
 #include "ustawienia.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace orvensa {
 
@@ -77,8 +78,9 @@ void Scena::em()
 
     for (int j = 0; j < liczbaStrzalek; ++j) {
         const std::int32_t yj = 15 * j - 225;
-        const std::int32_t b = punkty[3 * j].p1.x;
-        const std::int32_t e = punkty[3 * j].p2.z;
+        const std::size_t k = 3 * static_cast<std::size_t>(j);
+        const std::int32_t b = punkty[k].p1.x;
+        const std::int32_t e = punkty[k].p2.z;
         const std::int32_t podstawaB = b - znak(b) * grotl;
         const std::int32_t podstawaE = e - znak(e) * (grotl - 7);
         strzalka &s = strzalki[j];

@@ -203,7 +203,7 @@ Animacja animacjaGif(const Fala &biezaca, const PostepAnimacji &postep, int skal
 {
     // Both passes start from this copy: the caller's wave may move on meanwhile
     // (a window's clock ticks while the progress is shown).
-    const Fala fala = biezaca;
+    const Fala fala = biezaca; // NOLINT(performance-unnecessary-copy-initialization)
     const int wszystkie = 2 * klatekAnimacji;
     const auto dalej = [&](int zrobione) { return !postep || postep(zrobione, wszystkie); };
 

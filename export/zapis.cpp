@@ -54,7 +54,7 @@ QString ZapisPliku::otworz(const QString &plik)
 QString ZapisPliku::zapisz(const QByteArray &dane)
 {
     if (urzadzenie_) {
-        if (const QString powod = wszystko(*urzadzenie_, dane); !powod.isEmpty()) {
+        if (QString powod = wszystko(*urzadzenie_, dane); !powod.isEmpty()) {
             return powod;
         }
         urzadzenie_->close();
@@ -64,7 +64,7 @@ QString ZapisPliku::zapisz(const QByteArray &dane)
     if (!plik_ || !plik_->isOpen()) {
         return QString::fromLocal8Bit(std::strerror(EBADF));
     }
-    const QString powod = wszystko(*plik_, dane);
+    QString powod = wszystko(*plik_, dane);
     if (!powod.isEmpty()) {
         plik_->cancelWriting();
         plik_->commit();
@@ -76,7 +76,7 @@ QString ZapisPliku::zapisz(const QByteArray &dane)
 QString zapiszPlik(const QString &plik, const QByteArray &dane)
 {
     ZapisPliku zapis;
-    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+    if (QString powod = zapis.otworz(plik); !powod.isEmpty()) {
         return powod;
     }
     return zapis.zapisz(dane);

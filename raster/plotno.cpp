@@ -174,7 +174,7 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         const Punkt a = punkty[i];
         const Punkt b = punkty[(i + 1) % punkty.size()];
         if (a.y != b.y) {
-            krawedzie_.push_back(Krawedz(a.y < b.y ? a : b, a.y < b.y ? b : a));
+            krawedzie_.emplace_back(a.y < b.y ? a : b, a.y < b.y ? b : a);
             yOd = std::min(yOd, krawedzie_.back().gora);
             yDo = std::max(yDo, krawedzie_.back().dol - 1);
         }

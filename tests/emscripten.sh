@@ -3,10 +3,13 @@
 # WebAssembly wave run under node against the native one, 100,000 ticks with
 # the sliders moved at random, two seeds: the same screen
 # tables and times, tick for tick.
-#   tests/emscripten.sh SOURCES NATIVE_FINGERPRINT_TOOL
+#   tests/emscripten.sh SOURCES NATIVE_FINGERPRINT_TOOL [WEB_OBJECTS]
+# With WEB_OBJECTS, the folder where the web edition's build left its em++
+# objects of core/ and raster/ (same flags), those are linked, not compiled again.
 set -eu
 zrodla=$1
 natywny=$2
+gotowe=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # em++ at -O2 runs a JavaScript optimizer that needs Debian's acorn module.
@@ -15,9 +18,12 @@ export NODE_PATH=/usr/share/nodejs
 flagi="-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I$zrodla/core -I$zrodla/raster"
 obiekty=""
 for plik in "$zrodla"/core/*.cpp "$zrodla"/raster/*.cpp; do
-    obiekt="$tmp/$(basename "$plik" .cpp).o"
-    # shellcheck disable=SC2086
-    em++ $flagi -c "$plik" -o "$obiekt"
+    obiekt="$gotowe/$(basename "$plik" .cpp).o"
+    if [ -z "$gotowe" ] || [ ! -f "$obiekt" ]; then
+        obiekt="$tmp/$(basename "$plik" .cpp).o"
+        # shellcheck disable=SC2086
+        em++ $flagi -c "$plik" -o "$obiekt"
+    fi
     obiekty="$obiekty $obiekt"
 done
 # shellcheck disable=SC2086

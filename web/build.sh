@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 wyjscie=${1:-build-web/site}
 obiekty=$(dirname "$wyjscie")/obj
 mkdir -p "$wyjscie" "$obiekty"
-[ -d web/node_modules/gifenc ] || (cd web && npm ci --no-audit --no-fund)
+web/pakiety.sh
 
 # em++ at -O2 runs a JavaScript optimizer that needs Debian's acorn module.
 export NODE_PATH=/usr/share/nodejs
@@ -42,5 +42,5 @@ done
 pliki=$(cd "$wyjscie" && ls | grep -v '^sw\.js$' | sort)
 wersja=$(cd "$wyjscie" && cat $pliki | sha256sum | cut -c1-16)
 lista_js=$(printf '%s\n' "./" $pliki | sed 's/.*/"&"/' | paste -sd, -)
-sed -e "s/@WERSJA@/orvensa-$wersja/" -e "s|@PLIKI@|[$lista_js]|" web/sw.js > "$wyjscie/sw.js"
+sed -e "s/@WERSJA@/orvensa-$wersja/" -e "s|'@PLIKI@'|$lista_js|" web/sw.js > "$wyjscie/sw.js"
 echo "web edition in $wyjscie"

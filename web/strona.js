@@ -358,7 +358,7 @@ $('Kopiujobraz1').addEventListener('click', async () => {
   try {
     await navigator.clipboard.write([new ClipboardItem({ 'image/png': obrazPng() })]);
     powiedz('Obraz skopiowano.');
-  } catch (blad) {
+  } catch {
     powiedz('Nie udało się skopiować obrazu.');
   }
 });

@@ -1,7 +1,7 @@
 // Keeps the whole site, so that after one visit the page works with no
 // network. The build writes the list of files and their version.
 const WERSJA = '@WERSJA@';
-const PLIKI = @PLIKI@;
+const PLIKI = ['@PLIKI@'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(WERSJA).then((c) => c.addAll(PLIKI)).then(() => self.skipWaiting()));

@@ -4,5 +4,5 @@
 #   tests/web/strona.sh SOURCES SITE FRAME_TOOL
 set -eu
 zrodla=$1
-[ -d "$zrodla/web/node_modules/puppeteer-core" ] || (cd "$zrodla/web" && npm ci --no-audit --no-fund)
+"$zrodla/web/pakiety.sh"
 SITE=$(cd "$2" && pwd) KLATKA=$3 exec node --test "$zrodla/tests/web/strona_test.mjs"

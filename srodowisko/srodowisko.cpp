@@ -13,10 +13,12 @@
 
 namespace orvensa {
 
-void ustawieniaQtW(const QString &folder)
+void ustawieniaQtBezPliku()
 {
+    // A folder inside a character device: no one, root included, can make it.
+    const QString nigdzie = QStringLiteral("/dev/null/orvensa");
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::UserScope, nigdzie);
     }
 }
 

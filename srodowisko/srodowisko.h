@@ -13,9 +13,12 @@ class QWidget;
 namespace orvensa {
 
 // Qt's file dialog keeps its history and view in a settings file of Qt's own
-// (QtProject.conf); the program keeps no settings, so that file goes into this
-// folder, which lives only as long as the program runs.
-void ustawieniaQtW(const QString &folder);
+// (QtProject.conf). The program keeps no settings, and none may be left on
+// disk whatever ends it (a signal, a crash, the display gone), so Qt's
+// settings go to a place where no file can ever be made: every write fails
+// quietly and nothing reaches the disk. The folder a picture was last saved
+// in is the window's own, in memory.
+void ustawieniaQtBezPliku();
 
 // The program's icon at every size it is drawn in.
 QIcon ikonaProgramu();

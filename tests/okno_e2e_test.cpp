@@ -16,13 +16,19 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <cstring>
 #include <optional>
+#include <string>
+
+#include <sys/types.h>
 
 namespace orvensa {
 namespace {
@@ -395,6 +401,79 @@ TEST_F(Program, TheSaveDialogLeavesNoSettingsFileAndCtrlQEndsWithZero)
     EXPECT_FALSE(QFile::exists(konfiguracja.filePath(QStringLiteral("QtProject.conf"))));
     EXPECT_TRUE(konfiguracja.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
         << konfiguracja.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
+}
+
+// However the window manager closes the full-screen picture, the program is
+// left as Escape leaves it: "Pełny ekran" unticked, so one F11 shows it again.
+TEST_F(Program, TheFullScreenPictureClosedByTheWindowManagerComesBackWithOneF11)
+{
+    const QString tytul = QStringLiteral("Orvensa — pełny ekran");
+    for (int i = 1; i <= 2; ++i) {
+        pulpit.nacisnij(okno, QStringLiteral("F11"));
+        const auto pelny = pulpit.czekajNaOkno(tytul);
+        ASSERT_TRUE(pelny) << "F11 number " << i << " showed no full-screen picture";
+        ASSERT_TRUE(testy::wyslijWmDeleteWindow(pulpit.ekran().toStdString(), *pelny));
+        EXPECT_TRUE(pulpit.czekajAzZniknie(tytul)) << "the close request left it on screen";
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// Nothing of Qt's settings is left on disk whatever ends the program: a
+// signal while the save dialog is open, or the display gone. The signals end
+// it through its event loop, with 0.
+TEST(Ustawienia, NoSettingsFileIsLeftWhateverEndsTheProgram)
+{
+    for (const int jak : {SIGTERM, SIGHUP, SIGINT, 0}) {
+        SCOPED_TRACE(jak == 0 ? std::string("the X server gone") : ::strsignal(jak));
+        Pulpit pulpit;
+        ASSERT_TRUE(pulpit.dziala());
+        QProcess program;
+        pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto okno = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
+        ASSERT_TRUE(okno);
+        // Once closed, so that the dialog has had its history to keep, then
+        // open again when the end comes.
+        for (int raz = 0; raz < 2; ++raz) {
+            pulpit.nacisnij(*okno, QStringLiteral("ctrl+s"));
+            const auto dialog = pulpit.czekajNaOkno(QStringLiteral("Zapisz obraz"));
+            ASSERT_TRUE(dialog) << "no save dialog";
+            if (raz == 0) {
+                pulpit.nacisnij(*dialog, QStringLiteral("Escape"));
+                ASSERT_TRUE(pulpit.czekajAzZniknie(QStringLiteral("Zapisz obraz")));
+            }
+        }
+        if (jak != 0) {
+            ::kill(static_cast<pid_t>(program.processId()), jak);
+        } else {
+            pulpit.zatrzymajSerwer();
+        }
+        const bool skonczyl = program.waitForFinished(30000);
+        if (!skonczyl) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        ASSERT_TRUE(skonczyl) << "still running";
+        if (jak != 0) {
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0);
+        }
+        // Its TMPDIR and its settings' folder hold nothing, and no settings
+        // file lies anywhere in its home (a font cache may).
+        QStringList zostawione;
+        QDirIterator pliki(pulpit.dom(),
+                           QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDirIterator::Subdirectories);
+        while (pliki.hasNext()) {
+            const QString plik = pliki.next();
+            if (plik.contains(QStringLiteral("QtProject")) ||
+                plik.startsWith(pulpit.dom() + QStringLiteral("/tmp/")) ||
+                plik.startsWith(pulpit.dom() + QStringLiteral("/.config"))) {
+                zostawione << plik;
+            }
+        }
+        EXPECT_TRUE(zostawione.isEmpty()) << zostawione.join(' ').toStdString();
+    }
 }
 
 TEST_F(Program, KoniecEndsTheProgramWithOne)

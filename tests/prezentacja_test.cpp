@@ -318,6 +318,36 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
     EXPECT_EQ(okno.focusWidget(), okno.suwakp);
 }
 
+// Closed in any way, the picture leaves the window as Escape does: the entry
+// unticked, the window as it was, and one F11 brings the picture back.
+TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
+{
+    const std::pair<const char *, std::function<void(Prezentacja *)>> sposoby[] = {
+        {"Escape", [](Prezentacja *p) { QTest::keyClick(p, Qt::Key_Escape); }},
+        {"F11", [](Prezentacja *p) { QTest::keyClick(p, Qt::Key_F11); }},
+        {"the window manager's close", [](Prezentacja *p) { p->close(); }},
+    };
+    okno.suwakp->setFocus();
+    const QRect geometria = okno.geometry();
+    for (const auto &[nazwa, zamknij] : sposoby) {
+        SCOPED_TRACE(nazwa);
+        // The keys go to the active window, the one given back.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        Prezentacja *p = wejdz();
+        ASSERT_NE(p, nullptr);
+        zamknij(p);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(okno.prezentacja(), nullptr);
+        EXPECT_FALSE(okno.Pelnyekran1->isChecked());
+        EXPECT_EQ(okno.geometry(), geometria);
+        EXPECT_EQ(okno.focusWidget(), okno.suwakp);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr) << "one F11 after the last close";
+    EXPECT_TRUE(okno.Pelnyekran1->isChecked());
+}
+
 // Drawn again at the screen's size: the frame's border is k device pixels wide
 // at k = 2 and 3, where a stretched 560 x 440 frame would blur or jag it, and
 // the labels are not the canvas's enlarged.

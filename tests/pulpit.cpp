@@ -1,7 +1,9 @@
 #include "pulpit.h"
 
 #include <QColorSpace>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -45,6 +47,12 @@ Pulpit::~Pulpit()
     }
 }
 
+void Pulpit::zatrzymajSerwer()
+{
+    serwer_.kill();
+    serwer_.waitForFinished(10000);
+}
+
 void Pulpit::uruchom(QProcess &program, const QString &plik) const
 {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
@@ -53,6 +61,14 @@ void Pulpit::uruchom(QProcess &program, const QString &plik) const
     srodowisko.insert(QStringLiteral("DISPLAY"), ekran_);
     srodowisko.insert(QStringLiteral("HOME"), dom_.path());
     srodowisko.insert(QStringLiteral("XDG_CONFIG_HOME"), dom_.filePath(QStringLiteral(".config")));
+    // Its temporary files too, so a test can see all that a run leaves behind.
+    QDir(dom_.path()).mkpath(QStringLiteral("tmp"));
+    srodowisko.insert(QStringLiteral("TMPDIR"), dom_.filePath(QStringLiteral("tmp")));
+    // Where Qt would otherwise make its runtime folder: inside TMPDIR.
+    const QString uruchomieniowy = dom_.filePath(QStringLiteral("run"));
+    QDir(dom_.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(uruchomieniowy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    srodowisko.insert(QStringLiteral("XDG_RUNTIME_DIR"), uruchomieniowy);
     program.setProcessEnvironment(srodowisko);
     program.start(plik, {});
 }

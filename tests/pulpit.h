@@ -27,9 +27,12 @@ public:
     const QString &ekran() const { return ekran_; }
 
     // Starts a program on this display; the platform is the real X one, and
-    // its home a folder of its own, which this display keeps while it lives.
+    // its home and its TMPDIR folders of its own, which this display keeps
+    // while it lives.
     void uruchom(QProcess &program, const QString &plik) const;
     QString dom() const { return dom_.path(); }
+    // The display goes away under whatever runs on it, as when an X server dies.
+    void zatrzymajSerwer();
 
     // The id of the visible top-level window with exactly this title, once it shows.
     std::optional<unsigned long> czekajNaOkno(const QString &tytul, int ms = 15000) const;

@@ -1,10 +1,10 @@
+#include "koniecnasygnal.h"
 #include "srodowisko.h"
 #include "tform1.h"
 #include "wierszpolecen.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,11 +41,9 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();
-    // Removed at the end with whatever Qt kept in it.
-    const QTemporaryDir ustawieniaQt;
-    if (ustawieniaQt.isValid()) {
-        orvensa::ustawieniaQtW(ustawieniaQt.path());
-    }
+    orvensa::ustawieniaQtBezPliku();
+    // Asked to end by a signal, the program leaves as when its window closes.
+    const orvensa::KoniecNaSygnal koniec(&aplikacja);
 
     orvensa::TForm1 Form1;
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "klatka.h"
 #include "plotnoskalowane.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -128,6 +129,14 @@ void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
     if (!przeciaganie_.puszczony(*zdarzenie)) {
         QWidget::mouseReleaseEvent(zdarzenie);
     }
+}
+
+void Prezentacja::closeEvent(QCloseEvent *zdarzenie)
+{
+    // The window decides how the picture goes, so that it leaves the program
+    // exactly as Escape does; the event is taken so it does not go twice.
+    zdarzenie->ignore();
+    emit zakonczona();
 }
 
 void Prezentacja::contextMenuEvent(QContextMenuEvent *zdarzenie)

@@ -55,6 +55,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+    // Closed by the window manager (its close button, Alt+F4): the same as Escape.
+    void closeEvent(QCloseEvent *zdarzenie) override;
 
 private:
     const Scena &scena_;

@@ -272,10 +272,14 @@ let zrodloMenu = null;
 function pokazMenuObrazu(x, y) {
   uaktualnijKroki();
   zrodloMenu = document.activeElement;
+  // Inside the full-screen picture while there is one: the browser draws
+  // nothing outside it then, and the menu would be open where nobody sees it.
+  const miejsce = document.fullscreenElement || document.body;
+  if (PopupMenu1.parentElement !== miejsce) miejsce.append(PopupMenu1);
   PopupMenu1.hidden = false;
   const r = PopupMenu1.getBoundingClientRect();
-  PopupMenu1.style.left = `${Math.max(0, Math.min(x, innerWidth - r.width)) + scrollX}px`;
-  PopupMenu1.style.top = `${Math.max(0, Math.min(y, innerHeight - r.height)) + scrollY}px`;
+  PopupMenu1.style.left = `${Math.max(0, Math.min(x, innerWidth - r.width))}px`;
+  PopupMenu1.style.top = `${Math.max(0, Math.min(y, innerHeight - r.height))}px`;
   PopupMenu1.querySelector('button:not(:disabled)').focus();
 }
 function zamknijMenu() {
@@ -349,6 +353,8 @@ function pobierz(blob, nazwa) {
 }
 
 function powiedz(tekst) {
+  // On the whole screen the menu bar is out of sight: the caption says it too.
+  podpisz(tekst);
   $('stan').textContent = tekst;
   setTimeout(() => { if ($('stan').textContent === tekst) $('stan').textContent = ''; }, 4000);
 }
@@ -394,6 +400,7 @@ $('Pelnyekran1').addEventListener('click', () => {
   Pelnyekran1Click();
 });
 document.addEventListener('fullscreenchange', () => {
+  zamknijMenu();
   $('Pelnyekran1').setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
   if (!document.fullscreenElement) $('podpis').hidden = true;
   ustawSkale(skalaObrazu());

@@ -420,6 +420,33 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   assert.equal(await p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent), "Obrót wokół osi 'z': 330");
   const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.width, b.height]; });
   assert.ok(Math.abs(r[0] / r[1] - 560 / 440) < 0.01 && (Math.abs(r[0] - 800) < 1 || Math.abs(r[1] - 600) < 1), `${r}`);
+
+  // The picture's menu and the dialogs show over the full-screen picture, where
+  // they were asked for, with the keyboard in them; Escape gives the keys back.
+  const naWierzchu = (selektor) => p.$eval(selektor, (el) => {
+    const b = el.getBoundingClientRect();
+    const trafiony = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+    return [el.contains(trafiony), el.contains(document.activeElement), Math.round(b.left), Math.round(b.top)];
+  });
+  await p.mouse.click(200, 150, { button: 'right' });
+  assert.deepEqual(await naWierzchu('#PopupMenu1'), [true, true, 200, 150], 'the menu on top at the click');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => document.fullscreenElement.contains(m)), true);
+  await p.keyboard.press('Escape');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), true);
+  assert.equal((await stan(p)).biegnie, false);
+  await p.keyboard.press(' ');
+  assert.equal((await stan(p)).biegnie, true, 'Space works again after the menu');
+  await p.keyboard.press(' ');
+  await p.keyboard.press('ContextMenu');
+  assert.deepEqual((await naWierzchu('#PopupMenu1')).slice(0, 2), [true, true], 'the Menu key');
+  await p.keyboard.press('Escape');
+  await p.keyboard.press('F1');
+  assert.deepEqual((await naWierzchu('#form3')).slice(0, 2), [true, true], "F1's dialog");
+  await p.keyboard.press('Escape');
+  assert.equal(await p.$eval('#form3', (d) => d.open), false);
+  assert.equal(await p.evaluate(() => document.fullscreenElement !== null), true, 'still on the whole screen');
+  s = await stan(p);
+
   await p.keyboard.press('F11');
   await p.waitForFunction(() => document.fullscreenElement === null);
   assert.equal(await rozne(p, { takty: s.takty }), 0);

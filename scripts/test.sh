@@ -18,6 +18,7 @@ cmake --build "$build" -j "$jobs" || exit 1
 cmake -S . -B "$asan" $flags -DORVENSA_SANITIZE=ON || exit 1
 
 # The plain suite beside the sanitizer build, its report kept for the end.
+echo "== the plain build's suite runs now; its report follows at the end =="
 ctest --test-dir "$build" --output-on-failure -j "$jobs" > "$build/ctest.log" 2>&1 &
 plain=$!
 cmake --build "$asan" -j "$jobs"

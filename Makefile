@@ -7,6 +7,10 @@ ASAN_BUILD ?= build-asan
 RUN_BUILD  ?= build-run
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
+# The program's own tree: no tests, so none of their packages.
+RUN_CONFIGURE  = cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+# The benchmarks live in the test tree; each bench target builds only its own.
+BENCH_CONFIGURE = scripts/install-deps.sh bench && cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 .PHONY: all build run test deb bench bench-cpu bench-web web serve-web format clean
 
@@ -15,7 +19,7 @@ all: build
 # The program alone, tests off, in a tree of its own.
 run:
 	@scripts/install-deps.sh run
-	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	$(RUN_CONFIGURE)
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target orvensa
 	$(RUN_BUILD)/ui/orvensa
 
@@ -33,26 +37,23 @@ test:
 
 deb:
 	@scripts/install-deps.sh deb
-	cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	$(RUN_CONFIGURE)
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	cd $(RUN_BUILD) && cpack
 
 bench:
-	@scripts/install-deps.sh bench
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(BENCH_CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvensa-bench
 	$(BUILD)/benchmarks/orvensa-bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
 
 bench-cpu:
-	@scripts/install-deps.sh bench
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(BENCH_CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvensa orvensa-wzorzec-okna
 	benchmarks/cpu.sh $(BUILD)/ui/orvensa $(BUILD)/benchmarks/orvensa-wzorzec-okna
 
 bench-web: web
-	@scripts/install-deps.sh bench
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	$(BENCH_CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvensa-rdzen-odcisk
 	benchmarks/web.sh build-web/site $(BUILD)
 

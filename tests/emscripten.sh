@@ -18,9 +18,8 @@ export NODE_PATH=/usr/share/nodejs
 flagi="-std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I$zrodla/core -I$zrodla/raster"
 obiekty=""
 for plik in "$zrodla"/core/*.cpp "$zrodla"/raster/*.cpp; do
-    obiekt="$gotowe/$(basename "$plik" .cpp).o"
-    if [ -z "$gotowe" ] || [ ! -f "$obiekt" ]; then
-        obiekt="$tmp/$(basename "$plik" .cpp).o"
+    obiekt="${gotowe:-$tmp}/$(basename "$plik" .cpp).o"
+    if [ -z "$gotowe" ]; then
         # shellcheck disable=SC2086
         em++ $flagi -c "$plik" -o "$obiekt"
     fi

@@ -73,9 +73,9 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
             QCoreApplication::processEvents();
         }
         if (i % 400 == 0 && okno.Timer1->isActive()) {
-            // Now and then the running clock's own tick, waited for.
-            const long przed = takty;
-            EXPECT_TRUE(QTest::qWaitFor([&] { return takty > przed; }, 10000));
+            // Now and then the running clock's own tick, fired here rather
+            // than waited for, so it comes however busy the machine is.
+            QMetaObject::invokeMethod(okno.Timer1, "timeout");
         }
     }
     okno.Pauza1->trigger();

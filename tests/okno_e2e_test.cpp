@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,53 @@ std::vector<QRect> menu(const Pulpit &pulpit, unsigned long okno)
     return wynik;
 }
 
+// What a test sees of the screen, taken anew at each call.
+using Zrzut = std::function<QImage()>;
+
+// The picture once it has stopped changing: after "Pauza" the last tick's
+// frame may still be on its way to the screen. Still means the same over
+// several screenshots in a row, far more than a running wave's 40 ms tick.
+QImage nieruchomy(const Zrzut &zrzut)
+{
+    QImage poprzedni = zrzut();
+    int takichSamych = 0;
+    Pulpit::czekaj([&] {
+        const QImage biezacy = zrzut();
+        takichSamych = biezacy == poprzedni ? takichSamych + 1 : 0;
+        poprzedni = biezacy;
+        return takichSamych == 4;
+    });
+    EXPECT_EQ(takichSamych, 4) << "the picture never stood still";
+    return poprzedni;
+}
+
+// Whether the picture moves on from this one as many times in a row as asked,
+// each within a generous deadline. Twice says a wave runs: the one frame a
+// handler may have had on its way does not count.
+bool zmienia(const Zrzut &zrzut, QImage od, int razy = 1)
+{
+    for (int i = 0; i < razy; ++i) {
+        QImage biezacy;
+        if (!Pulpit::czekaj([&] { return (biezacy = zrzut()) != od; })) {
+            return false;
+        }
+        od = biezacy;
+    }
+    return true;
+}
+
+// Whether the picture stays this one over a run of screenshots: a paused
+// wave never changes, however busy the machine.
+bool stoi(const Zrzut &zrzut, const QImage &obraz)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (zrzut() != obraz) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class Program : public ::testing::Test
 {
 protected:
@@ -117,55 +165,12 @@ protected:
         return zrzut.copy(QRect(ramka.topLeft() + poczatekObrazu(zrzut), QSize(560, 440)));
     }
 
-    // The picture once it has stopped changing: after "Pauza" the last tick's
-    // frame may still be on its way to the screen. Still means the same over
-    // several screenshots in a row, far more than a running wave's 40 ms tick.
     QImage nieruchomyObraz(const QString &nazwa = {})
     {
-        QImage poprzedni = obrazSceny();
-        int takichSamych = 0;
-        Pulpit::czekaj([&] {
-            const QImage biezacy = obrazSceny(nazwa);
-            takichSamych = biezacy == poprzedni ? takichSamych + 1 : 0;
-            poprzedni = biezacy;
-            return takichSamych == 4;
-        });
-        EXPECT_EQ(takichSamych, 4) << "the picture never stood still";
-        return poprzedni;
+        return nieruchomy([&] { return obrazSceny(nazwa); });
     }
-
-    // Whether the picture changes from this one, within a generous deadline.
-    bool zmieniaSie(const QImage &od)
-    {
-        return Pulpit::czekaj([&] { return obrazSceny() != od; });
-    }
-
-    // Whether the picture moves on from this one twice in a row: the one frame
-    // a handler may have had on its way does not count as a running wave.
-    bool biegnie(const QImage &od)
-    {
-        QImage poprzedni = od;
-        for (int i = 0; i < 2; ++i) {
-            QImage biezacy;
-            if (!Pulpit::czekaj([&] { return (biezacy = obrazSceny()) != poprzedni; })) {
-                return false;
-            }
-            poprzedni = biezacy;
-        }
-        return true;
-    }
-
-    // Whether the picture stays this one over a run of screenshots: a paused
-    // wave never changes, however busy the machine.
-    bool stoi(const QImage &obraz)
-    {
-        for (int i = 0; i < 5; ++i) {
-            if (obrazSceny() != obraz) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // The picture alone, as the helpers below take it.
+    const Zrzut widok = [this] { return obrazSceny(); };
 
     // The picture's gray border: its left column is rys1's, its top row lies
     // below the menu bar, whose height depends on the display's fonts.
@@ -201,10 +206,11 @@ protected:
         ASSERT_TRUE(miejsce);
 
         const QImage przed = obrazSceny();
-        EXPECT_TRUE(zmieniaSie(przed)) << "the wave stood still behind the dialog";
+        EXPECT_TRUE(zmienia(widok, przed)) << "the wave stood still behind the dialog";
         // The main window takes no input meanwhile: "Pauza" does not stop it.
         kliknij(wzor.Pauza1);
-        EXPECT_TRUE(biegnie(obrazSceny())) << "the main window took a click behind the dialog";
+        EXPECT_TRUE(zmienia(widok, obrazSceny(), 2))
+            << "the main window took a click behind the dialog";
 
         QDir().mkpath(QStringLiteral(ORVENSA_ZRZUTY));
         pulpit.zrzut().copy(*miejsce).save(QStringLiteral(ORVENSA_ZRZUTY "/") + zrzut + ".png");
@@ -214,7 +220,7 @@ protected:
 
         // Afterwards the main window answers again.
         kliknij(wzor.Pauza1);
-        EXPECT_TRUE(stoi(nieruchomyObraz()));
+        EXPECT_TRUE(stoi(widok, nieruchomyObraz()));
     }
 
     int zakonczenie(int ms = 10000)
@@ -259,12 +265,12 @@ TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
 {
     kliknij(wzor.Pauza1);
     const QImage zatrzymany = nieruchomyObraz();
-    EXPECT_TRUE(stoi(zatrzymany));
+    EXPECT_TRUE(stoi(widok, zatrzymany));
     const auto t = takt(zatrzymany);
     ASSERT_TRUE(t);
 
     kliknij(wzor.Start1);
-    EXPECT_TRUE(biegnie(zatrzymany)) << "Start did not set the wave going";
+    EXPECT_TRUE(zmienia(widok, zatrzymany, 2)) << "Start did not set the wave going";
     kliknij(wzor.Pauza1);
     const auto pozniej = takt(nieruchomyObraz(), {}, *t + 1);
     ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
@@ -541,27 +547,15 @@ TEST(MalyEkran, TheWindowStaysReachableAndStartCanBeClicked)
     const auto kliknij = [&](QAction *pozycja) {
         pulpit.kliknij(*okno, pasek->mapTo(&wzor, pasek->actionGeometry(pozycja).center()));
     };
-    const auto obraz = [&] {
+    const Zrzut obraz = [&] {
         return pulpit.zrzut().copy(QRect(ramka->topLeft(), QSize(560, 300)) &
                                    QRect(0, 0, 640, 480));
     };
-    // Still over several screenshots in a row once the click has been taken,
-    // then moving again, waited for rather than timed.
     kliknij(wzor.Pauza1);
-    QImage zatrzymany = obraz();
-    int takichSamych = 0;
-    EXPECT_TRUE(Pulpit::czekaj([&] {
-        const QImage biezacy = obraz();
-        takichSamych = biezacy == zatrzymany ? takichSamych + 1 : 0;
-        zatrzymany = biezacy;
-        return takichSamych == 4;
-    })) << "Pauza did not stop the wave";
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(obraz(), zatrzymany) << "Pauza did not stop the wave";
-    }
+    const QImage zatrzymany = nieruchomy(obraz);
+    EXPECT_TRUE(stoi(obraz, zatrzymany)) << "Pauza did not stop the wave";
     kliknij(wzor.Start1);
-    EXPECT_TRUE(Pulpit::czekaj([&] { return obraz() != zatrzymany; }))
-        << "Start did not set it going again";
+    EXPECT_TRUE(zmienia(obraz, zatrzymany)) << "Start did not set it going again";
     program.kill();
     program.waitForFinished(5000);
 }

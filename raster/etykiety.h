@@ -35,9 +35,21 @@ struct Etykieta
     std::span<const Rozlanie> rozlane;
 };
 
-// The labels of a frame, drawn once by tools/etykiety.cpp and kept as data:
-// "E" and "B" at 26 px, "X", "Y" and "Z" at 12 px, all on white; and the same
-// at two and three times those heights, for the frame drawn that much finer.
+// The scales the labels are baked at, for screens and files with that many
+// device pixels to a canvas pixel. Above 2 their smoothing takes fewer levels,
+// so that a frame's colours still fit in one GIF palette.
+inline constexpr std::array<double, 8> skaleEtykiet{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+inline constexpr double skalaEtykietGladkich = 2.0;
+inline constexpr int poziomyEtykietDrobnych = 64;
+
+// The baked scale nearest to this one, the lower of two as near.
+double najblizszaSkalaEtykiet(double skala);
+// The cell height of a label of this height at the canvas's size, baked at skala.
+int wysokoscEtykiety(int wysokosc, double skala);
+
+// The labels of a frame, drawn once by tools/orvensa-etykiety.cpp and kept as
+// data: "E" and "B" at 26 px, "X", "Y" and "Z" at 12 px, all on white; and the
+// same at each of the scales above, for the frame drawn that much finer.
 std::span<const Etykieta> wypieczoneEtykiety();
 
 // The label of this text, cell height and colours, or null if there is none.

@@ -1,14 +1,41 @@
 #include "plotnopowiekszone.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace orvensa {
 
-PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, int skala,
+namespace {
+
+double wZakresie(double skala)
+{
+    // Not a number falls to the least, as anything below it does.
+    return skala >= najmniejszaSkala ? std::min(skala, najwiekszaSkala) : najmniejszaSkala;
+}
+
+int zaokraglona(int dlugosc, double skala)
+{
+    return static_cast<int>(std::lround(dlugosc * skala));
+}
+
+} // namespace
+
+PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
                                      std::span<const Etykieta> etykiety)
-    : skala_(skala < 1 ? 1 : skala), plotno_(szerokosc * skala_, wysokosc * skala_, etykiety)
+    : skala_(wZakresie(skala)), szerokosc_(std::max(szerokosc, 1)),
+      wysokosc_(std::max(wysokosc, 1)), szerokoscUrzadzenia_(zaokraglona(szerokosc_, skala_)),
+      wysokoscUrzadzenia_(zaokraglona(wysokosc_, skala_)),
+      grubosc_(std::max(1, static_cast<int>(std::lround(skala_)))),
+      skalaEtykiet_(najblizszaSkalaEtykiet(skala_)),
+      plotno_(szerokoscUrzadzenia_, wysokoscUrzadzenia_, etykiety)
 {
     figura_.reserve(8);
+}
+
+void PlotnoPowiekszone::setFontHeight(int wysokosc)
+{
+    plotno_.setFontHeight(wysokoscEtykiety(wysokosc, skalaEtykiet_));
 }
 
 void PlotnoPowiekszone::linia(Punkt a, Punkt b)
@@ -18,7 +45,7 @@ void PlotnoPowiekszone::linia(Punkt a, Punkt b)
     // Side by side across the line: rows for a flat one, columns for a steep one.
     const bool plaska = std::abs(doo.x - od.x) >= std::abs(doo.y - od.y);
     plotno_.setPenColor(pioro_);
-    for (int j = -(skala_ / 2); j < skala_ - skala_ / 2; ++j) {
+    for (int j = -(grubosc_ / 2); j < grubosc_ - grubosc_ / 2; ++j) {
         const Punkt obok = plaska ? Punkt{0, j} : Punkt{j, 0};
         const Punkt p = od + obok;
         const Punkt q = doo + obok;
@@ -34,7 +61,7 @@ void PlotnoPowiekszone::lineTo(int x, int y)
 }
 
 // Filled through the pixels' centres as the canvas fills, then outlined with
-// lines k wide; a figure with no area shows as its outline.
+// lines round(s) wide; a figure with no area shows as its outline.
 void PlotnoPowiekszone::polygon(std::span<const Punkt> punkty)
 {
     if (punkty.empty()) {
@@ -50,8 +77,7 @@ void PlotnoPowiekszone::polygon(std::span<const Punkt> punkty)
         linia(punkty[i], punkty[(i + 1) % punkty.size()]);
     }
     if (punkty.size() == 1) {
-        pas(punkty[0].x * skala_, punkty[0].y * skala_, (punkty[0].x + 1) * skala_,
-            (punkty[0].y + 1) * skala_, pioro_);
+        komorka(punkty[0], pioro_);
     }
 }
 
@@ -63,26 +89,33 @@ void PlotnoPowiekszone::pas(int x1, int y1, int x2, int y2, Kolor kolor)
     plotno_.setBrushColor(pedzel_);
 }
 
-// The outermost canvas pixels whole, whatever the scale.
+// Filled over the canvas pixels' cells, its outline as lines round(s) wide
+// along the edges of the cells: at a whole scale the outermost canvas pixels.
 void PlotnoPowiekszone::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    const int k = skala_;
+    const int lewa = kolumna(x1);
+    const int prawa = kolumna(x2);
+    const int gora = wiersz(y1);
+    const int dol = wiersz(y2);
+    const int g = grubosc_;
     plotno_.setPenColor(pedzel_);
-    plotno_.rectangle(x1 * k, y1 * k, x2 * k, y2 * k);
-    pas(x1 * k, y1 * k, x2 * k, (y1 + 1) * k, pioro_);
-    pas(x1 * k, (y2 - 1) * k, x2 * k, y2 * k, pioro_);
-    pas(x1 * k, y1 * k, (x1 + 1) * k, y2 * k, pioro_);
-    pas((x2 - 1) * k, y1 * k, x2 * k, y2 * k, pioro_);
+    plotno_.rectangle(lewa, gora, prawa, dol);
+    pas(lewa, gora, prawa, std::min(gora + g, dol), pioro_);
+    pas(lewa, std::max(dol - g, gora), prawa, dol, pioro_);
+    pas(lewa, gora, std::min(lewa + g, prawa), dol, pioro_);
+    pas(std::max(prawa - g, lewa), gora, prawa, dol, pioro_);
 }
 
 void PlotnoPowiekszone::textOut(int x, int y, std::string_view tekst)
 {
-    plotno_.textOut(x * skala_, y * skala_, tekst);
-    const Punkt koniec = plotno_.pozycja();
-    pozycja_ = {(koniec.x + skala_ - 1) / skala_, y};
+    plotno_.textOut(kolumna(x), wiersz(y), tekst);
+    // The first canvas column that starts at or after the text's end.
+    const long long koniec = plotno_.pozycja().x;
+    const int za = podziel(koniec * szerokosc_ + szerokoscUrzadzenia_ - 1, 1, szerokoscUrzadzenia_);
+    pozycja_ = {za, y};
 }
 
 } // namespace orvensa

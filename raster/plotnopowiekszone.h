@@ -10,19 +10,27 @@
 
 namespace orvensa {
 
-// The frame at k times its size, for a screen with k device pixels to a
-// canvas pixel: the same calls as the canvas's, in the canvas's coordinates,
-// drawn k times finer, never enlarged from the canvas's pixels. Each canvas
-// pixel is a k x k square; lines are k pixels wide, as k one-pixel lines side
-// by side across them, so every step along a line has the same width; labels
-// are copied from ones baked at k times the height.
+// The least and greatest number of device pixels to a canvas pixel: the
+// picture filling a 4K screen asks for about 5.
+inline constexpr double najmniejszaSkala = 1.0;
+inline constexpr double najwiekszaSkala = 8.0;
+
+// The frame at a scale s from 1 to 8, fractional ones too, for a screen with s
+// device pixels to a canvas pixel: the same calls as the canvas's, in the
+// canvas's coordinates, drawn that much finer, never enlarged from the
+// canvas's pixels. The picture is round(s) times the canvas's size each way;
+// canvas column x covers device columns floor(x W / w) to the next one's, and
+// rows likewise, so at a whole s each canvas pixel is an s x s square. Lines
+// are round(s) pixels wide, as as many one-pixel lines side by side across
+// them, so every step along a line has the same width; labels are copied from
+// ones baked at the nearest scale that was baked.
 class PlotnoPowiekszone
 {
 public:
-    PlotnoPowiekszone(int szerokosc, int wysokosc, int skala,
+    PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
                       std::span<const Etykieta> etykiety = wypieczoneEtykiety());
 
-    int skala() const { return skala_; }
+    double skala() const { return skala_; }
     const Obraz &obraz() const { return plotno_.obraz(); }
     // In device pixels.
     Prostokat obszar() const { return plotno_.obszar(); }
@@ -34,7 +42,7 @@ public:
         pedzel_ = kolor;
         plotno_.setBrushColor(kolor);
     }
-    void setFontHeight(int wysokosc) { plotno_.setFontHeight(wysokosc * skala_); }
+    void setFontHeight(int wysokosc);
     void setFontColor(Kolor kolor) { plotno_.setFontColor(kolor); }
 
     void moveTo(int x, int y) { pozycja_ = {x, y}; }
@@ -45,14 +53,38 @@ public:
     void zacznijObszar() { plotno_.zacznijObszar(); }
 
 private:
-    // The centre of a canvas pixel's square, as near as device pixels go.
-    Punkt srodek(Punkt p) const { return {p.x * skala_ + skala_ / 2, p.y * skala_ + skala_ / 2}; }
-    // k one-pixel lines from a to b (canvas pixels), each leaving out its end.
+    // The first device column of canvas column x, and row of row y.
+    int kolumna(int x) const { return podziel(x, szerokoscUrzadzenia_, szerokosc_); }
+    int wiersz(int y) const { return podziel(y, wysokoscUrzadzenia_, wysokosc_); }
+    // The centre of a canvas pixel's cell, as near as device pixels go.
+    Punkt srodek(Punkt p) const
+    {
+        return {podziel(2LL * p.x + 1, szerokoscUrzadzenia_, 2LL * szerokosc_),
+                podziel(2LL * p.y + 1, wysokoscUrzadzenia_, 2LL * wysokosc_)};
+    }
+    // a times b over c, rounded down, also below zero; wide enough for any int.
+    static int podziel(long long a, long long b, long long c)
+    {
+        const long long iloczyn = a * b;
+        return static_cast<int>(iloczyn >= 0 ? iloczyn / c : -((-iloczyn + c - 1) / c));
+    }
+    // round(s) one-pixel lines from a to b (canvas pixels), each leaving out its end.
     void linia(Punkt a, Punkt b);
     // Columns x1 to x2 - 1 and rows y1 to y2 - 1 (device pixels) in one colour.
     void pas(int x1, int y1, int x2, int y2, Kolor kolor);
+    // The canvas pixel's cell, in device pixels.
+    void komorka(Punkt p, Kolor kolor)
+    {
+        pas(kolumna(p.x), wiersz(p.y), kolumna(p.x + 1), wiersz(p.y + 1), kolor);
+    }
 
-    int skala_;
+    double skala_;
+    int szerokosc_;
+    int wysokosc_;
+    int szerokoscUrzadzenia_;
+    int wysokoscUrzadzenia_;
+    int grubosc_;
+    double skalaEtykiet_;
     Plotno plotno_;
     Kolor pioro_ = rgb(0, 0, 0);
     Kolor pedzel_ = rgb(255, 255, 255);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that Orvensa needs for one purpose:
 #   scripts/install-deps.sh [run|test|deb|web|bench]...   (run when none is named)
-#     run    build and run the program: compiler, CMake, Qt, giflib, a font
+#     run    build and run the program: compiler, CMake, Qt, a font
 #     test   everything the whole test suite needs (all of the groups below)
 #     deb    build and check the Debian package
 #     web    build the web edition with em++ and serve it
@@ -20,7 +20,6 @@ pkg-config
 qt6-base-dev
 qt6-translations-l10n
 libgl-dev
-libgif-dev
 fonts-dejavu-core
 fonts-liberation2
 "
@@ -53,6 +52,7 @@ xauth
 # the fonts the window's layout is checked against, the code checks.
 TEST="
 $RUN
+libgif-dev
 $DEB
 $WEB
 $BENCH

@@ -3,6 +3,7 @@
 
 #include "animacja.h"
 #include "fala.h"
+#include "gif.h"
 #include "gif_odczyt.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <string>
 
 namespace orvensa {
 namespace {
@@ -21,23 +25,26 @@ namespace {
 using testy::ustawiona;
 
 // Frame k is the picture after k more ticks of the clock.
-void sprawdzOkres(const QByteArray &gif, Fala f, int skala = 1)
+testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1)
 {
-    const testy::OdczytanyGif odczyt = testy::odczytajGif(gif);
-    ASSERT_TRUE(odczyt.poprawny);
-    ASSERT_EQ(odczyt.klatki.size(), 250u);
-    EXPECT_TRUE(odczyt.petlaBezKonca);
-    EXPECT_LE(odczyt.kolorowPalety, 256);
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
-    for (int k = 0; k < 250; ++k) {
+    const QImage oczekiwana = widokQt(plotno.obraz());
+    int k = 0;
+    const testy::OdczytanyGif odczyt = testy::odczytajGif(gif, [&](const QImage &klatka, int) {
         if (k > 0) {
             f.takt();
         }
         rysujKlatke(f.scena(), plotno);
-        ASSERT_EQ(odczyt.klatki[static_cast<std::size_t>(k)], kopiaQt(plotno.obraz()))
-            << "frame " << k;
-        EXPECT_EQ(odczyt.opoznienia[static_cast<std::size_t>(k)], 4) << "frame " << k;
+        EXPECT_EQ(klatka, oczekiwana) << "frame " << k;
+        ++k;
+    });
+    EXPECT_TRUE(odczyt.poprawny);
+    EXPECT_EQ(k, 250);
+    EXPECT_TRUE(odczyt.petlaBezKonca);
+    for (const int opoznienie : odczyt.opoznienia) {
+        EXPECT_EQ(opoznienie, 4);
     }
+    return odczyt;
 }
 
 TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
@@ -45,26 +52,107 @@ TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
     for (const Fala &s : {ustawiona(330, 45, 200, 100, 0), ustawiona(690, 0, 450, 150, 1234)}) {
         const Scena przed = s.scena();
         int ostatni = 0;
-        const Animacja a = animacjaGif(s, [&](int z, int w) {
+        const QByteArray a = bajtyQt(animacjaGif(s, [&](int z, int w) {
             EXPECT_EQ(z, ostatni + 1);
             EXPECT_EQ(w, 500);
             ostatni = z;
             return true;
-        });
-        ASSERT_TRUE(a.blad.isEmpty()) << a.blad.toStdString();
+        }));
         EXPECT_EQ(ostatni, 500);
         EXPECT_TRUE(s.scena() == przed) << "the export must work on a copy";
-        sprawdzOkres(a.gif, s);
+        sprawdzOkres(a, s);
+    }
+}
+
+// Every end of every range, at each size the menu offers, and settings whose
+// frames hold more colours than one palette: nothing refused, nothing approximated.
+struct Rogi
+{
+    std::int32_t katz, katp, lambda, amp;
+    double skala;
+};
+
+class AnimacjaGifWRogach : public testing::TestWithParam<Rogi>
+{
+};
+
+TEST_P(AnimacjaGifWRogach, EveryFrameIsExact)
+{
+    const Rogi &p = GetParam();
+    const Fala f = ustawiona(p.katz, p.katp, p.lambda, p.amp, 0);
+    const testy::OdczytanyGif odczyt =
+        sprawdzOkres(bajtyQt(animacjaGif(f, {}, p.skala)), f, p.skala);
+    // The labels are smoothed in few enough levels for one palette, one image a frame.
+    EXPECT_TRUE(odczyt.paletaGlobalna);
+    EXPECT_EQ(odczyt.obrazkow, 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(TheCornersOfTheRangesAtEverySize, AnimacjaGifWRogach,
+                         testing::Values(Rogi{330, 0, 200, 100, 1}, Rogi{690, 90, 450, 150, 1},
+                                         Rogi{330, 90, 450, 100, 2}, Rogi{690, 0, 200, 150, 2},
+                                         Rogi{330, 0, 200, 100, 3}, Rogi{690, 90, 450, 150, 3},
+                                         Rogi{420, 20, 300, 150, 3}, Rogi{600, 80, 350, 140, 1.5},
+                                         Rogi{690, 90, 450, 150, 4}),
+                         [](const testing::TestParamInfo<Rogi> &i) {
+                             const Rogi &p = i.param;
+                             return "x" + std::to_string(static_cast<int>(p.skala * 100)) + "_" +
+                                    std::to_string(p.katz) + "_" + std::to_string(p.katp) + "_" +
+                                    std::to_string(p.lambda) + "_" + std::to_string(p.amp);
+                         });
+
+// The bytes the program has always written, for files people keep and compare.
+TEST(AnimacjaGif, TheBytesOfAnExportAreTheOnesItAlwaysWrote)
+{
+    const struct
+    {
+        Fala fala;
+        int skala;
+        const char *sha256;
+    } przypadki[] = {
+        {ustawiona(330, 45, 200, 100, 0), 1,
+         "302a8a70608dbc28183fd3a801948c1178e622f1613a37cc845c02088e5afd2f"},
+        {ustawiona(690, 0, 450, 150, 1234), 2,
+         "32cd1c34f3ebd7ea4991529fbedf4fb314a079de45b82a5cad797405a480450d"},
+    };
+    for (const auto &p : przypadki) {
+        const QByteArray gif = bajtyQt(animacjaGif(p.fala, {}, p.skala));
+        EXPECT_EQ(QCryptographicHash::hash(gif, QCryptographicHash::Sha256).toHex().toStdString(),
+                  p.sha256)
+            << "x" << p.skala;
+    }
+}
+
+// Far more colours than a palette holds, in a frame and in a single row.
+TEST(PisarzGif, AFrameOfAnyNumberOfColoursIsWrittenExactlyInParts)
+{
+    const struct
+    {
+        int szerokosc, wysokosc;
+    } rozmiary[] = {{40, 30}, {700, 2}, {3, 1}};
+    for (const auto &r : rozmiary) {
+        Obraz obraz(r.szerokosc, r.wysokosc, 0);
+        for (int y = 0; y < r.wysokosc; ++y) {
+            for (int x = 0; x < r.szerokosc; ++x) {
+                obraz.ustaw(x, y, rgb(x * 7, y * 13, (x + y) * 3));
+            }
+        }
+        PisarzGif pisarz(r.szerokosc, r.wysokosc, nullptr);
+        pisarz.dodaj(obraz, obraz.prostokat(), 4);
+        const testy::OdczytanyGif odczyt = testy::odczytajGif(bajtyQt(pisarz.zamknij()));
+        ASSERT_TRUE(odczyt.poprawny) << r.szerokosc;
+        ASSERT_EQ(odczyt.klatki.size(), 1u) << r.szerokosc;
+        EXPECT_EQ(odczyt.opoznienia[0], 4);
+        EXPECT_EQ(odczyt.klatki[0], kopiaQt(obraz)) << r.szerokosc;
+        EXPECT_TRUE(odczyt.petlaBezKonca);
     }
 }
 
 TEST(AnimacjaGif, StopsWhenToldAndGivesNothing)
 {
     for (const int przerwij : {1, 250, 300}) {
-        const Animacja przerwana =
+        const std::vector<std::uint8_t> przerwana =
             animacjaGif(ustawiona(330, 45, 200, 100, 0), [&](int z, int) { return z < przerwij; });
-        EXPECT_TRUE(przerwana.gif.isEmpty()) << przerwij;
-        EXPECT_TRUE(przerwana.blad.isEmpty()) << przerwij;
+        EXPECT_TRUE(przerwana.empty()) << przerwij;
     }
 }
 

@@ -512,7 +512,7 @@ TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
         ASSERT_FALSE(nowy.isNull()) << plik.toStdString();
         EXPECT_EQ(nowy.convertToFormat(QImage::Format_ARGB32),
                   wbudowany.convertToFormat(QImage::Format_ARGB32))
-            << plik.toStdString() << " differs from what tools/obrazki.cpp draws";
+            << plik.toStdString() << " differs from what tools/orvensa-obrazki.cpp draws";
     }
 }
 

@@ -35,7 +35,7 @@ TEST(Etykiety, TheGeneratorWritesTheKeptData)
     ASSERT_TRUE(nowe.open(QIODevice::ReadOnly));
     ASSERT_TRUE(zachowane.open(QIODevice::ReadOnly));
     EXPECT_TRUE(nowe.readAll() == zachowane.readAll())
-        << "raster/etykiety_dane.cpp differs from what tools/etykiety.cpp draws";
+        << "raster/etykiety_dane.cpp differs from what tools/orvensa-etykiety.cpp draws";
 }
 
 TEST(Etykiety, TheFaceIsTheNamedOneAtEveryHeight)

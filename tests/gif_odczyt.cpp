@@ -42,6 +42,15 @@ bool zapetlony(const SavedImage &obraz)
 
 OdczytanyGif odczytajGif(const QByteArray &dane)
 {
+    std::vector<QImage> klatki;
+    OdczytanyGif wynik =
+        odczytajGif(dane, [&klatki](const QImage &k, int) { klatki.push_back(k.copy()); });
+    wynik.klatki = std::move(klatki);
+    return wynik;
+}
+
+OdczytanyGif odczytajGif(const QByteArray &dane, const KlatkaGif &klatka)
+{
     OdczytanyGif wynik;
     Zrodlo zrodlo{dane};
     int blad = 0;
@@ -49,17 +58,23 @@ OdczytanyGif odczytajGif(const QByteArray &dane)
     if (!gif) {
         return wynik;
     }
-    if (DGifSlurp(gif) != GIF_OK || !gif->SColorMap) {
+    if (DGifSlurp(gif) != GIF_OK) {
         DGifCloseFile(gif, &blad);
         return wynik;
     }
-    wynik.kolorowPalety = gif->SColorMap->ColorCount;
+    wynik.paletaGlobalna = gif->SColorMap != nullptr;
+    wynik.obrazkow = gif->ImageCount;
     QImage plotno(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
     plotno.fill(qRgb(0, 0, 0));
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage &obraz = gif->SavedImages[i];
         const GifImageDesc &opis = obraz.ImageDesc;
         const ColorMapObject *mapa = opis.ColorMap ? opis.ColorMap : gif->SColorMap;
+        if (!mapa || opis.Left + opis.Width > gif->SWidth ||
+            opis.Top + opis.Height > gif->SHeight) {
+            DGifCloseFile(gif, &blad);
+            return wynik;
+        }
         for (int y = 0; y < opis.Height; ++y) {
             auto *wiersz = reinterpret_cast<QRgb *>(plotno.scanLine(opis.Top + y)) + opis.Left;
             for (int x = 0; x < opis.Width; ++x) {
@@ -67,11 +82,14 @@ OdczytanyGif odczytajGif(const QByteArray &dane)
                 wiersz[x] = qRgb(c.Red, c.Green, c.Blue);
             }
         }
-        wynik.klatki.push_back(plotno.copy());
-        GraphicsControlBlock sterowanie{};
-        wynik.opoznienia.push_back(
-            DGifSavedExtensionToGCB(gif, i, &sterowanie) == GIF_OK ? sterowanie.DelayTime : -1);
         wynik.petlaBezKonca = wynik.petlaBezKonca || zapetlony(obraz);
+        GraphicsControlBlock sterowanie{};
+        const int opoznienie =
+            DGifSavedExtensionToGCB(gif, i, &sterowanie) == GIF_OK ? sterowanie.DelayTime : -1;
+        if (opoznienie != 0 || i + 1 == gif->ImageCount) {
+            klatka(plotno, opoznienie);
+            wynik.opoznienia.push_back(opoznienie);
+        }
     }
     wynik.poprawny = true;
     DGifCloseFile(gif, &blad);

@@ -25,7 +25,7 @@ namespace orvensa {
 namespace {
 
 QImage klatka(std::int32_t katz = 330, std::int32_t katp = 45, std::int32_t lambda = 200,
-              std::int32_t amp = 100, int takty = 0, int skala = 1)
+              std::int32_t amp = 100, int takty = 0, double skala = 1)
 {
     const Fala f = testy::ustawiona(katz, katp, lambda, amp, takty);
     PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, skala);
@@ -48,6 +48,8 @@ TEST(NarzedzieKlatki, WritesTheSameFrameAsTheLibrary)
         {{"--skala", "1", plik}, klatka()},
         {{"--skala", "2", plik}, klatka(330, 45, 200, 100, 0, 2)},
         {{"--skala", "3", plik, "400", "20", "300", "130", "7"}, klatka(400, 20, 300, 130, 7, 3)},
+        {{"--skala", "1.25", plik}, klatka(330, 45, 200, 100, 0, 1.25)},
+        {{"--skala", "4", plik, "690", "90", "450", "150", "3"}, klatka(690, 90, 450, 150, 3, 4)},
     };
     for (const auto &p : przypadki) {
         QProcess narzedzie;
@@ -74,7 +76,11 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
         {plik, "330"},
         {},
         {"--skala", "0", plik},
-        {"--skala", "4", plik},
+        {"--skala", "0.99", plik},
+        {"--skala", "4.01", plik},
+        {"--skala", "1,5", plik},
+        {"--skala", "nan", plik},
+        {"--skala", "2e0", plik},
         {"--skala", plik},
         {plik, "--skala"},
         // An option it doesn't know is never taken for the file's name.

@@ -248,17 +248,30 @@ TEST(TextOut, TheFramesFiveLabelsAreBakedAtEachScale)
                     {"X", 12, rgb(0, 0, 0)},
                     {"Y", 12, rgb(0, 0, 0)},
                     {"Z", 12, rgb(0, 0, 0)}};
-    for (const int skala : {1, 2, 3}) {
+    for (const double skala : skaleEtykiet) {
         for (const auto &e : etykiety) {
+            const int wysokosc = wysokoscEtykiety(e.wysokosc, skala);
             const Etykieta *w =
-                znajdzEtykiete(wypieczoneEtykiety(), e.tekst, e.wysokosc * skala, e.kolor, bialy);
+                znajdzEtykiete(wypieczoneEtykiety(), e.tekst, wysokosc, e.kolor, bialy);
             ASSERT_NE(w, nullptr) << e.tekst << " x" << skala;
             EXPECT_GT(w->szerokosc, 3 * skala);
-            EXPECT_EQ(w->piksele.size(),
-                      static_cast<std::size_t>(w->szerokosc * e.wysokosc * skala));
+            EXPECT_EQ(w->piksele.size(), static_cast<std::size_t>(w->szerokosc * wysokosc));
         }
     }
-    EXPECT_EQ(wypieczoneEtykiety().size(), 15u);
+    EXPECT_EQ(wypieczoneEtykiety().size(), 5 * skaleEtykiet.size());
+}
+
+// A scale between the baked ones takes the labels of the nearest, the lower of
+// two as near; beyond the last, the last.
+TEST(TextOut, AScaleBetweenTheBakedOnesTakesTheNearest)
+{
+    const std::pair<double, double> przypadki[] = {
+        {1.0, 1.0}, {1.1, 1.0}, {1.125, 1.0}, {1.3, 1.25}, {2.2, 2.0},
+        {2.3, 2.5}, {3.6, 4.0}, {7.0, 4.0},   {0.5, 1.0},
+    };
+    for (const auto &[skala, najblizsza] : przypadki) {
+        EXPECT_EQ(najblizszaSkalaEtykiet(skala), najblizsza) << skala;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The frame drawn k times finer: at k = 1 the canvas's own frame, above it
-// lines k pixels wide all along, the border whole, and never the canvas's
-// frame enlarged.
+// The frame drawn s times finer, fractional s too: at s = 1 the canvas's own
+// frame, above it lines round(s) pixels wide all along, the border whole at
+// the picture's edges, and never the canvas's frame enlarged.
 
 #include "fala.h"
 #include "klatka.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -26,7 +27,7 @@ Obraz zwykla(const Fala &f)
     return p.obraz();
 }
 
-Obraz powiekszona(const Fala &f, int k)
+Obraz powiekszona(const Fala &f, double k)
 {
     PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, k);
     rysujKlatke(f.scena(), p);
@@ -44,12 +45,12 @@ TEST(PlotnoPowiekszone, AtOneItIsTheCanvasFrame)
 
 // For a line mostly along x, how many of its pixels each column holds (and
 // along y, each row), away from its ends.
-std::set<int> szerokosci(const Obraz &o, Punkt a, Punkt b, int k)
+std::set<int> szerokosci(const Obraz &o, Punkt a, Punkt b, double k)
 {
     std::set<int> wynik;
     const bool poziomo = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
-    const int od = ((poziomo ? std::min(a.x, b.x) : std::min(a.y, b.y)) + 2) * k;
-    const int doo = ((poziomo ? std::max(a.x, b.x) : std::max(a.y, b.y)) - 1) * k;
+    const int od = static_cast<int>(((poziomo ? std::min(a.x, b.x) : std::min(a.y, b.y)) + 2) * k);
+    const int doo = static_cast<int>(((poziomo ? std::max(a.x, b.x) : std::max(a.y, b.y)) - 1) * k);
     for (int i = od; i < doo; ++i) {
         int ile = 0;
         for (int j = 0; j < (poziomo ? o.wysokosc() : o.szerokosc()); ++j) {
@@ -60,21 +61,52 @@ std::set<int> szerokosci(const Obraz &o, Punkt a, Punkt b, int k)
     return wynik;
 }
 
-TEST(PlotnoPowiekszone, EveryLineIsKPixelsWideAllAlong)
+constexpr double skale[] = {1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+TEST(PlotnoPowiekszone, EveryLineIsRoundSPixelsWideAllAlong)
 {
     const std::pair<Punkt, Punkt> linie[] = {
         {{20, 200}, {540, 200}}, {{280, 20}, {280, 420}}, {{20, 20}, {540, 420}},
         {{30, 400}, {530, 310}}, {{100, 30}, {190, 420}}, {{530, 50}, {40, 120}},
     };
-    for (const int k : {2, 3}) {
+    for (const double k : skale) {
         for (const auto &[a, b] : linie) {
             PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, k);
             p.setPenColor(rgb(255, 0, 0));
             p.moveTo(a.x, a.y);
             p.lineTo(b.x, b.y);
-            EXPECT_EQ(szerokosci(p.obraz(), a, b, k), std::set<int>{k})
+            EXPECT_EQ(szerokosci(p.obraz(), a, b, k),
+                      std::set<int>{static_cast<int>(std::lround(k))})
                 << "x" << k << ", " << a.x << "," << a.y << " to " << b.x << "," << b.y;
         }
+    }
+}
+
+// At every scale the picture is round(s) times the canvas's size, its edges
+// the canvas's gray border, at least floor(s) deep, and white inside it.
+TEST(PlotnoPowiekszone, TheFrameFillsItsSizeWithTheBorderAtTheEdges)
+{
+    const Fala f;
+    for (const double k : skale) {
+        const Obraz o = powiekszona(f, k);
+        ASSERT_EQ(o.szerokosc(), std::lround(szerokoscObrazu * k)) << k;
+        ASSERT_EQ(o.wysokosc(), std::lround(wysokoscObrazu * k)) << k;
+        const int brzeg = static_cast<int>(std::floor(k));
+        for (int x = 0; x < o.szerokosc(); ++x) {
+            for (int g = 0; g < brzeg; ++g) {
+                ASSERT_EQ(o.piksel(x, g), szary) << k << ": top " << x;
+                ASSERT_EQ(o.piksel(x, o.wysokosc() - 1 - g), szary) << k << ": bottom " << x;
+            }
+        }
+        for (int y = 0; y < o.wysokosc(); ++y) {
+            for (int g = 0; g < brzeg; ++g) {
+                ASSERT_EQ(o.piksel(g, y), szary) << k << ": left " << y;
+                ASSERT_EQ(o.piksel(o.szerokosc() - 1 - g, y), szary) << k << ": right " << y;
+            }
+        }
+        const int w = static_cast<int>(3 * k);
+        EXPECT_EQ(o.piksel(w, w), bialy) << k;
+        EXPECT_EQ(o.piksel(o.szerokosc() - 1 - w, o.wysokosc() - 1 - w), bialy) << k;
     }
 }
 

@@ -2,6 +2,9 @@
 // starting over, exports drawn larger, and the picture alone on the screen.
 
 #include "fala.h"
+#include "klatka.h"
+#include "obrazqt.h"
+#include "plotnopowiekszone.h"
 #include "prezentacja.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -25,6 +28,7 @@
 #include <QTimer>
 
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -351,24 +355,23 @@ TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
 // Drawn again at the screen's size: the frame's border is k device pixels wide
 // at k = 2 and 3, where a stretched 560 x 440 frame would blur or jag it, and
 // the labels are not the canvas's enlarged.
+// The same raster as every other picture, at the scale the screen gives it.
 TEST_F(NaEkranie, ThePictureIsDrawnAtTheScreensResolutionNotStretched)
 {
     Prezentacja *p = wejdz();
     ASSERT_NE(p, nullptr);
-    for (const int k : {2, 3}) {
-        p->setGeometry(0, 0, 560 * k + 100, 440 * k);
+    for (const double k : {1.5, 2.0, 3.0}) {
+        const QSize rozmiar(static_cast<int>(std::lround(560 * k)),
+                            static_cast<int>(std::lround(440 * k)));
+        p->setGeometry(0, 0, rozmiar.width() + 100, rozmiar.height());
         const QImage obraz = p->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect r = p->obszarObrazu().toRect();
-        ASSERT_EQ(r, QRect(50, 0, 560 * k, 440 * k)) << k;
+        ASSERT_EQ(r, QRect(QPoint(50, 0), rozmiar)) << k;
         EXPECT_EQ(obraz.pixel(10, 10), qRgb(255, 255, 255)) << "white round the picture";
-        const auto szary = qRgb(128, 128, 128);
-        for (int i = 0; i <= k; ++i) {
-            // Along the top edge and down the left one, away from the corner.
-            EXPECT_EQ(obraz.pixel(r.x() + 40 * k, r.y() + i) == szary, i < k) << k << " row " << i;
-            EXPECT_EQ(obraz.pixel(r.x() + i, r.y() + 200 * k) == szary, i < k) << k << " col " << i;
-        }
-        const QImage rozciagniety = okno.obraz().scaled(560 * k, 440 * k);
-        EXPECT_NE(obraz.copy(r), rozciagniety) << k;
+        PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, k);
+        rysujKlatke(okno.scena(), plotno);
+        EXPECT_EQ(obraz.copy(r), kopiaQt(plotno.obraz())) << k;
+        EXPECT_NE(obraz.copy(r), okno.obraz().scaled(rozmiar)) << k;
     }
 }
 

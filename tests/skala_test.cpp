@@ -1,17 +1,17 @@
 // The window at the display scale its environment sets (QT_SCALE_FACTOR): the
-// picture on screen is the frame drawn again at that scale, covering the same
-// area, and at scale 1 exactly the canvas's frame.
+// picture on screen is the frame the raster draws at that scale, the pixels an
+// export at that scale holds, and at scale 1 exactly the canvas's frame.
 
 #include "klatka.h"
+#include "obrazqt.h"
 #include "obrazsceny.h"
-#include "plotnoskalowane.h"
+#include "plotnopowiekszone.h"
 #include "suwak.h"
 #include "tform1.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -33,14 +33,9 @@ TEST(Skala, ThePictureIsTheFrameDrawnAtTheScreensResolution)
         EXPECT_EQ(na_ekranie, okno.obraz());
         return;
     }
-    QImage oczekiwany(na_ekranie.size(), QImage::Format_RGB32);
-    oczekiwany.setDevicePixelRatio(skala);
-    {
-        QPainter malarz(&oczekiwany);
-        PlotnoSkalowane p(malarz, skala);
-        rysujKlatke(okno.scena(), p);
-    }
-    oczekiwany.setDevicePixelRatio(1.0);
+    PlotnoPowiekszone p(szerokoscObrazu, wysokoscObrazu, skala);
+    rysujKlatke(okno.scena(), p);
+    const QImage oczekiwany = kopiaQt(p.obraz());
     QImage porownywany = na_ekranie;
     porownywany.setDevicePixelRatio(1.0);
     EXPECT_EQ(porownywany, oczekiwany) << "scale " << skala;

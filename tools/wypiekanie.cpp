@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <numeric>
@@ -175,6 +176,25 @@ std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, 
     return e;
 }
 
+void ograniczPoziomy(WypieczonaEtykieta &etykieta, int poziomow)
+{
+    const int kroki = std::max(poziomow, 2) - 1;
+    const auto poziom = [kroki](int v) {
+        return (((v * kroki + 127) / 255) * 255 + kroki / 2) / kroki;
+    };
+    for (Kolor &c : etykieta.piksele) {
+        c = rgb(poziom(czerwonaSkladowa(c)), poziom(zielonaSkladowa(c)),
+                poziom(niebieskaSkladowa(c)));
+    }
+    for (Rozlanie &r : etykieta.rozlane) {
+        for (auto &kanal : r.kanaly) {
+            for (std::uint8_t &v : kanal) {
+                v = static_cast<std::uint8_t>(poziom(v));
+            }
+        }
+    }
+}
+
 namespace {
 
 std::string szesnastkowo(unsigned long long v, int cyfr)
@@ -201,7 +221,7 @@ void lista(std::string &z, const T &elementy, int naLinie, const char *wciecie, 
 std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety)
 {
     std::string z = "// The frame's labels, drawn once in " + std::string(krojEtykiet) +
-                    " by tools/etykiety.cpp\n"
+                    " by tools/orvensa-etykiety.cpp\n"
                     "// (orvensa-etykiety); made by it, not by hand.\n\n"
                     "// clang-format off\n\n"
                     "#include \"etykiety.h\"\n\n"

@@ -38,6 +38,10 @@ struct WypieczonaEtykieta
 std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, Kolor kolorCzcionki,
                                           Kolor kolorTla);
 
+// Every channel of the label, and of its ink beyond the box, to the nearest of
+// that many levels evenly spaced from 0 to 255 (0 and 255 stay).
+void ograniczPoziomy(WypieczonaEtykieta &etykieta, int poziomow);
+
 // The labels as a C++ source file for raster/.
 std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety);
 

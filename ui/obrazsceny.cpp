@@ -1,8 +1,6 @@
 #include "obrazsceny.h"
 
-#include "klatka.h"
 #include "obrazqt.h"
-#include "plotnoskalowane.h"
 #include "zmiany.h"
 
 #include <QAccessibleWidget>
@@ -66,29 +64,32 @@ void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 
 void ObrazSceny::pokazKlatke(const Prostokat &obszar)
 {
-    const Prostokat r = pokazana_.pokaz(obraz_, obszar);
-    QRect zmiana(r.x, r.y, r.szerokosc, r.wysokosc);
-    // Drawn at a screen's resolution, a line may reach a pixel further.
-    if (!zmiana.isEmpty() && devicePixelRatioF() != 1.0) {
-        zmiana.adjust(-2, -2, 2, 2);
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == 1.0) {
+        const Prostokat r = pokazana_.pokaz(obraz_, obszar);
+        update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
+        return;
     }
-    update(zmiana);
+    // Stretching 560 x 440 pixels over a finer grid would make lines one or
+    // two device pixels wide at random; the frame is drawn at the screen's scale.
+    update(ObrazWSkali::logicznie(wSkali_.rysuj(scena_, dpr, dpr), dpr));
 }
 
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
     const QRect r = zdarzenie->rect();
-    if (devicePixelRatioF() == 1.0) {
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == 1.0) {
         // The canvas's frame exactly, pixel for pixel.
         malarz.drawImage(r, widok_, r);
         return;
     }
-    // Stretching 560 x 440 pixels over a finer grid would make lines one or
-    // two device pixels wide at random; the frame is drawn again instead.
-    malarz.setClipRect(r);
-    PlotnoSkalowane skalowane(malarz, devicePixelRatioF());
-    rysujKlatke(scena_, skalowane);
+    // Moved to a screen of another scale since the last frame.
+    if (wSkali_.dpr() != dpr) {
+        wSkali_.rysuj(scena_, dpr, dpr);
+    }
+    malarz.drawImage(QPointF(0, 0), wSkali_.obraz());
 }
 
 } // namespace orvensa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obraz.h"
+#include "obrazwskali.h"
 #include "przeciaganie.h"
 #include "scena.h"
 #include "zmiany.h"
@@ -19,8 +20,8 @@ class ObrazSceny : public QWidget
 
 public:
     // The canvas's frame, and the scene whose screen tables it was drawn from:
-    // at a display scale other than 1 the frame is drawn again from them at
-    // the screen's own resolution.
+    // at a display scale other than 1 the frame is drawn from them at the
+    // screen's own resolution instead, by the same raster.
     ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic);
 
     // A new frame is in the image. Only obszar (its drawing over the
@@ -44,6 +45,7 @@ private:
     const QImage widok_;
     const Scena &scena_;
     PokazanaKlatka pokazana_;
+    ObrazWSkali wSkali_;
     Przeciaganie przeciaganie_{*this};
 };
 

@@ -1,7 +1,6 @@
 #include "prezentacja.h"
 
 #include "klatka.h"
-#include "plotnoskalowane.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -80,18 +79,30 @@ QRectF Prezentacja::obszarObrazu() const
     return {QPointF((width() - rozmiar.width()) / 2, (height() - rozmiar.height()) / 2), rozmiar};
 }
 
+QPointF Prezentacja::rog() const
+{
+    const QRectF obszar = obszarObrazu();
+    const qreal dpr = devicePixelRatioF();
+    return {std::round(obszar.x() * dpr) / dpr, std::round(obszar.y() * dpr) / dpr};
+}
+
+void Prezentacja::pokazKlatke()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QRect zmiana = wSkali_.rysuj(scena_, skala() * dpr, dpr);
+    update(ObrazWSkali::logicznie(zmiana, dpr).translated(rog().toPoint()).adjusted(-1, -1, 1, 1));
+}
+
 void Prezentacja::paintEvent(QPaintEvent *)
 {
+    const qreal dpr = devicePixelRatioF();
+    // Resized or moved to another screen since the last frame.
+    if (wSkali_.skala() != skala() * dpr || wSkali_.dpr() != dpr) {
+        wSkali_.rysuj(scena_, skala() * dpr, dpr);
+    }
     QPainter malarz(this);
     malarz.fillRect(rect(), Qt::white);
-    const QRectF obszar = obszarObrazu();
-    // The picture's corner on a whole device pixel, so its pixels don't blur.
-    const qreal dpr = devicePixelRatioF();
-    malarz.translate(std::round(obszar.x() * dpr) / dpr, std::round(obszar.y() * dpr) / dpr);
-    malarz.scale(skala(), skala());
-    malarz.setClipRect(QRectF(0, 0, szerokoscObrazu, wysokoscObrazu));
-    PlotnoSkalowane skalowane(malarz, skala() * dpr);
-    rysujKlatke(scena_, skalowane);
+    malarz.drawImage(rog(), wSkali_.obraz());
 }
 
 void Prezentacja::keyPressEvent(QKeyEvent *zdarzenie)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "obrazwskali.h"
 #include "przeciaganie.h"
 #include "scena.h"
 
@@ -14,10 +15,10 @@ class QTimer;
 namespace orvensa {
 
 // The picture alone on a whole screen, for a class: as large as the screen
-// lets it be with its proportions kept, centred on white, and drawn again at
-// the screen's resolution from the scene's screen tables, never enlarged from
-// the canvas's pixels. The window's keys, drag and menu work on it as on the
-// picture in the window.
+// lets it be with its proportions kept, centred on white, and drawn at the
+// screen's resolution from the scene's screen tables by the same raster as
+// every other picture, never enlarged from the canvas's pixels. The window's keys, drag and menu
+// work on it as on the picture in the window.
 class Prezentacja : public QWidget
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     // Fills this screen.
     void pokazNa(QScreen *ekran);
     // A new frame is in the scene's tables.
-    void pokazKlatke() { update(); }
+    void pokazKlatke();
     // Names a setting just changed, in a corner, for two seconds.
     void pokazPodpis(const QString &tekst);
 
@@ -59,7 +60,11 @@ protected:
     void closeEvent(QCloseEvent *zdarzenie) override;
 
 private:
+    // The picture's top-left corner, on a whole device pixel so it doesn't blur.
+    QPointF rog() const;
+
     const Scena &scena_;
+    ObrazWSkali wSkali_;
     QLabel *podpis_;
     QTimer *ukryjPodpis_;
     Przeciaganie przeciaganie_{*this};

@@ -643,22 +643,19 @@ bool TForm1::zapiszAnimacje(const QString &plik)
     postep.setWindowTitle(QStringLiteral("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
-    const Animacja animacja = animacjaGif(
+    const QByteArray animacja = bajtyQt(animacjaGif(
         fala_,
         [&postep](int zrobione, int) {
             postep.setValue(zrobione);
             return !postep.wasCanceled();
         },
-        rozmiarZapisu_);
+        rozmiarZapisu_));
     postep.reset();
-    if (animacja.gif.isEmpty()) {
-        // Cancelled, which says nothing, or refused with a reason.
-        if (!animacja.blad.isEmpty()) {
-            zapisano(this, QStringLiteral("Zapisz animację"), plik, animacja.blad);
-        }
+    if (animacja.isEmpty()) {
+        // Cancelled, which says nothing.
         return false;
     }
-    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja.gif));
+    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja));
 }
 
 // Exactly one tick, as the timer would run it.

@@ -2,7 +2,11 @@
 
 #include "obraz.h"
 
+#include <QByteArray>
 #include <QImage>
+
+#include <cstdint>
+#include <vector>
 
 namespace orvensa {
 
@@ -25,6 +29,12 @@ inline QImage widokQt(const Obraz &obraz)
 inline QImage kopiaQt(const Obraz &obraz)
 {
     return widokQt(obraz).copy();
+}
+
+// Bytes made by the standard-library side, as Qt's file and clipboard take them.
+inline QByteArray bajtyQt(const std::vector<std::uint8_t> &bajty)
+{
+    return {reinterpret_cast<const char *>(bajty.data()), static_cast<qsizetype>(bajty.size())};
 }
 
 } // namespace orvensa

@@ -38,16 +38,20 @@ int main(int argc, char **argv)
         {"E", 26, czerwony}, {"B", 26, niebieski}, {"Z", 12, czarny},
         {"X", 12, czarny},   {"Y", 12, czarny},
     };
-    // At the canvas's own size, and at two and three times it for screens with
+    // At the canvas's own size, and at each scale of a screen or a file with
     // that many device pixels to a canvas pixel.
     std::vector<orvensa::WypieczonaEtykieta> wypieczone;
-    for (const int skala : {1, 2, 3}) {
+    for (const double skala : orvensa::skaleEtykiet) {
         for (const auto &e : etykiety) {
-            auto w = orvensa::wypiecz(e.tekst, e.wysokosc * skala, e.kolor, bialy);
+            const int wysokosc = orvensa::wysokoscEtykiety(e.wysokosc, skala);
+            auto w = orvensa::wypiecz(e.tekst, wysokosc, e.kolor, bialy);
             if (!w) {
                 std::fprintf(stderr, "orvensa-etykiety: \"%s\" at %d px can't be baked\n", e.tekst,
-                             e.wysokosc * skala);
+                             wysokosc);
                 return 1;
+            }
+            if (skala > orvensa::skalaEtykietGladkich) {
+                orvensa::ograniczPoziomy(*w, orvensa::poziomyEtykietDrobnych);
             }
             wypieczone.push_back(std::move(*w));
         }

@@ -1,13 +1,13 @@
 // Renders one frame of the wave scene into a PNG, or one whole period from it
 // into an animated GIF:
 //   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
-// --skala draws the picture K times finer (1 to 3), as for a screen with K
-// device pixels to a canvas pixel or a large slide.
+// --skala draws the picture K times finer (1 to 4, fractions too), as for a
+// screen with K device pixels to a canvas pixel or a large slide.
 // The angles and sizes must lie within the ranges of the program's sliders.
 
-#include "klatka.h"
 #include "animacja.h"
 #include "fala.h"
+#include "klatka.h"
 #include "obrazqt.h"
 #include "plotnopowiekszone.h"
 #include "ustawienia.h"
@@ -65,6 +65,24 @@ void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &t
     }
 }
 
+// A picture up to four times the canvas's size each way, a slide's worth.
+constexpr double najwiekszaSkalaPliku = 4.0;
+
+// A scale from 1 to 4, written with a point: 2, 1.25.
+std::optional<double> skala(std::string_view tekst)
+{
+    double wartosc = 0;
+    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc,
+                                                std::chars_format::fixed);
+    if (blad != std::errc() || koniec != tekst.data() + tekst.size() ||
+        !(wartosc >= orvensa::najmniejszaSkala && wartosc <= najwiekszaSkalaPliku)) {
+        std::fprintf(stderr, "orvensa-klatka: K must be a number from %g to %g, such as 1.5\n",
+                     orvensa::najmniejszaSkala, najwiekszaSkalaPliku);
+        return std::nullopt;
+    }
+    return wartosc;
+}
+
 constexpr const char *skladnia =
     "orvensa-klatka [--gif] [--skala K] [--] PLIK [katz katp lambda amp takty]";
 
@@ -81,7 +99,8 @@ int pomoc()
                 "okres fali, 250 klatek, do animowanego pliku GIF.\n"
                 "\n"
                 "  --gif        animacja GIF zamiast obrazu PNG\n"
-                "  --skala K    obraz K razy większy (1, 2 albo 3), rysowany drobniej\n"
+                "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
+                "               rysowany drobniej\n"
                 "  --           koniec opcji: dalej tylko plik i liczby\n"
                 "  --help       ta pomoc\n"
                 "  --version    wersja programu\n"
@@ -102,7 +121,7 @@ int wersja()
 struct Wywolanie
 {
     bool gif = false;
-    long skala = 1;
+    double skala = 1;
     std::vector<std::string_view> reszta;
 };
 
@@ -127,8 +146,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
         } else if (slowo == "--gif") {
             w.gif = true;
         } else if (slowo == "--skala") {
-            constexpr Zakres zakresSkali{"K", 1, 3};
-            const auto k = liczba(i + 1 < argc ? argv[++i] : "", zakresSkali);
+            const auto k = skala(i + 1 < argc ? argv[++i] : "");
             if (!k) {
                 kod = 2;
                 return std::nullopt;
@@ -150,12 +168,10 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Fala &fala, bool gif, int skala, QString &powod)
+QByteArray zawartosc(const orvensa::Fala &fala, bool gif, double skala, QString &powod)
 {
     if (gif) {
-        const orvensa::Animacja a = orvensa::animacjaGif(fala, {}, skala);
-        powod = a.blad;
-        return a.gif;
+        return orvensa::bajtyQt(orvensa::animacjaGif(fala, {}, skala));
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
     orvensa::rysujKlatke(fala.scena(), plotno);
@@ -196,7 +212,7 @@ int main(int argc, char **argv)
     orvensa::ZapisPliku zapis;
     QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
-        const QByteArray dane = zawartosc(fala, w->gif, static_cast<int>(w->skala), powod);
+        const QByteArray dane = zawartosc(fala, w->gif, w->skala, powod);
         if (powod.isEmpty()) {
             powod = zapis.zapisz(dane);
         }

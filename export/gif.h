@@ -1,0 +1,65 @@
+#pragma once
+
+#include "obraz.h"
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace orvensa {
+
+inline constexpr int kolorowPalety = 256;
+
+// Up to 256 colours, numbered in the order they were first met.
+class PaletaGif
+{
+public:
+    bool zawiera(Kolor c) const { return numery_.count(c | 0xff000000u) != 0; }
+    // False, with nothing added, when the colour is new and there is no room.
+    bool dodaj(Kolor c);
+    // Every colour of that part of the image, or false with only some added.
+    bool dodaj(const Obraz &obraz, const Prostokat &r);
+    std::uint8_t numer(Kolor c) const { return numery_.at(c | 0xff000000u); }
+    std::span<const Kolor> kolory() const { return kolory_; }
+    int rozmiar() const { return static_cast<int>(kolory_.size()); }
+    void wyczysc();
+
+private:
+    std::vector<Kolor> kolory_;
+    std::unordered_map<Kolor, std::uint8_t> numery_;
+};
+
+// A looping GIF89a written into memory image by image, every pixel exactly
+// the colour given: the format's bytes and its LZW code, nothing more.
+class PisarzGif
+{
+public:
+    // globalna may be empty: then each image brings its own palette.
+    PisarzGif(int szerokosc, int wysokosc, const PaletaGif *globalna);
+
+    // The rectangle r of obraz, left on screen for opoznienie hundredths of a
+    // second; its colours are in paleta, which is written with it unless it is
+    // the global one.
+    void dodaj(const Obraz &obraz, const Prostokat &r, int opoznienie, const PaletaGif &paleta);
+    // The same with palettes of its own: one when its colours fit in one; else
+    // in parts shown at once, each with its own, only the last one waiting.
+    void dodaj(const Obraz &obraz, const Prostokat &r, int opoznienie);
+    // The whole file; the writer is spent.
+    std::vector<std::uint8_t> zamknij();
+
+private:
+    void bajt(int b) { dane_.push_back(static_cast<std::uint8_t>(b)); }
+    void slowo(int w)
+    {
+        bajt(w & 0xff);
+        bajt((w >> 8) & 0xff);
+    }
+    void paleta(const PaletaGif &p, int bity);
+
+    std::vector<std::uint8_t> dane_;
+    const PaletaGif *globalna_;
+    PaletaGif wlasna_;
+};
+
+} // namespace orvensa

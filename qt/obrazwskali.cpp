@@ -1,0 +1,37 @@
+#include "obrazwskali.h"
+
+#include "klatka.h"
+#include "obrazqt.h"
+
+#include <cmath>
+
+namespace orvensa {
+
+QRect ObrazWSkali::rysuj(const Scena &scena, double skala, qreal dpr)
+{
+    if (!plotno_ || skala != skala_ || dpr != dpr_) {
+        skala_ = skala;
+        dpr_ = dpr;
+        plotno_.emplace(szerokoscObrazu, wysokoscObrazu, skala);
+        widok_ = widokQt(plotno_->obraz());
+        widok_.setDevicePixelRatio(dpr);
+        pokazana_ = PokazanaKlatka();
+    }
+    rysujKlatke(scena, *plotno_);
+    const Prostokat r = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
+    return {r.x, r.y, r.szerokosc, r.wysokosc};
+}
+
+QRect ObrazWSkali::logicznie(const QRect &urzadzenia, qreal dpr)
+{
+    if (urzadzenia.isEmpty()) {
+        return {};
+    }
+    const int lewa = static_cast<int>(std::floor(urzadzenia.x() / dpr));
+    const int gora = static_cast<int>(std::floor(urzadzenia.y() / dpr));
+    const int prawa = static_cast<int>(std::ceil((urzadzenia.x() + urzadzenia.width()) / dpr));
+    const int dol = static_cast<int>(std::ceil((urzadzenia.y() + urzadzenia.height()) / dpr));
+    return {lewa, gora, prawa - lewa, dol - gora};
+}
+
+} // namespace orvensa

@@ -1,29 +1,74 @@
 #pragma once
 
 #include "fala.h"
+#include "gif.h"
+#include "odtwarzanie.h"
+#include "plotnopowiekszone.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orvensa {
 
-// One whole period of the wave: the frame that the scene's tables show now,
-// then each of the next ticks as the clock would run them.
-inline constexpr int klatekAnimacji = 250;
 // Hundredths of a second per frame: the clock's period.
 inline constexpr int opoznienieKlatki = static_cast<int>(ustawienia::interwalMs / 10);
-
-// Told how far it has got (done out of all), and answers whether to go on.
-using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 
 // The period as an animated GIF that loops for ever, every frame exactly the
 // picture the window would show at that scale, drawn that much finer, never
 // enlarged. One palette for all frames when their colours fit in one; else
 // each frame brings its own, and a frame of more colours than a palette holds
-// comes in parts, each with its own: never approximated. Works on a copy of
-// the wave and runs the frames twice (once for the palette, once to encode).
-// Empty when cancelled.
+// comes in parts, each with its own: never approximated. Made a step at a
+// time, so that a face can show how far it got and stay responsive: first
+// every frame for the palette, then every frame again to encode it. Works on a
+// copy of the wave, so the caller's may move on meanwhile.
+class AnimacjaGif
+{
+public:
+    static constexpr int krokow = 2 * klatekOkresu;
+
+    AnimacjaGif(const Fala &fala, double skala);
+    // The writer keeps a pointer to the shared palette.
+    AnimacjaGif(const AnimacjaGif &) = delete;
+    AnimacjaGif &operator=(const AnimacjaGif &) = delete;
+
+    // The next step; false once all are done.
+    bool krok();
+    int zrobione() const { return zrobione_; }
+    // The file, once every step is done; empty before.
+    std::vector<std::uint8_t> wynik();
+
+private:
+    // The wave's frames one after another, from the one it shows now, each with
+    // where it differs from the one before.
+    class Klatki
+    {
+    public:
+        Klatki(const Fala &fala, double skala);
+        const Obraz &nastepna();
+        Prostokat zmiana();
+
+    private:
+        Fala fala_;
+        PlotnoPowiekszone plotno_;
+        bool pierwsza_ = true;
+        std::optional<Obraz> poprzedni_;
+    };
+
+    Fala fala_;
+    double skala_;
+    int zrobione_ = 0;
+    PaletaGif wspolna_;
+    bool jednaPaleta_ = true;
+    std::optional<Klatki> klatki_;
+    std::optional<PisarzGif> pisarz_;
+};
+
+// Told how far it has got (done out of all), and answers whether to go on.
+using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
+
+// All the steps at once; empty when cancelled.
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep = {},
                                       double skala = 1);
 

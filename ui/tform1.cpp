@@ -99,8 +99,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(static_cast<int>(fala_.interwal()));
-    Timer1->start();
+    ustawZegar();
 
     zbudujMenuObrazu();
     zbudujSkroty();
@@ -117,7 +116,7 @@ QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *
 
 void TForm1::zbudujKontrolki(QWidget *klient)
 {
-    rys1 = new ObrazSceny(plotno_.obraz(), fala_.scena(), klient);
+    rys1 = new ObrazSceny(plotno_.obraz(), scena(), klient);
     rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
 
     // The frame first, so the sliders and labels inside it lie on top.
@@ -347,16 +346,6 @@ void TForm1::polaczZdarzenia()
     connect(Opis1, &QAction::triggered, this, &TForm1::OpisprogramuClick);
     connect(MenuObrazu1, &QAction::triggered, this, [this] { pokazMenuObrazu(srodekObrazu()); });
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    const std::pair<Suwak *, QLabel *> podpisy[] = {{suwakz, StaticText4},
-                                                    {suwakp, StaticText2},
-                                                    {suwaklambda, StaticText1},
-                                                    {suwakamp, StaticText5}};
-    for (const auto &[suwak, podpis] : podpisy) {
-        connect(suwak, &QScrollBar::valueChanged, this, &TForm1::opiszUstawienia);
-        connect(suwak, &QScrollBar::valueChanged, this, [this, podpis = podpis](int wartosc) {
-            podpisz(QStringLiteral("%1: %2").arg(podpis->text()).arg(wartosc));
-        });
-    }
     opiszUstawienia();
 }
 
@@ -364,14 +353,7 @@ void TForm1::polaczZdarzenia()
 // every tick of the clock.
 void TForm1::opiszUstawienia()
 {
-    rys1->setAccessibleDescription(
-        QStringLiteral(
-            "Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°. Fala %5.")
-            .arg(suwaklambda->value())
-            .arg(suwakamp->value())
-            .arg(suwakp->value())
-            .arg(suwakz->value())
-            .arg(Timer1->isActive() ? QStringLiteral("w ruchu") : QStringLiteral("zatrzymana")));
+    rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
 }
 
 void TForm1::FormCreate()
@@ -397,7 +379,7 @@ QImage TForm1::obrazDoZapisu() const
         return obraz();
     }
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu_);
-    rysujKlatke(fala_.scena(), plotno);
+    rysujKlatke(scena(), plotno);
     return kopiaQt(plotno.obraz());
 }
 
@@ -409,77 +391,102 @@ Prezentacja *TForm1::prezentacja() const
 // Every parameter at its default, and the first frame.
 void TForm1::inicjuj()
 {
-    fala_ = Fala();
+    odtwarzanie_.odNowa();
     narysowana_ = 0;
+    ustawZegar();
     rysuj();
+}
+
+void TForm1::ustawZegar()
+{
+    // Setting the period of a running timer would restart it.
+    const int interwal = static_cast<int>(odtwarzanie_.interwal());
+    if (Timer1->interval() != interwal) {
+        Timer1->setInterval(interwal);
+    }
+    if (!odtwarzanie_.biegnie()) {
+        Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        Timer1->start();
+    }
 }
 
 // The frame is drawn whole off-screen, once per frame the wave has due; the
 // picture shows it at the next repaint.
 void TForm1::rysuj()
 {
-    if (fala_.klatki() == narysowana_) {
+    if (fala().klatki() == narysowana_) {
         return;
     }
-    narysowana_ = fala_.klatki();
-    rysujKlatke(fala_.scena(), plotno_);
+    narysowana_ = fala().klatki();
+    rysujKlatke(scena(), plotno_);
     rys1->pokazKlatke(plotno_.obszar());
     if (prezentacja_) {
         prezentacja_->pokazKlatke();
     }
 }
 
+// A slider moved: the playback re-runs what depends on it and names it.
+void TForm1::zmienione(Ustawienie ustawienie, int wartosc)
+{
+    const std::string podpis = odtwarzanie_.ustaw(ustawienie, wartosc);
+    rysuj();
+    opiszUstawienia();
+    podpisz(QString::fromStdString(podpis));
+}
+
 void TForm1::suwakzChange()
 {
-    fala_.ustawKatz(suwakz->value());
-    rysuj();
+    zmienione(Ustawienie::obrot, suwakz->value());
 }
 
 void TForm1::suwakpChange()
 {
-    fala_.ustawKatp(suwakp->value());
-    rysuj();
+    zmienione(Ustawienie::perspektywa, suwakp->value());
 }
 
 void TForm1::suwaklambdaChange()
 {
-    fala_.ustawLambda(suwaklambda->value());
-    rysuj();
+    zmienione(Ustawienie::dlugoscFali, suwaklambda->value());
 }
 
 void TForm1::suwakampChange()
 {
-    fala_.ustawAmp(suwakamp->value());
-    rysuj();
+    zmienione(Ustawienie::amplituda, suwakamp->value());
 }
 
 void TForm1::Timer1Timer()
 {
-    fala_.takt();
+    odtwarzanie_.takt();
     rysuj();
+}
+
+// What the playback allows now, done, the clock set after it, the frame shown
+// and the action named on the full screen.
+void TForm1::wykonaj(Akcja akcja)
+{
+    const std::string podpis = odtwarzanie_.wykonaj(akcja);
+    ustawZegar();
+    uaktualnijKroki();
+    rysuj();
+    if (!podpis.empty()) {
+        podpisz(QString::fromStdString(podpis));
+    }
 }
 
 void TForm1::Start1Click()
 {
-    // Starting a running Qt timer would restart its period.
-    if (!Timer1->isActive()) {
-        Timer1->start();
-    }
-    uaktualnijKroki();
-    fala_.start();
-    rysuj();
+    wykonaj(Akcja::start);
 }
 
 void TForm1::Pauza1Click()
 {
-    Timer1->stop();
-    uaktualnijKroki();
+    wykonaj(Akcja::pauza);
 }
 
 void TForm1::StartPauza1Click()
 {
-    Timer1->isActive() ? Pauza1Click() : Start1Click();
-    podpisz(Timer1->isActive() ? QStringLiteral("Start") : QStringLiteral("Pauza"));
+    wykonaj(Akcja::startPauza);
 }
 
 // Ends the program at once with 1: no tick and no repaint is handled after it.
@@ -516,8 +523,8 @@ void TForm1::OpisprogramuClick()
 // as far as the times kept. The picture's description says which it is.
 void TForm1::uaktualnijKroki()
 {
-    Nastepnaklatka1->setEnabled(!Timer1->isActive());
-    Poprzedniaklatka1->setEnabled(!Timer1->isActive() && fala_.moznaCofnac());
+    Nastepnaklatka1->setEnabled(odtwarzanie_.dostepna(Akcja::nastepnaKlatka));
+    Poprzedniaklatka1->setEnabled(odtwarzanie_.dostepna(Akcja::poprzedniaKlatka));
     opiszUstawienia();
 }
 
@@ -639,12 +646,12 @@ bool TForm1::zapiszAnimacje(const QString &plik)
         return zapisano(this, QStringLiteral("Zapisz animację"), plik, powod);
     }
     QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
-                           QStringLiteral("Anuluj"), 0, 2 * klatekAnimacji, this);
+                           QStringLiteral("Anuluj"), 0, AnimacjaGif::krokow, this);
     postep.setWindowTitle(QStringLiteral("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
     const QByteArray animacja = bajtyQt(animacjaGif(
-        fala_,
+        fala(),
         [&postep](int zrobione, int) {
             postep.setValue(zrobione);
             return !postep.wasCanceled();
@@ -661,36 +668,28 @@ bool TForm1::zapiszAnimacje(const QString &plik)
 // Exactly one tick, as the timer would run it.
 void TForm1::Nastepnaklatka1Click()
 {
-    if (!Timer1->isActive()) {
-        Timer1Timer();
-        uaktualnijKroki();
-    }
+    wykonaj(Akcja::nastepnaKlatka);
 }
 
 // Exactly the frame before, with the time it had.
 void TForm1::Poprzedniaklatka1Click()
 {
-    if (!Timer1->isActive() && fala_.cofnij()) {
-        rysuj();
-        uaktualnijKroki();
-    }
+    wykonaj(Akcja::poprzedniaKlatka);
 }
 
 // The time back to 0; the sliders stay where they are.
 void TForm1::Odpoczatku1Click()
 {
-    fala_.odPoczatku();
-    rysuj();
-    uaktualnijKroki();
-    podpisz(QStringLiteral("Od początku"));
+    wykonaj(Akcja::odPoczatku);
 }
 
 // Only the wall clock's period changes; each tick stays the scene's own step.
 void TForm1::tempoWybrane(QAction *tempo)
 {
-    fala_.ustawTempo(static_cast<ustawienia::Tempo>(tempo->data().toInt()));
-    Timer1->setInterval(static_cast<int>(fala_.interwal()));
-    podpisz(QStringLiteral("Tempo: %1").arg(tempo->text()));
+    const std::string podpis =
+        odtwarzanie_.ustawTempo(static_cast<ustawienia::Tempo>(tempo->data().toInt()));
+    ustawZegar();
+    podpisz(QString::fromStdString(podpis));
 }
 
 void TForm1::rozmiarZapisuWybrany(QAction *rozmiar)
@@ -714,7 +713,7 @@ void TForm1::Pelnyekran1Toggled(bool wlaczony)
     if (prezentacja_) {
         return;
     }
-    prezentacja_ = new Prezentacja(fala_.scena(), this);
+    prezentacja_ = new Prezentacja(scena(), this);
     prezentacja_->addActions(actions());
     connect(prezentacja_, &Prezentacja::zakonczona, this,
             [this] { Pelnyekran1->setChecked(false); });

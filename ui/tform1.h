@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fala.h"
+#include "odtwarzanie.h"
 #include "plotno.h"
 #include "scena.h"
 
@@ -37,8 +38,8 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *rodzic = nullptr);
 
-    const Fala &fala() const { return fala_; }
-    const Scena &scena() const { return fala_.scena(); }
+    const Fala &fala() const { return odtwarzanie_.fala(); }
+    const Scena &scena() const { return odtwarzanie_.fala().scena(); }
     // A copy of the frame on the canvas.
     QImage obraz() const;
     // The frame at the size chosen for copies and files: the canvas's own at
@@ -134,6 +135,10 @@ protected:
 private:
     void inicjuj();
     void rysuj();
+    // The clock follows the playback: running at its period, or stopped.
+    void ustawZegar();
+    void zmienione(Ustawienie ustawienie, int wartosc);
+    void wykonaj(Akcja akcja);
 
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
@@ -149,7 +154,7 @@ private:
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
 
-    Fala fala_;
+    Odtwarzanie odtwarzanie_;
     Plotno plotno_;
     // The wave's frame number that the canvas holds.
     std::uint64_t narysowana_ = 0;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "fala.h"
+#include "ustawienia.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvensa {
+
+// The four settings, in the order of their table below.
+enum class Ustawienie { obrot, perspektywa, dlugoscFali, amplituda };
+
+// A setting as both faces show it: the caption beside its slider and its range.
+struct OpisUstawienia
+{
+    Ustawienie ustawienie;
+    std::string_view podpis;
+    Zakres zakres;
+};
+
+inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
+    {Ustawienie::obrot, "Obrót wokół osi 'z'", ustawienia::katz},
+    {Ustawienie::perspektywa, "Perspektywa", ustawienia::katp},
+    {Ustawienie::dlugoscFali, "Długość fali λ", ustawienia::lambda},
+    {Ustawienie::amplituda, "Amplituda", ustawienia::amp},
+}};
+
+const OpisUstawienia &opis(Ustawienie ustawienie);
+
+// The wall clock's tempos, as the menus name them.
+struct OpisTempa
+{
+    ustawienia::Tempo tempo;
+    std::string_view nazwa;
+};
+
+inline constexpr std::array<OpisTempa, 3> opisyTempa{{
+    {ustawienia::Tempo::normalne, "Normalne"},
+    {ustawienia::Tempo::wolniej, "Wolniej (×½)"},
+    {ustawienia::Tempo::powoli, "Powoli (×¼)"},
+}};
+
+// One whole period of the wave, in frames: the animation a file holds.
+inline constexpr int klatekOkresu = 250;
+
+// The sizes a copy or a file of the picture comes in: the canvas's own, and
+// drawn two and three times finer.
+inline constexpr std::array<int, 3> rozmiaryZapisu{1, 2, 3};
+// How a menu names one: "×2 (1120 × 880)".
+std::string nazwaRozmiaru(int rozmiar);
+// A size offered, or the canvas's own for any other.
+int rozmiarZapisu(int rozmiar);
+
+// What a person can do to the running wave besides moving its settings.
+enum class Akcja { start, pauza, startPauza, nastepnaKlatka, poprzedniaKlatka, odPoczatku };
+
+// The running wave with its clock's state, and the rules both faces follow
+// around it: whether it runs, what is available now, and the texts that say
+// what it shows. A face runs its clock at interwal() while biegnie() and calls
+// takt() on each tick; it keeps no copy of these rules.
+class Odtwarzanie
+{
+public:
+    const Fala &fala() const { return fala_; }
+    bool biegnie() const { return biegnie_; }
+    std::uint32_t interwal() const { return fala_.interwal(); }
+
+    // Stepping by hand only while the clock stands still, and back only as
+    // far as the times kept; everything else always.
+    bool dostepna(Akcja akcja) const;
+    // Does it when it is available; the caption the full-screen picture shows
+    // for it, empty for none.
+    std::string wykonaj(Akcja akcja);
+
+    // One tick of the face's clock.
+    void takt() { fala_.takt(); }
+    // Held to its range; the caption names it with its new value.
+    std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
+    std::int32_t wartosc(Ustawienie ustawienie) const;
+    std::string ustawTempo(ustawienia::Tempo tempo);
+
+    // Start-up, as the program starts: the defaults, the clock running.
+    void odNowa();
+
+    // The picture's description for screen readers.
+    std::string opis() const;
+
+private:
+    Fala fala_;
+    bool biegnie_ = true;
+};
+
+} // namespace orvensa

@@ -55,12 +55,15 @@ bench-cpu:
 bench-web: web
 	$(BENCH_CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvensa-rdzen-odcisk
-	benchmarks/web.sh build-web/site $(BUILD)
+	benchmarks/web.sh build-web/site $(BUILD) build-web/cmake/orvensa-rdzen-odcisk.js
 
-# The web edition: static files only, in build-web/site.
+# The web edition: static files only, in build-web/site, built by CMake with
+# emscripten's toolchain from the same core, raster and export targets.
 web:
 	@scripts/install-deps.sh web
-	web/build.sh build-web/site
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web/cmake \
+	    -DORVENSA_STRONA=$(CURDIR)/build-web/site -DORVENSA_ODCISK=ON
+	NODE_PATH=/usr/share/nodejs cmake --build build-web/cmake -j $(JOBS)
 
 serve-web: web
 	@echo "Orvensa in the browser: http://127.0.0.1:8080/"

@@ -2,20 +2,19 @@
 # The web edition's figures, in one run: the WebAssembly tick against the
 # native one, the page's CPU against the yardstick page, the first frame's
 # time, and the site's size compressed.
-#   benchmarks/web.sh SITE BUILD
+#   benchmarks/web.sh SITE BUILD WASM_FINGERPRINT_JS
+# The WebAssembly wave is the web edition's tree's own build of the same objects.
 set -eu
 cd "$(dirname "$0")/.."
 site=$1
 build=$2
+odcisk=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export NODE_PATH=/usr/share/nodejs
 
-em++ -std=c++20 -O2 -Icore -Iraster core/*.cpp tests/rdzen_odcisk.cpp -o "$tmp/odcisk.js" \
-    -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sSINGLE_FILE=1
 teraz() { date +%s%N; }
 t0=$(teraz); "$build/tests/orvensa-rdzen-odcisk" 1 20000 0; t1=$(teraz)
-node "$tmp/odcisk.js" 1 20000 0; t2=$(teraz)
+node "$odcisk" 1 20000 0; t2=$(teraz)
 awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) 'BEGIN {
     printf "tick: native %.4f ms, WebAssembly in node %.4f ms, ratio %.1f\n", n / 2e10, w / 2e10, w / n }'
 

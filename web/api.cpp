@@ -1,174 +1,281 @@
-// The running wave for a web page: a small C API over the core, called from
-// JavaScript. A page makes one wave, hands it the four settings, the clock's
-// ticks and "Start", and after each asks for the frame: the canvas's pixels
-// as RGBA bytes, converted only where they changed, with that rectangle.
+// The running wave for a web page: a small C API over the core, the raster
+// and the GIF writer, called by the page's one binding module. A page makes
+// one wave, hands it the inputs, the clock's ticks and the actions, and after
+// each asks for the frame once: one call that returns what changed, in a
+// record the binding reads straight from the module's memory.
 
-#include "fala.h"
+#include "animacja.h"
 #include "klatka.h"
 #include "obraz.h"
+#include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "ustawienia.h"
 #include "zmiany.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace orvensa;
 
-// One wave and the frame a page shows of it, drawn at k device pixels to a
-// canvas pixel.
-class FalaStrony
+constexpr int liczbaAkcji = 6;
+
+// What the page needs after an input or a tick, in 32-bit words, then the
+// ticks as a double (which holds every count a page will ever reach exactly).
+struct Stan
+{
+    std::int32_t zmianaX, zmianaY, zmianaSzerokosc, zmianaWysokosc;
+    std::int32_t szerokosc, wysokosc;
+    std::int32_t rgba;
+    std::int32_t biegnie;
+    std::int32_t interwal;
+    std::int32_t tempo;
+    std::int32_t dostepna[liczbaAkcji];
+    std::int32_t wartosci[4];
+    double takty;
+};
+static_assert(offsetof(Stan, takty) == 20 * sizeof(std::int32_t), "the page reads it at word 20");
+
+// A picture or a file handed to the page: its bytes and, for a picture, its size.
+struct Bajty
+{
+    std::int32_t dane;
+    std::int32_t dlugosc;
+    std::int32_t szerokosc;
+    std::int32_t wysokosc;
+};
+
+std::int32_t adres(const void *p)
+{
+    return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p));
+}
+
+// The wave and the frame a page shows of it, drawn at its screen's scale.
+class Strona
 {
 public:
-    explicit FalaStrony(int skala) : plotno_(szerokoscObrazu, wysokoscObrazu, skala) {}
+    explicit Strona(double skala) { ustawSkale(skala); }
 
-    Fala fala;
+    Odtwarzanie odtwarzanie;
+    std::string tekst;
 
-    // Draws the frame that is due, if one is; false when there is none.
-    bool rysuj()
+    void ustawSkale(double skala)
     {
-        if (fala.klatki() == narysowana_) {
-            zmiana_ = {};
-            return false;
-        }
-        narysowana_ = fala.klatki();
-        rysujKlatke(fala.scena(), plotno_);
-        zmiana_ = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
-        return true;
+        plotno_.emplace(szerokoscObrazu, wysokoscObrazu, skala);
+        pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
+        narysowana_ = 0;
     }
 
-    const Prostokat &zmiana() const { return zmiana_; }
-    int szerokosc() const { return plotno_.obraz().szerokosc(); }
-    int wysokosc() const { return plotno_.obraz().wysokosc(); }
-    // The shown frame's bytes R, G, B, A, as a canvas takes them; null until
-    // the first frame is drawn.
-    const std::uint8_t *rgba() const
+    // Draws the frame that is due, if one is, and says what changed.
+    const Stan &klatka()
     {
-        const auto &obraz = pokazana_.obraz();
-        return obraz ? reinterpret_cast<const std::uint8_t *>(obraz->dane()) : nullptr;
+        Prostokat zmiana;
+        const Fala &fala = odtwarzanie.fala();
+        if (fala.klatki() != narysowana_ || !pokazana_.obraz()) {
+            narysowana_ = fala.klatki();
+            rysujKlatke(fala.scena(), *plotno_);
+            zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
+        }
+        const Obraz &obraz = *pokazana_.obraz();
+        stan_.zmianaX = zmiana.x;
+        stan_.zmianaY = zmiana.y;
+        stan_.zmianaSzerokosc = zmiana.pusty() ? 0 : zmiana.szerokosc;
+        stan_.zmianaWysokosc = zmiana.pusty() ? 0 : zmiana.wysokosc;
+        stan_.szerokosc = obraz.szerokosc();
+        stan_.wysokosc = obraz.wysokosc();
+        stan_.rgba = adres(obraz.dane());
+        stan_.biegnie = odtwarzanie.biegnie() ? 1 : 0;
+        stan_.interwal = static_cast<std::int32_t>(odtwarzanie.interwal());
+        stan_.tempo = static_cast<std::int32_t>(fala.tempo());
+        for (int a = 0; a < liczbaAkcji; ++a) {
+            stan_.dostepna[a] = odtwarzanie.dostepna(static_cast<Akcja>(a)) ? 1 : 0;
+        }
+        for (int u = 0; u < 4; ++u) {
+            stan_.wartosci[u] = odtwarzanie.wartosc(static_cast<Ustawienie>(u));
+        }
+        stan_.takty = static_cast<double>(fala.takty());
+        return stan_;
+    }
+
+    // The frame at a size offered for files, as RGBA bytes.
+    const Bajty &obraz(int rozmiar)
+    {
+        PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu(rozmiar));
+        rysujKlatke(odtwarzanie.fala().scena(), plotno);
+        const Obraz &o = plotno.obraz();
+        zapis_.resize(static_cast<std::size_t>(o.szerokosc() * o.wysokosc()));
+        for (int y = 0; y < o.wysokosc(); ++y) {
+            for (int x = 0; x < o.szerokosc(); ++x) {
+                zapis_[static_cast<std::size_t>(y * o.szerokosc() + x)] = naRgba(o.piksel(x, y));
+            }
+        }
+        bajty_ = {adres(zapis_.data()), static_cast<std::int32_t>(zapis_.size() * sizeof(Kolor)),
+                  o.szerokosc(), o.wysokosc()};
+        return bajty_;
     }
 
 private:
-    PlotnoPowiekszone plotno_;
+    std::optional<PlotnoPowiekszone> plotno_;
     PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
     std::uint64_t narysowana_ = 0;
-    Prostokat zmiana_;
+    Stan stan_{};
+    std::vector<Kolor> zapis_;
+    Bajty bajty_{};
 };
 
-FalaStrony &f(void *uchwyt)
+Strona &s(void *uchwyt)
 {
-    return *static_cast<FalaStrony *>(uchwyt);
+    return *static_cast<Strona *>(uchwyt);
 }
+
+// The period as a GIF, made a few frames at a time between the page's events.
+class Gif
+{
+public:
+    Gif(const Fala &fala, int rozmiar) : animacja_(fala, rozmiarZapisu(rozmiar)) {}
+
+    int krok(int ile)
+    {
+        for (int i = 0; i < ile && animacja_.krok(); ++i) {
+        }
+        return animacja_.zrobione();
+    }
+
+    const Bajty &wynik()
+    {
+        if (dane_.empty()) {
+            dane_ = animacja_.wynik();
+        }
+        bajty_ = {adres(dane_.data()), static_cast<std::int32_t>(dane_.size()), 0, 0};
+        return bajty_;
+    }
+
+private:
+    AnimacjaGif animacja_;
+    std::vector<std::uint8_t> dane_;
+    Bajty bajty_{};
+};
 
 // The sliders in their order: rotation, projection, wavelength, amplitude.
 const Zakres &zakres(int suwak)
 {
-    static constexpr const Zakres *zakresy[] = {&ustawienia::katz, &ustawienia::katp,
-                                                &ustawienia::lambda, &ustawienia::amp};
-    return *zakresy[suwak < 0 || suwak > 3 ? 0 : suwak];
+    return opisyUstawien[static_cast<std::size_t>(suwak < 0 || suwak > 3 ? 0 : suwak)].zakres;
+}
+
+ustawienia::Tempo tempo(int numer)
+{
+    return numer == 1   ? ustawienia::Tempo::wolniej
+           : numer == 2 ? ustawienia::Tempo::powoli
+                        : ustawienia::Tempo::normalne;
 }
 
 } // namespace
 
 extern "C" {
 
-// A new wave at its defaults, drawn k times finer than the canvas (1 to 3).
-EMSCRIPTEN_KEEPALIVE void *orvensa_nowa(int skala)
+// A new wave at its defaults, running as the program starts, drawn at skala
+// device pixels to a canvas pixel.
+EMSCRIPTEN_KEEPALIVE void *orvensa_nowa(double skala)
 {
-    return std::make_unique<FalaStrony>(skala < 1 ? 1 : skala > 3 ? 3 : skala).release();
+    return std::make_unique<Strona>(skala).release();
 }
 
-EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *uchwyt)
+EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *u)
 {
-    std::unique_ptr<FalaStrony>(static_cast<FalaStrony *>(uchwyt)).reset();
+    std::unique_ptr<Strona>(static_cast<Strona *>(u)).reset();
 }
 
-// A copy that runs on alone, drawn at its own scale: the exports' frames at
-// the canvas's own size, or the page's wave on a screen of another density.
-EMSCRIPTEN_KEEPALIVE void *orvensa_kopia(void *uchwyt, int skala)
+// The same wave goes on, drawn at another scale; the next frame comes whole.
+EMSCRIPTEN_KEEPALIVE void orvensa_skala(void *u, double skala)
 {
-    auto kopia = std::make_unique<FalaStrony>(skala < 1 ? 1 : skala > 3 ? 3 : skala);
-    kopia->fala = f(uchwyt).fala;
-    return kopia.release();
+    s(u).ustawSkale(skala);
 }
 
-EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_katz(void *u, int v)
+// Start, Pause, Start/Pause, next and previous frame, from the start, in the
+// core's order; the caption for the full-screen picture, empty for none.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_akcja(void *u, int akcja)
 {
-    f(u).fala.ustawKatz(v);
+    if (akcja < 0 || akcja >= liczbaAkcji) {
+        return "";
+    }
+    s(u).tekst = s(u).odtwarzanie.wykonaj(static_cast<Akcja>(akcja));
+    return s(u).tekst.c_str();
 }
-EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_katp(void *u, int v)
+
+// A slider moved; the caption names it with its value.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw(void *u, int ustawienie, int wartosc)
 {
-    f(u).fala.ustawKatp(v);
+    const int i = ustawienie < 0 || ustawienie > 3 ? 0 : ustawienie;
+    s(u).tekst = s(u).odtwarzanie.ustaw(static_cast<Ustawienie>(i), wartosc);
+    return s(u).tekst.c_str();
 }
-EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_lambda(void *u, int v)
-{
-    f(u).fala.ustawLambda(v);
-}
-EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_amp(void *u, int v)
-{
-    f(u).fala.ustawAmp(v);
-}
-EMSCRIPTEN_KEEPALIVE void orvensa_takt(void *u)
-{
-    f(u).fala.takt();
-}
-EMSCRIPTEN_KEEPALIVE void orvensa_start(void *u)
-{
-    f(u).fala.start();
-}
-// Back to the frame before, with the time it had; 0 when none is kept.
-EMSCRIPTEN_KEEPALIVE int orvensa_cofnij(void *u)
-{
-    return f(u).fala.cofnij() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_mozna_cofnac(void *u)
-{
-    return f(u).fala.moznaCofnac() ? 1 : 0;
-}
-EMSCRIPTEN_KEEPALIVE void orvensa_od_poczatku(void *u)
-{
-    f(u).fala.odPoczatku();
-}
+
 // 0 normal, 1 half as fast, 2 a quarter: the clock's period changes, the ticks don't.
-EMSCRIPTEN_KEEPALIVE void orvensa_ustaw_tempo(void *u, int tempo)
+EMSCRIPTEN_KEEPALIVE const char *orvensa_tempo(void *u, int numer)
 {
-    f(u).fala.ustawTempo(tempo == 1   ? ustawienia::Tempo::wolniej
-                         : tempo == 2 ? ustawienia::Tempo::powoli
-                                      : ustawienia::Tempo::normalne);
-}
-// The clock's period in milliseconds at the wave's tempo.
-EMSCRIPTEN_KEEPALIVE int orvensa_interwal_fali(void *u)
-{
-    return static_cast<int>(f(u).fala.interwal());
+    s(u).tekst = s(u).odtwarzanie.ustawTempo(tempo(numer));
+    return s(u).tekst.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int orvensa_rysuj(void *u)
+// One tick of the page's clock, and the frame it brings: one call a tick.
+EMSCRIPTEN_KEEPALIVE const Stan *orvensa_takt(void *u)
 {
-    return f(u).rysuj() ? 1 : 0;
+    s(u).odtwarzanie.takt();
+    return &s(u).klatka();
 }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t *orvensa_rgba(void *u)
+
+EMSCRIPTEN_KEEPALIVE void orvensa_odnowa(void *u)
 {
-    return f(u).rgba();
+    s(u).odtwarzanie.odNowa();
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_x(void *u)
+
+// The one call after an input or a tick: the frame drawn if one is due, and
+// the record of what the page shows (see Stan).
+EMSCRIPTEN_KEEPALIVE const Stan *orvensa_klatka(void *u)
 {
-    return f(u).zmiana().x;
+    return &s(u).klatka();
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_y(void *u)
+
+EMSCRIPTEN_KEEPALIVE const char *orvensa_opis(void *u)
 {
-    return f(u).zmiana().y;
+    s(u).tekst = s(u).odtwarzanie.opis();
+    return s(u).tekst.c_str();
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_szerokosc(void *u)
+
+// The frame at a size offered for files, 1 to 3, as RGBA bytes and its size.
+EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u, int rozmiar)
 {
-    return f(u).zmiana().pusty() ? 0 : f(u).zmiana().szerokosc;
+    return &s(u).obraz(rozmiar);
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_zmiana_wysokosc(void *u)
+
+// One period from the frame shown, at a size offered for files, on a copy of
+// the wave: steps taken a few at a time, then the file's bytes.
+EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u, int rozmiar)
 {
-    return f(u).zmiana().pusty() ? 0 : f(u).zmiana().wysokosc;
+    return std::make_unique<Gif>(s(u).odtwarzanie.fala(), rozmiar).release();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_gif_krok(void *g, int ile)
+{
+    return static_cast<Gif *>(g)->krok(ile);
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_gif_krokow()
+{
+    return AnimacjaGif::krokow;
+}
+EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_gif_wynik(void *g)
+{
+    return &static_cast<Gif *>(g)->wynik();
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_gif_usun(void *g)
+{
+    std::unique_ptr<Gif>(static_cast<Gif *>(g)).reset();
 }
 
 EMSCRIPTEN_KEEPALIVE int orvensa_najmniej(int suwak)
@@ -183,13 +290,35 @@ EMSCRIPTEN_KEEPALIVE int orvensa_domyslnie(int suwak)
 {
     return zakres(suwak).domyslnie;
 }
-// The clock's period in milliseconds.
+// The sizes offered for files, and how a menu names each.
+EMSCRIPTEN_KEEPALIVE int orvensa_rozmiarow()
+{
+    return static_cast<int>(rozmiaryZapisu.size());
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_rozmiar(int i)
+{
+    return rozmiaryZapisu[static_cast<std::size_t>(i < 0 || i >= orvensa_rozmiarow() ? 0 : i)];
+}
+EMSCRIPTEN_KEEPALIVE const char *orvensa_nazwa_rozmiaru(int rozmiar)
+{
+    static std::string nazwa;
+    nazwa = nazwaRozmiaru(rozmiarZapisu(rozmiar));
+    return nazwa.c_str();
+}
+// The least and greatest scale a screen is drawn at.
+EMSCRIPTEN_KEEPALIVE double orvensa_najmniejsza_skala()
+{
+    return najmniejszaSkala;
+}
+EMSCRIPTEN_KEEPALIVE double orvensa_najwieksza_skala()
+{
+    return najwiekszaSkala;
+}
+// The clock's period in milliseconds, and the canvas's size.
 EMSCRIPTEN_KEEPALIVE int orvensa_interwal()
 {
     return static_cast<int>(ustawienia::interwalMs);
 }
-
-// The canvas's size, and the frame's in device pixels.
 EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc()
 {
     return szerokoscObrazu;
@@ -198,45 +327,17 @@ EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc()
 {
     return wysokoscObrazu;
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc_klatki(void *u)
-{
-    return f(u).szerokosc();
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc_klatki(void *u)
-{
-    return f(u).wysokosc();
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_katz(void *u)
-{
-    return f(u).fala.ustawienia().katz;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_katp(void *u)
-{
-    return f(u).fala.ustawienia().katp;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_lambda(void *u)
-{
-    return f(u).fala.ustawienia().lambda;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_amp(void *u)
-{
-    return f(u).fala.ustawienia().amp;
-}
-// A double holds every count of ticks a page will ever reach exactly.
-EMSCRIPTEN_KEEPALIVE double orvensa_takty(void *u)
-{
-    return static_cast<double>(f(u).fala.takty());
-}
+
 // The screen tables, for a page that draws the frame itself (the yardstick
 // page of the benchmarks): records of five points of two 32-bit integers
 // each, x then y, in strzalka layout (each punkt3 is three integers; z unused).
 EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_ekran(void *u)
 {
-    return f(u).fala.scena().ekran[0].data();
+    return s(u).odtwarzanie.fala().scena().ekran[0].data();
 }
 EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_strzalki_ekr(void *u)
 {
-    return f(u).fala.scena().strzalki_ekr[0].data();
+    return s(u).odtwarzanie.fala().scena().strzalki_ekr[0].data();
 }
 
 } // extern "C"

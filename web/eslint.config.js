@@ -8,7 +8,7 @@ export default [
   { ignores: ['**/node_modules/**', 'build*/**'] },
   { ...js.configs.recommended },
   {
-    files: ['web/strona.js'],
+    files: ['web/strona/*.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   {

@@ -182,12 +182,12 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.close();
 });
 
-test('at device pixel ratios 2 and 3 the picture is the frame drawn k times finer', async () => {
-  for (const skala of [2, 3]) {
+test('at every device pixel ratio the picture is the frame drawn that much finer', async () => {
+  for (const skala of [1.25, 1.5, 2, 3]) {
     const p = await strona({ skala });
     await kliknij(p, 'Pauza1');
     const [w, h, cssW] = await p.$eval('#rys1', (c) => [c.width, c.height, c.getBoundingClientRect().width]);
-    assert.deepEqual([w, h, cssW], [560 * skala, 440 * skala, 560]);
+    assert.deepEqual([w, h, cssW], [Math.round(560 * skala), Math.round(440 * skala), 560]);
     const s = await stan(p);
     assert.equal(await rozne(p, { takty: s.takty, skala }), 0, `ratio ${skala}`);
     await p.close();
@@ -332,6 +332,19 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     wzor.decodeAndBlitFrameRGBA(k, b);
     assert.equal(czytnik.frameInfo(k).delay, 4);
     assert.ok(Buffer.from(a).equals(Buffer.from(b)), `frame ${k}`);
+  }
+  // And the very bytes the desktop writes, at every size the menu offers.
+  assert.ok(gif.equals(readFileSync(plik)), 'the x1 GIF is the frame tool\'s byte for byte');
+  for (const rozmiar of [2, 3]) {
+    rmSync(join(pobrane, 'fala.gif'));
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, `Rozmiar${rozmiar}`);
+    assert.equal((await stan(p)).rozmiar, rozmiar);
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, 'Zapiszanimacje1');
+    const duzy = await czekaj('fala.gif');
+    execFileSync(KLATKA, ['--gif', '--skala', `${rozmiar}`, plik, '330', '45', '200', '100', `${takty}`]);
+    assert.ok(duzy.equals(readFileSync(plik)), `the x${rozmiar} GIF is the frame tool's byte for byte`);
   }
   await p.close();
 });

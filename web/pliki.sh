@@ -1,0 +1,20 @@
+#!/bin/sh
+# The page's files beside its module in OUT: the page, its scripts, manifest
+# and icons, and the service worker, whose version changes with any of them.
+#   web/pliki.sh OUT     (from the project's root)
+set -eu
+wyjscie=$1
+# Nothing stale stays to be kept by the service worker: only the module the
+# build just linked is left before the rest is copied anew.
+find "$wyjscie" -maxdepth 1 -type f ! -name orvensa.js ! -name orvensa.wasm -delete
+cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
+cp resources/bok.jpg "$wyjscie/"
+cp resources/ikona.png "$wyjscie/ikona-32.png"
+for rozmiar in 16 22 24 48 64 128 256; do
+    cp "resources/ikona-$rozmiar.png" "$wyjscie/"
+done
+pliki=$(cd "$wyjscie" && ls | grep -v '^sw\.js$' | sort)
+# shellcheck disable=SC2086
+wersja=$(cd "$wyjscie" && cat $pliki | sha256sum | cut -c1-16)
+lista_js=$(printf '%s\n' "./" $pliki | sed 's/.*/"&"/' | paste -sd, -)
+sed -e "s/@WERSJA@/orvensa-$wersja/" -e "s|'@PLIKI@'|$lista_js|" web/sw.js > "$wyjscie/sw.js"

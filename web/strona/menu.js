@@ -1,0 +1,91 @@
+// The page's menus: the bar's "Pomoc" drop-down and the picture's own menu,
+// opened by the right button, a long press, the Menu key or Shift+F10, and
+// walked with the arrows. What an entry does is the wiring's.
+
+const $ = (id) => document.getElementById(id);
+
+export class Menu {
+  #obraz = $('PopupMenu1');
+  #pomoc = $('menuPomoc');
+  #zrodlo = null;
+  // Whether the keyboard has just opened the picture's menu: the Menu key sends
+  // a context-menu event of its own after it, which must not open it again. A
+  // button pressed since says the next one comes from the pointer.
+  #zKlawiatury = false;
+
+  // przedOtwarciem brings the entries up to date; srodek is where the keyboard opens it.
+  constructor({ przedOtwarciem, srodek, rysunek }) {
+    this.przedOtwarciem = przedOtwarciem;
+    this.srodek = srodek;
+    $('Pomoc1').addEventListener('click', () => this.pokazPomoc(this.#pomoc.hidden));
+    document.addEventListener('keydown', (e) => this.#klawisz(e));
+    document.addEventListener('contextmenu', (e) => {
+      if (this.#zKlawiatury) {
+        this.#zKlawiatury = false;
+        e.preventDefault();
+      } else if (e.target === rysunek) {
+        e.preventDefault();
+        this.pokazObrazu(e.clientX, e.clientY);
+      }
+    });
+    document.addEventListener('pointerdown', (e) => {
+      this.#zKlawiatury = false;
+      for (const menu of [this.#obraz, this.#pomoc]) {
+        if (!menu.hidden && !menu.contains(e.target) && e.target !== $('Pomoc1')) this.zamknij();
+      }
+    });
+  }
+
+  get otwarte() { return !this.#obraz.hidden || !this.#pomoc.hidden; }
+
+  pokazPomoc(otworz) {
+    this.#pomoc.hidden = !otworz;
+    $('Pomoc1').setAttribute('aria-expanded', String(otworz));
+    if (otworz) this.#pomoc.querySelector('button').focus();
+  }
+
+  pokazObrazu(x, y) {
+    this.przedOtwarciem();
+    this.#zrodlo = document.activeElement;
+    // Inside the full-screen picture while there is one: the browser draws
+    // nothing outside it then, and the menu would be open where nobody sees it.
+    const miejsce = document.fullscreenElement || document.body;
+    const menu = this.#obraz;
+    if (menu.parentElement !== miejsce) miejsce.append(menu);
+    menu.hidden = false;
+    const r = menu.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - r.width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - r.height))}px`;
+    menu.querySelector('button:not(:disabled)').focus();
+  }
+
+  zamknij() {
+    if (!this.#obraz.hidden) {
+      this.#obraz.hidden = true;
+      if (this.#zrodlo && this.#zrodlo.focus) this.#zrodlo.focus();
+    }
+    if (!this.#pomoc.hidden) this.pokazPomoc(false);
+  }
+
+  #klawisz(e) {
+    if (e.key === 'Escape') this.zamknij();
+    if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      this.#zKlawiatury = true;
+      this.pokazObrazu(...this.srodek());
+    }
+    // Up and down within an open menu.
+    const menu = [this.#obraz, this.#pomoc].find((x) => !x.hidden && x.contains(document.activeElement));
+    if (menu && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+      e.preventDefault();
+      const pozycje = [...menu.querySelectorAll('button:not(:disabled)')];
+      const i = pozycje.indexOf(document.activeElement);
+      pozycje[(i + (e.key === 'ArrowDown' ? 1 : pozycje.length - 1)) % pozycje.length].focus();
+    }
+  }
+}
+
+// One checked entry of a group of menuitemradio buttons.
+export function zaznacz(przyciski, wybrany) {
+  for (const b of przyciski) b.setAttribute('aria-checked', String(b === wybrany));
+}

@@ -41,6 +41,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace orvensa {
 
@@ -91,6 +93,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     setCentralWidget(klient);
 
     zbudujKontrolki(klient);
+    zbudujPolecenia();
     zbudujMenu();
     // The window is exactly the client area below the menu bar; it can't be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,7 +105,6 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, 
     ustawZegar();
 
     zbudujMenuObrazu();
-    zbudujSkroty();
     polaczZdarzenia();
     FormCreate();
 }
@@ -112,6 +114,29 @@ QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *
     auto *l = new QLabel(tekst, klient);
     l->setGeometry(polozenie);
     return l;
+}
+
+// Each slider with its caption and the handler it runs, in the sliders' order.
+struct TForm1::ParaSuwaka
+{
+    Suwak *TForm1::*suwak;
+    const char *nazwa;
+    QLabel *TForm1::*podpis;
+    const char *nazwaPodpisu;
+    void (TForm1::*obsluga)();
+};
+
+const std::array<TForm1::ParaSuwaka, 4> &TForm1::paryZPodpisami()
+{
+    static const std::array<ParaSuwaka, 4> pary{{
+        {&TForm1::suwaklambda, "suwaklambda", &TForm1::StaticText1, "StaticText1",
+         &TForm1::suwaklambdaChange},
+        {&TForm1::suwakamp, "suwakamp", &TForm1::StaticText5, "StaticText5",
+         &TForm1::suwakampChange},
+        {&TForm1::suwakp, "suwakp", &TForm1::StaticText2, "StaticText2", &TForm1::suwakpChange},
+        {&TForm1::suwakz, "suwakz", &TForm1::StaticText4, "StaticText4", &TForm1::suwakzChange},
+    }};
+    return pary;
 }
 
 void TForm1::zbudujKontrolki(QWidget *klient)
@@ -125,47 +150,34 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     Bevel1->setLineWidth(1);
     Bevel1->setGeometry(566, 304, 144, 129);
 
-    StaticText1 = etykieta(QStringLiteral("Długość fali λ"), {606, 114, 68, 17}, klient);
+    const auto podpis = [](Ustawienie u) { return QString::fromUtf8(opis(u).podpis); };
+    StaticText1 = etykieta(podpis(Ustawienie::dlugoscFali), {606, 114, 68, 17}, klient);
     StaticText1->setFont(czcionka(QStringLiteral("Tahoma"), 11));
     suwaklambda = new Suwak(ustawienia::lambda, klient);
     suwaklambda->setGeometry(574, 131, 128, 17);
-    StaticText5 = etykieta(QStringLiteral("Amplituda"), {616, 180, 51, 17}, klient);
+    StaticText5 = etykieta(podpis(Ustawienie::amplituda), {616, 180, 51, 17}, klient);
     suwakamp = new Suwak(ustawienia::amp, klient);
     suwakamp->setGeometry(574, 200, 128, 17);
     StaticText3 = etykieta(QStringLiteral("Kierunek obserwacji"), {567, 287, 99, 17}, klient);
-    StaticText2 = etykieta(QStringLiteral("Perspektywa"), {606, 324, 66, 17}, klient);
+    StaticText2 = etykieta(podpis(Ustawienie::perspektywa), {606, 324, 66, 17}, klient);
     suwakp = new Suwak(ustawienia::katp, klient);
     suwakp->setGeometry(572, 344, 131, 17);
-    StaticText4 = etykieta(QStringLiteral("Obrót wokół osi 'z'"), {590, 384, 91, 17}, klient);
+    StaticText4 = etykieta(podpis(Ustawienie::obrot), {590, 384, 91, 17}, klient);
     suwakz = new Suwak(ustawienia::katz, klient);
     suwakz->setGeometry(572, 404, 131, 17);
 
-    const std::pair<QObject *, const char *> nazwy[] = {
-        {rys1, "rys1"},
-        {Bevel1, "Bevel1"},
-        {StaticText1, "StaticText1"},
-        {suwaklambda, "suwaklambda"},
-        {StaticText5, "StaticText5"},
-        {suwakamp, "suwakamp"},
-        {StaticText3, "StaticText3"},
-        {StaticText2, "StaticText2"},
-        {suwakp, "suwakp"},
-        {StaticText4, "StaticText4"},
-        {suwakz, "suwakz"},
-    };
-    for (const auto &[obiekt, nazwa] : nazwy) {
-        obiekt->setObjectName(QLatin1String(nazwa));
-    }
-
+    rys1->setObjectName(QStringLiteral("rys1"));
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
     // Screen readers name each slider by its caption; the two view sliders
     // belong to the framed group.
-    const std::pair<QLabel *, Suwak *> podpisy[] = {{StaticText1, suwaklambda},
-                                                    {StaticText5, suwakamp},
-                                                    {StaticText2, suwakp},
-                                                    {StaticText4, suwakz}};
-    for (const auto &[podpis, suwak] : podpisy) {
-        podpis->setBuddy(suwak);
-        suwak->setAccessibleName(podpis->text());
+    for (const ParaSuwaka &p : paryZPodpisami()) {
+        Suwak *suwak = this->*p.suwak;
+        QLabel *etykietaSuwaka = this->*p.podpis;
+        suwak->setObjectName(QLatin1String(p.nazwa));
+        etykietaSuwaka->setObjectName(QLatin1String(p.nazwaPodpisu));
+        etykietaSuwaka->setBuddy(suwak);
+        suwak->setAccessibleName(etykietaSuwaka->text());
     }
     Bevel1->setAccessibleName(StaticText3->text());
     suwakp->setAccessibleDescription(StaticText3->text());
@@ -177,23 +189,133 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     setTabOrder(suwaklambda, suwakamp);
 }
 
+// One command of the window: the field that holds its action, its name, its
+// caption, its keys, its handler, and the playback's action that says when it
+// is enabled, if that depends on anything.
+struct TForm1::Polecenie
+{
+    QAction *TForm1::*akcja;
+    const char *nazwa;
+    const char *tekst;
+    QList<QKeySequence> klawisze;
+    void (TForm1::*obsluga)();
+    std::optional<Akcja> dostepnaGdy;
+};
+
+// Every command, once: the menus and the window's keys are built from here.
+// The keys are window-wide, and none is one a slider uses, even with a
+// modifier held (a scroll bar takes the arrows, Page Up and Down, Home and
+// End); they act in the window and in the full-screen picture, and not while
+// a menu or a dialog is open. The picture's menu shows them; the menu bar's
+// entries stay as they are.
+const std::vector<TForm1::Polecenie> &TForm1::polecenia()
+{
+    static const std::vector<Polecenie> tabela = {
+        {&TForm1::Start1, "Start1", "Start", {}, &TForm1::Start1Click, {}},
+        {&TForm1::Pauza1, "Pauza1", "Pauza", {}, &TForm1::Pauza1Click, {}},
+        {&TForm1::Koniec1, "Koniec1", "Koniec", {}, &TForm1::Koniec1Click, {}},
+        {&TForm1::Opisprogramu,
+         "Opisprogramu",
+         "Opis programu",
+         {},
+         &TForm1::OpisprogramuClick,
+         {}},
+        {&TForm1::Oprogramie2, "Oprogramie2", "O programie", {}, &TForm1::Oprogramie2Click, {}},
+        {&TForm1::Kopiujobraz1,
+         "Kopiujobraz1",
+         "Kopiuj obraz",
+         {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         &TForm1::Kopiujobraz1Click,
+         {}},
+        {&TForm1::Zapiszobraz1,
+         "Zapiszobraz1",
+         "Zapisz obraz…",
+         {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         &TForm1::Zapiszobraz1Click,
+         {}},
+        {&TForm1::Zapiszanimacje1,
+         "Zapiszanimacje1",
+         "Zapisz animację…",
+         {},
+         &TForm1::Zapiszanimacje1Click,
+         {}},
+        {&TForm1::Nastepnaklatka1,
+         "Nastepnaklatka1",
+         "Następna klatka",
+         {QKeySequence(Qt::Key_Period)},
+         &TForm1::Nastepnaklatka1Click,
+         Akcja::nastepnaKlatka},
+        {&TForm1::Poprzedniaklatka1,
+         "Poprzedniaklatka1",
+         "Poprzednia klatka",
+         {QKeySequence(Qt::Key_Comma)},
+         &TForm1::Poprzedniaklatka1Click,
+         Akcja::poprzedniaKlatka},
+        {&TForm1::Odpoczatku1,
+         "Odpoczatku1",
+         "Od początku",
+         {QKeySequence(Qt::Key_0)},
+         &TForm1::Odpoczatku1Click,
+         {}},
+        // Checkable: its handler is the toggle's, connected on its own.
+        {&TForm1::Pelnyekran1,
+         "Pelnyekran1",
+         "Pełny ekran",
+         {QKeySequence(Qt::Key_F11)},
+         nullptr,
+         {}},
+        // Keys with no entry of their own.
+        {&TForm1::StartPauza1,
+         "StartPauza1",
+         "Start/Pauza",
+         {QKeySequence(Qt::Key_Space)},
+         &TForm1::StartPauza1Click,
+         {}},
+        {&TForm1::Opis1,
+         "Opis1",
+         "Opis programu",
+         {QKeySequence(Qt::Key_F1)},
+         &TForm1::OpisprogramuClick,
+         {}},
+        {&TForm1::Zamknij1,
+         "Zamknij1",
+         "Zamknij",
+         {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+         &TForm1::zamknijOkno,
+         {}},
+        {&TForm1::MenuObrazu1,
+         "MenuObrazu1",
+         "Menu obrazu",
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+         &TForm1::pokazMenuObrazuNaSrodku,
+         {}},
+    };
+    return tabela;
+}
+
+void TForm1::zbudujPolecenia()
+{
+    for (const Polecenie &p : polecenia()) {
+        QAction *akcja = new QAction(QString::fromUtf8(p.tekst), this);
+        akcja->setObjectName(QLatin1String(p.nazwa));
+        this->*p.akcja = akcja;
+        if (!p.klawisze.isEmpty()) {
+            akcja->setShortcuts(p.klawisze);
+            addAction(akcja);
+        }
+    }
+    Pelnyekran1->setCheckable(true);
+}
+
 void TForm1::zbudujMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Commands on the bar itself act on a click, with no drop-down.
-    Start1 = MainMenu1->addAction(QStringLiteral("Start"));
-    Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"));
-    Koniec1 = MainMenu1->addAction(QStringLiteral("Koniec"));
+    MainMenu1->addActions({Start1, Pauza1, Koniec1});
     Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
-    Opisprogramu = Pomoc1->addAction(QStringLiteral("Opis programu"));
-    Oprogramie2 = Pomoc1->addAction(QStringLiteral("O programie"));
-    Start1->setObjectName(QStringLiteral("Start1"));
-    Pauza1->setObjectName(QStringLiteral("Pauza1"));
-    Koniec1->setObjectName(QStringLiteral("Koniec1"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Opisprogramu->setObjectName(QStringLiteral("Opisprogramu"));
-    Oprogramie2->setObjectName(QStringLiteral("Oprogramie2"));
+    Pomoc1->addActions({Opisprogramu, Oprogramie2});
 
     auto *styl = new StylPaskaMenu(QStyleFactory::create(style()->name()));
     styl->setParent(MainMenu1);
@@ -212,141 +334,91 @@ void TForm1::wejdzWPasekMenu()
     QCoreApplication::sendEvent(this, &puszczony);
 }
 
+// One checked entry in a submenu of choices, each carrying its value.
+template <typename Wartosc>
+QActionGroup *TForm1::grupaWyboru(QMenu *menu, std::initializer_list<QAction * TForm1::*> akcje,
+                                  std::initializer_list<std::pair<QString, Wartosc>> wybory)
+{
+    auto *grupa = new QActionGroup(menu);
+    auto pole = akcje.begin();
+    for (const auto &[tekst, wartosc] : wybory) {
+        QAction *akcja = menu->addAction(tekst);
+        akcja->setCheckable(true);
+        akcja->setData(static_cast<int>(wartosc));
+        grupa->addAction(akcja);
+        this->*(*pole++) = akcja;
+    }
+    grupa->actions().constFirst()->setChecked(true);
+    return grupa;
+}
+
 void TForm1::zbudujMenuObrazu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Kopiujobraz1 = PopupMenu1->addAction(QStringLiteral("Kopiuj obraz"));
-    Zapiszobraz1 = PopupMenu1->addAction(QStringLiteral("Zapisz obraz…"));
-    Zapiszanimacje1 = PopupMenu1->addAction(QStringLiteral("Zapisz animację…"));
+    PopupMenu1->addActions({Kopiujobraz1, Zapiszobraz1, Zapiszanimacje1});
     Rozmiarzapisu1 = PopupMenu1->addMenu(QStringLiteral("Rozmiar zapisu"));
-    Rozmiar1 = Rozmiarzapisu1->addAction(QStringLiteral("×1 (560 × 440)"));
-    Rozmiar2 = Rozmiarzapisu1->addAction(QStringLiteral("×2 (1120 × 880)"));
-    Rozmiar3 = Rozmiarzapisu1->addAction(QStringLiteral("×3 (1680 × 1320)"));
+    Rozmiarzapisu1->setObjectName(QStringLiteral("Rozmiarzapisu1"));
     PopupMenu1->addSeparator();
-    Nastepnaklatka1 = PopupMenu1->addAction(QStringLiteral("Następna klatka"));
-    Poprzedniaklatka1 = PopupMenu1->addAction(QStringLiteral("Poprzednia klatka"));
-    Odpoczatku1 = PopupMenu1->addAction(QStringLiteral("Od początku"));
+    PopupMenu1->addActions({Nastepnaklatka1, Poprzedniaklatka1, Odpoczatku1});
     Tempo1 = PopupMenu1->addMenu(QStringLiteral("Tempo"));
-    Normalne1 = Tempo1->addAction(QStringLiteral("Normalne"));
-    Wolniej1 = Tempo1->addAction(QStringLiteral("Wolniej (×½)"));
-    Powoli1 = Tempo1->addAction(QStringLiteral("Powoli (×¼)"));
+    Tempo1->setObjectName(QStringLiteral("Tempo1"));
     PopupMenu1->addSeparator();
-    Pelnyekran1 = PopupMenu1->addAction(QStringLiteral("Pełny ekran"));
-    Pelnyekran1->setCheckable(true);
+    PopupMenu1->addAction(Pelnyekran1);
 
+    // The sizes and the tempos as the playback offers and names them.
+    std::initializer_list<std::pair<QString, int>> rozmiary = {
+        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[0])), rozmiaryZapisu[0]},
+        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[1])), rozmiaryZapisu[1]},
+        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[2])), rozmiaryZapisu[2]}};
+    grupaRozmiaru_ = grupaWyboru(
+        Rozmiarzapisu1, {&TForm1::Rozmiar1, &TForm1::Rozmiar2, &TForm1::Rozmiar3}, rozmiary);
+    std::initializer_list<std::pair<QString, ustawienia::Tempo>> tempa = {
+        {QString::fromUtf8(opisyTempa[0].nazwa), opisyTempa[0].tempo},
+        {QString::fromUtf8(opisyTempa[1].nazwa), opisyTempa[1].tempo},
+        {QString::fromUtf8(opisyTempa[2].nazwa), opisyTempa[2].tempo}};
+    grupaTempa_ =
+        grupaWyboru(Tempo1, {&TForm1::Normalne1, &TForm1::Wolniej1, &TForm1::Powoli1}, tempa);
     const std::pair<QObject *, const char *> nazwy[] = {
-        {Kopiujobraz1, "Kopiujobraz1"},
-        {Zapiszobraz1, "Zapiszobraz1"},
-        {Zapiszanimacje1, "Zapiszanimacje1"},
-        {Rozmiarzapisu1, "Rozmiarzapisu1"},
-        {Rozmiar1, "Rozmiar1"},
-        {Rozmiar2, "Rozmiar2"},
-        {Rozmiar3, "Rozmiar3"},
-        {Nastepnaklatka1, "Nastepnaklatka1"},
-        {Poprzedniaklatka1, "Poprzedniaklatka1"},
-        {Odpoczatku1, "Odpoczatku1"},
-        {Tempo1, "Tempo1"},
-        {Normalne1, "Normalne1"},
-        {Wolniej1, "Wolniej1"},
-        {Powoli1, "Powoli1"},
-        {Pelnyekran1, "Pelnyekran1"},
+        {Rozmiar1, "Rozmiar1"},   {Rozmiar2, "Rozmiar2"}, {Rozmiar3, "Rozmiar3"},
+        {Normalne1, "Normalne1"}, {Wolniej1, "Wolniej1"}, {Powoli1, "Powoli1"},
     };
     for (const auto &[obiekt, nazwa] : nazwy) {
         obiekt->setObjectName(QLatin1String(nazwa));
     }
-
-    // One checked entry in each group; the tempo's are the wave's own.
-    const std::pair<QAction *, ustawienia::Tempo> tempa[] = {
-        {Normalne1, ustawienia::Tempo::normalne},
-        {Wolniej1, ustawienia::Tempo::wolniej},
-        {Powoli1, ustawienia::Tempo::powoli}};
-    auto *grupaTempa = new QActionGroup(Tempo1);
-    for (const auto &[akcja, tempo] : tempa) {
-        akcja->setCheckable(true);
-        akcja->setData(static_cast<int>(tempo));
-        grupaTempa->addAction(akcja);
-    }
-    Normalne1->setChecked(true);
-    connect(grupaTempa, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
-    auto *grupaRozmiaru = new QActionGroup(Rozmiarzapisu1);
-    int k = 1;
-    for (QAction *akcja : {Rozmiar1, Rozmiar2, Rozmiar3}) {
-        akcja->setCheckable(true);
-        akcja->setData(k++);
-        grupaRozmiaru->addAction(akcja);
-    }
-    Rozmiar1->setChecked(true);
-    connect(grupaRozmiaru, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
-
     // The clock runs from the start, so there is no frame to step to yet.
-    Nastepnaklatka1->setEnabled(false);
-    Poprzedniaklatka1->setEnabled(false);
-}
-
-// Window-wide keys, none of which a slider uses, even with a modifier held (a
-// scroll bar takes the arrows, Page Up and Down, Home and End). They act in the
-// window and in the full-screen picture, and not while a menu or a dialog is
-// open. The picture's menu shows them; the menu bar's entries stay as they are.
-void TForm1::zbudujSkroty()
-{
-    StartPauza1 = new QAction(QStringLiteral("Start/Pauza"), this);
-    Zamknij1 = new QAction(QStringLiteral("Zamknij"), this);
-    MenuObrazu1 = new QAction(QStringLiteral("Menu obrazu"), this);
-    Opis1 = new QAction(QStringLiteral("Opis programu"), this);
-    StartPauza1->setObjectName(QStringLiteral("StartPauza1"));
-    Opis1->setObjectName(QStringLiteral("Opis1"));
-    Zamknij1->setObjectName(QStringLiteral("Zamknij1"));
-    MenuObrazu1->setObjectName(QStringLiteral("MenuObrazu1"));
-
-    const std::pair<QAction *, QList<QKeySequence>> skroty[] = {
-        {StartPauza1, {QKeySequence(Qt::Key_Space)}},
-        {Nastepnaklatka1, {QKeySequence(Qt::Key_Period)}},
-        {Poprzedniaklatka1, {QKeySequence(Qt::Key_Comma)}},
-        {Odpoczatku1, {QKeySequence(Qt::Key_0)}},
-        {Opis1, {QKeySequence(Qt::Key_F1)}},
-        {Pelnyekran1, {QKeySequence(Qt::Key_F11)}},
-        {Kopiujobraz1, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-        {Zapiszobraz1, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {Zamknij1, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-        {MenuObrazu1, {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}},
-    };
-    for (const auto &[akcja, klawisze] : skroty) {
-        akcja->setShortcuts(klawisze);
-        addAction(akcja);
-    }
+    uaktualnijKroki();
 }
 
 // Attached after every setting that would fire them, so nothing runs while the
 // window is being built.
 void TForm1::polaczZdarzenia()
 {
-    connect(suwakz, &QScrollBar::valueChanged, this, &TForm1::suwakzChange);
-    connect(suwakp, &QScrollBar::valueChanged, this, &TForm1::suwakpChange);
-    connect(suwaklambda, &QScrollBar::valueChanged, this, &TForm1::suwaklambdaChange);
-    connect(suwakamp, &QScrollBar::valueChanged, this, &TForm1::suwakampChange);
-    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
-    connect(Pauza1, &QAction::triggered, this, &TForm1::Pauza1Click);
-    connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
-    connect(Opisprogramu, &QAction::triggered, this, &TForm1::OpisprogramuClick);
-    connect(Oprogramie2, &QAction::triggered, this, &TForm1::Oprogramie2Click);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Kopiujobraz1, &QAction::triggered, this, &TForm1::Kopiujobraz1Click);
-    connect(Zapiszobraz1, &QAction::triggered, this, &TForm1::Zapiszobraz1Click);
-    connect(Zapiszanimacje1, &QAction::triggered, this, &TForm1::Zapiszanimacje1Click);
-    connect(Nastepnaklatka1, &QAction::triggered, this, &TForm1::Nastepnaklatka1Click);
-    connect(Poprzedniaklatka1, &QAction::triggered, this, &TForm1::Poprzedniaklatka1Click);
-    connect(Odpoczatku1, &QAction::triggered, this, &TForm1::Odpoczatku1Click);
-    connect(StartPauza1, &QAction::triggered, this, &TForm1::StartPauza1Click);
+    for (const ParaSuwaka &p : paryZPodpisami()) {
+        connect(this->*p.suwak, &QScrollBar::valueChanged, this, p.obsluga);
+    }
+    for (const Polecenie &p : polecenia()) {
+        if (p.obsluga) {
+            connect(this->*p.akcja, &QAction::triggered, this, p.obsluga);
+        }
+    }
     connect(Pelnyekran1, &QAction::toggled, this, &TForm1::Pelnyekran1Toggled);
-    connect(Zamknij1, &QAction::triggered, this, [this] {
-        Pelnyekran1->setChecked(false);
-        close();
-    });
-    connect(Opis1, &QAction::triggered, this, &TForm1::OpisprogramuClick);
-    connect(MenuObrazu1, &QAction::triggered, this, [this] { pokazMenuObrazu(srodekObrazu()); });
+    connect(grupaTempa_, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
+    connect(grupaRozmiaru_, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
     opiszUstawienia();
+}
+
+void TForm1::zamknijOkno()
+{
+    Pelnyekran1->setChecked(false);
+    close();
+}
+
+void TForm1::pokazMenuObrazuNaSrodku()
+{
+    pokazMenuObrazu(srodekObrazu());
 }
 
 // The settings in words, for screen readers: changed with a slider, not with
@@ -523,8 +595,11 @@ void TForm1::OpisprogramuClick()
 // as far as the times kept. The picture's description says which it is.
 void TForm1::uaktualnijKroki()
 {
-    Nastepnaklatka1->setEnabled(odtwarzanie_.dostepna(Akcja::nastepnaKlatka));
-    Poprzedniaklatka1->setEnabled(odtwarzanie_.dostepna(Akcja::poprzedniaKlatka));
+    for (const Polecenie &p : polecenia()) {
+        if (p.dostepnaGdy) {
+            (this->*p.akcja)->setEnabled(odtwarzanie_.dostepna(*p.dostepnaGdy));
+        }
+    }
     opiszUstawienia();
 }
 

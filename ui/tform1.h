@@ -9,7 +9,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -132,7 +136,20 @@ public slots:
 protected:
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
 
+private slots:
+    void zamknijOkno();
+    void pokazMenuObrazuNaSrodku();
+
 private:
+    struct Polecenie;
+    struct ParaSuwaka;
+    static const std::vector<Polecenie> &polecenia();
+    static const std::array<ParaSuwaka, 4> &paryZPodpisami();
+    void zbudujPolecenia();
+    template <typename Wartosc>
+    QActionGroup *grupaWyboru(QMenu *menu, std::initializer_list<QAction * TForm1::*> akcje,
+                              std::initializer_list<std::pair<QString, Wartosc>> wybory);
+
     void inicjuj();
     void rysuj();
     // The clock follows the playback: running at its period, or stopped.
@@ -143,7 +160,6 @@ private:
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
-    void zbudujSkroty();
     void wejdzWPasekMenu();
     void uaktualnijKroki();
     void podpisz(const QString &tekst);
@@ -161,6 +177,8 @@ private:
     // Where the user last saved a picture; the Pictures folder until then.
     QString folderZapisu_;
     int rozmiarZapisu_ = 1;
+    QActionGroup *grupaTempa_ = nullptr;
+    QActionGroup *grupaRozmiaru_ = nullptr;
     QPointer<Prezentacja> prezentacja_;
 };
 

@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include "animacja.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -10,16 +9,13 @@
 #include "suwak.h"
 #include "tform2.h"
 #include "tform3.h"
-#include "zapis.h"
+#include "zapisywanie.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,12 +24,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -77,7 +70,9 @@ public:
 
 } // namespace
 
-TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu)
+TForm1::TForm1(QWidget *rodzic)
+    : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu),
+      zapisywanie_(new Zapisywanie(this))
 {
     setWindowTitle(QStringLiteral("Orvensa"));
     setWindowIcon(ikonaProgramu());
@@ -648,32 +643,12 @@ void TForm1::Kopiujobraz1Click()
     QGuiApplication::clipboard()->setImage(obrazDoZapisu());
 }
 
-// A name typed without an extension gets the format's own; the dialog adds it
-// before it asks about replacing a file.
-QString TForm1::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr,
-                            const QString &rozszerzenie)
-{
-    Pelnyekran1->setChecked(false);
-    if (folderZapisu_.isEmpty()) {
-        const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        folderZapisu_ = QDir(obrazy).exists() ? obrazy : QDir::homePath();
-    }
-    QFileDialog dialog(this, tytul, QDir(folderZapisu_).filePath(nazwa), filtr);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(rozszerzenie);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    const QString plik = dialog.selectedFiles().constFirst();
-    folderZapisu_ = QFileInfo(plik).absolutePath();
-    return plik;
-}
-
 void TForm1::Zapiszobraz1Click()
 {
-    const QString plik = wybierzPlik(QStringLiteral("Zapisz obraz"), QStringLiteral("fala.png"),
-                                     QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+    Pelnyekran1->setChecked(false);
+    const QString plik =
+        zapisywanie_->wybierzPlik(QStringLiteral("Zapisz obraz"), QStringLiteral("fala.png"),
+                                  QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
     if (!plik.isEmpty()) {
         zapiszObraz(plik);
     }
@@ -681,63 +656,23 @@ void TForm1::Zapiszobraz1Click()
 
 void TForm1::Zapiszanimacje1Click()
 {
-    const QString plik = wybierzPlik(QStringLiteral("Zapisz animację"), QStringLiteral("fala.gif"),
-                                     QStringLiteral("Animacje GIF (*.gif)"), QStringLiteral("gif"));
+    Pelnyekran1->setChecked(false);
+    const QString plik =
+        zapisywanie_->wybierzPlik(QStringLiteral("Zapisz animację"), QStringLiteral("fala.gif"),
+                                  QStringLiteral("Animacje GIF (*.gif)"), QStringLiteral("gif"));
     if (!plik.isEmpty()) {
         zapiszAnimacje(plik);
     }
 }
 
-namespace {
-
-bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QString &powod)
-{
-    if (powod.isEmpty()) {
-        return true;
-    }
-    QMessageBox::warning(okno, tytul,
-                         QStringLiteral("Nie udało się zapisać pliku „%1”.\n\n%2")
-                             .arg(QDir::toNativeSeparators(plik), powod));
-    return false;
-}
-
-} // namespace
-
 bool TForm1::zapiszObraz(const QString &plik)
 {
-    const QByteArray dane = kodujPng(obrazDoZapisu());
-    return zapisano(this, QStringLiteral("Zapisz obraz"), plik,
-                    dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
-                                   : zapiszPlik(plik, dane));
+    return zapisywanie_->zapiszObraz(plik, obrazDoZapisu());
 }
 
-// Works on a copy of the scene while the window's own clock goes on; cancelling
-// leaves no file. The file is opened first, so a place that can't be written
-// is told before the period is encoded.
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
-    ZapisPliku zapis;
-    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
-        return zapisano(this, QStringLiteral("Zapisz animację"), plik, powod);
-    }
-    QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
-                           QStringLiteral("Anuluj"), 0, AnimacjaGif::krokow, this);
-    postep.setWindowTitle(QStringLiteral("Zapisz animację"));
-    postep.setWindowModality(Qt::WindowModal);
-    postep.setMinimumDuration(0);
-    const QByteArray animacja = bajtyQt(animacjaGif(
-        fala(),
-        [&postep](int zrobione, int) {
-            postep.setValue(zrobione);
-            return !postep.wasCanceled();
-        },
-        rozmiarZapisu_));
-    postep.reset();
-    if (animacja.isEmpty()) {
-        // Cancelled, which says nothing.
-        return false;
-    }
-    return zapisano(this, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja));
+    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu_);
 }
 
 // Exactly one tick, as the timer would run it.

@@ -31,6 +31,7 @@ class Prezentacja;
 class Suwak;
 class Tform2;
 class Tform3;
+class Zapisywanie;
 
 // The main window: the scene picture, four sliders, the menu bar and the
 // animation clock. Its handlers hand each input to the running wave, which
@@ -164,8 +165,6 @@ private:
     void uaktualnijKroki();
     void podpisz(const QString &tekst);
     QPoint srodekObrazu() const;
-    QString wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr,
-                        const QString &rozszerzenie);
     void polaczZdarzenia();
     QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
@@ -174,8 +173,7 @@ private:
     Plotno plotno_;
     // The wave's frame number that the canvas holds.
     std::uint64_t narysowana_ = 0;
-    // Where the user last saved a picture; the Pictures folder until then.
-    QString folderZapisu_;
+    Zapisywanie *zapisywanie_;
     int rozmiarZapisu_ = 1;
     QActionGroup *grupaTempa_ = nullptr;
     QActionGroup *grupaRozmiaru_ = nullptr;

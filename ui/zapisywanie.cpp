@@ -1,0 +1,90 @@
+#include "zapisywanie.h"
+
+#include "animacja.h"
+#include "obrazqt.h"
+#include "zapis.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace orvensa {
+
+namespace {
+
+bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QString &powod)
+{
+    if (powod.isEmpty()) {
+        return true;
+    }
+    QMessageBox::warning(okno, tytul,
+                         QStringLiteral("Nie udało się zapisać pliku „%1”.\n\n%2")
+                             .arg(QDir::toNativeSeparators(plik), powod));
+    return false;
+}
+
+} // namespace
+
+Zapisywanie::Zapisywanie(QWidget *okno) : QObject(okno), okno_(okno) {}
+
+QString Zapisywanie::wybierzPlik(const QString &tytul, const QString &nazwa, const QString &filtr,
+                                 const QString &rozszerzenie)
+{
+    if (folder_.isEmpty()) {
+        const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        folder_ = QDir(obrazy).exists() ? obrazy : QDir::homePath();
+    }
+    QFileDialog dialog(okno_, tytul, QDir(folder_).filePath(nazwa), filtr);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(rozszerzenie);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString plik = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(plik).absolutePath();
+    return plik;
+}
+
+bool Zapisywanie::zapiszObraz(const QString &plik, const QImage &obraz)
+{
+    const QByteArray dane = kodujPng(obraz);
+    return zapisano(okno_, QStringLiteral("Zapisz obraz"), plik,
+                    dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
+                                   : zapiszPlik(plik, dane));
+}
+
+// Works on a copy of the wave while the window's own clock goes on; cancelling
+// leaves no file. The file is opened first, so a place that can't be written
+// is told before the period is encoded.
+bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozmiar)
+{
+    ZapisPliku zapis;
+    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+        return zapisano(okno_, QStringLiteral("Zapisz animację"), plik, powod);
+    }
+    QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
+                           QStringLiteral("Anuluj"), 0, AnimacjaGif::krokow, okno_);
+    postep.setWindowTitle(QStringLiteral("Zapisz animację"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    const QByteArray animacja = bajtyQt(animacjaGif(
+        fala,
+        [&postep](int zrobione, int) {
+            postep.setValue(zrobione);
+            return !postep.wasCanceled();
+        },
+        rozmiar));
+    postep.reset();
+    if (animacja.isEmpty()) {
+        // Cancelled, which says nothing.
+        return false;
+    }
+    return zapisano(okno_, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja));
+}
+
+} // namespace orvensa

@@ -1,16 +1,19 @@
 // The web edition measured in headless Chromium, in one run: the page's CPU
 // while it animates against the yardstick page that draws the same frame
 // with canvas-2D lines every tick, and how soon the first frame is on screen.
-//   node benchmarks/web.mjs SITE YARDSTICK_DIR
+// And the page's GIF of one period against the frame tool's, at each size.
+//   node benchmarks/web.mjs SITE YARDSTICK_DIR FRAME_TOOL
 
 import { createServer } from 'node:http';
-import { readFileSync, existsSync, readdirSync } from 'node:fs';
+import { readFileSync, existsSync, readdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { join, extname } from 'node:path';
+import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 
 const require = createRequire(new URL('../web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
-const [SITE, WZORZEC] = process.argv.slice(2);
+const [SITE, WZORZEC, KLATKA] = process.argv.slice(2);
 const typy = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
   '.webmanifest': 'application/manifest+json' };
@@ -94,5 +97,32 @@ for (let i = 0; i < 9; ++i) {
 pierwsze.sort((a, b) => a - b);
 console.log(`first frame on screen after navigation: median ${pierwsze[4].toFixed(0)} ms ` +
   `(${pierwsze.map((t) => t.toFixed(0)).join(', ')})`);
+// The same period from the same tick: the page paused at once, then its GIF
+// timed from the click to the finished download, and the frame tool's.
+const pobrane = mkdtempSync(join(tmpdir(), 'orvensa-gif-'));
+const p = await przegladarka.newPage();
+await p.goto(adres);
+await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+await p.click('#Pauza1');
+const cdp = await p.createCDPSession();
+await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
+const { takty } = await p.evaluate(() => window.orvensa.stan());
+for (const rozmiar of [1, 2, 3]) {
+  const plik = join(pobrane, 'fala.gif');
+  rmSync(plik, { force: true });
+  await p.click('#rys1', { button: 'right' });
+  await p.click(`#Rozmiar${rozmiar}`);
+  await p.click('#rys1', { button: 'right' });
+  const t0 = performance.now();
+  await p.click('#Zapiszanimacje1');
+  while (!existsSync(plik)) await new Promise((r) => setTimeout(r, 5));
+  const strony = performance.now() - t0;
+  const t1 = performance.now();
+  execFileSync(KLATKA, ['--gif', '--skala', `${rozmiar}`, join(pobrane, 'wzor.gif'), '330', '45', '200', '100', `${takty}`]);
+  const narzedzia = performance.now() - t1;
+  console.log(`GIF x${rozmiar}: page ${strony.toFixed(0)} ms, frame tool ${narzedzia.toFixed(0)} ms, ` +
+    `ratio ${(strony / narzedzia).toFixed(2)}`);
+}
+rmSync(pobrane, { recursive: true, force: true });
 await przegladarka.close();
 serwer.close();

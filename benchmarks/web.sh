@@ -1,7 +1,7 @@
 #!/bin/sh
 # The web edition's figures, in one run: the WebAssembly tick against the
 # native one, the page's CPU against the yardstick page, the first frame's
-# time, and the site's size compressed.
+# time, the page's GIF against the frame tool's, and the site's size compressed.
 #   benchmarks/web.sh SITE BUILD WASM_FINGERPRINT_JS
 # The WebAssembly wave is the web edition's tree's own build of the same objects.
 set -eu
@@ -20,7 +20,7 @@ awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) 'BEGIN {
 
 mkdir -p "$tmp/wzorzec"
 cp benchmarks/wzorzec_strony/index.html "$site/orvensa.js" "$site/orvensa.wasm" "$tmp/wzorzec/"
-node benchmarks/web.mjs "$site" "$tmp/wzorzec"
+node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 
 razem=0
 for plik in "$site"/*; do

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(TheCornersOfTheRangesAtEverySize, AnimacjaGifWRogach,
                                          Rogi{330, 90, 450, 100, 2}, Rogi{690, 0, 200, 150, 2},
                                          Rogi{330, 0, 200, 100, 3}, Rogi{690, 90, 450, 150, 3},
                                          Rogi{420, 20, 300, 150, 3}, Rogi{600, 80, 350, 140, 1.5},
-                                         Rogi{690, 90, 450, 150, 4}),
+                                         Rogi{690, 90, 450, 150, 2.5}),
                          [](const testing::TestParamInfo<Rogi> &i) {
                              const Rogi &p = i.param;
                              return "x" + std::to_string(static_cast<int>(p.skala * 100)) + "_" +

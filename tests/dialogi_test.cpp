@@ -1,6 +1,7 @@
 // The description and about dialogs offscreen, and their pictures.
 
 #include "adres.h"
+#include "dostep_okna.h"
 #include "odnosnik.h"
 #include "tform1.h"
 #include "tform2.h"
@@ -474,7 +475,7 @@ TEST(Obrazki, TheSidePictureAndTheIcon)
     EXPECT_TRUE(kolory.count(qRgb(255, 255, 0)));
 
     TForm1 okno;
-    okno.Timer1->stop();
+    w(okno).Timer1->stop();
     EXPECT_FALSE(okno.windowIcon().isNull());
     EXPECT_EQ(okno.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
               ikona.convertToFormat(QImage::Format_ARGB32));
@@ -520,7 +521,7 @@ TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
 class Otwieranie : public ::testing::Test
 {
 protected:
-    void SetUp() override { okno.Timer1->stop(); }
+    void SetUp() override { w(okno).Timer1->stop(); }
     TForm1 okno;
 };
 
@@ -529,16 +530,16 @@ TEST_F(Otwieranie, EachOpeningBuildsAFreshDescription)
     std::vector<QPointer<Tform3>> otwarte;
     for (int raz = 0; raz < 2; ++raz) {
         QTimer::singleShot(0, &okno, [&] {
-            ASSERT_TRUE(okno.form3);
-            EXPECT_EQ(okno.form3->parent(), &okno);
-            EXPECT_EQ(QApplication::activeModalWidget(), okno.form3);
-            EXPECT_EQ(okno.form3->RichEdit1->document()->blockCount(), 4);
-            EXPECT_EQ(okno.form3->RichEdit1->toPlainText().count(QStringLiteral("Animacja")), 1);
-            otwarte.push_back(okno.form3);
-            okno.form3->OKButton->click();
+            ASSERT_TRUE(w(okno).form3);
+            EXPECT_EQ(w(okno).form3->parent(), &okno);
+            EXPECT_EQ(QApplication::activeModalWidget(), w(okno).form3);
+            EXPECT_EQ(w(okno).form3->RichEdit1->document()->blockCount(), 4);
+            EXPECT_EQ(w(okno).form3->RichEdit1->toPlainText().count(QStringLiteral("Animacja")), 1);
+            otwarte.push_back(w(okno).form3);
+            w(okno).form3->OKButton->click();
         });
-        okno.Opisprogramu->trigger();
-        EXPECT_FALSE(okno.form3);
+        w(okno).Opisprogramu->trigger();
+        EXPECT_FALSE(w(okno).form3);
     }
     ASSERT_EQ(otwarte.size(), 2u);
     EXPECT_FALSE(otwarte[0]);
@@ -548,14 +549,14 @@ TEST_F(Otwieranie, EachOpeningBuildsAFreshDescription)
 
 TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
 {
-    for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
-        okno.Start1->trigger();
+    for (QAction *pozycja : {w(okno).Opisprogramu, w(okno).Oprogramie2}) {
+        w(okno).Start1->trigger();
         const double czas = okno.scena().czas;
         const std::uint64_t klatki = okno.fala().klatki();
         QTimer::singleShot(0, &okno, [&] {
             QWidget *dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
-            EXPECT_TRUE(okno.form2 || okno.form3);
+            EXPECT_TRUE(w(okno).form2 || w(okno).form3);
             EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas >= czas + 0.3; }, 30000));
             dialog->close();
         });
@@ -564,13 +565,13 @@ TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
         EXPECT_GE(okno.fala().klatki() - klatki, 4u);
 
         // Paused, the wave stays still behind the dialog.
-        okno.Pauza1->trigger();
+        w(okno).Pauza1->trigger();
         const double zatrzymany = okno.scena().czas;
         QTimer::singleShot(200, &okno, [] { QApplication::activeModalWidget()->close(); });
         pozycja->trigger();
         EXPECT_EQ(okno.scena().czas, zatrzymany);
-        EXPECT_FALSE(okno.form2);
-        EXPECT_FALSE(okno.form3);
+        EXPECT_FALSE(w(okno).form2);
+        EXPECT_FALSE(w(okno).form3);
     }
 }
 

@@ -1,6 +1,7 @@
 // What a screen reader finds in the main window: the sliders named by their
 // captions, the framed group, and the picture described in words.
 
+#include "dostep_okna.h"
 #include "obrazsceny.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -24,48 +25,48 @@ QString tekst(QObject *o, QAccessible::Text t)
 TEST(Dostepnosc, SlidersAreNamedByTheirCaptionsAndTheViewOnesGrouped)
 {
     TForm1 okno;
-    okno.Timer1->stop();
+    w(okno).Timer1->stop();
     const struct
     {
         Suwak *suwak;
         const char *nazwa;
         const char *grupa;
     } przypadki[] = {
-        {okno.suwaklambda, "Długość fali λ", ""},
-        {okno.suwakamp, "Amplituda", ""},
-        {okno.suwakp, "Perspektywa", "Kierunek obserwacji"},
-        {okno.suwakz, "Obrót wokół osi 'z'", "Kierunek obserwacji"},
+        {w(okno).suwaklambda, "Długość fali λ", ""},
+        {w(okno).suwakamp, "Amplituda", ""},
+        {w(okno).suwakp, "Perspektywa", "Kierunek obserwacji"},
+        {w(okno).suwakz, "Obrót wokół osi 'z'", "Kierunek obserwacji"},
     };
     for (const auto &p : przypadki) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(p.suwak)->role(), QAccessible::ScrollBar);
         EXPECT_EQ(tekst(p.suwak, QAccessible::Name), QString::fromUtf8(p.nazwa));
         EXPECT_EQ(tekst(p.suwak, QAccessible::Description), QString::fromUtf8(p.grupa));
     }
-    EXPECT_EQ(tekst(okno.Bevel1, QAccessible::Name), QStringLiteral("Kierunek obserwacji"));
-    EXPECT_EQ(okno.StaticText4->buddy(), okno.suwakz);
+    EXPECT_EQ(tekst(w(okno).Bevel1, QAccessible::Name), QStringLiteral("Kierunek obserwacji"));
+    EXPECT_EQ(w(okno).StaticText4->buddy(), w(okno).suwakz);
 }
 
 TEST(Dostepnosc, ThePictureIsAGraphicDescribedBySlidersAndClockNotByTicks)
 {
     TForm1 okno;
-    QAccessibleInterface *obraz = QAccessible::queryAccessibleInterface(okno.rys1);
+    QAccessibleInterface *obraz = QAccessible::queryAccessibleInterface(w(okno).rys1);
     ASSERT_NE(obraz, nullptr);
     EXPECT_EQ(obraz->role(), QAccessible::Graphic);
     EXPECT_EQ(obraz->text(QAccessible::Name), QStringLiteral("Fala elektromagnetyczna"));
     EXPECT_EQ(obraz->text(QAccessible::Description),
               QStringLiteral("Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z "
                              "330°. Fala w ruchu."));
-    okno.Pauza1->trigger();
+    w(okno).Pauza1->trigger();
     EXPECT_TRUE(
         obraz->text(QAccessible::Description).endsWith(QStringLiteral(" Fala zatrzymana.")));
-    okno.StartPauza1->trigger();
+    w(okno).StartPauza1->trigger();
     EXPECT_TRUE(obraz->text(QAccessible::Description).endsWith(QStringLiteral(" Fala w ruchu.")));
-    okno.Pauza1->trigger();
+    w(okno).Pauza1->trigger();
 
-    okno.suwakamp->setValue(120);
-    okno.suwakz->setValue(400);
-    okno.suwaklambda->setValue(333);
-    okno.suwakp->setValue(0);
+    w(okno).suwakamp->setValue(120);
+    w(okno).suwakz->setValue(400);
+    w(okno).suwaklambda->setValue(333);
+    w(okno).suwakp->setValue(0);
     const QString opis = obraz->text(QAccessible::Description);
     EXPECT_EQ(opis, QStringLiteral(
                         "Długość fali 333, amplituda 120, perspektywa 0°, obrót wokół osi z 400°. "
@@ -73,9 +74,9 @@ TEST(Dostepnosc, ThePictureIsAGraphicDescribedBySlidersAndClockNotByTicks)
     // The clock moves the wave, not the settings: ticks leave the words alone.
     int zmiany = 0;
     for (int t = 0; t < 5; ++t) {
-        const QString przed = okno.rys1->accessibleDescription();
+        const QString przed = w(okno).rys1->accessibleDescription();
         okno.Timer1Timer();
-        zmiany += okno.rys1->accessibleDescription() != przed;
+        zmiany += w(okno).rys1->accessibleDescription() != przed;
     }
     EXPECT_EQ(zmiany, 0);
 }

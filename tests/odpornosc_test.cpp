@@ -1,6 +1,7 @@
 // Storms of input through the window and many dialog openings: afterwards the
 // window holds exactly what a fresh start with the same settings would.
 
+#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -47,8 +48,9 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
 {
     TForm1 okno;
     long takty = 0;
-    QObject::connect(okno.Timer1, &QTimer::timeout, &okno, [&] { ++takty; });
-    const std::array<Suwak *, 4> suwaki{okno.suwakz, okno.suwakp, okno.suwaklambda, okno.suwakamp};
+    QObject::connect(w(okno).Timer1, &QTimer::timeout, &okno, [&] { ++takty; });
+    const std::array<Suwak *, 4> suwaki{w(okno).suwakz, w(okno).suwakp, w(okno).suwaklambda,
+                                        w(okno).suwakamp};
     const std::array<int, 8> klawisze{Qt::Key_Right,  Qt::Key_Left,     Qt::Key_Up,   Qt::Key_Down,
                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     std::mt19937 los(2026);
@@ -61,35 +63,35 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
             // Whole notches and the halves of a touchpad, either way.
             kolko(suwak, (los() % 2 ? 1 : -1) * (los() % 2 ? 120 : 60));
         } else if (rodzaj < 920) {
-            okno.Start1->trigger();
+            w(okno).Start1->trigger();
         } else if (rodzaj < 990) {
-            okno.Pauza1->trigger();
+            w(okno).Pauza1->trigger();
         } else {
             zamknijGdyOtwarty(&okno);
-            (los() % 2 ? okno.Opisprogramu : okno.Oprogramie2)->trigger();
+            (los() % 2 ? w(okno).Opisprogramu : w(okno).Oprogramie2)->trigger();
         }
         if (i % 50 == 0) {
             // Repaints in between, as a running program would.
             QCoreApplication::processEvents();
         }
-        if (i % 400 == 0 && okno.Timer1->isActive()) {
+        if (i % 400 == 0 && w(okno).Timer1->isActive()) {
             // Now and then the running clock's own tick, fired here rather
             // than waited for, so it comes however busy the machine is.
-            QMetaObject::invokeMethod(okno.Timer1, "timeout");
+            QMetaObject::invokeMethod(w(okno).Timer1, "timeout");
         }
     }
-    okno.Pauza1->trigger();
+    w(okno).Pauza1->trigger();
     QCoreApplication::processEvents();
 
-    const Fala swieza =
-        testy::ustawiona(okno.suwakz->value(), okno.suwakp->value(), okno.suwaklambda->value(),
-                         okno.suwakamp->value(), static_cast<int>(takty));
+    const Fala swieza = testy::ustawiona(w(okno).suwakz->value(), w(okno).suwakp->value(),
+                                         w(okno).suwaklambda->value(), w(okno).suwakamp->value(),
+                                         static_cast<int>(takty));
     Plotno plotno(szerokoscObrazu, wysokoscObrazu);
     rysujKlatke(swieza.scena(), plotno);
     EXPECT_GT(takty, 0);
     EXPECT_TRUE(okno.scena() == swieza.scena()) << takty << " ticks";
     EXPECT_EQ(okno.obraz(), kopiaQt(plotno.obraz()));
-    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32),
               kopiaQt(plotno.obraz()));
 }
 
@@ -98,12 +100,12 @@ TEST(Burza, TwentyThousandInputsLeaveTheWindowAsAFreshStartWouldBe)
 TEST(Dialogi, FiftyOpeningsOfEachCloseCleanly)
 {
     TForm1 okno;
-    okno.Timer1->stop();
-    for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
+    w(okno).Timer1->stop();
+    for (QAction *pozycja : {w(okno).Opisprogramu, w(okno).Oprogramie2}) {
         for (int i = 0; i < 50; ++i) {
             zamknijGdyOtwarty(&okno);
             pozycja->trigger();
-            ASSERT_TRUE(okno.form2.isNull() && okno.form3.isNull());
+            ASSERT_TRUE(w(okno).form2.isNull() && w(okno).form3.isNull());
         }
     }
     QCoreApplication::processEvents();

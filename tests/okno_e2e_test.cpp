@@ -1,5 +1,6 @@
 // The real program in a real X server, used the way a person uses it.
 
+#include "dostep_okna.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -127,7 +128,7 @@ protected:
     {
         ASSERT_TRUE(pulpit.dziala()) << "Xvfb did not start";
         // The same window offscreen tells where its menu entries and picture lie.
-        wzor.Timer1->stop();
+        w(wzor).Timer1->stop();
         pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
         ASSERT_TRUE(program.waitForStarted(10000));
         const auto id = pulpit.czekajNaOkno(QStringLiteral("Orvensa"));
@@ -176,7 +177,7 @@ protected:
     // below the menu bar, whose height depends on the display's fonts.
     QPoint poczatekObrazu(const QImage &zrzut) const
     {
-        const QPoint rys1 = wzor.rys1->mapTo(&wzor, QPoint(0, 0));
+        const QPoint rys1 = w(wzor).rys1->mapTo(&wzor, QPoint(0, 0));
         const auto szary = [&](int x, int y) {
             return zrzut.pixel(ramka.x() + x, ramka.y() + y) == qRgb(128, 128, 128);
         };
@@ -193,13 +194,13 @@ protected:
     // behind it and how it closes.
     void sprawdzDialog(QAction *pozycja, const QString &tytul, QPoint ok, const QString &zrzut)
     {
-        kliknij(wzor.Pomoc1->menuAction());
+        kliknij(w(wzor).Pomoc1->menuAction());
         ASSERT_TRUE(Pulpit::czekaj([&] { return !menu(pulpit, okno).empty(); }))
             << "Pomoc did not open";
         const QMenuBar *pasek = wzor.menuBar();
         const QPoint rozwiniecie =
-            pasek->mapTo(&wzor, pasek->actionGeometry(wzor.Pomoc1->menuAction()).bottomLeft());
-        pulpit.kliknij(okno, rozwiniecie + wzor.Pomoc1->actionGeometry(pozycja).center());
+            pasek->mapTo(&wzor, pasek->actionGeometry(w(wzor).Pomoc1->menuAction()).bottomLeft());
+        pulpit.kliknij(okno, rozwiniecie + w(wzor).Pomoc1->actionGeometry(pozycja).center());
         const auto dialog = pulpit.czekajNaOkno(tytul);
         ASSERT_TRUE(dialog) << tytul.toStdString() << " did not open";
         const auto miejsce = pulpit.polozenie(*dialog);
@@ -208,7 +209,7 @@ protected:
         const QImage przed = obrazSceny();
         EXPECT_TRUE(zmienia(widok, przed)) << "the wave stood still behind the dialog";
         // The main window takes no input meanwhile: "Pauza" does not stop it.
-        kliknij(wzor.Pauza1);
+        kliknij(w(wzor).Pauza1);
         EXPECT_TRUE(zmienia(widok, obrazSceny(), 2))
             << "the main window took a click behind the dialog";
 
@@ -219,7 +220,7 @@ protected:
         EXPECT_EQ(program.state(), QProcess::Running);
 
         // Afterwards the main window answers again.
-        kliknij(wzor.Pauza1);
+        kliknij(w(wzor).Pauza1);
         EXPECT_TRUE(stoi(widok, nieruchomyObraz()));
     }
 
@@ -241,7 +242,7 @@ TEST_F(Program, TheWindowAppearsCentredWithTheDefaultFrame)
 {
     EXPECT_EQ(ramka.size(), wzor.size());
     EXPECT_LE((ramka.center() - QRect(0, 0, 1024, 768).center()).manhattanLength(), 1);
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const auto t = takt(nieruchomyObraz(QStringLiteral("okno")));
     ASSERT_TRUE(t) << "the picture is not the default scene at any tick";
     EXPECT_LT(*t, 1000);
@@ -249,7 +250,7 @@ TEST_F(Program, TheWindowAppearsCentredWithTheDefaultFrame)
 
 TEST_F(Program, ArrowKeysOnTheFocusedSliderChangeThePicture)
 {
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const auto t = takt(nieruchomyObraz());
     ASSERT_TRUE(t);
     pulpit.nacisnij(okno, QStringLiteral("Right"));
@@ -263,15 +264,15 @@ TEST_F(Program, ArrowKeysOnTheFocusedSliderChangeThePicture)
 
 TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
 {
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const QImage zatrzymany = nieruchomyObraz();
     EXPECT_TRUE(stoi(widok, zatrzymany));
     const auto t = takt(zatrzymany);
     ASSERT_TRUE(t);
 
-    kliknij(wzor.Start1);
+    kliknij(w(wzor).Start1);
     EXPECT_TRUE(zmienia(widok, zatrzymany, 2)) << "Start did not set the wave going";
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const auto pozniej = takt(nieruchomyObraz(), {}, *t + 1);
     ASSERT_TRUE(pozniej) << "the wave did not move on from tick " << *t;
 }
@@ -279,23 +280,23 @@ TEST_F(Program, PauseFreezesThePictureAndStartMovesItOn)
 TEST_F(Program, TheDescriptionOpensOverTheMovingWaveAndOkClosesIt)
 {
     const Tform3 opis(nullptr);
-    sprawdzDialog(wzor.Opisprogramu, QStringLiteral("Opis programu"),
+    sprawdzDialog(w(wzor).Opisprogramu, QStringLiteral("Opis programu"),
                   opis.OKButton->geometry().center(), QStringLiteral("opis"));
 }
 
 TEST_F(Program, TheAboutBoxOpensOverTheMovingWaveAndOkClosesIt)
 {
     const Tform2 o(nullptr);
-    sprawdzDialog(wzor.Oprogramie2, QStringLiteral("O programie"), o.OKButton->geometry().center(),
-                  QStringLiteral("oprogramie"));
+    sprawdzDialog(w(wzor).Oprogramie2, QStringLiteral("O programie"),
+                  o.OKButton->geometry().center(), QStringLiteral("oprogramie"));
 }
 
 TEST_F(Program, DraggingThePictureTurnsTheSceneAPixelADegree)
 {
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const auto t = takt(nieruchomyObraz());
     ASSERT_TRUE(t);
-    const QPoint obraz = wzor.rys1->mapTo(&wzor, QPoint(0, 0));
+    const QPoint obraz = w(wzor).rys1->mapTo(&wzor, QPoint(0, 0));
     const auto przeciagnij = [&](QPoint od, QPoint krok) {
         const auto w = QString::number(okno);
         const QPoint a = obraz + od;
@@ -360,8 +361,9 @@ TEST_F(Program, F11ShowsThePictureAloneAndEscapeGivesTheWindowBack)
 // right-click again at the same spot open it every time.
 TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
 {
-    const QPoint srodek = ramka.topLeft() + wzor.rys1->mapTo(&wzor, wzor.rys1->rect().center());
-    const QSize rozmiar = wzor.PopupMenu1->sizeHint();
+    const QPoint srodek =
+        ramka.topLeft() + w(wzor).rys1->mapTo(&wzor, w(wzor).rys1->rect().center());
+    const QSize rozmiar = w(wzor).PopupMenu1->sizeHint();
     const auto otwarte = [&] {
         std::vector<QRect> m;
         Pulpit::czekaj([&] { return !(m = menu(pulpit, okno)).empty(); });
@@ -379,7 +381,7 @@ TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
         pulpit.xdotool({"key", "Escape"});
         EXPECT_TRUE(zamkniete()) << klawisz;
     }
-    const QPoint naObrazie = wzor.rys1->mapTo(&wzor, QPoint(100, 120));
+    const QPoint naObrazie = w(wzor).rys1->mapTo(&wzor, QPoint(100, 120));
     for (int i = 0; i < 4; ++i) {
         pulpit.xdotool({"mousemove", "--window", QString::number(okno),
                         QString::number(naObrazie.x()), QString::number(naObrazie.y()), "click",
@@ -484,7 +486,7 @@ TEST(Ustawienia, NoSettingsFileIsLeftWhateverEndsTheProgram)
 
 TEST_F(Program, KoniecEndsTheProgramWithOne)
 {
-    kliknij(wzor.Koniec1);
+    kliknij(w(wzor).Koniec1);
     EXPECT_EQ(zakonczenie(), 1) << program.readAllStandardError().toStdString();
 }
 
@@ -530,7 +532,7 @@ TEST(MalyEkran, TheWindowStaysReachableAndStartCanBeClicked)
     Pulpit pulpit(QSize(640, 480));
     ASSERT_TRUE(pulpit.dziala());
     TForm1 wzor;
-    wzor.Timer1->stop();
+    w(wzor).Timer1->stop();
     QProcess program;
     pulpit.uruchom(program, QStringLiteral(ORVENSA_BIN));
     ASSERT_TRUE(program.waitForStarted(10000));
@@ -551,10 +553,10 @@ TEST(MalyEkran, TheWindowStaysReachableAndStartCanBeClicked)
         return pulpit.zrzut().copy(QRect(ramka->topLeft(), QSize(560, 300)) &
                                    QRect(0, 0, 640, 480));
     };
-    kliknij(wzor.Pauza1);
+    kliknij(w(wzor).Pauza1);
     const QImage zatrzymany = nieruchomy(obraz);
     EXPECT_TRUE(stoi(obraz, zatrzymany)) << "Pauza did not stop the wave";
-    kliknij(wzor.Start1);
+    kliknij(w(wzor).Start1);
     EXPECT_TRUE(zmienia(obraz, zatrzymany)) << "Start did not set it going again";
     program.kill();
     program.waitForFinished(5000);

@@ -1,6 +1,7 @@
 // In front of a class: the window-wide keys, slow motion, stepping both ways,
 // starting over, exports drawn larger, and the picture alone on the screen.
 
+#include "dostep_okna.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -40,11 +41,11 @@ class WPrezentacji : public ::testing::Test
 protected:
     void SetUp() override
     {
-        okno.Pauza1->trigger();
+        w(okno).Pauza1->trigger();
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     }
-    void TearDown() override { okno.Pelnyekran1->setChecked(false); }
+    void TearDown() override { w(okno).Pelnyekran1->setChecked(false); }
 
     // Whether the call opens a modal window of this kind, which is closed again.
     template <typename Okno> bool otwarte(const std::function<void()> &wywolanie)
@@ -98,65 +99,65 @@ TEST_F(WPrezentacji, NoShortcutTakesASlidersKey)
     }
     EXPECT_GE(skrotow, 10);
     // And they still move it, the modifiers too.
-    okno.suwakz->setFocus();
-    QTest::keyClick(okno.suwakz, Qt::Key_Right);
-    QTest::keyClick(okno.suwakz, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(okno.suwakz->value(), 690);
-    QTest::keyClick(okno.suwakz, Qt::Key_Home, Qt::ShiftModifier);
-    EXPECT_EQ(okno.suwakz->value(), 330);
+    w(okno).suwakz->setFocus();
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Right);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w(okno).suwakz->value(), 690);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(w(okno).suwakz->value(), 330);
 }
 
 TEST_F(WPrezentacji, KeysStartPauseStepBackStartOverCopyAndClose)
 {
-    okno.suwakz->setFocus();
-    QTest::keyClick(okno.suwakz, Qt::Key_Space);
-    EXPECT_TRUE(okno.Timer1->isActive());
-    EXPECT_FALSE(okno.Nastepnaklatka1->isEnabled());
-    QTest::keyClick(okno.suwakz, Qt::Key_Space);
-    EXPECT_FALSE(okno.Timer1->isActive());
+    w(okno).suwakz->setFocus();
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Space);
+    EXPECT_TRUE(w(okno).Timer1->isActive());
+    EXPECT_FALSE(w(okno).Nastepnaklatka1->isEnabled());
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Space);
+    EXPECT_FALSE(w(okno).Timer1->isActive());
 
     // Three steps on, then back to each frame in turn, to the bit.
     std::vector<QImage> klatki{okno.obraz()};
     std::vector<double> czasy{okno.scena().czas};
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(okno.suwakz, Qt::Key_Period);
+        QTest::keyClick(w(okno).suwakz, Qt::Key_Period);
         klatki.push_back(okno.obraz());
         czasy.push_back(okno.scena().czas);
     }
     EXPECT_NE(klatki[3], klatki[0]);
     for (int i = 2; i >= 0; --i) {
-        ASSERT_TRUE(okno.Poprzedniaklatka1->isEnabled()) << i;
-        QTest::keyClick(okno.suwakz, Qt::Key_Comma);
+        ASSERT_TRUE(w(okno).Poprzedniaklatka1->isEnabled()) << i;
+        QTest::keyClick(w(okno).suwakz, Qt::Key_Comma);
         EXPECT_EQ(okno.obraz(), klatki[static_cast<std::size_t>(i)]) << i;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(okno.scena().czas),
                   std::bit_cast<std::uint64_t>(czasy[static_cast<std::size_t>(i)]));
     }
     // Back past the last start there is nothing: the entry is off.
-    EXPECT_EQ(okno.Poprzedniaklatka1->isEnabled(), okno.fala().moznaCofnac());
+    EXPECT_EQ(w(okno).Poprzedniaklatka1->isEnabled(), okno.fala().moznaCofnac());
 
-    okno.suwaklambda->setValue(300);
-    QTest::keyClick(okno.suwakz, Qt::Key_Period);
-    QTest::keyClick(okno.suwakz, Qt::Key_0);
+    w(okno).suwaklambda->setValue(300);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Period);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_0);
     EXPECT_EQ(okno.scena().czas, 0.0);
-    EXPECT_EQ(okno.suwaklambda->value(), 300);
+    EXPECT_EQ(w(okno).suwaklambda->value(), 300);
     EXPECT_TRUE(okno.scena() == Fala({330, 45, 300, 100}).scena());
-    EXPECT_FALSE(okno.Poprzedniaklatka1->isEnabled());
+    EXPECT_FALSE(w(okno).Poprzedniaklatka1->isEnabled());
 
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(okno.suwakz, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               okno.obraz());
 
-    EXPECT_TRUE(otwarte<Tform3>([&] { QTest::keyClick(okno.suwakz, Qt::Key_F1); }));
+    EXPECT_TRUE(otwarte<Tform3>([&] { QTest::keyClick(w(okno).suwakz, Qt::Key_F1); }));
     EXPECT_TRUE(otwarte<QFileDialog>(
-        [&] { QTest::keyClick(okno.suwakz, Qt::Key_S, Qt::ControlModifier); }));
+        [&] { QTest::keyClick(w(okno).suwakz, Qt::Key_S, Qt::ControlModifier); }));
 
     // Once the window has the keyboard again, Ctrl+Q ends the loop with 0.
     okno.activateWindow();
     QTimer zamknij;
     QObject::connect(&zamknij, &QTimer::timeout, &okno, [&] {
         if (QApplication::activeWindow() == &okno) {
-            QTest::keyClick(okno.suwakz, Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(w(okno).suwakz, Qt::Key_Q, Qt::ControlModifier);
         }
     });
     zamknij.start(20);
@@ -168,17 +169,17 @@ TEST_F(WPrezentacji, KeysStartPauseStepBackStartOverCopyAndClose)
 TEST_F(WPrezentacji, TheTempoChangesOnlyTheWallClock)
 {
     const std::pair<QAction *, int> tempa[] = {
-        {okno.Powoli1, 160}, {okno.Wolniej1, 80}, {okno.Normalne1, 40}};
+        {w(okno).Powoli1, 160}, {w(okno).Wolniej1, 80}, {w(okno).Normalne1, 40}};
     for (const auto &[tempo, ms] : tempa) {
         tempo->trigger();
         EXPECT_TRUE(tempo->isChecked());
-        EXPECT_EQ(okno.Timer1->interval(), ms);
+        EXPECT_EQ(w(okno).Timer1->interval(), ms);
         EXPECT_EQ(okno.fala().interwal(), static_cast<std::uint32_t>(ms));
     }
-    EXPECT_FALSE(okno.Powoli1->isChecked());
-    okno.Powoli1->trigger();
-    okno.Start1->trigger();
-    EXPECT_EQ(okno.Timer1->interval(), 160);
+    EXPECT_FALSE(w(okno).Powoli1->isChecked());
+    w(okno).Powoli1->trigger();
+    w(okno).Start1->trigger();
+    EXPECT_EQ(w(okno).Timer1->interval(), 160);
     const double czas = okno.scena().czas;
     okno.Timer1Timer();
     EXPECT_DOUBLE_EQ(okno.scena().czas - czas, 0.08);
@@ -187,20 +188,20 @@ TEST_F(WPrezentacji, TheTempoChangesOnlyTheWallClock)
 // Above x1 the copy and the file are the frame tool's finer drawing, exactly.
 TEST_F(WPrezentacji, ExportsAreDrawnFinerAtTheChosenSize)
 {
-    okno.suwakz->setValue(400);
-    okno.suwakamp->setValue(130);
+    w(okno).suwakz->setValue(400);
+    w(okno).suwakamp->setValue(130);
     for (int i = 0; i < 5; ++i) {
-        okno.Nastepnaklatka1->trigger();
+        w(okno).Nastepnaklatka1->trigger();
     }
     const QStringList ustawienia = {"@", "400", "45", "200", "130", "5"};
     const std::pair<QAction *, int> rozmiary[] = {
-        {okno.Rozmiar2, 2}, {okno.Rozmiar3, 3}, {okno.Rozmiar1, 1}};
+        {w(okno).Rozmiar2, 2}, {w(okno).Rozmiar3, 3}, {w(okno).Rozmiar1, 1}};
     for (const auto &[akcja, k] : rozmiary) {
         akcja->trigger();
         EXPECT_TRUE(akcja->isChecked());
         const QImage wzor = narzedzie(QStringList{"--skala", QString::number(k)} + ustawienia);
         ASSERT_EQ(wzor.size(), QSize(560 * k, 440 * k));
-        okno.Kopiujobraz1->trigger();
+        w(okno).Kopiujobraz1->trigger();
         EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), wzor)
             << k;
         QTemporaryDir katalog;
@@ -226,7 +227,7 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
         });
         akcja->trigger();
     };
-    zapiszJako(okno.Zapiszobraz1, QStringLiteral("fala"));
+    zapiszJako(w(okno).Zapiszobraz1, QStringLiteral("fala"));
     EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("fala.png"))));
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("fala"))));
 
@@ -250,7 +251,7 @@ class NaEkranie : public WPrezentacji
 protected:
     Prezentacja *wejdz()
     {
-        QTest::keyClick(okno.suwakz, Qt::Key_F11);
+        QTest::keyClick(w(okno).suwakz, Qt::Key_F11);
         Prezentacja *p = okno.prezentacja();
         EXPECT_NE(p, nullptr);
         if (p) {
@@ -262,11 +263,11 @@ protected:
 
 TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
 {
-    okno.suwakp->setFocus();
+    w(okno).suwakp->setFocus();
     const QRect geometria = okno.geometry();
     Prezentacja *p = wejdz();
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(okno.Pelnyekran1->isChecked());
+    EXPECT_TRUE(w(okno).Pelnyekran1->isChecked());
     EXPECT_EQ(p->geometry(), okno.screen()->geometry());
     // As large as the screen lets it be, its proportions kept, centred.
     const QRectF obszar = p->obszarObrazu();
@@ -278,20 +279,20 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
 
     // The focused slider keeps its keys; the caption names the change.
     QTest::keyClick(p, Qt::Key_Left);
-    EXPECT_EQ(okno.suwakp->value(), 44);
+    EXPECT_EQ(w(okno).suwakp->value(), 44);
     EXPECT_EQ(okno.scena().katp, 44);
     EXPECT_TRUE(p->podpis()->isVisible());
     EXPECT_EQ(p->podpis()->text(), QStringLiteral("Perspektywa: 44"));
     QTest::keyClick(p, Qt::Key_Space);
-    EXPECT_TRUE(okno.Timer1->isActive());
+    EXPECT_TRUE(w(okno).Timer1->isActive());
     QTest::keyClick(p, Qt::Key_Space);
-    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_FALSE(w(okno).Timer1->isActive());
     // So do the drag and the picture's menu.
     const QPoint srodek = p->obszarObrazu().center().toPoint();
     QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, srodek);
     QTest::mouseMove(p, srodek + QPoint(7, 0));
     QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, srodek + QPoint(7, 0));
-    EXPECT_EQ(okno.suwakz->value(), 337);
+    EXPECT_EQ(w(okno).suwakz->value(), 337);
     QPointer<QWidget> menu;
     QTimer::singleShot(0, &okno, [&] {
         menu = QApplication::activePopupWidget();
@@ -300,7 +301,7 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
         }
     });
     QTest::keyClick(p, Qt::Key_Menu);
-    EXPECT_EQ(menu, okno.PopupMenu1);
+    EXPECT_EQ(menu, w(okno).PopupMenu1);
 
     // The caption's own clock, read and fired here: waiting two seconds of wall
     // time for it would depend on how busy the machine is.
@@ -317,9 +318,9 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
     p->activateWindow();
     QTest::keyClick(p, Qt::Key_Escape);
     EXPECT_EQ(okno.prezentacja(), nullptr);
-    EXPECT_FALSE(okno.Pelnyekran1->isChecked());
+    EXPECT_FALSE(w(okno).Pelnyekran1->isChecked());
     EXPECT_EQ(okno.geometry(), geometria);
-    EXPECT_EQ(okno.focusWidget(), okno.suwakp);
+    EXPECT_EQ(okno.focusWidget(), w(okno).suwakp);
 }
 
 // Closed in any way, the picture leaves the window as Escape does: the entry
@@ -331,7 +332,7 @@ TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
         {"F11", [](Prezentacja *p) { QTest::keyClick(p, Qt::Key_F11); }},
         {"the window manager's close", [](Prezentacja *p) { p->close(); }},
     };
-    okno.suwakp->setFocus();
+    w(okno).suwakp->setFocus();
     const QRect geometria = okno.geometry();
     for (const auto &[nazwa, zamknij] : sposoby) {
         SCOPED_TRACE(nazwa);
@@ -342,14 +343,14 @@ TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
         zamknij(p);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(okno.prezentacja(), nullptr);
-        EXPECT_FALSE(okno.Pelnyekran1->isChecked());
+        EXPECT_FALSE(w(okno).Pelnyekran1->isChecked());
         EXPECT_EQ(okno.geometry(), geometria);
-        EXPECT_EQ(okno.focusWidget(), okno.suwakp);
+        EXPECT_EQ(okno.focusWidget(), w(okno).suwakp);
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     Prezentacja *p = wejdz();
     ASSERT_NE(p, nullptr) << "one F11 after the last close";
-    EXPECT_TRUE(okno.Pelnyekran1->isChecked());
+    EXPECT_TRUE(w(okno).Pelnyekran1->isChecked());
 }
 
 // Drawn again at the screen's size: the frame's border is k device pixels wide

@@ -2,6 +2,7 @@
 // picture on screen is the frame the raster draws at that scale, the pixels an
 // export at that scale holds, and at scale 1 exactly the canvas's frame.
 
+#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -22,10 +23,10 @@ namespace {
 TEST(Skala, ThePictureIsTheFrameDrawnAtTheScreensResolution)
 {
     TForm1 okno;
-    okno.Timer1->stop();
-    okno.suwakz->setValue(400);
-    const qreal skala = okno.rys1->devicePixelRatioF();
-    const QImage na_ekranie = okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w(okno).Timer1->stop();
+    w(okno).suwakz->setValue(400);
+    const qreal skala = w(okno).rys1->devicePixelRatioF();
+    const QImage na_ekranie = w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(na_ekranie.size(), QSize(static_cast<int>(std::lround(560 * skala)),
                                        static_cast<int>(std::lround(440 * skala))))
         << "scale " << skala;

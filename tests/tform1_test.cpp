@@ -1,5 +1,6 @@
 // The main window offscreen: its controls, its event chains and its clock.
 
+#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         // Ticks would add stages of their own while a chain is observed.
-        okno.Timer1->stop();
+        w(okno).Timer1->stop();
     }
 
     // The frames an input made due; which stages ran is the wave's own rule.
@@ -81,15 +82,15 @@ TEST_F(Okno, WindowIsFixedCentredAndCaptioned)
 TEST(PasekMenu, F10AndAltEnterItAndTheSelectedEntryShows)
 {
     TForm1 okno;
-    okno.Timer1->stop();
+    w(okno).Timer1->stop();
     okno.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     QMenuBar *pasek = okno.menuBar();
     const auto obrazWpisu = [&](QAction *wpis) {
         return pasek->grab(pasek->actionGeometry(wpis)).toImage();
     };
-    const QImage zwykly = obrazWpisu(okno.Start1);
-    const QImage zwyklaPauza = obrazWpisu(okno.Pauza1);
+    const QImage zwykly = obrazWpisu(w(okno).Start1);
+    const QImage zwyklaPauza = obrazWpisu(w(okno).Pauza1);
     const std::function<void()> wejscia[] = {
         [&] { QTest::keyClick(&okno, Qt::Key_F10); },
         [&] {
@@ -100,17 +101,17 @@ TEST(PasekMenu, F10AndAltEnterItAndTheSelectedEntryShows)
     for (const auto &wejdz : wejscia) {
         wejdz();
         EXPECT_TRUE(pasek->hasFocus());
-        EXPECT_EQ(pasek->activeAction(), okno.Start1);
-        EXPECT_NE(obrazWpisu(okno.Start1), zwykly) << "the selected entry does not show";
+        EXPECT_EQ(pasek->activeAction(), w(okno).Start1);
+        EXPECT_NE(obrazWpisu(w(okno).Start1), zwykly) << "the selected entry does not show";
         QTest::keyClick(pasek, Qt::Key_Right);
-        EXPECT_EQ(pasek->activeAction(), okno.Pauza1);
-        EXPECT_EQ(obrazWpisu(okno.Start1), zwykly);
+        EXPECT_EQ(pasek->activeAction(), w(okno).Pauza1);
+        EXPECT_EQ(obrazWpisu(w(okno).Start1), zwykly);
         QTest::keyClick(pasek, Qt::Key_Escape);
         EXPECT_FALSE(pasek->hasFocus());
-        EXPECT_EQ(obrazWpisu(okno.Pauza1), zwyklaPauza);
+        EXPECT_EQ(obrazWpisu(w(okno).Pauza1), zwyklaPauza);
     }
     // The commands on the bar still run only when chosen: the clock stayed off.
-    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_FALSE(w(okno).Timer1->isActive());
 }
 
 // Centred where the window fits; on a smaller screen its top-left corner at the
@@ -143,17 +144,17 @@ TEST_F(Okno, ControlsStandWhereTheLayoutPutsThem)
         QRect polozenie;
         QString tekst;
     } kontrolki[] = {
-        {okno.rys1, {1, 1, 560, 440}, {}},
-        {okno.StaticText1, {606, 114, 68, 17}, QStringLiteral("Długość fali λ")},
-        {okno.suwaklambda, {574, 131, 128, 17}, {}},
-        {okno.StaticText5, {616, 180, 51, 17}, QStringLiteral("Amplituda")},
-        {okno.suwakamp, {574, 200, 128, 17}, {}},
-        {okno.StaticText3, {567, 287, 99, 17}, QStringLiteral("Kierunek obserwacji")},
-        {okno.Bevel1, {566, 304, 144, 129}, {}},
-        {okno.StaticText2, {606, 324, 66, 17}, QStringLiteral("Perspektywa")},
-        {okno.suwakp, {572, 344, 131, 17}, {}},
-        {okno.StaticText4, {590, 384, 91, 17}, QStringLiteral("Obrót wokół osi 'z'")},
-        {okno.suwakz, {572, 404, 131, 17}, {}},
+        {w(okno).rys1, {1, 1, 560, 440}, {}},
+        {w(okno).StaticText1, {606, 114, 68, 17}, QStringLiteral("Długość fali λ")},
+        {w(okno).suwaklambda, {574, 131, 128, 17}, {}},
+        {w(okno).StaticText5, {616, 180, 51, 17}, QStringLiteral("Amplituda")},
+        {w(okno).suwakamp, {574, 200, 128, 17}, {}},
+        {w(okno).StaticText3, {567, 287, 99, 17}, QStringLiteral("Kierunek obserwacji")},
+        {w(okno).Bevel1, {566, 304, 144, 129}, {}},
+        {w(okno).StaticText2, {606, 324, 66, 17}, QStringLiteral("Perspektywa")},
+        {w(okno).suwakp, {572, 344, 131, 17}, {}},
+        {w(okno).StaticText4, {590, 384, 91, 17}, QStringLiteral("Obrót wokół osi 'z'")},
+        {w(okno).suwakz, {572, 404, 131, 17}, {}},
     };
     for (const auto &k : kontrolki) {
         SCOPED_TRACE(k.kontrolka->objectName().toStdString());
@@ -166,8 +167,8 @@ TEST_F(Okno, ControlsStandWhereTheLayoutPutsThem)
             EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width() + 6);
         }
     }
-    EXPECT_EQ(okno.Bevel1->frameShape(), QFrame::Panel);
-    EXPECT_EQ(okno.Bevel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(w(okno).Bevel1->frameShape(), QFrame::Panel);
+    EXPECT_EQ(w(okno).Bevel1->frameShadow(), QFrame::Sunken);
 }
 
 TEST_F(Okno, SlidersHaveTheirRangesAndStepsOfOne)
@@ -176,10 +177,10 @@ TEST_F(Okno, SlidersHaveTheirRangesAndStepsOfOne)
     {
         Suwak *suwak;
         int min, max, pozycja;
-    } suwaki[] = {{okno.suwakz, 330, 690, 330},
-                  {okno.suwakp, 0, 90, 45},
-                  {okno.suwaklambda, 200, 450, 200},
-                  {okno.suwakamp, 100, 150, 100}};
+    } suwaki[] = {{w(okno).suwakz, 330, 690, 330},
+                  {w(okno).suwakp, 0, 90, 45},
+                  {w(okno).suwaklambda, 200, 450, 200},
+                  {w(okno).suwakamp, 100, 150, 100}};
     for (const auto &s : suwaki) {
         SCOPED_TRACE(s.suwak->objectName().toStdString());
         EXPECT_EQ(s.suwak->orientation(), Qt::Horizontal);
@@ -190,16 +191,16 @@ TEST_F(Okno, SlidersHaveTheirRangesAndStepsOfOne)
         EXPECT_EQ(s.suwak->pageStep(), 1);
     }
     const Scena &sc = okno.scena();
-    EXPECT_EQ(sc.katz, okno.suwakz->value());
-    EXPECT_EQ(sc.katp, okno.suwakp->value());
-    EXPECT_EQ(sc.lambda, okno.suwaklambda->value());
-    EXPECT_EQ(sc.amp, okno.suwakamp->value());
+    EXPECT_EQ(sc.katz, w(okno).suwakz->value());
+    EXPECT_EQ(sc.katp, w(okno).suwakp->value());
+    EXPECT_EQ(sc.lambda, w(okno).suwaklambda->value());
+    EXPECT_EQ(sc.amp, w(okno).suwakamp->value());
 }
 
 TEST_F(Okno, OnlyTheSlidersTakeFocusInTheirTabOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
-    EXPECT_EQ(QApplication::focusWidget(), okno.suwakz);
+    EXPECT_EQ(QApplication::focusWidget(), w(okno).suwakz);
     for (QWidget *w : okno.findChildren<QWidget *>()) {
         if (qobject_cast<Suwak *>(w)) {
             EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
@@ -208,12 +209,13 @@ TEST_F(Okno, OnlyTheSlidersTakeFocusInTheirTabOrder)
         }
     }
     // The focused slider looks focused.
-    const QImage zFokusem = okno.suwakz->grab().toImage();
-    okno.suwakp->setFocus();
-    EXPECT_NE(okno.suwakz->grab().toImage(), zFokusem);
-    okno.suwakz->setFocus();
+    const QImage zFokusem = w(okno).suwakz->grab().toImage();
+    w(okno).suwakp->setFocus();
+    EXPECT_NE(w(okno).suwakz->grab().toImage(), zFokusem);
+    w(okno).suwakz->setFocus();
 
-    const QWidget *kolejne[] = {okno.suwakp, okno.suwaklambda, okno.suwakamp, okno.suwakz};
+    const QWidget *kolejne[] = {w(okno).suwakp, w(okno).suwaklambda, w(okno).suwakamp,
+                                w(okno).suwakz};
     for (const QWidget *oczekiwany : kolejne) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), oczekiwany);
@@ -224,24 +226,24 @@ TEST_F(Okno, MenuBarHoldsThreeCommandsAndTheHelpMenu)
 {
     const QList<QAction *> pasek = okno.menuBar()->actions();
     ASSERT_EQ(pasek.size(), 4);
-    EXPECT_EQ(pasek[0], okno.Start1);
-    EXPECT_EQ(pasek[1], okno.Pauza1);
-    EXPECT_EQ(pasek[2], okno.Koniec1);
-    EXPECT_EQ(pasek[3], okno.Pomoc1->menuAction());
+    EXPECT_EQ(pasek[0], w(okno).Start1);
+    EXPECT_EQ(pasek[1], w(okno).Pauza1);
+    EXPECT_EQ(pasek[2], w(okno).Koniec1);
+    EXPECT_EQ(pasek[3], w(okno).Pomoc1->menuAction());
     const QStringList napisy{"Start", "Pauza", "Koniec", "Pomoc"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(pasek[i]->text(), napisy[i]);
     }
-    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1}) {
+    for (QAction *a : {w(okno).Start1, w(okno).Pauza1, w(okno).Koniec1}) {
         EXPECT_EQ(a->menu(), nullptr);
     }
-    ASSERT_EQ(okno.Pomoc1->actions().size(), 2);
-    EXPECT_EQ(okno.Pomoc1->actions()[0], okno.Opisprogramu);
-    EXPECT_EQ(okno.Pomoc1->actions()[1], okno.Oprogramie2);
-    EXPECT_EQ(okno.Opisprogramu->text(), QStringLiteral("Opis programu"));
-    EXPECT_EQ(okno.Oprogramie2->text(), QStringLiteral("O programie"));
-    for (QAction *a : {okno.Start1, okno.Pauza1, okno.Koniec1, okno.Opisprogramu, okno.Oprogramie2,
-                       okno.Pomoc1->menuAction()}) {
+    ASSERT_EQ(w(okno).Pomoc1->actions().size(), 2);
+    EXPECT_EQ(w(okno).Pomoc1->actions()[0], w(okno).Opisprogramu);
+    EXPECT_EQ(w(okno).Pomoc1->actions()[1], w(okno).Oprogramie2);
+    EXPECT_EQ(w(okno).Opisprogramu->text(), QStringLiteral("Opis programu"));
+    EXPECT_EQ(w(okno).Oprogramie2->text(), QStringLiteral("O programie"));
+    for (QAction *a : {w(okno).Start1, w(okno).Pauza1, w(okno).Koniec1, w(okno).Opisprogramu,
+                       w(okno).Oprogramie2, w(okno).Pomoc1->menuAction()}) {
         EXPECT_TRUE(a->isEnabled());
         EXPECT_FALSE(a->isCheckable());
         EXPECT_TRUE(a->shortcut().isEmpty());
@@ -259,36 +261,36 @@ TEST_F(Okno, EachInputHandsItsSettingToTheWaveForOneFrame)
         std::function<void()> wejscie;
         std::uint64_t klatek;
     } przypadki[] = {
-        {"amplitude", [&] { QTest::keyClick(okno.suwakamp, Qt::Key_Right); }, 1},
-        {"wavelength", [&] { QTest::keyClick(okno.suwaklambda, Qt::Key_Right); }, 1},
-        {"rotation", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Right); }, 1},
-        {"projection", [&] { QTest::keyClick(okno.suwakp, Qt::Key_Left); }, 1},
+        {"amplitude", [&] { QTest::keyClick(w(okno).suwakamp, Qt::Key_Right); }, 1},
+        {"wavelength", [&] { QTest::keyClick(w(okno).suwaklambda, Qt::Key_Right); }, 1},
+        {"rotation", [&] { QTest::keyClick(w(okno).suwakz, Qt::Key_Right); }, 1},
+        {"projection", [&] { QTest::keyClick(w(okno).suwakp, Qt::Key_Left); }, 1},
         {"tick", [&] { okno.Timer1Timer(); }, 1},
-        {"start", [&] { okno.Start1->trigger(); }, 1},
-        {"pause", [&] { okno.Pauza1->trigger(); }, 0},
+        {"start", [&] { w(okno).Start1->trigger(); }, 1},
+        {"pause", [&] { w(okno).Pauza1->trigger(); }, 0},
         {"help items",
          [&] {
-             for (QAction *pozycja : {okno.Opisprogramu, okno.Oprogramie2}) {
+             for (QAction *pozycja : {w(okno).Opisprogramu, w(okno).Oprogramie2}) {
                  QTimer::singleShot(0, &okno, [] { QApplication::activeModalWidget()->close(); });
                  pozycja->trigger();
              }
          },
          0},
         // Already at their ends: nothing changes, nothing runs.
-        {"rotation at its minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Home); }, 1},
-        {"again at the minimum", [&] { QTest::keyClick(okno.suwakz, Qt::Key_Left); }, 0},
+        {"rotation at its minimum", [&] { QTest::keyClick(w(okno).suwakz, Qt::Key_Home); }, 1},
+        {"again at the minimum", [&] { QTest::keyClick(w(okno).suwakz, Qt::Key_Left); }, 0},
         {"amplitude at its maximum",
          [&] {
-             okno.suwakamp->setValue(150);
-             QTest::keyClick(okno.suwakamp, Qt::Key_End);
+             w(okno).suwakamp->setValue(150);
+             QTest::keyClick(w(okno).suwakamp, Qt::Key_End);
          },
          1},
-        {"a move of four", [&] { okno.suwakp->setValue(okno.suwakp->value() + 4); }, 1},
+        {"a move of four", [&] { w(okno).suwakp->setValue(w(okno).suwakp->value() + 4); }, 1},
     };
     for (const auto &p : przypadki) {
         EXPECT_EQ(klatki(p.wejscie), p.klatek) << p.nazwa;
         EXPECT_EQ(okno.obraz(), narysowana(okno.scena())) << p.nazwa;
-        okno.Timer1->stop();
+        w(okno).Timer1->stop();
     }
     const Scena &s = okno.scena();
     EXPECT_EQ(s.amp, 150);
@@ -301,29 +303,30 @@ TEST_F(Okno, EachInputHandsItsSettingToTheWaveForOneFrame)
 TEST_F(Okno, AClickOnAnArrowAtTheEndRunsNothing)
 {
     QStyleOptionSlider opcje;
-    opcje.initFrom(okno.suwakz);
+    opcje.initFrom(w(okno).suwakz);
     opcje.orientation = Qt::Horizontal;
-    opcje.minimum = okno.suwakz->minimum();
-    opcje.maximum = okno.suwakz->maximum();
-    opcje.sliderPosition = opcje.sliderValue = okno.suwakz->value();
+    opcje.minimum = w(okno).suwakz->minimum();
+    opcje.maximum = w(okno).suwakz->maximum();
+    opcje.sliderPosition = opcje.sliderValue = w(okno).suwakz->value();
     opcje.subControls = QStyle::SC_All;
     const auto strzalka = [&](QStyle::SubControl ktora) {
-        return okno.suwakz->style()
-            ->subControlRect(QStyle::CC_ScrollBar, &opcje, ktora, okno.suwakz)
+        return w(okno)
+            .suwakz->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &opcje, ktora, w(okno).suwakz)
             .center();
     };
     const QPoint lewa = strzalka(QStyle::SC_ScrollBarSubLine);
     const QPoint prawa = strzalka(QStyle::SC_ScrollBarAddLine);
-    EXPECT_EQ(klatki([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, lewa); }), 0u);
-    EXPECT_EQ(okno.suwakz->value(), 330);
-    EXPECT_EQ(klatki([&] { QTest::mouseClick(okno.suwakz, Qt::LeftButton, {}, prawa); }), 1u);
+    EXPECT_EQ(klatki([&] { QTest::mouseClick(w(okno).suwakz, Qt::LeftButton, {}, lewa); }), 0u);
+    EXPECT_EQ(w(okno).suwakz->value(), 330);
+    EXPECT_EQ(klatki([&] { QTest::mouseClick(w(okno).suwakz, Qt::LeftButton, {}, prawa); }), 1u);
     EXPECT_EQ(okno.scena().katz, 331);
-    EXPECT_EQ(okno.suwakz->value(), 331);
+    EXPECT_EQ(w(okno).suwakz->value(), 331);
 }
 
 TEST_F(Okno, KeysAndWheelMoveAFocusedSliderByOne)
 {
-    Suwak *s = okno.suwakp;
+    Suwak *s = w(okno).suwakp;
     const struct
     {
         Qt::Key klawisz;
@@ -364,25 +367,25 @@ TEST_F(Okno, KeysAndWheelMoveAFocusedSliderByOne)
 
 TEST_F(Okno, StartAndPauseSwitchOnlyTheClock)
 {
-    okno.Timer1->start();
+    w(okno).Timer1->start();
     const double czas = okno.scena().czas;
-    EXPECT_EQ(klatki([&] { okno.Pauza1->trigger(); }), 0u);
-    EXPECT_FALSE(okno.Timer1->isActive());
-    EXPECT_EQ(klatki([&] { okno.Pauza1->trigger(); }), 0u);
-    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_EQ(klatki([&] { w(okno).Pauza1->trigger(); }), 0u);
+    EXPECT_FALSE(w(okno).Timer1->isActive());
+    EXPECT_EQ(klatki([&] { w(okno).Pauza1->trigger(); }), 0u);
+    EXPECT_FALSE(w(okno).Timer1->isActive());
 
     const QImage przed = okno.obraz();
-    EXPECT_EQ(klatki([&] { okno.Start1->trigger(); }), 1u);
-    EXPECT_TRUE(okno.Timer1->isActive());
-    EXPECT_EQ(okno.Timer1->interval(), 40);
+    EXPECT_EQ(klatki([&] { w(okno).Start1->trigger(); }), 1u);
+    EXPECT_TRUE(w(okno).Timer1->isActive());
+    EXPECT_EQ(w(okno).Timer1->interval(), 40);
     EXPECT_EQ(okno.scena().czas, czas);
     EXPECT_EQ(okno.obraz(), przed);
 
     // Start while running keeps the running period: the same timer goes on.
-    const int zegar = okno.Timer1->timerId();
-    okno.Start1->trigger();
-    EXPECT_TRUE(okno.Timer1->isActive());
-    EXPECT_EQ(okno.Timer1->timerId(), zegar);
+    const int zegar = w(okno).Timer1->timerId();
+    w(okno).Start1->trigger();
+    EXPECT_TRUE(w(okno).Timer1->isActive());
+    EXPECT_EQ(w(okno).Timer1->timerId(), zegar);
     EXPECT_EQ(okno.scena().czas, czas);
 }
 
@@ -392,9 +395,9 @@ TEST_F(Okno, TicksMoveTheWaveAndPauseKeepsTheTime)
     okno.Timer1Timer();
     EXPECT_EQ(okno.scena().czas, 0.08);
     EXPECT_NE(okno.obraz(), poczatek);
-    okno.Pauza1->trigger();
-    QTest::keyClick(okno.suwakz, Qt::Key_Right);
-    QTest::keyClick(okno.suwakz, Qt::Key_Left);
+    w(okno).Pauza1->trigger();
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Right);
+    QTest::keyClick(w(okno).suwakz, Qt::Key_Left);
     EXPECT_EQ(okno.scena().czas, 0.08);
     for (int t = 1; t < 250; ++t) {
         okno.Timer1Timer();
@@ -406,13 +409,13 @@ TEST_F(Okno, TicksMoveTheWaveAndPauseKeepsTheTime)
 TEST_F(Okno, TheRealTimerTicksThroughTheEventLoop)
 {
     const std::uint64_t klatki = okno.fala().klatki();
-    okno.Timer1->start();
+    w(okno).Timer1->start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return okno.scena().czas > 0.2; }, 30000));
-    okno.Pauza1->trigger();
+    w(okno).Pauza1->trigger();
     const double czas = okno.scena().czas;
     // Stopped, not merely slow: the clock is off, and whatever the loop still
     // holds moves nothing.
-    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_FALSE(w(okno).Timer1->isActive());
     QCoreApplication::processEvents();
     EXPECT_EQ(okno.scena().czas, czas);
     // One frame for each tick, and each drawn.
@@ -422,10 +425,10 @@ TEST_F(Okno, TheRealTimerTicksThroughTheEventLoop)
 
 TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
 {
-    okno.suwakz->setValue(400);
-    okno.suwakp->setValue(20);
-    okno.suwaklambda->setValue(300);
-    okno.suwakamp->setValue(130);
+    w(okno).suwakz->setValue(400);
+    w(okno).suwakp->setValue(20);
+    w(okno).suwaklambda->setValue(300);
+    w(okno).suwakamp->setValue(130);
     for (int t = 0; t < 7; ++t) {
         okno.Timer1Timer();
     }
@@ -437,20 +440,20 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
     ASSERT_EQ(narzedzie.exitCode(), 0);
     EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), okno.obraz());
 
-    ASSERT_EQ(okno.rys1->devicePixelRatioF(), 1.0);
-    EXPECT_EQ(okno.rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), okno.obraz());
+    ASSERT_EQ(w(okno).rys1->devicePixelRatioF(), 1.0);
+    EXPECT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), okno.obraz());
 }
 
 TEST_F(Okno, KoniecEndsTheLoopWithOneAndStopsTheClock)
 {
-    okno.Timer1->start();
+    w(okno).Timer1->start();
     std::uint64_t klatki = 0;
-    QTimer::singleShot(0, okno.Koniec1, [&] {
+    QTimer::singleShot(0, w(okno).Koniec1, [&] {
         klatki = okno.fala().klatki();
-        okno.Koniec1->trigger();
+        w(okno).Koniec1->trigger();
     });
     EXPECT_EQ(QApplication::exec(), 1);
-    EXPECT_FALSE(okno.Timer1->isActive());
+    EXPECT_FALSE(w(okno).Timer1->isActive());
     EXPECT_FALSE(okno.updatesEnabled());
     QCoreApplication::processEvents();
     EXPECT_EQ(okno.fala().klatki(), klatki);

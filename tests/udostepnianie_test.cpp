@@ -1,6 +1,7 @@
 // Keeping and sharing the picture: the picture's menu, copying, saving a frame
 // and a period, stepping a paused wave, and turning the scene by dragging.
 
+#include "dostep_okna.h"
 #include "gif_odczyt.h"
 #include "obrazsceny.h"
 #include "suwak.h"
@@ -35,12 +36,12 @@ class Udostepnianie : public ::testing::Test
 protected:
     void SetUp() override
     {
-        okno.Pauza1->trigger();
+        w(okno).Pauza1->trigger();
         // The keyboard and its shortcuts go to the active window only.
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     }
-    void TearDown() override { okno.PopupMenu1->hide(); }
+    void TearDown() override { w(okno).PopupMenu1->hide(); }
 
     // The menu the call opens, closed again at once; null when none opens.
     QWidget *otwarteMenu(const std::function<void()> &wywolanie)
@@ -85,7 +86,7 @@ protected:
 TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboard)
 {
     QStringList napisy;
-    for (const QAction *a : okno.PopupMenu1->actions()) {
+    for (const QAction *a : w(okno).PopupMenu1->actions()) {
         if (!a->isSeparator()) {
             napisy << a->text();
         }
@@ -94,27 +95,29 @@ TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboa
                                    "Rozmiar zapisu", "Następna klatka", "Poprzednia klatka",
                                    "Od początku", "Tempo", "Pełny ekran"}));
 
-    const QPoint naObrazie = okno.rys1->rect().center();
-    QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie, okno.rys1->mapToGlobal(naObrazie));
-    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.rys1, &prawy); }), okno.PopupMenu1)
+    const QPoint naObrazie = w(okno).rys1->rect().center();
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie,
+                            w(okno).rys1->mapToGlobal(naObrazie));
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(w(okno).rys1, &prawy); }),
+              w(okno).PopupMenu1)
         << "right button on the picture";
 
     for (const auto &[klawisz, modyfikator] :
          {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
-        EXPECT_EQ(otwarteMenu([&] { QTest::keyClick(okno.suwakz, klawisz, modyfikator); }),
-                  okno.PopupMenu1)
+        EXPECT_EQ(otwarteMenu([&] { QTest::keyClick(w(okno).suwakz, klawisz, modyfikator); }),
+                  w(okno).PopupMenu1)
             << "key " << klawisz;
     }
     // The Menu key as X11 hands it to the focused slider: a context menu request.
     QContextMenuEvent klawiszMenu(QContextMenuEvent::Keyboard, QPoint(2, 2),
-                                  okno.suwakz->mapToGlobal(QPoint(2, 2)));
-    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.suwakz, &klawiszMenu); }),
-              okno.PopupMenu1);
+                                  w(okno).suwakz->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(w(okno).suwakz, &klawiszMenu); }),
+              w(okno).PopupMenu1);
 
     // Elsewhere in the window the right button opens nothing of ours.
     QContextMenuEvent obok(QContextMenuEvent::Mouse, QPoint(5, 5),
-                           okno.StaticText3->mapToGlobal(QPoint(5, 5)));
-    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(okno.StaticText3, &obok); }), nullptr);
+                           w(okno).StaticText3->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(otwarteMenu([&] { QApplication::sendEvent(w(okno).StaticText3, &obok); }), nullptr);
 }
 
 TEST_F(Udostepnianie, ASliderKeepsItsOwnMenuOnTheRightButton)
@@ -126,19 +129,19 @@ TEST_F(Udostepnianie, ASliderKeepsItsOwnMenuOnTheRightButton)
             otwarte->close();
         }
     });
-    const QPoint srodek = okno.suwakz->rect().center();
-    QContextMenuEvent prawy(QContextMenuEvent::Mouse, srodek, okno.suwakz->mapToGlobal(srodek));
-    QApplication::sendEvent(okno.suwakz, &prawy);
+    const QPoint srodek = w(okno).suwakz->rect().center();
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, srodek, w(okno).suwakz->mapToGlobal(srodek));
+    QApplication::sendEvent(w(okno).suwakz, &prawy);
     ASSERT_NE(otwarte, nullptr);
-    EXPECT_NE(otwarte, okno.PopupMenu1);
-    EXPECT_FALSE(okno.PopupMenu1->isVisible());
+    EXPECT_NE(otwarte, w(okno).PopupMenu1);
+    EXPECT_FALSE(w(okno).PopupMenu1->isVisible());
 }
 
 TEST_F(Udostepnianie, CopyPutsExactlyTheFrameOnTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
-    okno.suwakz->setValue(500);
-    okno.Kopiujobraz1->trigger();
+    w(okno).suwakz->setValue(500);
+    w(okno).Kopiujobraz1->trigger();
     const QImage schowek = QGuiApplication::clipboard()->image();
     EXPECT_EQ(schowek.size(), QSize(560, 440));
     EXPECT_EQ(schowek.convertToFormat(QImage::Format_RGB32), okno.obraz());
@@ -174,8 +177,8 @@ TEST_F(Udostepnianie, TheAnimationStartsFromTheFrameShownAndLeavesTheWindowAlone
 {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
-    okno.suwakp->setValue(20);
-    okno.Nastepnaklatka1->trigger();
+    w(okno).suwakp->setValue(20);
+    w(okno).Nastepnaklatka1->trigger();
     const Scena przed = okno.scena();
     const QImage obraz = okno.obraz();
     ASSERT_TRUE(okno.zapiszAnimacje(plik));
@@ -205,28 +208,28 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
 
 TEST_F(Udostepnianie, NextFrameStepsOneTickOnlyWhilePaused)
 {
-    ASSERT_TRUE(okno.Nastepnaklatka1->isEnabled());
+    ASSERT_TRUE(w(okno).Nastepnaklatka1->isEnabled());
     Fala oczekiwana = okno.fala();
     oczekiwana.takt();
     const QImage przed = okno.obraz();
-    okno.Nastepnaklatka1->trigger();
+    w(okno).Nastepnaklatka1->trigger();
     EXPECT_TRUE(okno.scena() == oczekiwana.scena());
     EXPECT_EQ(okno.fala().klatki(), oczekiwana.klatki());
     EXPECT_NE(okno.obraz(), przed);
 
-    okno.Start1->trigger();
-    EXPECT_FALSE(okno.Nastepnaklatka1->isEnabled());
-    okno.Timer1->stop();
+    w(okno).Start1->trigger();
+    EXPECT_FALSE(w(okno).Nastepnaklatka1->isEnabled());
+    w(okno).Timer1->stop();
     const double czas = okno.scena().czas;
-    okno.Nastepnaklatka1->trigger();
+    w(okno).Nastepnaklatka1->trigger();
     EXPECT_EQ(okno.scena().czas, czas);
-    okno.Pauza1->trigger();
-    EXPECT_TRUE(okno.Nastepnaklatka1->isEnabled());
+    w(okno).Pauza1->trigger();
+    EXPECT_TRUE(w(okno).Nastepnaklatka1->isEnabled());
 }
 
 TEST_F(Udostepnianie, DraggingMovesTheTwoViewSlidersClampedAndKeepsTheFocus)
 {
-    okno.suwakp->setFocus();
+    w(okno).suwakp->setFocus();
     const struct
     {
         QPoint krok;
@@ -239,18 +242,18 @@ TEST_F(Udostepnianie, DraggingMovesTheTwoViewSlidersClampedAndKeepsTheFocus)
     };
     for (const auto &p : przypadki) {
         const QPoint od(280, 220);
-        EXPECT_EQ(okno.rys1->cursor().shape(), Qt::OpenHandCursor);
-        QTest::mousePress(okno.rys1, Qt::LeftButton, Qt::NoModifier, od);
-        EXPECT_EQ(okno.rys1->cursor().shape(), Qt::ClosedHandCursor);
-        QTest::mouseMove(okno.rys1, od + p.krok);
-        QTest::mouseRelease(okno.rys1, Qt::LeftButton, Qt::NoModifier, od + p.krok);
-        EXPECT_EQ(okno.suwakz->value(), p.katz);
-        EXPECT_EQ(okno.suwakp->value(), p.katp);
+        EXPECT_EQ(w(okno).rys1->cursor().shape(), Qt::OpenHandCursor);
+        QTest::mousePress(w(okno).rys1, Qt::LeftButton, Qt::NoModifier, od);
+        EXPECT_EQ(w(okno).rys1->cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseMove(w(okno).rys1, od + p.krok);
+        QTest::mouseRelease(w(okno).rys1, Qt::LeftButton, Qt::NoModifier, od + p.krok);
+        EXPECT_EQ(w(okno).suwakz->value(), p.katz);
+        EXPECT_EQ(w(okno).suwakp->value(), p.katp);
         EXPECT_EQ(okno.scena().katz, p.katz);
         EXPECT_EQ(okno.scena().katp, p.katp);
     }
-    EXPECT_EQ(okno.rys1->cursor().shape(), Qt::OpenHandCursor);
-    EXPECT_EQ(QApplication::focusWidget(), okno.suwakp);
+    EXPECT_EQ(w(okno).rys1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(QApplication::focusWidget(), w(okno).suwakp);
 }
 
 } // namespace

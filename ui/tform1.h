@@ -54,6 +54,48 @@ public:
     // The picture alone on the screen, while it is shown; null otherwise.
     Prezentacja *prezentacja() const;
 
+    // The current frame into a PNG file, or the animation of one period from it
+    // into a GIF; a failure is told in a message box. True when it was written.
+    bool zapiszObraz(const QString &plik);
+    bool zapiszAnimacje(const QString &plik);
+
+public slots:
+    void FormCreate();
+    void suwakzChange();
+    void suwakpChange();
+    void Koniec1Click();
+    void Timer1Timer();
+    void Pauza1Click();
+    void suwaklambdaChange();
+    void Start1Click();
+    void suwakampChange();
+    void Oprogramie2Click();
+    void OpisprogramuClick();
+    void Kopiujobraz1Click();
+    void Zapiszobraz1Click();
+    void Zapiszanimacje1Click();
+    void Nastepnaklatka1Click();
+    void Poprzedniaklatka1Click();
+    void Odpoczatku1Click();
+    void StartPauza1Click();
+    void Pelnyekran1Toggled(bool wlaczony);
+    void tempoWybrane(QAction *tempo);
+    void rozmiarZapisuWybrany(QAction *rozmiar);
+    void rys1Przeciagniety(int dx, int dy);
+    void pokazMenuObrazu(const QPoint &globalnie);
+    void opiszUstawienia();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+
+private slots:
+    void zamknijOkno();
+    void pokazMenuObrazuNaSrodku();
+
+private:
+    // The tests reach the widgets by their names through this one type.
+    friend struct DostepDoOkna;
+
     ObrazSceny *rys1 = nullptr;
     Suwak *suwakz = nullptr;
     Suwak *suwakp = nullptr;
@@ -103,45 +145,6 @@ public:
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
 
-    // The current frame into a PNG file, or the animation of one period from it
-    // into a GIF; a failure is told in a message box. True when it was written.
-    bool zapiszObraz(const QString &plik);
-    bool zapiszAnimacje(const QString &plik);
-
-public slots:
-    void FormCreate();
-    void suwakzChange();
-    void suwakpChange();
-    void Koniec1Click();
-    void Timer1Timer();
-    void Pauza1Click();
-    void suwaklambdaChange();
-    void Start1Click();
-    void suwakampChange();
-    void Oprogramie2Click();
-    void OpisprogramuClick();
-    void Kopiujobraz1Click();
-    void Zapiszobraz1Click();
-    void Zapiszanimacje1Click();
-    void Nastepnaklatka1Click();
-    void Poprzedniaklatka1Click();
-    void Odpoczatku1Click();
-    void StartPauza1Click();
-    void Pelnyekran1Toggled(bool wlaczony);
-    void tempoWybrane(QAction *tempo);
-    void rozmiarZapisuWybrany(QAction *rozmiar);
-    void rys1Przeciagniety(int dx, int dy);
-    void pokazMenuObrazu(const QPoint &globalnie);
-    void opiszUstawienia();
-
-protected:
-    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
-
-private slots:
-    void zamknijOkno();
-    void pokazMenuObrazuNaSrodku();
-
-private:
     struct Polecenie;
     struct ParaSuwaka;
     static const std::vector<Polecenie> &polecenia();

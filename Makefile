@@ -55,6 +55,7 @@ bench-cpu:
 bench-web: web
 	$(BENCH_CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target orvensa-rdzen-odcisk orvensa-klatka
+	web/pakiety.sh
 	benchmarks/web.sh build-web/site $(BUILD) build-web/cmake/orvensa-rdzen-odcisk.js
 
 # The web edition: static files only, in build-web/site, built by CMake with

@@ -13,11 +13,13 @@ const OpisUstawienia &opis(Ustawienie ustawienie)
 
 std::string nazwaRozmiaru(int rozmiar)
 {
-    // The canvas is 560 x 440; the scene knows nothing of it, so it is said here once.
-    constexpr int szerokosc = 560;
-    constexpr int wysokosc = 440;
-    return "×" + std::to_string(rozmiar) + " (" + std::to_string(szerokosc * rozmiar) + " × " +
-           std::to_string(wysokosc * rozmiar) + ")";
+    return "×" + std::to_string(rozmiar) + " (" + std::to_string(szerokoscObrazu * rozmiar) +
+           " × " + std::to_string(wysokoscObrazu * rozmiar) + ")";
+}
+
+double skalaWypelnienia(double szerokosc, double wysokosc)
+{
+    return std::min(szerokosc / szerokoscObrazu, wysokosc / wysokoscObrazu);
 }
 
 int rozmiarZapisu(int rozmiar)

@@ -54,6 +54,10 @@ std::string nazwaRozmiaru(int rozmiar);
 // A size offered, or the canvas's own for any other.
 int rozmiarZapisu(int rozmiar);
 
+// How many times the canvas fits an area whole, its proportions kept: the
+// full-screen picture's scale.
+double skalaWypelnienia(double szerokosc, double wysokosc);
+
 // What a person can do to the running wave besides moving its settings.
 enum class Akcja { start, pauza, startPauza, nastepnaKlatka, poprzedniaKlatka, odPoczatku };
 

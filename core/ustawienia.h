@@ -31,6 +31,11 @@ struct Ustawienia
     friend bool operator==(const Ustawienia &, const Ustawienia &) = default;
 };
 
+// The picture's canvas, in its own pixels: every face shows it at this size
+// times its scale.
+inline constexpr int szerokoscObrazu = 560;
+inline constexpr int wysokoscObrazu = 440;
+
 namespace ustawienia {
 
 // Rotation about the vertical axis, in whole degrees, never reduced.

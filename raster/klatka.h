@@ -2,6 +2,7 @@
 
 #include "obraz.h"
 #include "scena.h"
+#include "ustawienia.h"
 
 #include <array>
 #include <concepts>
@@ -10,8 +11,6 @@
 
 namespace orvensa {
 
-inline constexpr int szerokoscObrazu = 560;
-inline constexpr int wysokoscObrazu = 440;
 
 // What a frame is drawn on: the operations of a classic GDI-style canvas.
 template <typename P>

@@ -96,8 +96,12 @@ TEST(Odtwarzanie, TheDescriptionSaysTheSettingsAndWhetherItMoves)
     EXPECT_EQ(o.interwal(), 40u);
 }
 
-TEST(Odtwarzanie, SizesOfASavedPicture)
+TEST(Odtwarzanie, SizesOfASavedPictureAndOfTheFullScreenOne)
 {
+    // As large as it fits whole: the narrower way decides.
+    EXPECT_DOUBLE_EQ(skalaWypelnienia(1024, 768), 768.0 / 440);
+    EXPECT_DOUBLE_EQ(skalaWypelnienia(1220, 880), 2.0);
+    EXPECT_DOUBLE_EQ(skalaWypelnienia(560, 4000), 1.0);
     EXPECT_EQ(nazwaRozmiaru(1), "×1 (560 × 440)");
     EXPECT_EQ(nazwaRozmiaru(3), "×3 (1680 × 1320)");
     for (const auto &[dany, wziety] :

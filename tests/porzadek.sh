@@ -25,7 +25,7 @@ case $co in
         fi
         echo "clang-tidy finds nothing in core/, raster/ and export/" ;;
     eslint)
-        web/pakiety.sh
+        # ESLint itself comes with the pinned npm packages the build installs.
         web/node_modules/.bin/eslint -c web/eslint.config.js --max-warnings 0 \
             web/strona/*.js web/sw.js tests/web/*.mjs benchmarks/*.mjs
         echo "ESLint finds nothing in the page's scripts" ;;

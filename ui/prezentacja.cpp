@@ -1,6 +1,7 @@
 #include "prezentacja.h"
 
 #include "klatka.h"
+#include "odtwarzanie.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -68,8 +68,7 @@ void Prezentacja::pokazPodpis(const QString &tekst)
 
 qreal Prezentacja::skala() const
 {
-    return std::min(width() / static_cast<qreal>(szerokoscObrazu),
-                    height() / static_cast<qreal>(wysokoscObrazu));
+    return skalaWypelnienia(width(), height());
 }
 
 QRectF Prezentacja::obszarObrazu() const

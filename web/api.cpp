@@ -314,6 +314,11 @@ EMSCRIPTEN_KEEPALIVE double orvensa_najwieksza_skala()
 {
     return najwiekszaSkala;
 }
+// How many times the canvas fits an area whole: the full-screen picture's scale.
+EMSCRIPTEN_KEEPALIVE double orvensa_skala_wypelnienia(double szerokosc, double wysokosc)
+{
+    return skalaWypelnienia(szerokosc, wysokosc);
+}
 // The clock's period in milliseconds, and the canvas's size.
 EMSCRIPTEN_KEEPALIVE int orvensa_interwal()
 {

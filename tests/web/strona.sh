@@ -4,5 +4,5 @@
 #   tests/web/strona.sh SOURCES SITE FRAME_TOOL
 set -eu
 zrodla=$1
-"$zrodla/web/pakiety.sh"
+# The pinned npm packages are installed by the build (orvensa-pakiety-npm).
 SITE=$(cd "$2" && pwd) KLATKA=$3 exec node --test "$zrodla/tests/web/strona_test.mjs"

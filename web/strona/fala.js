@@ -16,6 +16,8 @@ export const H = m._orvensa_wysokosc();
 export const NAJMNIEJSZA_SKALA = m._orvensa_najmniejsza_skala();
 export const NAJWIEKSZA_SKALA = m._orvensa_najwieksza_skala();
 export const KROKOW_GIF = m._orvensa_gif_krokow();
+// How many times the canvas fits an area whole: the full-screen picture's scale.
+export const skalaWypelnienia = (szerokosc, wysokosc) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc);
 
 // The sliders' ranges in the core's order: rotation, projection, wavelength, amplitude.
 export const zakresy = [0, 1, 2, 3].map((i) => ({

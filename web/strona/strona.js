@@ -3,7 +3,7 @@
 // changed and what is available, and the page only shows its pixels.
 
 import {
-  Akcja, Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, zakresy,
+  Akcja, Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, skalaWypelnienia, zakresy,
 } from './fala.js';
 import { Dialogi } from './dialogi.js';
 import { Eksport } from './eksport.js';
@@ -20,7 +20,7 @@ const przyciskiTempa = [...document.querySelectorAll('[data-tempo]')];
 // the core, never stretched. On the whole screen, as fine as it is shown.
 function skalaObrazu() {
   const gestosc = window.devicePixelRatio || 1;
-  const powiekszenie = document.fullscreenElement ? Math.min(innerWidth / W, innerHeight / H) : 1;
+  const powiekszenie = document.fullscreenElement ? skalaWypelnienia(innerWidth, innerHeight) : 1;
   return Math.min(NAJWIEKSZA_SKALA, Math.max(NAJMNIEJSZA_SKALA, powiekszenie * gestosc));
 }
 

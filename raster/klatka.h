@@ -11,7 +11,6 @@
 
 namespace orvensa {
 
-
 // What a frame is drawn on: the operations of a classic GDI-style canvas.
 template <typename P>
 concept Powierzchnia = requires(P p, Kolor kolor, int n, std::span<const Punkt> punkty,

@@ -349,6 +349,32 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await p.close();
 });
 
+test('asked for less motion it opens paused, and a hidden tab ticks nothing', async () => {
+  const p = await przegladarka.newPage();
+  await p.evaluateOnNewDocument(zegarStrony);
+  await p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await p.goto(adres);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  let s = await stan(p);
+  assert.deepEqual([s.biegnie, s.takty, await interwaly(p)], [false, 0, []]);
+  assert.equal(await rozne(p, { takty: 0 }), 0, 'the first frame is shown');
+  await p.keyboard.press(' ');
+  assert.deepEqual(await interwaly(p), [40], 'Start is one key away');
+
+  // Hidden, the clock goes; shown again, it comes back at the same tick.
+  const widocznosc = (ukryta) => p.evaluate((ukryta) => {
+    Object.defineProperty(document, 'hidden', { value: ukryta, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, ukryta);
+  await widocznosc(true);
+  s = await stan(p);
+  assert.deepEqual([s.biegnie, await interwaly(p)], [true, []]);
+  await widocznosc(false);
+  assert.deepEqual(await interwaly(p), [40]);
+  assert.equal((await stan(p)).takty, s.takty, 'no jump: ticks are counted, not wall time');
+  await p.close();
+});
+
 test('screen readers find the picture, the sliders and the group by name', async () => {
   const p = await strona();
   const drzewo = await p.accessibility.snapshot({ interestingOnly: false });

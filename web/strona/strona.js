@@ -51,13 +51,16 @@ function pokaz(stan = strona.fala.klatka()) {
   return stan;
 }
 
-// The clock runs at the core's period while the core says the wave runs.
+// The clock runs at the core's period while the core says the wave runs and
+// the tab is in sight: a hidden tab ticks nothing, and shown again it goes on
+// from the tick it stood at, since ticks are counted, not wall time.
 function ustawZegar(stan) {
-  if (strona.zegar && (!stan.biegnie || stan.interwal !== strona.interwal)) {
+  const biegnie = stan.biegnie && !document.hidden;
+  if (strona.zegar && (!biegnie || stan.interwal !== strona.interwal)) {
     clearInterval(strona.zegar);
     strona.zegar = 0;
   }
-  if (stan.biegnie && !strona.zegar) {
+  if (biegnie && !strona.zegar) {
     strona.interwal = stan.interwal;
     strona.zegar = setInterval(() => pokaz(strona.fala.takt()), stan.interwal);
   }
@@ -220,6 +223,7 @@ document.addEventListener('fullscreenchange', () => {
   ustawSkale();
 });
 addEventListener('resize', () => { if (document.fullscreenElement) ustawSkale(); });
+document.addEventListener('visibilitychange', () => pokaz());
 // Moved to a screen of another density, the same wave goes on drawn for it.
 function sledzGestosc() {
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
@@ -321,7 +325,8 @@ window.orvensa = {
 
 inicjuj();
 sledzGestosc();
-wykonaj(Akcja.start);
+// Asked for less motion, the page opens with the picture still; Space starts it.
+wykonaj(matchMedia('(prefers-reduced-motion: reduce)').matches ? Akcja.pauza : Akcja.start);
 suwakz.focus();
 document.documentElement.dataset.gotowe = '1';
 // When the first frame reached the screen, for the page's measurements.

@@ -388,6 +388,13 @@ test('screen readers find the picture, the sliders and the group by name', async
   }
   const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
   assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°. Fala w ruchu.');
+  // The page has its heading, and the angles are read with their unit, as they move.
+  assert.equal(await p.$eval('h1', (h) => h.textContent), 'Orvensa: fala elektromagnetyczna');
+  const katy = () => p.evaluate(() => ['suwakz', 'suwakp'].map((id) => document.getElementById(id).getAttribute('aria-valuetext')));
+  assert.deepEqual(await katy(), ['330°', '45°']);
+  await p.focus('#suwakp');
+  await p.keyboard.press('ArrowRight');
+  assert.deepEqual(await katy(), ['330°', '46°']);
   await p.close();
 });
 

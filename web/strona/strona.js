@@ -120,6 +120,7 @@ function inicjuj() {
     el.max = zakresy[i].najwiecej;
     el.value = zakresy[i].domyslnie;
   });
+  opiszKaty();
   opisz();
   pokaz();
 }
@@ -142,9 +143,16 @@ function przesun(el, o) {
   if (el.value !== przed) el.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
+// The angles are read out with their degree sign.
+const stopnie = [suwakz, suwakp];
+function opiszKaty() {
+  for (const el of stopnie) el.setAttribute('aria-valuetext', `${el.value}°`);
+}
+
 suwaki.forEach((el, i) => {
   el.addEventListener('input', () => {
     const podpis = strona.fala.ustaw(i, Number(el.value));
+    opiszKaty();
     opisz();
     pokaz();
     podpisz(podpis);

@@ -349,6 +349,28 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await p.close();
 });
 
+// The menu bar by the ARIA menubar pattern: each row is a key pressed where
+// the focus is, the focus it leaves, and whether "Pomoc" is open then.
+test('the menu bar is one Tab stop walked with the arrow keys', async () => {
+  const p = await strona();
+  const fokus = () => p.evaluate(() => document.activeElement.id);
+  assert.deepEqual(await p.$$eval('[role=menubar] [role=menuitem]', (w) => w.map((e) => e.tabIndex)),
+    [0, -1, -1, -1, -1, -1], 'only the first entry is a Tab stop');
+  await p.focus('#Start1');
+  const kroki = [
+    ['ArrowRight', 'Pauza1', false], ['End', 'Pomoc1', false], ['ArrowRight', 'Start1', false],
+    ['ArrowLeft', 'Pomoc1', false], ['ArrowDown', 'Opisprogramu', true],
+    ['ArrowDown', 'Oprogramie2', true], ['Escape', 'Pomoc1', false], ['ArrowDown', 'Opisprogramu', true],
+    ['ArrowRight', 'Start1', false], ['Home', 'Start1', false],
+  ];
+  for (const [klawisz, oczekiwany, otwarte] of kroki) {
+    await p.keyboard.press(klawisz);
+    assert.deepEqual([await fokus(), await p.$eval('#menuPomoc', (m) => !m.hidden)],
+      [oczekiwany, otwarte], `after ${klawisz}`);
+  }
+  await p.close();
+});
+
 test('asked for less motion it opens paused, and a hidden tab ticks nothing', async () => {
   const p = await przegladarka.newPage();
   await p.evaluateOnNewDocument(zegarStrony);

@@ -17,6 +17,7 @@ export class Menu {
   constructor({ przedOtwarciem, srodek, rysunek }) {
     this.przedOtwarciem = przedOtwarciem;
     this.srodek = srodek;
+    this.#pasek();
     $('Pomoc1').addEventListener('click', () => this.pokazPomoc(this.#pomoc.hidden));
     document.addEventListener('keydown', (e) => this.#klawisz(e));
     document.addEventListener('contextmenu', (e) => {
@@ -38,10 +39,55 @@ export class Menu {
 
   get otwarte() { return !this.#obraz.hidden || !this.#pomoc.hidden; }
 
-  pokazPomoc(otworz) {
+  // The bar is one Tab stop, its entries walked with Left and Right, Home and
+  // End; Down opens "Pomoc", as Enter and Space do by clicking it (the ARIA
+  // menubar pattern).
+  #pasek() {
+    const wpisy = [...document.querySelectorAll('[role=menubar] > [role=menuitem], [role=menubar] > .rozwijane > [role=menuitem]')];
+    const przejdz = (i) => {
+      for (const w of wpisy) w.tabIndex = -1;
+      wpisy[(i + wpisy.length) % wpisy.length].tabIndex = 0;
+      wpisy[(i + wpisy.length) % wpisy.length].focus();
+    };
+    wpisy.forEach((w, i) => { w.tabIndex = i === 0 ? 0 : -1; });
+    // A menu's entries are reached with the arrows, never with Tab.
+    for (const b of this.#pomoc.querySelectorAll('[role=menuitem]')) b.tabIndex = -1;
+    for (const [i, w] of wpisy.entries()) {
+      w.addEventListener('keydown', (e) => {
+        const ruch = { ArrowRight: i + 1, ArrowLeft: i - 1, Home: 0, End: wpisy.length - 1 }[e.key];
+        if (ruch !== undefined) {
+          e.preventDefault();
+          if (!this.#pomoc.hidden) this.pokazPomoc(false);
+          przejdz(ruch);
+        } else if (w.getAttribute('aria-haspopup') && e.key === 'ArrowDown') {
+          // Opened on its first entry: the menu's own Down must not move on at once.
+          e.preventDefault();
+          e.stopPropagation();
+          this.pokazPomoc(true);
+        }
+      });
+    }
+    // Within "Pomoc", Left and Right go on along the bar, Tab closes it and moves on.
+    this.#pomoc.addEventListener('keydown', (e) => {
+      const i = wpisy.indexOf($('Pomoc1'));
+      if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+        e.preventDefault();
+        this.pokazPomoc(false);
+        przejdz(i + (e.key === 'ArrowRight' ? 1 : -1));
+      } else if (e.key === 'Tab') {
+        this.pokazPomoc(false, false);
+      }
+    });
+    this.#obraz.addEventListener('keydown', (e) => { if (e.key === 'Tab') this.zamknij(); });
+  }
+
+  // Closed, the focus goes back to its entry unless it is moving on elsewhere.
+  pokazPomoc(otworz, wroc = true) {
+    const wSrodku = this.#pomoc.contains(document.activeElement);
     this.#pomoc.hidden = !otworz;
     $('Pomoc1').setAttribute('aria-expanded', String(otworz));
     if (otworz) this.#pomoc.querySelector('button').focus();
+    else if (wroc && wSrodku) $('Pomoc1').focus();
   }
 
   pokazObrazu(x, y) {

@@ -248,6 +248,13 @@ test('both dialogs open modally with their texts, and Escape closes them', async
   }
   assert.equal(await p.$eval('#form3 a', (a) => a.href),
     'https://openstax.org/details/books/university-physics-volume-2');
+  assert.equal(await p.evaluate(() => document.activeElement.id), 'Pomoc1', 'back on the menu');
+  // Opened with F1 from a slider, the focus goes back to the slider.
+  await p.focus('#suwaklambda');
+  await p.keyboard.press('F1');
+  assert.equal(await p.$eval('#form3', (d) => d.open), true);
+  await p.keyboard.press('Escape');
+  assert.equal(await p.evaluate(() => document.activeElement.id), 'suwaklambda');
   await p.close();
 });
 

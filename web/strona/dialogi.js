@@ -1,23 +1,34 @@
 // The two dialogs, "Opis programu" and "O programie": opened from the Pomoc
-// menu or F1, modal, and the focus back on the menu once they close.
+// menu or F1, modal, and the focus back on whatever opened them once they
+// close: the menu's entry, or the slider F1 was pressed on.
 
 const $ = (id) => document.getElementById(id);
 
 export class Dialogi {
-  // przedOtwarciem closes whatever menu is open.
+  #powrot = null;
+
+  // przedOtwarciem closes whatever menu is open, which gives the focus back to its entry.
   constructor({ przedOtwarciem }) {
     for (const [przycisk, dialog] of [['Opisprogramu', 'form3'], ['Oprogramie2', 'form2']]) {
       $(przycisk).addEventListener('click', () => {
         przedOtwarciem();
-        $(dialog).showModal();
+        this.#pokaz($(dialog));
       });
     }
     for (const d of [$('form3'), $('form2')]) {
-      d.addEventListener('close', () => $('Pomoc1').focus());
+      d.addEventListener('close', () => {
+        if (this.#powrot && this.#powrot.isConnected) this.#powrot.focus();
+        this.#powrot = null;
+      });
     }
   }
 
-  opis() { $('form3').showModal(); }
+  #pokaz(dialog) {
+    this.#powrot = document.activeElement;
+    dialog.showModal();
+  }
+
+  opis() { this.#pokaz($('form3')); }
 
   get otwarty() { return document.querySelector('dialog[open]') !== null; }
 }

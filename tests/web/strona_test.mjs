@@ -378,6 +378,35 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
   await p.close();
 });
 
+// As on an iPhone, where Element.requestFullscreen doesn't exist.
+test('with no Fullscreen API the picture fills the viewport, and Escape or its button leave', async () => {
+  const p = await przegladarka.newPage();
+  await p.evaluateOnNewDocument(() => { delete Element.prototype.requestFullscreen; });
+  await p.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+  await p.goto(adres);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  const wymiary = () => p.evaluate(() => {
+    const r = document.getElementById('rys1').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height, skala: window.orvensa.stan().skala };
+  });
+  for (const wyjscie of ['Escape', 'zamknijPelny']) {
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, 'Pelnyekran1');
+    assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'true');
+    // 600 / 440 of the canvas, centred, drawn that fine at two device pixels a CSS one.
+    const w = await wymiary();
+    assert.deepEqual([Math.round(w.w), Math.round(w.h), Math.round(w.x), w.y],
+      [Math.round(560 * 600 / 440), 600, Math.round((800 - 560 * 600 / 440) / 2), 0]);
+    assert.equal(w.skala, 2 * 600 / 440);
+    assert.equal(await p.$eval('#rys1', (c) => c.width), Math.round(560 * 2 * 600 / 440));
+    if (wyjscie === 'Escape') await p.keyboard.press('Escape');
+    else await kliknij(p, wyjscie);
+    assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'false');
+    assert.deepEqual([(await wymiary()).w, (await wymiary()).skala], [560, 2]);
+  }
+  await p.close();
+});
+
 test('asked for less motion it opens paused, and a hidden tab ticks nothing', async () => {
   const p = await przegladarka.newPage();
   await p.evaluateOnNewDocument(zegarStrony);

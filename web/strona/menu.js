@@ -13,10 +13,12 @@ export class Menu {
   // button pressed since says the next one comes from the pointer.
   #zKlawiatury = false;
 
-  // przedOtwarciem brings the entries up to date; srodek is where the keyboard opens it.
-  constructor({ przedOtwarciem, srodek, rysunek }) {
+  // przedOtwarciem brings the entries up to date; srodek is where the keyboard
+  // opens it; miejsce is the element it opens in.
+  constructor({ przedOtwarciem, srodek, miejsce, rysunek }) {
     this.przedOtwarciem = przedOtwarciem;
     this.srodek = srodek;
+    this.miejsce = miejsce;
     this.#pasek();
     $('Pomoc1').addEventListener('click', () => this.pokazPomoc(this.#pomoc.hidden));
     document.addEventListener('keydown', (e) => this.#klawisz(e));
@@ -95,7 +97,7 @@ export class Menu {
     this.#zrodlo = document.activeElement;
     // Inside the full-screen picture while there is one: the browser draws
     // nothing outside it then, and the menu would be open where nobody sees it.
-    const miejsce = document.fullscreenElement || document.body;
+    const miejsce = this.miejsce();
     const menu = this.#obraz;
     if (menu.parentElement !== miejsce) miejsce.append(menu);
     menu.hidden = false;

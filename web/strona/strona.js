@@ -15,12 +15,17 @@ const ctx = rys1.getContext('2d', { alpha: false });
 const suwaki = ['suwakz', 'suwakp', 'suwaklambda', 'suwakamp'].map($);
 const [suwakz, suwakp] = suwaki;
 const przyciskiTempa = [...document.querySelectorAll('[data-tempo]')];
+const obraz = document.querySelector('.obraz');
+
+// The picture alone on the screen: through the Fullscreen API, or where a
+// browser has none (an iPhone's) filling the page's viewport.
+const pelnyEkran = () => document.fullscreenElement || (obraz.classList.contains('wOknie') ? obraz : null);
 
 // Device pixels to a canvas pixel, exactly: the frame is drawn that fine by
 // the core, never stretched. On the whole screen, as fine as it is shown.
 function skalaObrazu() {
   const gestosc = window.devicePixelRatio || 1;
-  const powiekszenie = document.fullscreenElement ? skalaWypelnienia(innerWidth, innerHeight) : 1;
+  const powiekszenie = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) : 1;
   return Math.min(NAJWIEKSZA_SKALA, Math.max(NAJMNIEJSZA_SKALA, powiekszenie * gestosc));
 }
 
@@ -72,7 +77,7 @@ function opisz() {
 
 // On the whole screen, what just changed is named in a corner for two seconds.
 function podpisz(tekst) {
-  if (!tekst || !document.fullscreenElement) return;
+  if (!tekst || !pelnyEkran()) return;
   const podpis = $('podpis');
   podpis.textContent = tekst;
   podpis.hidden = false;
@@ -127,6 +132,7 @@ function inicjuj() {
 
 const menu = new Menu({
   przedOtwarciem: () => pokaz(),
+  miejsce: () => pelnyEkran() || document.body,
   srodek: () => {
     const r = rys1.getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];
@@ -214,23 +220,35 @@ for (const b of przyciskiTempa) {
   }));
 }
 
-// The picture alone on the screen: Esc, F11 or the entry again return.
-const obraz = document.querySelector('.obraz');
+// The picture alone on the screen: Esc, F11, the entry again or, in the
+// viewport, its close button return.
+function zmienionyPelnyEkran() {
+  menu.zamknij();
+  $('Pelnyekran1').setAttribute('aria-checked', String(Boolean(pelnyEkran())));
+  $('zamknijPelny').hidden = !obraz.classList.contains('wOknie');
+  if (!pelnyEkran()) $('podpis').hidden = true;
+  ustawSkale();
+}
+function wOknie(wlaczony) {
+  obraz.classList.toggle('wOknie', wlaczony);
+  zmienionyPelnyEkran();
+  if (wlaczony) rys1.focus();
+}
 function Pelnyekran1Click() {
   if (document.fullscreenElement) {
     document.exitFullscreen();
+  } else if (obraz.classList.contains('wOknie')) {
+    wOknie(false);
   } else if (obraz.requestFullscreen) {
     obraz.requestFullscreen().catch(() => powiedz('Pełny ekran jest tu niedostępny.'));
+  } else {
+    wOknie(true);
   }
 }
 $('Pelnyekran1').addEventListener('click', zMenu(Pelnyekran1Click));
-document.addEventListener('fullscreenchange', () => {
-  menu.zamknij();
-  $('Pelnyekran1').setAttribute('aria-checked', String(Boolean(document.fullscreenElement)));
-  if (!document.fullscreenElement) $('podpis').hidden = true;
-  ustawSkale();
-});
-addEventListener('resize', () => { if (document.fullscreenElement) ustawSkale(); });
+$('zamknijPelny').addEventListener('click', () => wOknie(false));
+document.addEventListener('fullscreenchange', zmienionyPelnyEkran);
+addEventListener('resize', () => { if (pelnyEkran()) ustawSkale(); });
 document.addEventListener('visibilitychange', () => pokaz());
 // Moved to a screen of another density, the same wave goes on drawn for it.
 function sledzGestosc() {
@@ -262,7 +280,7 @@ const klawiszeSuwaka = {
 };
 function klawiszSuwaka(e) {
   const krok = klawiszeSuwaka[e.key];
-  if (!document.fullscreenElement || krok === undefined || suwaki.includes(e.target)) return false;
+  if (!pelnyEkran() || krok === undefined || suwaki.includes(e.target)) return false;
   e.preventDefault();
   const el = strona.ostatniSuwak;
   przesun(el, Number.isFinite(krok) ? krok : (krok > 0 ? Number(el.max) : Number(el.min)) - Number(el.value));
@@ -271,6 +289,10 @@ function klawiszSuwaka(e) {
 
 document.addEventListener('keydown', (e) => {
   if (menu.otwarte || dialogi.otwarty) return;
+  if (e.key === 'Escape' && obraz.classList.contains('wOknie')) {
+    wOknie(false);
+    return;
+  }
   if (klawiszSuwaka(e)) return;
   if (document.body.classList.contains('zakonczony')) return;
   const ctrl = e.ctrlKey || e.metaKey;

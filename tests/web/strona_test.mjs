@@ -446,6 +446,16 @@ test('screen readers find the picture, the sliders and the group by name', async
   }
   const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
   assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°. Fala w ruchu.');
+  // The checked entry says so in its state, not with the tick mark in its name;
+  // the menu bar holds menu items only.
+  await p.click('#rys1', { button: 'right' });
+  const menu = await p.accessibility.snapshot({ root: await p.$('#PopupMenu1'), interestingOnly: false });
+  const wpisy = [];
+  const zbierz = (w) => { if (w.role === 'menuitemradio') wpisy.push(`${w.name}:${w.checked}`); (w.children || []).forEach(zbierz); };
+  zbierz(menu);
+  assert.ok(wpisy.includes('Normalne:true'), wpisy.join(' | '));
+  await p.keyboard.press('Escape');
+  assert.deepEqual(await p.$$eval('[role=menubar] > :not([role=menuitem]):not(.rozwijane)', (e) => e.length), 0);
   // The page has its heading, and the angles are read with their unit, as they move.
   assert.equal(await p.$eval('h1', (h) => h.textContent), 'Orvensa: fala elektromagnetyczna');
   const katy = () => p.evaluate(() => ['suwakz', 'suwakp'].map((id) => document.getElementById(id).getAttribute('aria-valuetext')));

@@ -15,7 +15,6 @@ inline constexpr int kolorowPalety = 256;
 class PaletaGif
 {
 public:
-    bool zawiera(Kolor c) const { return numery_.count(c | 0xff000000u) != 0; }
     // False, with nothing added, when the colour is new and there is no room.
     bool dodaj(Kolor c);
     // Every colour of that part of the image, or false with only some added.

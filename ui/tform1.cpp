@@ -33,6 +33,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -330,18 +331,16 @@ void TForm1::wejdzWPasekMenu()
 }
 
 // One checked entry in a submenu of choices, each carrying its value.
-template <typename Wartosc>
-QActionGroup *TForm1::grupaWyboru(QMenu *menu, std::initializer_list<QAction * TForm1::*> akcje,
-                                  std::initializer_list<std::pair<QString, Wartosc>> wybory)
+QActionGroup *TForm1::grupaWyboru(QMenu *menu, const std::vector<Wybor> &wybory)
 {
     auto *grupa = new QActionGroup(menu);
-    auto pole = akcje.begin();
-    for (const auto &[tekst, wartosc] : wybory) {
-        QAction *akcja = menu->addAction(tekst);
+    for (const Wybor &w : wybory) {
+        QAction *akcja = menu->addAction(w.tekst);
+        akcja->setObjectName(QLatin1String(w.nazwa));
         akcja->setCheckable(true);
-        akcja->setData(static_cast<int>(wartosc));
+        akcja->setData(w.wartosc);
         grupa->addAction(akcja);
-        this->*(*pole++) = akcja;
+        this->*w.pole = akcja;
     }
     grupa->actions().constFirst()->setChecked(true);
     return grupa;
@@ -362,25 +361,30 @@ void TForm1::zbudujMenuObrazu()
     PopupMenu1->addAction(Pelnyekran1);
 
     // The sizes and the tempos as the playback offers and names them.
-    std::initializer_list<std::pair<QString, int>> rozmiary = {
-        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[0])), rozmiaryZapisu[0]},
-        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[1])), rozmiaryZapisu[1]},
-        {QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[2])), rozmiaryZapisu[2]}};
-    grupaRozmiaru_ = grupaWyboru(
-        Rozmiarzapisu1, {&TForm1::Rozmiar1, &TForm1::Rozmiar2, &TForm1::Rozmiar3}, rozmiary);
-    std::initializer_list<std::pair<QString, ustawienia::Tempo>> tempa = {
-        {QString::fromUtf8(opisyTempa[0].nazwa), opisyTempa[0].tempo},
-        {QString::fromUtf8(opisyTempa[1].nazwa), opisyTempa[1].tempo},
-        {QString::fromUtf8(opisyTempa[2].nazwa), opisyTempa[2].tempo}};
-    grupaTempa_ =
-        grupaWyboru(Tempo1, {&TForm1::Normalne1, &TForm1::Wolniej1, &TForm1::Powoli1}, tempa);
-    const std::pair<QObject *, const char *> nazwy[] = {
-        {Rozmiar1, "Rozmiar1"},   {Rozmiar2, "Rozmiar2"}, {Rozmiar3, "Rozmiar3"},
-        {Normalne1, "Normalne1"}, {Wolniej1, "Wolniej1"}, {Powoli1, "Powoli1"},
-    };
-    for (const auto &[obiekt, nazwa] : nazwy) {
-        obiekt->setObjectName(QLatin1String(nazwa));
+    constexpr std::pair<QAction * TForm1::*, const char *> polaRozmiaru[] = {
+        {&TForm1::Rozmiar1, "Rozmiar1"},
+        {&TForm1::Rozmiar2, "Rozmiar2"},
+        {&TForm1::Rozmiar3, "Rozmiar3"}};
+    constexpr std::pair<QAction * TForm1::*, const char *> polaTempa[] = {
+        {&TForm1::Normalne1, "Normalne1"},
+        {&TForm1::Wolniej1, "Wolniej1"},
+        {&TForm1::Powoli1, "Powoli1"}};
+    static_assert(std::size(polaRozmiaru) == rozmiaryZapisu.size());
+    static_assert(std::size(polaTempa) == opisyTempa.size());
+    std::vector<Wybor> rozmiary;
+    for (std::size_t i = 0; i < rozmiaryZapisu.size(); ++i) {
+        rozmiary.push_back({polaRozmiaru[i].first, polaRozmiaru[i].second,
+                            QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[i])),
+                            rozmiaryZapisu[i]});
     }
+    std::vector<Wybor> tempa;
+    for (std::size_t i = 0; i < opisyTempa.size(); ++i) {
+        tempa.push_back({polaTempa[i].first, polaTempa[i].second,
+                         QString::fromUtf8(opisyTempa[i].nazwa),
+                         static_cast<int>(opisyTempa[i].tempo)});
+    }
+    grupaRozmiaru_ = grupaWyboru(Rozmiarzapisu1, rozmiary);
+    grupaTempa_ = grupaWyboru(Tempo1, tempa);
     // The clock runs from the start, so there is no frame to step to yet.
     uaktualnijKroki();
 }

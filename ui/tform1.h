@@ -150,9 +150,15 @@ private:
     static const std::vector<Polecenie> &polecenia();
     static const std::array<ParaSuwaka, 4> &paryZPodpisami();
     void zbudujPolecenia();
-    template <typename Wartosc>
-    QActionGroup *grupaWyboru(QMenu *menu, std::initializer_list<QAction * TForm1::*> akcje,
-                              std::initializer_list<std::pair<QString, Wartosc>> wybory);
+    // One entry of a submenu of choices: its field, name, caption and value.
+    struct Wybor
+    {
+        QAction *TForm1::*pole;
+        const char *nazwa;
+        QString tekst;
+        int wartosc;
+    };
+    QActionGroup *grupaWyboru(QMenu *menu, const std::vector<Wybor> &wybory);
 
     void inicjuj();
     void rysuj();

@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -301,9 +302,21 @@ EMSCRIPTEN_KEEPALIVE int orvensa_rozmiar(int i)
 }
 EMSCRIPTEN_KEEPALIVE const char *orvensa_nazwa_rozmiaru(int rozmiar)
 {
-    static std::string nazwa;
-    nazwa = nazwaRozmiaru(rozmiarZapisu(rozmiar));
-    return nazwa.c_str();
+    // Made once; the page reads them, nothing changes them.
+    static const std::array<std::string, rozmiaryZapisu.size()> nazwy = [] {
+        std::array<std::string, rozmiaryZapisu.size()> n;
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            n[i] = nazwaRozmiaru(rozmiaryZapisu[i]);
+        }
+        return n;
+    }();
+    const int r = rozmiarZapisu(rozmiar);
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        if (rozmiaryZapisu[i] == r) {
+            return nazwy[i].c_str();
+        }
+    }
+    return nazwy[0].c_str();
 }
 // The least and greatest scale a screen is drawn at.
 EMSCRIPTEN_KEEPALIVE double orvensa_najmniejsza_skala()

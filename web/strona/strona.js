@@ -43,13 +43,19 @@ function ustawRozmiarObrazu() {
   rys1.height = Math.round(H * strona.fala.skala);
 }
 
-// The frame due after an input, as much of it as changed, onto the canvas;
-// the clock and the entries follow what the core says.
-function pokaz(stan = strona.fala.klatka()) {
+// As much of the frame as changed, onto the canvas: all a tick does, since a
+// tick changes neither the clock nor what is available.
+function narysuj(stan) {
   const z = stan.zmiana;
   if (z.szerokosc > 0 && z.wysokosc > 0) {
     ctx.putImageData(stan.obraz, 0, 0, z.x, z.y, z.szerokosc, z.wysokosc);
   }
+  return stan;
+}
+
+// The frame due after an input; the clock and the entries follow what the core says.
+function pokaz(stan = strona.fala.klatka()) {
+  narysuj(stan);
   ustawZegar(stan);
   $('Nastepnaklatka1').disabled = !stan.dostepna(Akcja.nastepnaKlatka);
   $('Poprzedniaklatka1').disabled = !stan.dostepna(Akcja.poprzedniaKlatka);
@@ -67,7 +73,7 @@ function ustawZegar(stan) {
   }
   if (biegnie && !strona.zegar) {
     strona.interwal = stan.interwal;
-    strona.zegar = setInterval(() => pokaz(strona.fala.takt()), stan.interwal);
+    strona.zegar = setInterval(() => narysuj(strona.fala.takt()), stan.interwal);
   }
 }
 

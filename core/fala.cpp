@@ -3,6 +3,8 @@
 #include "obrot.h"
 #include "rzut.h"
 
+#include <numeric>
+
 namespace orvensa {
 
 namespace {
@@ -23,6 +25,7 @@ std::span<const Etap> lancuch(Wejscie wejscie)
     case Wejscie::takt:
     case Wejscie::start:
     case Wejscie::czas:
+    case Wejscie::predkosc:
         return odEm;
     case Wejscie::obrot:
         return odObrotz;
@@ -71,6 +74,31 @@ void Fala::ustawAmp(std::int32_t amp)
 {
     scena_.amp = ustawienia::amp.przytnij(amp);
     uruchom(Wejscie::amplituda);
+}
+
+ustawienia::Predkosc Fala::predkosc() const
+{
+    return scena_.stalaPredkosc ? ustawienia::Predkosc::stala : ustawienia::Predkosc::stalyOkres;
+}
+
+void Fala::ustawPredkosc(ustawienia::Predkosc predkosc)
+{
+    scena_.stalaPredkosc = predkosc == ustawienia::Predkosc::stala;
+    uruchom(Wejscie::predkosc);
+}
+
+// At the constant speed a period is taktowOkresu * lambda / lambda0 ticks,
+// 5 lambda / 4 with the default lambda 200: whole after 4 / gcd(lambda, 4) periods.
+std::uint64_t Fala::taktowPowtorzenia() const
+{
+    constexpr std::uint64_t okres = ustawienia::taktowOkresu;
+    if (!scena_.stalaPredkosc) {
+        return okres;
+    }
+    const auto lambda = static_cast<std::uint64_t>(scena_.lambda);
+    const auto lambda0 = static_cast<std::uint64_t>(ustawienia::lambda.domyslnie);
+    const std::uint64_t nwd = std::gcd(okres * lambda, lambda0);
+    return okres * lambda / nwd;
 }
 
 void Fala::takt()

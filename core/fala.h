@@ -15,7 +15,8 @@ enum class Etap { uklad, em, obrotz, rysuj };
 
 // What can make the scene change.
 // czas is the time set back: a step back or from the start.
-enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start, czas };
+// predkosc is the choice between a fixed period and a constant speed.
+enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start, czas, predkosc };
 
 // The stages an input re-runs: from the first that reads what it changed.
 std::span<const Etap> lancuch(Wejscie wejscie);
@@ -85,6 +86,14 @@ public:
     bool moznaCofnac() const { return !poprzednieCzasy_.pusta(); }
     // "Od początku": the time back to 0, the settings as they are.
     void odPoczatku();
+
+    ustawienia::Predkosc predkosc() const;
+    // The same time, the wave sampled again in the other mode.
+    void ustawPredkosc(ustawienia::Predkosc predkosc);
+    // The fewest ticks after which the picture comes back to where it was: one
+    // period, or at the constant speed, when a period is not a whole number of
+    // ticks, the fewest periods that are (at most four).
+    std::uint64_t taktowPowtorzenia() const;
 
     // How fast the wall clock runs the ticks; the ticks stay as they are.
     ustawienia::Tempo tempo() const { return tempo_; }

@@ -3,6 +3,7 @@
 #include "scena.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvensa {
 
@@ -90,8 +91,9 @@ std::string Odtwarzanie::ustaw(Ustawienie ustawienie, std::int32_t wartosc)
         fala_.ustawAmp(wartosc);
         break;
     }
-    return std::string(orvensa::opis(ustawienie).podpis) + ": " +
-           std::to_string(this->wartosc(ustawienie));
+    const OpisUstawienia &o = orvensa::opis(ustawienie);
+    return std::string(o.podpis) + ": " + std::to_string(this->wartosc(ustawienie)) +
+           std::string(o.jednostka);
 }
 
 std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
@@ -121,18 +123,130 @@ std::string Odtwarzanie::ustawTempo(ustawienia::Tempo tempo)
     return {};
 }
 
+std::string Odtwarzanie::ustawPredkosc(ustawienia::Predkosc predkosc)
+{
+    fala_.ustawPredkosc(predkosc);
+    for (const OpisPredkosci &p : opisyPredkosci) {
+        if (p.predkosc == predkosc) {
+            return std::string(p.nazwa);
+        }
+    }
+    return {};
+}
+
+std::string Odtwarzanie::pokazWartosci(bool pokaz)
+{
+    if (pokaz != wartosci_) {
+        ++podstawa_;
+    }
+    wartosci_ = pokaz;
+    return pokaz ? "Wartości: pokazane" : "Wartości: ukryte";
+}
+
+std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
+{
+    if (!wartosci_) {
+        return {};
+    }
+    return wierszeWartosci(wartosci(fala_));
+}
+
+Widok Odtwarzanie::widok() const
+{
+    Widok w;
+    w.ustawienia = fala_.ustawienia();
+    w.takt = fala_.takty();
+    w.pauza = !biegnie_;
+    w.tempo = fala_.tempo();
+    w.predkosc = fala_.predkosc();
+    w.wartosci = wartosci_;
+    return w;
+}
+
+void Odtwarzanie::nowaFala(const Fala &fala)
+{
+    podstawa_ += fala_.klatki();
+    fala_ = fala;
+}
+
+void Odtwarzanie::ustawWidok(const Widok &w)
+{
+    nowaFala(Fala(w.ustawienia));
+    fala_.ustawTempo(w.tempo);
+    if (w.predkosc != fala_.predkosc()) {
+        fala_.ustawPredkosc(w.predkosc);
+    }
+    fala_.przewin(w.takt);
+    biegnie_ = !w.pauza;
+    wartosci_ = w.wartosci;
+}
+
 void Odtwarzanie::odNowa()
 {
-    fala_ = Fala();
+    nowaFala(Fala());
     biegnie_ = true;
+    wartosci_ = false;
+}
+
+Wartosci wartosci(const Fala &fala)
+{
+    // A tick adds twice its own seconds to the scene's time: 0.08 every 40 ms.
+    constexpr double jednostekNaSekunde = 2.0;
+    constexpr double sekundOkresu = ustawienia::taktowOkresu * ustawienia::interwalMs / 1000.0;
+    const Ustawienia u = fala.ustawienia();
+    const double lambda = u.lambda;
+    const double okres = fala.predkosc() == ustawienia::Predkosc::stala
+                             ? sekundOkresu * lambda / ustawienia::lambda.domyslnie
+                             : sekundOkresu;
+    return {
+        lambda,       okres, 1.0 / okres, lambda / okres, fala.scena().czas / jednostekNaSekunde,
+        double(u.amp)};
+}
+
+namespace {
+
+// A number with that many decimals and a decimal comma, as Polish writes it,
+// whatever the C locale.
+std::string liczba(double v, int miejsc)
+{
+    const double mnoznik = std::pow(10.0, miejsc);
+    const long long calosc = std::llround(v * mnoznik);
+    const long long dzielnik = std::llround(mnoznik);
+    std::string t = std::to_string(calosc / dzielnik);
+    if (miejsc > 0) {
+        std::string ulamek = std::to_string(calosc % dzielnik);
+        ulamek.insert(0, static_cast<std::size_t>(miejsc) - ulamek.size(), '0');
+        t += "," + ulamek;
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<std::string> wierszeWartosci(const Wartosci &w)
+{
+    return {
+        "λ = " + liczba(w.lambda, 0) + " j.",        "T = " + liczba(w.okres, 2) + " s",
+        "f = " + liczba(w.czestotliwosc, 3) + " Hz", "v = " + liczba(w.predkosc, 1) + " j./s",
+        "t = " + liczba(w.czas, 2) + " s",           "A = " + liczba(w.amplituda, 0) + " j.",
+    };
 }
 
 std::string Odtwarzanie::opis() const
 {
     const Ustawienia u = fala_.ustawienia();
-    return "Długość fali " + std::to_string(u.lambda) + ", amplituda " + std::to_string(u.amp) +
-           ", perspektywa " + std::to_string(u.katp) + "°, obrót wokół osi z " +
-           std::to_string(u.katz) + "°. Fala " + (biegnie_ ? "w ruchu" : "zatrzymana") + ".";
+    std::string t = "Długość fali " + std::to_string(u.lambda) + ", amplituda " +
+                    std::to_string(u.amp) + ", perspektywa " + std::to_string(u.katp) +
+                    "°, obrót wokół osi z " + std::to_string(u.katz) + "°. Fala " +
+                    (biegnie_ ? "w ruchu" : "zatrzymana") + ".";
+    if (wartosci_) {
+        t += " Wartości:";
+        for (const std::string &w : wierszeNaObrazku()) {
+            t += " " + w + ";";
+        }
+        t += " długości w jednostkach modelu (j.), tych samych co na suwakach.";
+    }
+    return t;
 }
 
 } // namespace orvensa

@@ -2,30 +2,34 @@
 
 #include "fala.h"
 #include "ustawienia.h"
+#include "widok.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvensa {
 
 // The four settings, in the order of their table below.
 enum class Ustawienie { obrot, perspektywa, dlugoscFali, amplituda };
 
-// A setting as both faces show it: the caption beside its slider and its range.
+// A setting as both faces show it: the caption beside its slider, its range,
+// and the unit its value is in ("j.", the model's own units of length).
 struct OpisUstawienia
 {
     Ustawienie ustawienie;
     std::string_view podpis;
     Zakres zakres;
+    std::string_view jednostka;
 };
 
 inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
-    {Ustawienie::obrot, "Obrót wokół osi 'z'", ustawienia::katz},
-    {Ustawienie::perspektywa, "Perspektywa", ustawienia::katp},
-    {Ustawienie::dlugoscFali, "Długość fali λ", ustawienia::lambda},
-    {Ustawienie::amplituda, "Amplituda", ustawienia::amp},
+    {Ustawienie::obrot, "Obrót wokół osi 'z'", ustawienia::katz, "°"},
+    {Ustawienie::perspektywa, "Perspektywa", ustawienia::katp, "°"},
+    {Ustawienie::dlugoscFali, "Długość fali λ", ustawienia::lambda, " j."},
+    {Ustawienie::amplituda, "Amplituda", ustawienia::amp, " j."},
 }};
 
 const OpisUstawienia &opis(Ustawienie ustawienie);
@@ -43,8 +47,34 @@ inline constexpr std::array<OpisTempa, 3> opisyTempa{{
     {ustawienia::Tempo::powoli, "Powoli (×¼)"},
 }};
 
-// One whole period of the wave, in frames: the animation a file holds.
-inline constexpr int klatekOkresu = 250;
+// The speed's modes, as the menus name them.
+struct OpisPredkosci
+{
+    ustawienia::Predkosc predkosc;
+    std::string_view nazwa;
+};
+
+inline constexpr std::array<OpisPredkosci, 2> opisyPredkosci{{
+    {ustawienia::Predkosc::stalyOkres, "Stały okres (jak w modelu)"},
+    {ustawienia::Predkosc::stala, "Stała prędkość (jak w próżni)"},
+}};
+
+// What the values on the picture say of a wave: its wavelength, period,
+// frequency and speed, the time since the start and the amplitude. Times in
+// seconds of the animation at the normal tempo (a tick is 0.04 s, whatever
+// the tempo), lengths in the model's units.
+struct Wartosci
+{
+    double lambda;
+    double okres;
+    double czestotliwosc;
+    double predkosc;
+    double czas;
+    double amplituda;
+};
+Wartosci wartosci(const Fala &fala);
+// The lines the picture shows them in: "λ = 200 j.", "T = 10,00 s" …
+std::vector<std::string> wierszeWartosci(const Wartosci &w);
 
 // The sizes a copy or a file of the picture comes in: the canvas's own, and
 // drawn two and three times finer.
@@ -85,16 +115,38 @@ public:
     std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
     std::int32_t wartosc(Ustawienie ustawienie) const;
     std::string ustawTempo(ustawienia::Tempo tempo);
+    std::string ustawPredkosc(ustawienia::Predkosc predkosc);
+
+    // Whether the picture shows the wave's values; the lines it shows, none
+    // while they are off.
+    bool pokazujeWartosci() const { return wartosci_; }
+    std::string pokazWartosci(bool pokaz);
+    std::vector<std::string> wierszeNaObrazku() const;
+
+    // The view as a link hands it on, and the view a link gives: the clock
+    // running or not as it says, the wave at its tick.
+    Widok widok() const;
+    void ustawWidok(const Widok &widok);
 
     // Start-up, as the program starts: the defaults, the clock running.
     void odNowa();
+
+    // Frames due so far, counted on across a new wave and a change of what
+    // the picture shows: a face that keeps the number it last drew knows
+    // whether a new frame is due.
+    std::uint64_t klatki() const { return podstawa_ + fala_.klatki(); }
 
     // The picture's description for screen readers.
     std::string opis() const;
 
 private:
+    // A new wave in place of the old, its frames counted on.
+    void nowaFala(const Fala &fala);
+
     Fala fala_;
     bool biegnie_ = true;
+    bool wartosci_ = false;
+    std::uint64_t podstawa_ = 0;
 };
 
 } // namespace orvensa

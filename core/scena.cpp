@@ -64,9 +64,22 @@ void Scena::uklad()
     punkty[96].p2.z = -dlosi;
 }
 
+// At the constant speed, the wave's time runs lambda0 / lambda as fast, so
+// that a crest moves the same distance a tick as at lambda0. The product is
+// exact in the extended type and so is the quotient at lambda0 itself: there
+// the frames are those of the fixed period, tick for tick.
+long double Scena::czasFazy() const
+{
+    const long double c = czas;
+    if (!stalaPredkosc) {
+        return c;
+    }
+    return (c * ustawienia::lambda.domyslnie) / lambda;
+}
+
 void Scena::em()
 {
-    const long double przesuniecie = (dwaPi * static_cast<long double>(czas)) / 20;
+    const long double przesuniecie = (dwaPi * czasFazy()) / 20;
     const long double ampE = static_cast<long double>(amp) * 0.75L;
     for (int k = 0; k < liczbaProbek; ++k) {
         const std::int32_t y = 5 * k - 225;

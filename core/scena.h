@@ -53,6 +53,9 @@ struct Scena
     std::int32_t grotl = 0;
     double skala = 0.0;
     double czas = 0.0;
+    // The wave travels at the same speed whatever lambda, as in a vacuum; off,
+    // its period is the same for every lambda.
+    bool stalaPredkosc = false;
 
     std::array<para, liczbaPunktow> punkty{};
     std::array<para, liczbaPunktow> obrocone{};
@@ -66,6 +69,9 @@ struct Scena
 
     // The axis frame (p1 of records 91-98) and the orientation triad (p2 of 91-96).
     void uklad();
+
+    // The time the wave's phase follows: czas itself, or scaled at the constant speed.
+    long double czasFazy() const;
 
     // The 91 field samples (records 0-90) and the 31 arrows at the current time.
     void em();

@@ -70,6 +70,15 @@ constexpr std::uint32_t interwalZegara(Tempo tempo)
     return interwalMs;
 }
 
+// How the wave's speed follows its wavelength: a fixed period, the model's
+// own (the speed grows with lambda), or a constant speed, as light's in a
+// vacuum, equal to the fixed period's at the default lambda.
+enum class Predkosc { stalyOkres, stala };
+
+// Ticks per period at the fixed period: the phase falls by the model's 2 pi
+// every 20 units of time, 0.08 a tick.
+inline constexpr int taktowOkresu = 250;
+
 } // namespace ustawienia
 
 } // namespace orvensa

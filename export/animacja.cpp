@@ -5,8 +5,8 @@
 
 namespace orvensa {
 
-AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala)
-    : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala)
+AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, bool wartosci)
+    : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci)
 {
 }
 
@@ -17,7 +17,11 @@ const Obraz &AnimacjaGif::Klatki::nastepna()
     } else {
         fala_.takt();
     }
-    rysujKlatke(fala_.scena(), plotno_);
+    if (wartosci_) {
+        rysujKlatke(fala_.scena(), plotno_, wierszeWartosci(wartosci(fala_)));
+    } else {
+        rysujKlatke(fala_.scena(), plotno_);
+    }
     return plotno_.obraz();
 }
 
@@ -33,25 +37,29 @@ Prostokat AnimacjaGif::Klatki::zmiana()
     return r.pusty() ? Prostokat{0, 0, 1, 1} : r;
 }
 
-AnimacjaGif::AnimacjaGif(const Fala &fala, double skala) : fala_(fala), skala_(skala) {}
+AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, bool wartosci)
+    : fala_(fala), skala_(skala), wartosci_(wartosci),
+      klatek_(static_cast<int>(fala.taktowPowtorzenia()))
+{
+}
 
 bool AnimacjaGif::krok()
 {
-    if (zrobione_ == krokow) {
+    if (zrobione_ == krokow()) {
         return false;
     }
-    if (zrobione_ < klatekOkresu) {
+    if (zrobione_ < klatek_) {
         // Once the colours overflow one palette, the rest of this pass is moot.
         if (jednaPaleta_) {
             if (!klatki_) {
-                klatki_.emplace(fala_, skala_);
+                klatki_.emplace(fala_, skala_, wartosci_);
             }
             const Obraz &klatka = klatki_->nastepna();
             jednaPaleta_ = wspolna_.dodaj(klatka, klatki_->zmiana());
         }
     } else {
-        if (zrobione_ == klatekOkresu) {
-            klatki_.emplace(fala_, skala_);
+        if (zrobione_ == klatek_) {
+            klatki_.emplace(fala_, skala_, wartosci_);
         }
         const Obraz &klatka = klatki_->nastepna();
         const Prostokat r = klatki_->zmiana();
@@ -71,7 +79,7 @@ bool AnimacjaGif::krok()
 
 std::vector<std::uint8_t> AnimacjaGif::wynik()
 {
-    if (zrobione_ < krokow || !pisarz_) {
+    if (zrobione_ < krokow() || !pisarz_) {
         return {};
     }
     std::vector<std::uint8_t> gif = pisarz_->zamknij();
@@ -79,11 +87,12 @@ std::vector<std::uint8_t> AnimacjaGif::wynik()
     return gif;
 }
 
-std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep, double skala)
+std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep, double skala,
+                                      bool wartosci)
 {
-    AnimacjaGif animacja(fala, skala);
+    AnimacjaGif animacja(fala, skala, wartosci);
     while (animacja.krok()) {
-        if (postep && !postep(animacja.zrobione(), AnimacjaGif::krokow)) {
+        if (postep && !postep(animacja.zrobione(), animacja.krokow())) {
             return {};
         }
     }

@@ -26,9 +26,9 @@ inline constexpr int opoznienieKlatki = static_cast<int>(ustawienia::interwalMs 
 class AnimacjaGif
 {
 public:
-    static constexpr int krokow = 2 * klatekOkresu;
-
-    AnimacjaGif(const Fala &fala, double skala);
+    // The values on every frame when wartosci; one period of the speed's mode
+    // in force, or the fewest that loop seamlessly (Fala::taktowPowtorzenia).
+    AnimacjaGif(const Fala &fala, double skala, bool wartosci = false);
     // The writer keeps a pointer to the shared palette.
     AnimacjaGif(const AnimacjaGif &) = delete;
     AnimacjaGif &operator=(const AnimacjaGif &) = delete;
@@ -36,6 +36,8 @@ public:
     // The next step; false once all are done.
     bool krok();
     int zrobione() const { return zrobione_; }
+    int klatek() const { return klatek_; }
+    int krokow() const { return 2 * klatek_; }
     // The file, once every step is done; empty before.
     std::vector<std::uint8_t> wynik();
 
@@ -45,19 +47,22 @@ private:
     class Klatki
     {
     public:
-        Klatki(const Fala &fala, double skala);
+        Klatki(const Fala &fala, double skala, bool wartosci);
         const Obraz &nastepna();
         Prostokat zmiana();
 
     private:
         Fala fala_;
         PlotnoPowiekszone plotno_;
+        bool wartosci_;
         bool pierwsza_ = true;
         std::optional<Obraz> poprzedni_;
     };
 
     Fala fala_;
     double skala_;
+    bool wartosci_;
+    int klatek_;
     int zrobione_ = 0;
     PaletaGif wspolna_;
     bool jednaPaleta_ = true;
@@ -70,6 +75,6 @@ using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 
 // All the steps at once; empty when cancelled.
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep = {},
-                                      double skala = 1);
+                                      double skala = 1, bool wartosci = false);
 
 } // namespace orvensa

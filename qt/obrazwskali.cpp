@@ -7,7 +7,7 @@
 
 namespace orvensa {
 
-QRect ObrazWSkali::rysuj(const Scena &scena, double skala, qreal dpr)
+QRect ObrazWSkali::rysuj(const Odtwarzanie &odtwarzanie, double skala, qreal dpr)
 {
     if (!plotno_ || skala != skala_ || dpr != dpr_) {
         skala_ = skala;
@@ -17,7 +17,7 @@ QRect ObrazWSkali::rysuj(const Scena &scena, double skala, qreal dpr)
         widok_.setDevicePixelRatio(dpr);
         pokazana_ = PokazanaKlatka();
     }
-    rysujKlatke(scena, *plotno_);
+    rysujObrazek(odtwarzanie, *plotno_);
     const Prostokat r = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
     return {r.x, r.y, r.szerokosc, r.wysokosc};
 }

@@ -2,7 +2,7 @@
 
 #include "obraz.h"
 #include "plotnopowiekszone.h"
-#include "scena.h"
+#include "odtwarzanie.h"
 #include "zmiany.h"
 
 #include <QImage>
@@ -18,10 +18,10 @@ namespace orvensa {
 class ObrazWSkali
 {
 public:
-    // Draws the scene's frame at skala device pixels to a canvas pixel, for a
+    // Draws the playback's picture at skala device pixels to a canvas pixel, for a
     // screen of dpr device pixels to a logical one; a new canvas when either
     // changed. Returns the device pixels that changed since the last frame.
-    QRect rysuj(const Scena &scena, double skala, qreal dpr);
+    QRect rysuj(const Odtwarzanie &odtwarzanie, double skala, qreal dpr);
 
     double skala() const { return skala_; }
     qreal dpr() const { return dpr_; }

@@ -1,5 +1,7 @@
 #include "etykiety.h"
+#include "znaki.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvensa {
@@ -30,6 +32,26 @@ double najblizszaSkalaEtykiet(double skala)
 int wysokoscEtykiety(int wysokosc, double skala)
 {
     return static_cast<int>(std::lround(wysokosc * skala));
+}
+
+const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int wysokosc)
+{
+    for (const Znak &z : znaki) {
+        if (z.wysokosc == wysokosc && z.znak == znak) {
+            return &z;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t dlugoscZnaku(std::string_view tekst)
+{
+    if (tekst.empty()) {
+        return 0;
+    }
+    const auto b = static_cast<unsigned char>(tekst[0]);
+    const std::size_t n = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
+    return std::min(n, tekst.size());
 }
 
 } // namespace orvensa

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "obraz.h"
+#include "odtwarzanie.h"
 #include "scena.h"
 #include "ustawienia.h"
+#include "znaki.h"
 
 #include <array>
 #include <concepts>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvensa {
@@ -36,6 +39,17 @@ inline constexpr Kolor niebieski = rgb(0, 0, 255);
 inline constexpr Kolor czerwony = rgb(255, 0, 0);
 inline constexpr Kolor bialy = rgb(255, 255, 255);
 inline constexpr Kolor czarny = rgb(0, 0, 0);
+
+// Where the values' panel stands, in canvas pixels: a line of text each.
+struct PanelWartosci
+{
+    int odBrzegu = 6;
+    int szerokosc = 114;
+    int marginesGora = 4;
+    int marginesLewy = 6;
+    int wiersz = wysokoscZnakow;
+};
+inline constexpr PanelWartosci panelWartosci{};
 
 inline Punkt naEkranie(const punkt3 &p)
 {
@@ -132,6 +146,30 @@ public:
         text(p2(94), "Y");
     }
 
+    // The wave's values on a panel in the corner below the left end of the
+    // picture, away from the wave's origin at its centre and from the triad.
+    void wartosci(std::span<const std::string> wiersze)
+    {
+        if (wiersze.empty()) {
+            return;
+        }
+        const int wysokosc = panelWartosci.marginesGora * 2 +
+                             static_cast<int>(wiersze.size()) * panelWartosci.wiersz;
+        const int gora = wysokoscObrazu - panelWartosci.odBrzegu - wysokosc;
+        const int lewa = panelWartosci.odBrzegu;
+        p_.setPenColor(szary);
+        p_.setBrushColor(bialy);
+        p_.rectangle(lewa, gora, lewa + panelWartosci.szerokosc, gora + wysokosc);
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        for (std::size_t i = 0; i < wiersze.size(); ++i) {
+            p_.textOut(lewa + panelWartosci.marginesLewy,
+                       gora + panelWartosci.marginesGora +
+                           static_cast<int>(i) * panelWartosci.wiersz,
+                       wiersze[i]);
+        }
+    }
+
 private:
     const Scena &s_;
     P &p_;
@@ -139,8 +177,10 @@ private:
 
 } // namespace klatka
 
-// The drawing half of a frame alone: reads nothing but the two screen tables.
-template <Powierzchnia P> void rysujKlatke(const Scena &scena, P &powierzchnia)
+// The drawing half of a frame alone: reads nothing but the two screen tables,
+// and the values' lines when the picture shows them.
+template <Powierzchnia P>
+void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {})
 {
     klatka::Klatka<P> k(scena, powierzchnia);
     k.tlo();
@@ -148,6 +188,14 @@ template <Powierzchnia P> void rysujKlatke(const Scena &scena, P &powierzchnia)
     k.etykietyPol();
     k.polaMagnetyczneIElektryczne();
     k.trojnog();
+    k.wartosci(wartosci);
+}
+
+// The picture as a face shows it: the frame, with the values while the
+// playback shows them.
+template <Powierzchnia P> void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia)
+{
+    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.wierszeNaObrazku());
 }
 
 } // namespace orvensa

@@ -383,11 +383,42 @@ void Plotno::textOut(int x, int y, std::string_view tekst)
 {
     const Etykieta *e =
         znajdzEtykiete(etykiety_, tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
-    if (e == nullptr) {
+    if (e != nullptr) {
+        kopiuj(*e, x, y);
+        pozycja_ = {x + e->szerokosc, y};
         return;
     }
-    kopiuj(*e, x, y);
-    pozycja_ = {x + e->szerokosc, y};
+    if (kolorCzcionki_ != rgb(0, 0, 0) || pedzel_ != rgb(255, 255, 255)) {
+        return;
+    }
+    while (!tekst.empty()) {
+        const std::size_t n = dlugoscZnaku(tekst);
+        if (const Znak *z = znajdzZnak(znaki_, tekst.substr(0, n), wysokoscCzcionki_)) {
+            kopiujZnak(*z, x, y);
+            x += z->szerokosc;
+        }
+        tekst.remove_prefix(n);
+    }
+    pozycja_ = {x, y};
+}
+
+void Plotno::kopiujZnak(const Znak &znak, int x, int y)
+{
+    const Piksele px = piksele();
+    const Prostokat cel = Prostokat{x, y, znak.szerokosc, znak.wysokosc} & obraz_.prostokat();
+    if (cel.pusty()) {
+        return;
+    }
+    zaznacz(cel.x, cel.y, cel.prawa(), cel.dol());
+    for (int w = cel.y; w <= cel.dol(); ++w) {
+        const std::uint8_t *zrodlo = znak.szarosc.data() +
+                                     static_cast<std::ptrdiff_t>(w - y) * znak.szerokosc +
+                                     (cel.x - x);
+        Kolor *wiersz = px.wiersz(w) + cel.x;
+        for (int i = 0; i < cel.szerokosc; ++i) {
+            wiersz[i] = rgb(zrodlo[i], zrodlo[i], zrodlo[i]);
+        }
+    }
 }
 
 } // namespace orvensa

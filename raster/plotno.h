@@ -2,6 +2,7 @@
 
 #include "etykiety.h"
 #include "obraz.h"
+#include "znaki.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -40,6 +41,7 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     // An opaque box of the text's cells in the brush colour, the text in the
     // font colour; the current position moves to the right end of the text.
+    // A text not baked whole, black on white, is set character by character.
     void textOut(int x, int y, std::string_view tekst);
 
     // From here on, the pixels drawn are gathered into obszar(): the part of the
@@ -78,6 +80,7 @@ private:
         obszarDoX_ = std::max(obszarDoX_, xDo);
         obszarDoY_ = std::max(obszarDoY_, yDo);
     }
+    void kopiujZnak(const Znak &znak, int x, int y);
     void kopiuj(const Etykieta &etykieta, int x, int y);
 
     Obraz obraz_;
@@ -96,6 +99,7 @@ private:
     int obszarDoX_ = -1;
     int obszarDoY_ = -1;
     std::span<const Etykieta> etykiety_;
+    std::span<const Znak> znaki_ = wypieczoneZnaki();
     // An edge of the figure being filled, from its upper end, with the rows it
     // crosses (gora up to, not including, dol) and the ceiling of its crossing
     // with the current row, stepped exactly from row to row.

@@ -25,17 +25,20 @@ TEST(Etykiety, TheGeneratorWritesTheKeptData)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    const QString plik = katalog.filePath(QStringLiteral("etykiety_dane.cpp"));
+    const QStringList pliki = {QStringLiteral("etykiety_dane.cpp"), QStringLiteral("znaki_dane.cpp")};
     QProcess generator;
-    generator.start(QStringLiteral(ORVENSA_ETYKIETY_BIN), {plik});
+    generator.start(QStringLiteral(ORVENSA_ETYKIETY_BIN),
+                    {katalog.filePath(pliki[0]), katalog.filePath(pliki[1])});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    QFile nowe(plik);
-    QFile zachowane(QStringLiteral(ORVENSA_ZRODLA "/raster/etykiety_dane.cpp"));
-    ASSERT_TRUE(nowe.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(zachowane.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(nowe.readAll() == zachowane.readAll())
-        << "raster/etykiety_dane.cpp differs from what tools/orvensa-etykiety.cpp draws";
+    for (const QString &plik : pliki) {
+        QFile nowe(katalog.filePath(plik));
+        QFile zachowane(QStringLiteral(ORVENSA_ZRODLA "/raster/") + plik);
+        ASSERT_TRUE(nowe.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(zachowane.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(nowe.readAll() == zachowane.readAll())
+            << "raster/" << plik.toStdString() << " differs from what tools/orvensa-etykiety.cpp draws";
+    }
 }
 
 TEST(Etykiety, TheFaceIsTheNamedOneAtEveryHeight)

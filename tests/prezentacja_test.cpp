@@ -282,7 +282,7 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
     EXPECT_EQ(w(okno).suwakp->value(), 44);
     EXPECT_EQ(okno.scena().katp, 44);
     EXPECT_TRUE(p->podpis()->isVisible());
-    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Perspektywa: 44"));
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Perspektywa: 44°"));
     QTest::keyClick(p, Qt::Key_Space);
     EXPECT_TRUE(w(okno).Timer1->isActive());
     QTest::keyClick(p, Qt::Key_Space);

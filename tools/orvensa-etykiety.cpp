@@ -1,6 +1,6 @@
-// Draws the frame's labels once, in the labels' face, and writes them as the
-// C++ source that raster/ keeps:
-//   orvensa-etykiety OUT.cpp
+// Draws the frame's labels and the values' characters once, in the labels'
+// face, and writes them as the C++ sources that raster/ keeps:
+//   orvensa-etykiety ETYKIETY.cpp ZNAKI.cpp
 // Refuses when the face is missing, rather than bake a stand-in.
 
 #include "klatka.h"
@@ -13,12 +13,30 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+bool zapisz(const char *plik, const std::string &zrodlo)
+{
+    const QString powod =
+        orvensa::zapiszPlik(QString::fromLocal8Bit(plik),
+                            QByteArray(zrodlo.data(), static_cast<qsizetype>(zrodlo.size())));
+    if (!powod.isEmpty()) {
+        std::fprintf(stderr, "orvensa-etykiety: cannot write %s: %s\n", plik,
+                     powod.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvensa-etykiety OUT.cpp\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: orvensa-etykiety ETYKIETY.cpp ZNAKI.cpp\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,14 +74,23 @@ int main(int argc, char **argv)
             wypieczone.push_back(std::move(*w));
         }
     }
-    const std::string zrodlo = orvensa::zrodloEtykiet(wypieczone);
-    const QString powod =
-        orvensa::zapiszPlik(QString::fromLocal8Bit(argv[1]),
-                            QByteArray(zrodlo.data(), static_cast<qsizetype>(zrodlo.size())));
-    if (!powod.isEmpty()) {
-        std::fprintf(stderr, "orvensa-etykiety: cannot write %s: %s\n", argv[1],
-                     powod.toLocal8Bit().constData());
-        return 1;
+    std::vector<orvensa::WypieczonyZnak> znaki;
+    for (const double skala : orvensa::skaleEtykiet) {
+        const int wysokosc = orvensa::wysokoscEtykiety(orvensa::wysokoscZnakow, skala);
+        for (std::string_view reszta = orvensa::znakiWartosci; !reszta.empty();) {
+            const std::string_view znak = reszta.substr(0, orvensa::dlugoscZnaku(reszta));
+            reszta.remove_prefix(znak.size());
+            auto z = orvensa::wypieczZnak(znak, wysokosc, orvensa::poziomyZnakow);
+            if (!z) {
+                std::fprintf(stderr, "orvensa-etykiety: \"%s\" at %d px can't be baked\n",
+                             std::string(znak).c_str(), wysokosc);
+                return 1;
+            }
+            znaki.push_back(std::move(*z));
+        }
     }
-    return 0;
+    return zapisz(argv[1], orvensa::zrodloEtykiet(wypieczone)) &&
+                   zapisz(argv[2], orvensa::zrodloZnakow(znaki))
+               ? 0
+               : 1;
 }

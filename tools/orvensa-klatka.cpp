@@ -1,6 +1,8 @@
 // Renders one frame of the wave scene into a PNG, or one whole period from it
 // into an animated GIF:
 //   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
+//   orvensa-klatka [--gif] [--skala K] --widok VIEW [--] OUT
+// --widok takes a view's text, as a link or the program's --widok holds it.
 // --skala draws the picture K times finer (1 to 4, fractions too), as for a
 // screen with K device pixels to a canvas pixel or a large slide.
 // The angles and sizes must lie within the ranges of the program's sliders.
@@ -9,8 +11,10 @@
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
+#include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "ustawienia.h"
+#include "widok.h"
 #include "zapis.h"
 
 #include <QString>
@@ -22,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -84,7 +89,7 @@ std::optional<double> skala(std::string_view tekst)
 }
 
 constexpr const char *skladnia =
-    "orvensa-klatka [--gif] [--skala K] [--] PLIK [katz katp lambda amp takty]";
+    "orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--] PLIK [katz katp lambda amp takty]";
 
 int uzycie()
 {
@@ -96,11 +101,16 @@ int pomoc()
 {
     std::printf("Użycie: %s\n"
                 "Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały\n"
-                "okres fali, 250 klatek, do animowanego pliku GIF.\n"
+                "okres fali do animowanego pliku GIF (250 klatek; przy stałej\n"
+                "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
                 "\n"
                 "  --gif        animacja GIF zamiast obrazu PNG\n"
                 "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
                 "               rysowany drobniej\n"
+                "  --widok W    widok taki jak w odnośniku strony, np.\n"
+                "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza\n"
+                "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
+                "               zamiast liczb po nazwie pliku\n"
                 "  --           koniec opcji: dalej tylko plik i liczby\n"
                 "  --help       ta pomoc\n"
                 "  --version    wersja programu\n"
@@ -122,8 +132,20 @@ struct Wywolanie
 {
     bool gif = false;
     double skala = 1;
+    std::optional<orvensa::Widok> widok;
     std::vector<std::string_view> reszta;
 };
+
+// A view's text, or the reason it is none, said in one line.
+std::optional<orvensa::Widok> widok(const char *tekst)
+{
+    const auto wynik = orvensa::czytajWidok(tekst == nullptr ? "" : tekst);
+    if (const auto *b = std::get_if<orvensa::BladWidoku>(&wynik)) {
+        std::fprintf(stderr, "orvensa-klatka: błędny widok: %s\n", b->powod.c_str());
+        return std::nullopt;
+    }
+    return std::get<orvensa::Widok>(wynik);
+}
 
 // The options, then the file and the numbers. Any other word that begins with
 // "-" is refused, so it is never taken for a file's name; "--" ends the options.
@@ -152,13 +174,19 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
                 return std::nullopt;
             }
             w.skala = *k;
+        } else if (slowo == "--widok") {
+            w.widok = widok(i + 1 < argc ? argv[++i] : nullptr);
+            if (!w.widok) {
+                kod = 2;
+                return std::nullopt;
+            }
         } else {
             std::fprintf(stderr, "orvensa-klatka: nieznana opcja %s\n", argv[i]);
             kod = uzycie();
             return std::nullopt;
         }
     }
-    if (w.reszta.size() != 1 && w.reszta.size() != 6) {
+    if (w.reszta.size() != 1 && (w.reszta.size() != 6 || w.widok)) {
         kod = uzycie();
         return std::nullopt;
     }
@@ -168,13 +196,13 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Fala &fala, bool gif, double skala, QString &powod)
+QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QString &powod)
 {
     if (gif) {
-        return orvensa::bajtyQt(orvensa::animacjaGif(fala, {}, skala));
+        return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.pokazujeWartosci()));
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
-    orvensa::rysujKlatke(fala.scena(), plotno);
+    orvensa::rysujObrazek(o, plotno);
     const QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
         powod = QStringLiteral("the PNG could not be encoded");
@@ -204,15 +232,22 @@ int main(int argc, char **argv)
     // A reader that went away is a failed write to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 
-    orvensa::Fala fala(
-        {static_cast<std::int32_t>(wartosci[0]), static_cast<std::int32_t>(wartosci[1]),
-         static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])});
-    fala.przewin(static_cast<std::uint64_t>(wartosci[4]));
+    orvensa::Widok widok;
+    if (w->widok) {
+        widok = *w->widok;
+    } else {
+        widok.ustawienia = {
+            static_cast<std::int32_t>(wartosci[0]), static_cast<std::int32_t>(wartosci[1]),
+            static_cast<std::int32_t>(wartosci[2]), static_cast<std::int32_t>(wartosci[3])};
+        widok.takt = static_cast<std::uint64_t>(wartosci[4]);
+    }
+    orvensa::Odtwarzanie odtwarzanie;
+    odtwarzanie.ustawWidok(widok);
     // Opened first: a target that can't be written is told before a long encoding.
     orvensa::ZapisPliku zapis;
     QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
-        const QByteArray dane = zawartosc(fala, w->gif, w->skala, powod);
+        const QByteArray dane = zawartosc(odtwarzanie, w->gif, w->skala, powod);
         if (powod.isEmpty()) {
             powod = zapis.zapisz(dane);
         }

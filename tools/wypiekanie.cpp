@@ -20,6 +20,13 @@ namespace {
 constexpr int margines = 8;
 constexpr int poziomy = 256;
 
+// The nearest of that many levels evenly spaced from 0 to 255.
+int naPoziom(int v, int poziomow)
+{
+    const int kroki = std::max(poziomow, 2) - 1;
+    return (((v * kroki + 127) / 255) * 255 + kroki / 2) / kroki;
+}
+
 QRgb szarosc(int poziom)
 {
     return qRgb(poziom, poziom, poziom);
@@ -178,10 +185,7 @@ std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, 
 
 void ograniczPoziomy(WypieczonaEtykieta &etykieta, int poziomow)
 {
-    const int kroki = std::max(poziomow, 2) - 1;
-    const auto poziom = [kroki](int v) {
-        return (((v * kroki + 127) / 255) * 255 + kroki / 2) / kroki;
-    };
+    const auto poziom = [poziomow](int v) { return naPoziom(v, poziomow); };
     for (Kolor &c : etykieta.piksele) {
         c = rgb(poziom(czerwonaSkladowa(c)), poziom(zielonaSkladowa(c)),
                 poziom(niebieskaSkladowa(c)));
@@ -193,6 +197,47 @@ void ograniczPoziomy(WypieczonaEtykieta &etykieta, int poziomow)
             }
         }
     }
+}
+
+std::optional<WypieczonyZnak> wypieczZnak(std::string_view znak, int wysokosc, int poziomow)
+{
+    const QFont czcionka = czcionkaEtykiet(wysokosc);
+    const QFontMetrics miary(czcionka);
+    const QString napis = QString::fromUtf8(znak.data(), static_cast<qsizetype>(znak.size()));
+    const int przesuw = miary.horizontalAdvance(napis);
+    if (przesuw <= 0 || wysokosc <= 0) {
+        return std::nullopt;
+    }
+    QImage obraz(przesuw + 2 * margines, wysokosc, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter malarz(&obraz);
+        malarz.setFont(czcionka);
+        malarz.setPen(Qt::black);
+        malarz.drawText(margines, miary.ascent(), napis);
+    }
+    int lewa = margines;
+    int prawa = margines + przesuw;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const auto *wiersz = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (qRed(wiersz[x]) != 255) {
+                lewa = std::min(lewa, x);
+                prawa = std::max(prawa, x + 1);
+            }
+        }
+    }
+    if (lewa == 0 || prawa == obraz.width()) {
+        return std::nullopt;
+    }
+    WypieczonyZnak z{std::string(znak), wysokosc, prawa - lewa, {}};
+    for (int y = 0; y < obraz.height(); ++y) {
+        const auto *wiersz = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+        for (int x = lewa; x < prawa; ++x) {
+            z.szarosc.push_back(static_cast<std::uint8_t>(naPoziom(qRed(wiersz[x]), poziomow)));
+        }
+    }
+    return z;
 }
 
 namespace {
@@ -217,6 +262,34 @@ void lista(std::string &z, const T &elementy, int naLinie, const char *wciecie, 
 }
 
 } // namespace
+
+std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki)
+{
+    std::string z = "// The values' characters, drawn once in " + std::string(krojEtykiet) +
+                    " by tools/orvensa-etykiety.cpp\n"
+                    "// (orvensa-etykiety); made by it, not by hand.\n\n"
+                    "// clang-format off\n\n"
+                    "#include \"znaki.h\"\n\n"
+                    "namespace orvensa {\n\nnamespace {\n";
+    for (std::size_t n = 0; n < znaki.size(); ++n) {
+        const WypieczonyZnak &e = znaki[n];
+        z += "\n// \"" + e.znak + "\" at " + std::to_string(e.wysokosc) + " px, " +
+             std::to_string(e.szerokosc) + " wide.\n";
+        z += "constexpr std::uint8_t szarosc" + std::to_string(n) + "[] = {";
+        lista(z, e.szarosc, 16, "    ", [](std::uint8_t v) { return std::to_string(v); });
+        z += "};\n";
+    }
+    z += "\nconstexpr Znak znaki[] = {\n";
+    for (std::size_t n = 0; n < znaki.size(); ++n) {
+        const WypieczonyZnak &e = znaki[n];
+        z += "    {\"" + e.znak + "\", " + std::to_string(e.wysokosc) + ", " +
+             std::to_string(e.szerokosc) + ", szarosc" + std::to_string(n) + "},\n";
+    }
+    z += "};\n\n} // namespace\n\n"
+         "std::span<const Znak> wypieczoneZnaki()\n{\n    return znaki;\n}\n\n"
+         "} // namespace orvensa\n\n// clang-format on\n";
+    return z;
+}
 
 std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety)
 {

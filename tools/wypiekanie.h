@@ -2,8 +2,11 @@
 
 #include "etykiety.h"
 #include "obraz.h"
+#include "znaki.h"
 
 #include <QFont>
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -41,6 +44,20 @@ std::optional<WypieczonaEtykieta> wypiecz(std::string_view tekst, int wysokosc, 
 // Every channel of the label, and of its ink beyond the box, to the nearest of
 // that many levels evenly spaced from 0 to 255 (0 and 255 stay).
 void ograniczPoziomy(WypieczonaEtykieta &etykieta, int poziomow);
+
+// A character of the values, black on white, in a cell as wide as its ink
+// or its advance, whichever reaches further, its grays cut to that many levels.
+struct WypieczonyZnak
+{
+    std::string znak;
+    int wysokosc = 0;
+    int szerokosc = 0;
+    std::vector<std::uint8_t> szarosc;
+};
+std::optional<WypieczonyZnak> wypieczZnak(std::string_view znak, int wysokosc, int poziomow);
+
+// The characters as a C++ source file for raster/.
+std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki);
 
 // The labels as a C++ source file for raster/.
 std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety);

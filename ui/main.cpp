@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -27,7 +28,8 @@ void bezEkranu(QtMsgType typ, const QMessageLogContext &, const QString &)
 
 int main(int argc, char **argv)
 {
-    if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr)) {
+    std::optional<orvensa::Widok> widok;
+    if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr, widok)) {
         return *kod;
     }
     const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranu);
@@ -46,5 +48,8 @@ int main(int argc, char **argv)
     const orvensa::KoniecNaSygnal koniec(&aplikacja);
 
     orvensa::TForm1 Form1;
+    if (widok) {
+        Form1.ustawWidok(*widok);
+    }
     return QApplication::exec();
 }

@@ -26,8 +26,8 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 
 } // namespace
 
-ObrazSceny::ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic)
-    : QWidget(rodzic), obraz_(obraz), widok_(widokQt(obraz)), scena_(scena)
+ObrazSceny::ObrazSceny(const Obraz &obraz, const Odtwarzanie &odtwarzanie, QWidget *rodzic)
+    : QWidget(rodzic), obraz_(obraz), widok_(widokQt(obraz)), odtwarzanie_(odtwarzanie)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -72,7 +72,7 @@ void ObrazSceny::pokazKlatke(const Prostokat &obszar)
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
     // two device pixels wide at random; the frame is drawn at the screen's scale.
-    update(ObrazWSkali::logicznie(wSkali_.rysuj(scena_, dpr, dpr), dpr));
+    update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie_, dpr, dpr), dpr));
 }
 
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
@@ -87,7 +87,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     }
     // Moved to a screen of another scale since the last frame.
     if (wSkali_.dpr() != dpr) {
-        wSkali_.rysuj(scena_, dpr, dpr);
+        wSkali_.rysuj(odtwarzanie_, dpr, dpr);
     }
     malarz.drawImage(QPointF(0, 0), wSkali_.obraz());
 }

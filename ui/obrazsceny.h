@@ -3,7 +3,7 @@
 #include "obraz.h"
 #include "obrazwskali.h"
 #include "przeciaganie.h"
-#include "scena.h"
+#include "odtwarzanie.h"
 #include "zmiany.h"
 
 #include <QImage>
@@ -19,10 +19,10 @@ class ObrazSceny : public QWidget
     Q_OBJECT
 
 public:
-    // The canvas's frame, and the scene whose screen tables it was drawn from:
+    // The canvas's frame, and the playback it was drawn from:
     // at a display scale other than 1 the frame is drawn from them at the
     // screen's own resolution instead, by the same raster.
-    ObrazSceny(const Obraz &obraz, const Scena &scena, QWidget *rodzic);
+    ObrazSceny(const Obraz &obraz, const Odtwarzanie &odtwarzanie, QWidget *rodzic);
 
     // A new frame is in the image. Only obszar (its drawing over the
     // background) and what the previous frame drew can differ from the picture
@@ -43,7 +43,7 @@ private:
     const Obraz &obraz_;
     // The canvas's own pixels, not a copy of them.
     const QImage widok_;
-    const Scena &scena_;
+    const Odtwarzanie &odtwarzanie_;
     PokazanaKlatka pokazana_;
     ObrazWSkali wSkali_;
     Przeciaganie przeciaganie_{*this};

@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -21,12 +23,15 @@ namespace orvensa {
 namespace {
 
 constexpr int czasPodpisuMs = 2000;
+// The caption's letters, as a share of the screen's height: readable from the
+// back of a classroom on any screen.
+constexpr double wysokoscPodpisu = 0.04;
 
 } // namespace
 
-Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
-    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), scena_(scena), podpis_(new QLabel(this)),
-      ukryjPodpis_(new QTimer(this))
+Prezentacja::Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno)
+    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), odtwarzanie_(odtwarzanie),
+      podpis_(new QLabel(this)), ukryjPodpis_(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Orvensa — pełny ekran"));
     setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
@@ -36,10 +41,6 @@ Prezentacja::Prezentacja(const Scena &scena, QWidget *okno)
     podpis_->setObjectName(QStringLiteral("podpis"));
     podpis_->setStyleSheet(QStringLiteral(
         "QLabel { background: rgba(255, 255, 255, 220); color: #000; padding: 4px 8px; }"));
-    QFont czcionka = podpis_->font();
-    czcionka.setPixelSize(18);
-    podpis_->setFont(czcionka);
-    podpis_->move(16, 16);
     podpis_->hide();
     ukryjPodpis_->setObjectName(QStringLiteral("ukryjPodpis"));
     ukryjPodpis_->setSingleShot(true);
@@ -63,7 +64,31 @@ void Prezentacja::pokazPodpis(const QString &tekst)
     podpis_->adjustSize();
     podpis_->show();
     podpis_->raise();
-    ukryjPodpis_->start();
+    if (podpisStaly_) {
+        ukryjPodpis_->stop();
+    } else {
+        ukryjPodpis_->start();
+    }
+}
+
+void Prezentacja::ustawPodpisStaly(bool staly)
+{
+    podpisStaly_ = staly;
+    if (!staly && podpis_->isVisible()) {
+        ukryjPodpis_->start();
+    }
+}
+
+void Prezentacja::resizeEvent(QResizeEvent *zdarzenie)
+{
+    QWidget::resizeEvent(zdarzenie);
+    QFont czcionka = podpis_->font();
+    czcionka.setPixelSize(std::max(18, static_cast<int>(std::lround(height() * wysokoscPodpisu))));
+    podpis_->setFont(czcionka);
+    const int margines = std::max(16, height() / 50);
+    podpis_->setContentsMargins(margines / 4, 0, margines / 4, 0);
+    podpis_->move(margines, margines);
+    podpis_->adjustSize();
 }
 
 qreal Prezentacja::skala() const
@@ -88,7 +113,7 @@ QPointF Prezentacja::rog() const
 void Prezentacja::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
-    const QRect zmiana = wSkali_.rysuj(scena_, skala() * dpr, dpr);
+    const QRect zmiana = wSkali_.rysuj(odtwarzanie_, skala() * dpr, dpr);
     update(ObrazWSkali::logicznie(zmiana, dpr).translated(rog().toPoint()).adjusted(-1, -1, 1, 1));
 }
 
@@ -97,7 +122,7 @@ void Prezentacja::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
     // Resized or moved to another screen since the last frame.
     if (wSkali_.skala() != skala() * dpr || wSkali_.dpr() != dpr) {
-        wSkali_.rysuj(scena_, skala() * dpr, dpr);
+        wSkali_.rysuj(odtwarzanie_, skala() * dpr, dpr);
     }
     QPainter malarz(this);
     malarz.fillRect(rect(), Qt::white);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "obrazwskali.h"
+#include "odtwarzanie.h"
 #include "przeciaganie.h"
-#include "scena.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -27,14 +27,16 @@ public:
     // okno is the main window, its parent: the keys that none of its shortcuts
     // take go to the widget that has its focus, the slider, so the arrows still
     // move it.
-    Prezentacja(const Scena &scena, QWidget *okno);
+    Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno);
 
     // Fills this screen.
     void pokazNa(QScreen *ekran);
     // A new frame is in the scene's tables.
     void pokazKlatke();
-    // Names a setting just changed, in a corner, for two seconds.
+    // Names a setting just changed, in a corner, for two seconds, or for good
+    // while it is told to stay (with the values shown, for the back row).
     void pokazPodpis(const QString &tekst);
+    void ustawPodpisStaly(bool staly);
 
     // Where the picture lies, in this widget's pixels, and how many of them a
     // canvas pixel takes.
@@ -51,6 +53,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
     void keyPressEvent(QKeyEvent *zdarzenie) override;
     void mousePressEvent(QMouseEvent *zdarzenie) override;
     void mouseMoveEvent(QMouseEvent *zdarzenie) override;
@@ -63,10 +66,11 @@ private:
     // The picture's top-left corner, on a whole device pixel so it doesn't blur.
     QPointF rog() const;
 
-    const Scena &scena_;
+    const Odtwarzanie &odtwarzanie_;
     ObrazWSkali wSkali_;
     QLabel *podpis_;
     QTimer *ukryjPodpis_;
+    bool podpisStaly_ = false;
     Przeciaganie przeciaganie_{*this};
 };
 

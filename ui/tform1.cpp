@@ -5,6 +5,7 @@
 #include "obrazsceny.h"
 #include "plotnopowiekszone.h"
 #include "prezentacja.h"
+#include "skrotyklawiszowe.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform2.h"
@@ -27,6 +28,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
@@ -120,24 +122,27 @@ struct TForm1::ParaSuwaka
     QLabel *TForm1::*podpis;
     const char *nazwaPodpisu;
     void (TForm1::*obsluga)();
+    Ustawienie ustawienie;
 };
 
 const std::array<TForm1::ParaSuwaka, 4> &TForm1::paryZPodpisami()
 {
     static const std::array<ParaSuwaka, 4> pary{{
         {&TForm1::suwaklambda, "suwaklambda", &TForm1::StaticText1, "StaticText1",
-         &TForm1::suwaklambdaChange},
+         &TForm1::suwaklambdaChange, Ustawienie::dlugoscFali},
         {&TForm1::suwakamp, "suwakamp", &TForm1::StaticText5, "StaticText5",
-         &TForm1::suwakampChange},
-        {&TForm1::suwakp, "suwakp", &TForm1::StaticText2, "StaticText2", &TForm1::suwakpChange},
-        {&TForm1::suwakz, "suwakz", &TForm1::StaticText4, "StaticText4", &TForm1::suwakzChange},
+         &TForm1::suwakampChange, Ustawienie::amplituda},
+        {&TForm1::suwakp, "suwakp", &TForm1::StaticText2, "StaticText2", &TForm1::suwakpChange,
+         Ustawienie::perspektywa},
+        {&TForm1::suwakz, "suwakz", &TForm1::StaticText4, "StaticText4", &TForm1::suwakzChange,
+         Ustawienie::obrot},
     }};
     return pary;
 }
 
 void TForm1::zbudujKontrolki(QWidget *klient)
 {
-    rys1 = new ObrazSceny(plotno_.obraz(), scena(), klient);
+    rys1 = new ObrazSceny(plotno_.obraz(), odtwarzanie_, klient);
     rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
 
     // The frame first, so the sliders and labels inside it lie on top.
@@ -179,6 +184,12 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     suwakp->setAccessibleDescription(StaticText3->text());
     suwakz->setAccessibleDescription(StaticText3->text());
     rys1->setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
+    rys1->setToolTip(QStringLiteral(
+        "<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
+        "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
+        "tempo, prędkość fali, wartości, pełny ekran).</p>"
+        "<p>Spacja: start albo pauza · <b>.</b> i <b>,</b>: klatka naprzód i wstecz · "
+        "W: wartości · F11: pełny ekran · F1: opis.</p>"));
 
     setTabOrder(suwakz, suwakp);
     setTabOrder(suwakp, suwaklambda);
@@ -260,6 +271,14 @@ const std::vector<TForm1::Polecenie> &TForm1::polecenia()
          {QKeySequence(Qt::Key_F11)},
          nullptr,
          {}},
+        {&TForm1::Wartosci1, "Wartosci1", "Wartości", {QKeySequence(Qt::Key_W)}, nullptr, {}},
+        {&TForm1::Kopiujwidok1,
+         "Kopiujwidok1",
+         "Kopiuj widok",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         &TForm1::Kopiujwidok1Click,
+         {}},
+        {&TForm1::Skroty1, "Skroty1", "Skróty klawiszowe…", {}, &TForm1::Skroty1Click, {}},
         // Keys with no entry of their own.
         {&TForm1::StartPauza1,
          "StartPauza1",
@@ -301,6 +320,7 @@ void TForm1::zbudujPolecenia()
         }
     }
     Pelnyekran1->setCheckable(true);
+    Wartosci1->setCheckable(true);
 }
 
 void TForm1::zbudujMenu()
@@ -350,15 +370,18 @@ void TForm1::zbudujMenuObrazu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({Kopiujobraz1, Zapiszobraz1, Zapiszanimacje1});
+    PopupMenu1->addActions({Kopiujobraz1, Kopiujwidok1, Zapiszobraz1, Zapiszanimacje1});
     Rozmiarzapisu1 = PopupMenu1->addMenu(QStringLiteral("Rozmiar zapisu"));
     Rozmiarzapisu1->setObjectName(QStringLiteral("Rozmiarzapisu1"));
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Nastepnaklatka1, Poprzedniaklatka1, Odpoczatku1});
     Tempo1 = PopupMenu1->addMenu(QStringLiteral("Tempo"));
     Tempo1->setObjectName(QStringLiteral("Tempo1"));
+    Predkoscfali1 = PopupMenu1->addMenu(QStringLiteral("Prędkość fali"));
+    Predkoscfali1->setObjectName(QStringLiteral("Predkoscfali1"));
+    PopupMenu1->addAction(Wartosci1);
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(Pelnyekran1);
+    PopupMenu1->addActions({Pelnyekran1, Skroty1});
 
     // The sizes and the tempos as the playback offers and names them.
     constexpr std::pair<QAction * TForm1::*, const char *> polaRozmiaru[] = {
@@ -370,7 +393,10 @@ void TForm1::zbudujMenuObrazu()
         {&TForm1::Wolniej1, "Wolniej1"},
         {&TForm1::Powoli1, "Powoli1"}};
     static_assert(std::size(polaRozmiaru) == rozmiaryZapisu.size());
+    constexpr std::pair<QAction * TForm1::*, const char *> polaPredkosci[] = {
+        {&TForm1::Stalyokres1, "Stalyokres1"}, {&TForm1::Stalapredkosc1, "Stalapredkosc1"}};
     static_assert(std::size(polaTempa) == opisyTempa.size());
+    static_assert(std::size(polaPredkosci) == opisyPredkosci.size());
     std::vector<Wybor> rozmiary;
     for (std::size_t i = 0; i < rozmiaryZapisu.size(); ++i) {
         rozmiary.push_back({polaRozmiaru[i].first, polaRozmiaru[i].second,
@@ -385,6 +411,13 @@ void TForm1::zbudujMenuObrazu()
     }
     grupaRozmiaru_ = grupaWyboru(Rozmiarzapisu1, rozmiary);
     grupaTempa_ = grupaWyboru(Tempo1, tempa);
+    std::vector<Wybor> predkosci;
+    for (std::size_t i = 0; i < opisyPredkosci.size(); ++i) {
+        predkosci.push_back({polaPredkosci[i].first, polaPredkosci[i].second,
+                             QString::fromUtf8(opisyPredkosci[i].nazwa),
+                             static_cast<int>(opisyPredkosci[i].predkosc)});
+    }
+    grupaPredkosci_ = grupaWyboru(Predkoscfali1, predkosci);
     // The clock runs from the start, so there is no frame to step to yet.
     uaktualnijKroki();
 }
@@ -403,6 +436,8 @@ void TForm1::polaczZdarzenia()
     }
     connect(Pelnyekran1, &QAction::toggled, this, &TForm1::Pelnyekran1Toggled);
     connect(grupaTempa_, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
+    connect(grupaPredkosci_, &QActionGroup::triggered, this, &TForm1::predkoscWybrana);
+    connect(Wartosci1, &QAction::toggled, this, &TForm1::Wartosci1Toggled);
     connect(grupaRozmiaru_, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
@@ -450,7 +485,7 @@ QImage TForm1::obrazDoZapisu() const
         return obraz();
     }
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu_);
-    rysujKlatke(scena(), plotno);
+    rysujObrazek(odtwarzanie_, plotno);
     return kopiaQt(plotno.obraz());
 }
 
@@ -463,7 +498,6 @@ Prezentacja *TForm1::prezentacja() const
 void TForm1::inicjuj()
 {
     odtwarzanie_.odNowa();
-    narysowana_ = 0;
     ustawZegar();
     rysuj();
 }
@@ -486,11 +520,11 @@ void TForm1::ustawZegar()
 // picture shows it at the next repaint.
 void TForm1::rysuj()
 {
-    if (fala().klatki() == narysowana_) {
+    if (odtwarzanie_.klatki() == narysowana_) {
         return;
     }
-    narysowana_ = fala().klatki();
-    rysujKlatke(scena(), plotno_);
+    narysowana_ = odtwarzanie_.klatki();
+    rysujObrazek(odtwarzanie_, plotno_);
     rys1->pokazKlatke(plotno_.obszar());
     if (prezentacja_) {
         prezentacja_->pokazKlatke();
@@ -676,7 +710,8 @@ bool TForm1::zapiszObraz(const QString &plik)
 
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
-    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu_);
+    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu_,
+                                        odtwarzanie_.pokazujeWartosci());
 }
 
 // Exactly one tick, as the timer would run it.
@@ -706,6 +741,64 @@ void TForm1::tempoWybrane(QAction *tempo)
     podpisz(QString::fromStdString(podpis));
 }
 
+// The same time and settings; the wave's phase follows the other rule.
+void TForm1::predkoscWybrana(QAction *predkosc)
+{
+    const std::string podpis =
+        odtwarzanie_.ustawPredkosc(static_cast<ustawienia::Predkosc>(predkosc->data().toInt()));
+    rysuj();
+    opiszUstawienia();
+    podpisz(QString::fromStdString(podpis));
+}
+
+void TForm1::Wartosci1Toggled(bool wlaczone)
+{
+    const std::string podpis = odtwarzanie_.pokazWartosci(wlaczone);
+    rysuj();
+    opiszUstawienia();
+    if (prezentacja_) {
+        prezentacja_->ustawPodpisStaly(wlaczone);
+    }
+    podpisz(QString::fromStdString(podpis));
+}
+
+// The view as text, for a link, a worksheet or orvensa --widok.
+void TForm1::Kopiujwidok1Click()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(zapiszWidok(odtwarzanie_.widok())));
+}
+
+void TForm1::Skroty1Click()
+{
+    pokazModalnie(skroty_);
+}
+
+// The controls follow the view quietly: their handlers would apply each
+// setting again, one at a time.
+void TForm1::ustawWidok(const Widok &widok)
+{
+    odtwarzanie_.ustawWidok(widok);
+    for (const ParaSuwaka &p : paryZPodpisami()) {
+        const QSignalBlocker cicho(this->*p.suwak);
+        (this->*p.suwak)->setValue(odtwarzanie_.wartosc(p.ustawienie));
+    }
+    const auto zaznacz = [](QActionGroup *grupa, int wartosc) {
+        for (QAction *a : grupa->actions()) {
+            a->setChecked(a->data().toInt() == wartosc);
+        }
+    };
+    zaznacz(grupaTempa_, static_cast<int>(fala().tempo()));
+    zaznacz(grupaPredkosci_, static_cast<int>(fala().predkosc()));
+    {
+        const QSignalBlocker cicho(Wartosci1);
+        Wartosci1->setChecked(odtwarzanie_.pokazujeWartosci());
+    }
+    ustawZegar();
+    uaktualnijKroki();
+    rysuj();
+}
+
 void TForm1::rozmiarZapisuWybrany(QAction *rozmiar)
 {
     rozmiarZapisu_ = rozmiar->data().toInt();
@@ -727,12 +820,13 @@ void TForm1::Pelnyekran1Toggled(bool wlaczony)
     if (prezentacja_) {
         return;
     }
-    prezentacja_ = new Prezentacja(scena(), this);
+    prezentacja_ = new Prezentacja(odtwarzanie_, this);
     prezentacja_->addActions(actions());
     connect(prezentacja_, &Prezentacja::zakonczona, this,
             [this] { Pelnyekran1->setChecked(false); });
     connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
     connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
+    prezentacja_->ustawPodpisStaly(odtwarzanie_.pokazujeWartosci());
     QScreen *ekran = windowHandle() ? windowHandle()->screen() : screen();
     prezentacja_->pokazNa(ekran);
 }

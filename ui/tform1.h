@@ -29,6 +29,7 @@ namespace orvensa {
 class ObrazSceny;
 class Prezentacja;
 class Suwak;
+class SkrotyKlawiszowe;
 class Tform2;
 class Tform3;
 class Zapisywanie;
@@ -59,6 +60,10 @@ public:
     bool zapiszObraz(const QString &plik);
     bool zapiszAnimacje(const QString &plik);
 
+    // The view a link or the command line gives, applied whole: the sliders,
+    // the clock, the tempo, the speed and the values as it says.
+    void ustawWidok(const Widok &widok);
+
 public slots:
     void FormCreate();
     void suwakzChange();
@@ -80,6 +85,10 @@ public slots:
     void StartPauza1Click();
     void Pelnyekran1Toggled(bool wlaczony);
     void tempoWybrane(QAction *tempo);
+    void predkoscWybrana(QAction *predkosc);
+    void Wartosci1Toggled(bool wlaczone);
+    void Kopiujwidok1Click();
+    void Skroty1Click();
     void rozmiarZapisuWybrany(QAction *rozmiar);
     void rys1Przeciagniety(int dx, int dy);
     void pokazMenuObrazu(const QPoint &globalnie);
@@ -133,6 +142,12 @@ private:
     QAction *Rozmiar2 = nullptr;
     QAction *Rozmiar3 = nullptr;
     QAction *Pelnyekran1 = nullptr;
+    QAction *Kopiujwidok1 = nullptr;
+    QAction *Wartosci1 = nullptr;
+    QMenu *Predkoscfali1 = nullptr;
+    QAction *Stalyokres1 = nullptr;
+    QAction *Stalapredkosc1 = nullptr;
+    QAction *Skroty1 = nullptr;
 
     // Window-wide keys with no entry of their own: Space, F1, Ctrl+Q, and the
     // Menu key and Shift+F10 for the picture's menu.
@@ -144,6 +159,7 @@ private:
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
+    QPointer<SkrotyKlawiszowe> skroty_;
 
     struct Polecenie;
     struct ParaSuwaka;
@@ -186,6 +202,7 @@ private:
     int rozmiarZapisu_ = 1;
     QActionGroup *grupaTempa_ = nullptr;
     QActionGroup *grupaRozmiaru_ = nullptr;
+    QActionGroup *grupaPredkosci_ = nullptr;
     QPointer<Prezentacja> prezentacja_;
 };
 

@@ -3,24 +3,31 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <variant>
 
 namespace orvensa {
 
 namespace {
 
-constexpr const char *uzycie = "Użycie: orvensa [-h|--help] [-v|--version] [opcje Qt]\n";
+constexpr const char *uzycie =
+    "Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [opcje Qt]\n";
 
-constexpr const char *pomoc = "Użycie: orvensa [OPCJA]...\n"
-                              "Animacja spolaryzowanej liniowo fali elektromagnetycznej.\n"
-                              "\n"
-                              "  -h, --help     wypisuje tę pomoc i kończy działanie\n"
-                              "  -v, --version  wypisuje wersję programu i kończy działanie\n"
-                              "\n"
-                              "Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład\n"
-                              "-platform NAZWA, -display EKRAN albo -style STYL.\n"
-                              "\n"
-                              "Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,\n"
-                              "2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.\n";
+constexpr const char *pomoc =
+    "Użycie: orvensa [OPCJA]...\n"
+    "Animacja spolaryzowanej liniowo fali elektromagnetycznej.\n"
+    "\n"
+    "  -h, --help     wypisuje tę pomoc i kończy działanie\n"
+    "  -v, --version  wypisuje wersję programu i kończy działanie\n"
+    "      --widok W  otwiera widok taki jak w odnośniku strony, np.\n"
+    "                 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza'\n"
+    "                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
+    "                 „Kopiuj widok” w menu obrazu daje taki tekst\n"
+    "\n"
+    "Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład\n"
+    "-platform NAZWA, -display EKRAN albo -style STYL.\n"
+    "\n"
+    "Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,\n"
+    "2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.\n";
 
 // Qt's options that take a value as the next argument, those that take it
 // after '=' as well, and those that stand alone; Qt reads them itself when the
@@ -42,6 +49,13 @@ bool jest(std::string_view nazwa, const auto &lista)
 
 std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
                                  std::FILE *bledy)
+{
+    std::optional<Widok> pominiety;
+    return wierszPolecen(argc, argv, wyjscie, bledy, pominiety);
+}
+
+std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
+                                 std::FILE *bledy, std::optional<Widok> &widok)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -65,6 +79,21 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
         } else {
             std::fprintf(bledy, "orvensa: nieoczekiwany argument „%s”\n%s", argv[i], uzycie);
             return 2;
+        }
+        if (arg == "--widok" || arg.starts_with("--widok=")) {
+            const char *tekst = arg == "--widok" ? (i + 1 < argc ? argv[++i] : nullptr)
+                                                 : argv[i] + std::string_view("--widok=").size();
+            if (tekst == nullptr) {
+                std::fprintf(bledy, "orvensa: opcja „--widok” wymaga wartości\n%s", uzycie);
+                return 2;
+            }
+            const auto wynik = czytajWidok(tekst);
+            if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
+                std::fprintf(bledy, "orvensa: błędny widok: %s\n", b->powod.c_str());
+                return 2;
+            }
+            widok = std::get<Widok>(wynik);
+            continue;
         }
         if (const auto rowna = nazwa.find('='); rowna != std::string_view::npos) {
             if (jest(nazwa.substr(0, rowna), poRownaSie)) {

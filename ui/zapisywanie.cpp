@@ -61,24 +61,25 @@ bool Zapisywanie::zapiszObraz(const QString &plik, const QImage &obraz)
 // Works on a copy of the wave while the window's own clock goes on; cancelling
 // leaves no file. The file is opened first, so a place that can't be written
 // is told before the period is encoded.
-bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozmiar)
+bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozmiar, bool wartosci)
 {
     ZapisPliku zapis;
     if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
         return zapisano(okno_, QStringLiteral("Zapisz animację"), plik, powod);
     }
     QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
-                           QStringLiteral("Anuluj"), 0, AnimacjaGif::krokow, okno_);
+                           QStringLiteral("Anuluj"), 0, 1, okno_);
     postep.setWindowTitle(QStringLiteral("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
     const QByteArray animacja = bajtyQt(animacjaGif(
         fala,
-        [&postep](int zrobione, int) {
+        [&postep](int zrobione, int wszystkie) {
+            postep.setMaximum(wszystkie);
             postep.setValue(zrobione);
             return !postep.wasCanceled();
         },
-        rozmiar));
+        rozmiar, wartosci));
     postep.reset();
     if (animacja.isEmpty()) {
         // Cancelled, which says nothing.

@@ -10,16 +10,19 @@
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "ustawienia.h"
+#include "widok.h"
 #include "zmiany.h"
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,9 +43,11 @@ struct Stan
     std::int32_t tempo;
     std::int32_t dostepna[liczbaAkcji];
     std::int32_t wartosci[4];
+    std::int32_t predkosc;
+    std::int32_t pokazujeWartosci;
     double takty;
 };
-static_assert(offsetof(Stan, takty) == 20 * sizeof(std::int32_t), "the page reads it at word 20");
+static_assert(offsetof(Stan, takty) == 22 * sizeof(std::int32_t), "the page reads it at word 22");
 
 // A picture or a file handed to the page: its bytes and, for a picture, its size.
 struct Bajty
@@ -66,6 +71,7 @@ public:
 
     Odtwarzanie odtwarzanie;
     std::string tekst;
+    std::string wejscie;
 
     void ustawSkale(double skala)
     {
@@ -79,9 +85,9 @@ public:
     {
         Prostokat zmiana;
         const Fala &fala = odtwarzanie.fala();
-        if (fala.klatki() != narysowana_ || !pokazana_.obraz()) {
-            narysowana_ = fala.klatki();
-            rysujKlatke(fala.scena(), *plotno_);
+        if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
+            narysowana_ = odtwarzanie.klatki();
+            rysujObrazek(odtwarzanie, *plotno_);
             zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
         }
         const Obraz &obraz = *pokazana_.obraz();
@@ -101,6 +107,8 @@ public:
         for (int u = 0; u < 4; ++u) {
             stan_.wartosci[u] = odtwarzanie.wartosc(static_cast<Ustawienie>(u));
         }
+        stan_.predkosc = fala.predkosc() == ustawienia::Predkosc::stala ? 1 : 0;
+        stan_.pokazujeWartosci = odtwarzanie.pokazujeWartosci() ? 1 : 0;
         stan_.takty = static_cast<double>(fala.takty());
         return stan_;
     }
@@ -109,7 +117,7 @@ public:
     const Bajty &obraz(int rozmiar)
     {
         PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu(rozmiar));
-        rysujKlatke(odtwarzanie.fala().scena(), plotno);
+        rysujObrazek(odtwarzanie, plotno);
         const Obraz &o = plotno.obraz();
         zapis_.resize(static_cast<std::size_t>(o.szerokosc() * o.wysokosc()));
         for (int y = 0; y < o.wysokosc(); ++y) {
@@ -140,7 +148,12 @@ Strona &s(void *uchwyt)
 class Gif
 {
 public:
-    Gif(const Fala &fala, int rozmiar) : animacja_(fala, rozmiarZapisu(rozmiar)) {}
+    Gif(const Odtwarzanie &o, int rozmiar)
+        : animacja_(o.fala(), rozmiarZapisu(rozmiar), o.pokazujeWartosci())
+    {
+    }
+
+    int krokow() const { return animacja_.krokow(); }
 
     int krok(int ile)
     {
@@ -232,6 +245,51 @@ EMSCRIPTEN_KEEPALIVE const Stan *orvensa_takt(void *u)
     return &s(u).klatka();
 }
 
+// 0 a fixed period, 1 a constant speed; the caption names the mode.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_predkosc(void *u, int stala)
+{
+    s(u).tekst = s(u).odtwarzanie.ustawPredkosc(stala != 0 ? ustawienia::Predkosc::stala
+                                                           : ustawienia::Predkosc::stalyOkres);
+    return s(u).tekst.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *orvensa_wartosci(void *u, int pokaz)
+{
+    s(u).tekst = s(u).odtwarzanie.pokazWartosci(pokaz != 0);
+    return s(u).tekst.c_str();
+}
+
+// The view as its text, for the page's address.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_widok(void *u)
+{
+    s(u).tekst = zapiszWidok(s(u).odtwarzanie.widok());
+    return s(u).tekst.c_str();
+}
+
+// Room for a view's text of that many bytes, written by the page, read by
+// the next call; longer ones are cut, which the view's own limit refuses.
+EMSCRIPTEN_KEEPALIVE char *orvensa_miejsce_widoku(void *u, int dlugosc)
+{
+    constexpr int najwiecej = 65536;
+    s(u).wejscie.assign(static_cast<std::size_t>(std::clamp(dlugosc, 0, najwiecej)), '\0');
+    return s(u).wejscie.data();
+}
+
+// A view's text applied whole, or not at all: empty when it was, else why not.
+// osadz, which only the page itself acts on, is told apart in the answer's
+// first character: "+" when the view asks for it.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
+{
+    const auto wynik = czytajWidok(s(u).wejscie);
+    if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
+        s(u).tekst = b->powod;
+        return s(u).tekst.c_str();
+    }
+    const Widok &w = std::get<Widok>(wynik);
+    s(u).odtwarzanie.ustawWidok(w);
+    return w.osadz ? "+" : "";
+}
+
 EMSCRIPTEN_KEEPALIVE void orvensa_odnowa(void *u)
 {
     s(u).odtwarzanie.odNowa();
@@ -260,15 +318,15 @@ EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u, int rozmiar)
 // the wave: steps taken a few at a time, then the file's bytes.
 EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u, int rozmiar)
 {
-    return std::make_unique<Gif>(s(u).odtwarzanie.fala(), rozmiar).release();
+    return std::make_unique<Gif>(s(u).odtwarzanie, rozmiar).release();
 }
 EMSCRIPTEN_KEEPALIVE int orvensa_gif_krok(void *g, int ile)
 {
     return static_cast<Gif *>(g)->krok(ile);
 }
-EMSCRIPTEN_KEEPALIVE int orvensa_gif_krokow()
+EMSCRIPTEN_KEEPALIVE int orvensa_gif_krokow(void *g)
 {
-    return AnimacjaGif::krokow;
+    return static_cast<Gif *>(g)->krokow();
 }
 EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_gif_wynik(void *g)
 {

@@ -15,7 +15,6 @@ export const W = m._orvensa_szerokosc();
 export const H = m._orvensa_wysokosc();
 export const NAJMNIEJSZA_SKALA = m._orvensa_najmniejsza_skala();
 export const NAJWIEKSZA_SKALA = m._orvensa_najwieksza_skala();
-export const KROKOW_GIF = m._orvensa_gif_krokow();
 // How many times the canvas fits an area whole: the full-screen picture's scale.
 export const skalaWypelnienia = (szerokosc, wysokosc) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc);
 
@@ -31,16 +30,17 @@ export const rozmiary = Array.from({ length: m._orvensa_rozmiarow() }, (_, i) =>
 });
 
 // The record of what the page shows, as the core lays it out: 32-bit words,
-// then the ticks as a double at word 20.
+// then the ticks as a double at word 22.
 function odczytaj(adres) {
-  const s = m.HEAP32.subarray(adres / 4, adres / 4 + 20);
+  const s = m.HEAP32.subarray(adres / 4, adres / 4 + 22);
   return {
     zmiana: { x: s[0], y: s[1], szerokosc: s[2], wysokosc: s[3] },
     szerokosc: s[4], wysokosc: s[5], rgba: s[6],
     biegnie: s[7] !== 0, interwal: s[8], tempo: s[9],
     dostepna: (akcja) => s[10 + akcja] !== 0,
     wartosci: [s[16], s[17], s[18], s[19]],
-    takty: m.HEAPF64[adres / 8 + 10],
+    stalaPredkosc: s[20] !== 0, pokazujeWartosci: s[21] !== 0,
+    takty: m.HEAPF64[adres / 8 + 11],
   };
 }
 
@@ -74,7 +74,22 @@ export class Fala {
   akcja(a) { return m.UTF8ToString(m._orvensa_akcja(this.#u, a)); }
   ustaw(suwak, wartosc) { return m.UTF8ToString(m._orvensa_ustaw(this.#u, suwak, wartosc)); }
   tempo(numer) { return m.UTF8ToString(m._orvensa_tempo(this.#u, numer)); }
+  predkosc(stala) { return m.UTF8ToString(m._orvensa_predkosc(this.#u, stala ? 1 : 0)); }
+  wartosci(pokaz) { return m.UTF8ToString(m._orvensa_wartosci(this.#u, pokaz ? 1 : 0)); }
   odNowa() { m._orvensa_odnowa(this.#u); }
+
+  // The view's text, as a link holds it.
+  widok() { return m.UTF8ToString(m._orvensa_widok(this.#u)); }
+  // A view's text applied whole or not at all: { blad } says why not, and
+  // { osadz } whether the view asks for the embedded page.
+  ustawWidok(tekst) {
+    const bajtyTekstu = new TextEncoder().encode(tekst);
+    const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
+    m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
+    const odpowiedz = m.UTF8ToString(m._orvensa_ustaw_widok(this.#u));
+    if (odpowiedz === '' || odpowiedz === '+') return { blad: null, osadz: odpowiedz === '+' };
+    return { blad: odpowiedz, osadz: false };
+  }
   opis() { return m.UTF8ToString(m._orvensa_opis(this.#u)); }
 
   // The frame that is due, drawn if one is, with what changed: one call.
@@ -107,10 +122,11 @@ export class Fala {
   // whether to go on; null when it did not.
   async gif(rozmiar, dalej) {
     const g = m._orvensa_gif(this.#u, rozmiar);
+    const krokow = m._orvensa_gif_krokow(g);
     try {
-      for (let zrobione = 0; zrobione < KROKOW_GIF;) {
+      for (let zrobione = 0; zrobione < krokow;) {
         zrobione = m._orvensa_gif_krok(g, 10);
-        if (!dalej(zrobione, KROKOW_GIF)) return null;
+        if (!dalej(zrobione, krokow)) return null;
         await new Promise((r) => setTimeout(r));
       }
       return bajty(m._orvensa_gif_wynik(g)).dane;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ustawienia.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace orvensa {
+
+// Everything that makes one view of the wave, as a link or a command line
+// hands it on: the settings, the tick, whether it stands, the tempo, the
+// speed's mode, whether the values are shown, and whether the page is
+// embedded in another.
+struct Widok
+{
+    Ustawienia ustawienia = ustawienia::domyslne;
+    std::uint64_t takt = 0;
+    bool pauza = false;
+    ustawienia::Tempo tempo = ustawienia::Tempo::normalne;
+    ustawienia::Predkosc predkosc = ustawienia::Predkosc::stalyOkres;
+    bool wartosci = false;
+    bool osadz = false;
+
+    friend bool operator==(const Widok &, const Widok &) = default;
+};
+
+// The most ticks a view can hold: over four days at the normal tempo.
+inline constexpr std::uint64_t najwiecejTaktow = 10000000;
+// Longer texts are refused unread: no real view comes near it.
+inline constexpr std::size_t najdluzszyWidok = 512;
+
+// Why a text is not a view: one line, in Polish.
+struct BladWidoku
+{
+    std::string powod;
+};
+
+// The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza": keys
+// joined by '&', a value after '=' where the key takes one; a key left out
+// takes its default. Anything else (an unknown key, a value out of range or
+// not a whole number, a key given twice, an empty text, a very long one, a
+// percent-escape) refuses the whole text, never half of it.
+std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
+
+// The text of a view: the four settings always, every other key only where
+// it differs from its default. czytajWidok reads it back as the same view.
+std::string zapiszWidok(const Widok &widok);
+
+} // namespace orvensa

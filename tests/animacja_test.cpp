@@ -7,6 +7,8 @@
 #include "gif_odczyt.h"
 #include "klatka.h"
 #include "obrazqt.h"
+#include "odtwarzanie.h"
+#include "plotno.h"
 #include "plotnopowiekszone.h"
 #include "scena_ustawiona.h"
 
@@ -24,9 +26,12 @@ namespace {
 
 using testy::ustawiona;
 
-// Frame k is the picture after k more ticks of the clock.
-testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1)
+// Frame k is the picture after k more ticks of the clock, with the values on
+// it when they are shown; as many frames as it takes the picture to come back.
+testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1,
+                                 bool wartosci = false)
 {
+    const auto klatek = static_cast<int>(f.taktowPowtorzenia());
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
     const QImage oczekiwana = widokQt(plotno.obraz());
     int k = 0;
@@ -34,12 +39,16 @@ testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1
         if (k > 0) {
             f.takt();
         }
-        rysujKlatke(f.scena(), plotno);
+        if (wartosci) {
+            rysujKlatke(f.scena(), plotno, wierszeWartosci(orvensa::wartosci(f)));
+        } else {
+            rysujKlatke(f.scena(), plotno);
+        }
         EXPECT_EQ(klatka, oczekiwana) << "frame " << k;
         ++k;
     });
     EXPECT_TRUE(odczyt.poprawny);
-    EXPECT_EQ(k, 250);
+    EXPECT_EQ(k, klatek);
     EXPECT_TRUE(odczyt.petlaBezKonca);
     for (const int opoznienie : odczyt.opoznienia) {
         EXPECT_EQ(opoznienie, 4);
@@ -61,6 +70,53 @@ TEST(AnimacjaGif, EveryFrameIsThePictureOfItsTickAndProgressIsReported)
         EXPECT_EQ(ostatni, 500);
         EXPECT_TRUE(s.scena() == przed) << "the export must work on a copy";
         sprawdzOkres(a, s);
+    }
+}
+
+// The number of pixels in which two frames differ.
+int rozne(const Fala &a, const Fala &b)
+{
+    Plotno pa(szerokoscObrazu, wysokoscObrazu);
+    Plotno pb(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(a.scena(), pa);
+    rysujKlatke(b.scena(), pb);
+    int n = 0;
+    for (int y = 0; y < wysokoscObrazu; ++y) {
+        for (int x = 0; x < szerokoscObrazu; ++x) {
+            n += pa.obraz().piksel(x, y) != pb.obraz().piksel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// At the constant speed a period lasts as many ticks as lambda asks: the file
+// holds it whole (or the fewest periods that are whole ticks), with the values
+// on every frame if they are shown, and loops as closely as the fixed period.
+TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
+{
+    const struct
+    {
+        std::int32_t lambda;
+        bool wartosci;
+        int klatek;
+    } przypadki[] = {{300, true, 375}, {400, false, 500}, {333, false, 1665}};
+    for (const auto &p : przypadki) {
+        Fala f = ustawiona(330, 45, p.lambda, 100, 7);
+        f.ustawPredkosc(ustawienia::Predkosc::stala);
+        ASSERT_EQ(f.taktowPowtorzenia(), static_cast<std::uint64_t>(p.klatek));
+        const testy::OdczytanyGif odczyt =
+            sprawdzOkres(bajtyQt(animacjaGif(f, {}, 1, p.wartosci)), f, 1, p.wartosci);
+        EXPECT_TRUE(odczyt.paletaGlobalna) << p.lambda;
+
+        // Back where it began, but for the few pixels the model's own 2 pi
+        // leaves after each period; half a period on, far from it.
+        Fala poOkresie = f;
+        poOkresie.przewin(f.taktowPowtorzenia());
+        Fala wPolowie = f;
+        wPolowie.przewin(static_cast<std::uint64_t>(wartosci(f).okres / 0.04 / 2));
+        const int pelny = rozne(f, poOkresie);
+        const int pol = rozne(f, wPolowie);
+        EXPECT_LT(pelny * 5, pol) << p.lambda << ": " << pelny << " against " << pol;
     }
 }
 

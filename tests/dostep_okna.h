@@ -25,7 +25,9 @@ struct DostepDoOkna
           Rozmiar1(okno.Rozmiar1), Rozmiar2(okno.Rozmiar2), Rozmiar3(okno.Rozmiar3),
           Pelnyekran1(okno.Pelnyekran1), StartPauza1(okno.StartPauza1), Opis1(okno.Opis1),
           Zamknij1(okno.Zamknij1), MenuObrazu1(okno.MenuObrazu1), form3(okno.form3),
-          form2(okno.form2)
+          form2(okno.form2), Kopiujwidok1(okno.Kopiujwidok1), Wartosci1(okno.Wartosci1),
+          Predkoscfali1(okno.Predkoscfali1), Stalyokres1(okno.Stalyokres1),
+          Stalapredkosc1(okno.Stalapredkosc1), Skroty1(okno.Skroty1), skroty(okno.skroty_)
     {
     }
 
@@ -70,6 +72,13 @@ struct DostepDoOkna
     QAction *&MenuObrazu1;
     QPointer<Tform3> &form3;
     QPointer<Tform2> &form2;
+    QAction *&Kopiujwidok1;
+    QAction *&Wartosci1;
+    QMenu *&Predkoscfali1;
+    QAction *&Stalyokres1;
+    QAction *&Stalapredkosc1;
+    QAction *&Skroty1;
+    QPointer<SkrotyKlawiszowe> &skroty;
 };
 
 inline DostepDoOkna w(TForm1 &okno)

@@ -261,6 +261,28 @@ protected:
     }
 };
 
+// Big enough for the back row on any screen, with its unit; with the values
+// on, it stays, and their panel is on the full-screen picture too.
+TEST_F(NaEkranie, TheCaptionIsAShareOfTheScreensHeightAndStaysWithTheValues)
+{
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    QTest::keyClick(p, Qt::Key_Right);
+    const QFont czcionka = p->podpis()->font();
+    EXPECT_NEAR(czcionka.pixelSize(), 0.04 * p->height(), 1.0) << p->height();
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Obrót wokół osi 'z': 331°"));
+    EXPECT_TRUE(p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"))->isActive());
+
+    QTest::keyClick(p, Qt::Key_W);
+    EXPECT_TRUE(w(okno).Wartosci1->isChecked());
+    EXPECT_TRUE(p->podpis()->isVisible());
+    EXPECT_FALSE(p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"))->isActive())
+        << "with the values on, the caption stays";
+    QTest::keyClick(p, Qt::Key_W);
+    EXPECT_TRUE(p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"))->isActive());
+    QTest::keyClick(p, Qt::Key_Escape);
+}
+
 TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
 {
     w(okno).suwakp->setFocus();

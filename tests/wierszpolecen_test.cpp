@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace orvensa {
 namespace {
@@ -35,7 +37,8 @@ Wynik uruchom(const QStringList &argumenty, int ms = 10000)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-const QString uzycie = QStringLiteral("Użycie: orvensa [-h|--help] [-v|--version] [opcje Qt]\n");
+const QString uzycie =
+    QStringLiteral("Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [opcje Qt]\n");
 
 TEST(WierszPolecen, HelpAndVersionPrintInPolishWithoutADisplay)
 {
@@ -77,6 +80,48 @@ TEST(WierszPolecen, AnythingElseIsRefusedInOneLineWithTheUsage)
         EXPECT_EQ(w.bledy, p.blad + uzycie) << p.argumenty.join(' ').toStdString();
         EXPECT_TRUE(w.wyjscie.isEmpty());
     }
+}
+
+// A bad view, whatever its fault, is refused before any window, in one line,
+// by the program and by the frame tool alike; nothing is written.
+TEST(WierszPolecen, ABadViewIsRefusedInOneLineWithExitTwo)
+{
+    const struct
+    {
+        QString widok;
+        QString powod;
+    } przypadki[] = {
+        {QStringLiteral("kat=400"), QStringLiteral("nieznany klucz „kat”")},
+        {QStringLiteral("katz=1000"), QStringLiteral("od 330 do 690, a jest „1000”")},
+        {QStringLiteral("lambda=3x"), QStringLiteral("a jest „3x”")},
+        {QStringLiteral("amp=120&amp=130"), QStringLiteral("„amp” podano więcej niż raz")},
+        {QString(), QStringLiteral("widok jest pusty")},
+        {QString(3000, QLatin1Char('a')), QStringLiteral("widok jest za długi")},
+        {QStringLiteral("katz%3D400"), QStringLiteral("„%”")},
+    };
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.png"));
+    for (const auto &p : przypadki) {
+        const Wynik w = uruchom({QStringLiteral("--widok"), p.widok});
+        EXPECT_EQ(w.kod, 2) << p.widok.left(40).toStdString();
+        EXPECT_TRUE(w.bledy.startsWith(QStringLiteral("orvensa: błędny widok: ")))
+            << w.bledy.toStdString();
+        EXPECT_TRUE(w.bledy.contains(p.powod)) << w.bledy.toStdString();
+        EXPECT_EQ(w.bledy.count(QLatin1Char('\n')), 1) << w.bledy.toStdString();
+
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                        {QStringLiteral("--widok"), p.widok, plik});
+        ASSERT_TRUE(narzedzie.waitForFinished(10000));
+        EXPECT_EQ(narzedzie.exitCode(), 2);
+        const QString bledy = QString::fromUtf8(narzedzie.readAllStandardError());
+        EXPECT_TRUE(bledy.startsWith(QStringLiteral("orvensa-klatka: błędny widok: ")))
+            << bledy.toStdString();
+        EXPECT_TRUE(bledy.contains(p.powod)) << bledy.toStdString();
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+    EXPECT_EQ(uruchom({QStringLiteral("--widok")}).bledy,
+              QStringLiteral("orvensa: opcja „--widok” wymaga wartości\n") + uzycie);
 }
 
 // Qt's options reach Qt: with the offscreen platform named on the command line

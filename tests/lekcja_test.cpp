@@ -1,0 +1,155 @@
+// The window as a lesson tool: the values on the picture, the speed's mode,
+// a view handed on as text, and the keys listed where a teacher finds them.
+
+#include "dostep_okna.h"
+#include "klatka.h"
+#include "obrazqt.h"
+#include "obrazsceny.h"
+#include "plotno.h"
+#include "skrotyklawiszowe.h"
+#include "suwak.h"
+#include "tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <variant>
+
+namespace orvensa {
+namespace {
+
+class Lekcja : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        w(okno).Pauza1->trigger();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    }
+
+    // The frame the raster draws for the window's wave, with or without values.
+    QImage oczekiwany(bool zWartosciami) const
+    {
+        Plotno p(szerokoscObrazu, wysokoscObrazu);
+        if (zWartosciami) {
+            rysujKlatke(okno.scena(), p, wierszeWartosci(wartosci(okno.fala())));
+        } else {
+            rysujKlatke(okno.scena(), p);
+        }
+        return kopiaQt(p.obraz());
+    }
+
+    TForm1 okno;
+};
+
+TEST_F(Lekcja, TheValuesComeOnWithTheirKeyAndGoLeavingTheFrameAsItWas)
+{
+    const QImage bez = okno.obraz();
+    EXPECT_FALSE(w(okno).Wartosci1->isChecked()) << "off by default";
+    EXPECT_TRUE(w(okno).PopupMenu1->actions().contains(w(okno).Wartosci1));
+    QTest::keyClick(w(okno).suwakz, Qt::Key_W);
+    EXPECT_TRUE(w(okno).Wartosci1->isChecked());
+    EXPECT_EQ(okno.obraz(), oczekiwany(true));
+    EXPECT_NE(okno.obraz(), bez);
+    EXPECT_TRUE(w(okno).rys1->accessibleDescription().contains(QStringLiteral("λ = 200 j.")));
+    // The time on the panel follows the steps; saved pictures carry it.
+    w(okno).Nastepnaklatka1->trigger();
+    EXPECT_EQ(okno.obraz(), oczekiwany(true));
+    EXPECT_EQ(okno.obrazDoZapisu(), oczekiwany(true));
+    w(okno).Poprzedniaklatka1->trigger();
+    QTest::keyClick(w(okno).suwakz, Qt::Key_W);
+    EXPECT_FALSE(w(okno).Wartosci1->isChecked());
+    EXPECT_EQ(okno.obraz(), bez) << "off again, the frame is byte for byte as before";
+    EXPECT_EQ(w(okno).suwakz->value(), 330) << "W is no slider's key";
+}
+
+TEST_F(Lekcja, TheSpeedsModeIsAChoiceThatOnlyChangesTheWaveAwayFromTheDefaultLambda)
+{
+    ASSERT_EQ(w(okno).Predkoscfali1->title(), QStringLiteral("Prędkość fali"));
+    EXPECT_EQ(w(okno).Stalyokres1->text(), QStringLiteral("Stały okres (jak w modelu)"));
+    EXPECT_EQ(w(okno).Stalapredkosc1->text(), QStringLiteral("Stała prędkość (jak w próżni)"));
+    EXPECT_TRUE(w(okno).Stalyokres1->isChecked());
+    const QImage przy200 = okno.obraz();
+    w(okno).Stalapredkosc1->trigger();
+    EXPECT_TRUE(w(okno).Stalapredkosc1->isChecked());
+    EXPECT_EQ(okno.fala().predkosc(), ustawienia::Predkosc::stala);
+    EXPECT_EQ(okno.obraz(), przy200);
+    for (int i = 0; i < 20; ++i) {
+        w(okno).Nastepnaklatka1->trigger();
+    }
+    w(okno).suwaklambda->setValue(400);
+    const QImage stala = okno.obraz();
+    w(okno).Stalyokres1->trigger();
+    EXPECT_NE(okno.obraz(), stala);
+    EXPECT_EQ(okno.obraz(), oczekiwany(false));
+}
+
+TEST_F(Lekcja, AViewGivenIsAppliedWholeAndCopiedBackAsTheSameText)
+{
+    const char *tekst = "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala"
+                        "&wartosci";
+    okno.ustawWidok(std::get<Widok>(czytajWidok(tekst)));
+    EXPECT_EQ(w(okno).suwakz->value(), 417);
+    EXPECT_EQ(w(okno).suwakp->value(), 23);
+    EXPECT_EQ(w(okno).suwaklambda->value(), 333);
+    EXPECT_EQ(w(okno).suwakamp->value(), 127);
+    EXPECT_EQ(okno.fala().takty(), 13u);
+    EXPECT_FALSE(w(okno).Timer1->isActive());
+    EXPECT_TRUE(w(okno).Powoli1->isChecked());
+    EXPECT_TRUE(w(okno).Stalapredkosc1->isChecked());
+    EXPECT_TRUE(w(okno).Wartosci1->isChecked());
+    EXPECT_TRUE(w(okno).Nastepnaklatka1->isEnabled());
+    EXPECT_EQ(okno.obraz(), oczekiwany(true));
+
+    w(okno).Kopiujwidok1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(tekst));
+
+    // A running view starts the clock.
+    okno.ustawWidok(std::get<Widok>(czytajWidok("lambda=250")));
+    EXPECT_TRUE(w(okno).Timer1->isActive());
+    EXPECT_TRUE(w(okno).Normalne1->isChecked());
+    EXPECT_FALSE(w(okno).Wartosci1->isChecked());
+    EXPECT_EQ(okno.obraz(), oczekiwany(false));
+}
+
+// Every key the window answers is in the list, named as a person types it.
+TEST_F(Lekcja, TheShortcutsDialogListsEveryKeyOfTheWindow)
+{
+    const QString wskazowka = w(okno).rys1->toolTip();
+    for (const char *slowo : {"Przeciągnij", "menu obrazu", "Spacja", "F11"}) {
+        EXPECT_TRUE(wskazowka.contains(QString::fromUtf8(slowo))) << slowo;
+    }
+    QStringList klawisze;
+    QTimer::singleShot(0, &okno, [&] {
+        if (SkrotyKlawiszowe *d = w(okno).skroty) {
+            for (int r = 0; r < d->tabela()->rowCount(); ++r) {
+                klawisze << d->tabela()->item(r, 0)->text();
+            }
+            d->reject();
+        }
+    });
+    w(okno).Skroty1->trigger();
+    ASSERT_FALSE(klawisze.isEmpty());
+    const QString wszystkie = klawisze.join(QStringLiteral(", "));
+    for (const QAction *a : okno.actions()) {
+        for (const QKeySequence &k : a->shortcuts()) {
+            QString nazwa = k.toString(QKeySequence::PortableText);
+            nazwa.replace(QStringLiteral("Space"), QStringLiteral("Spacja"));
+            EXPECT_TRUE(wszystkie.contains(nazwa))
+                << a->objectName().toStdString() << ": " << nazwa.toStdString();
+        }
+    }
+    EXPECT_FALSE(wszystkie.contains(QStringLiteral("Długie dotknięcie")))
+        << "touch gestures are the page's";
+}
+
+} // namespace
+} // namespace orvensa

@@ -1,0 +1,147 @@
+// The text form of a view: what a link, orvensa --widok and the frame tool
+// hand on. A good text gives exactly its view; any fault refuses the whole
+// text with a reason that names it, never half a view.
+
+#include "odtwarzanie.h"
+#include "widok.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace orvensa {
+namespace {
+
+Widok zUstawieniami(Ustawienia u, std::uint64_t takt = 0, bool pauza = false)
+{
+    Widok w;
+    w.ustawienia = u;
+    w.takt = takt;
+    w.pauza = pauza;
+    return w;
+}
+
+TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
+{
+    Widok wszystko = zUstawieniami({417, 23, 333, 127}, 13, true);
+    wszystko.tempo = ustawienia::Tempo::powoli;
+    wszystko.predkosc = ustawienia::Predkosc::stala;
+    wszystko.wartosci = true;
+    wszystko.osadz = true;
+    Widok wolniej;
+    wolniej.tempo = ustawienia::Tempo::wolniej;
+    const struct
+    {
+        const char *tekst;
+        Widok widok;
+    } przypadki[] = {
+        {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza",
+         zUstawieniami({417, 23, 333, 127}, 13, true)},
+        {"pauza", zUstawieniami(ustawienia::domyslne, 0, true)},
+        {"lambda=450", zUstawieniami({330, 45, 450, 100})},
+        {"amp=150&katz=690&katp=0", zUstawieniami({690, 0, 200, 150})},
+        {"katz=330&katp=90&lambda=200&amp=100&takt=10000000",
+         zUstawieniami({330, 90, 200, 100}, 10000000)},
+        {"tempo=2", wolniej},
+        {"tempo=1", Widok{}},
+        {"predkosc=okres", Widok{}},
+        {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci&osadz",
+         wszystko},
+        {"osadz&wartosci&predkosc=stala&tempo=4&pauza&takt=13&amp=127&lambda=333&katp=23&katz=417",
+         wszystko},
+    };
+    for (const auto &p : przypadki) {
+        const auto wynik = czytajWidok(p.tekst);
+        ASSERT_TRUE(std::holds_alternative<Widok>(wynik))
+            << p.tekst << ": " << std::get<BladWidoku>(wynik).powod;
+        EXPECT_EQ(std::get<Widok>(wynik), p.widok) << p.tekst;
+    }
+}
+
+TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
+{
+    const std::string dlugi(5000, 'a');
+    std::string powtorzony;
+    for (int i = 0; i < 200; ++i) {
+        powtorzony += "katz=400&";
+    }
+    const struct
+    {
+        std::string tekst;
+        const char *wPowodzie;
+    } przypadki[] = {
+        {"", "pusty"},
+        {dlugi, "za długi"},
+        {powtorzony + "katp=3", "za długi"},
+        {"kat=400", "nieznany klucz „kat”"},
+        {"katz=400&KATP=3", "nieznany klucz „KATP”"},
+        {"katz=329", "od 330 do 690, a jest „329”"},
+        {"katz=691", "od 330 do 690"},
+        {"katp=-1", "od 0 do 90"},
+        {"lambda=abc", "a jest „abc”"},
+        {"lambda=300x", "a jest „300x”"},
+        {"lambda=300 ", "a jest „300 ”"},
+        {"lambda= 300", "a jest „ 300”"},
+        {"lambda=+300", "a jest „+300”"},
+        {"lambda=3e2", "a jest „3e2”"},
+        {"lambda=", "a jest „”"},
+        {"amp=99999999999999999999999", "od 100 do 150"},
+        {"takt=10000001", "od 0 do 10000000"},
+        {"takt=-5", "od 0 do 10000000"},
+        {"tempo=3", "1, 2 albo 4"},
+        {"predkosc=szybka", "„stala” albo „okres”"},
+        {"katz=400&katz=401", "„katz” podano więcej niż raz"},
+        {"pauza&pauza", "„pauza” podano więcej niż raz"},
+        {"pauza=1", "„pauza” nie przyjmuje wartości"},
+        {"katz", "„katz” wymaga wartości"},
+        {"katz=400&", "pusty klucz"},
+        {"&katz=400", "pusty klucz"},
+        {"katz=400&&katp=3", "pusty klucz"},
+        {"katz=4%300", "„%”"},
+        {"katz%3D400", "„%”"},
+        {"katz=400#katp=3", "a jest „400#katp=3”"},
+        {"?katz=400", "nieznany klucz „?katz”"},
+        {"lambda=300&katz=9999", "od 330 do 690"},
+    };
+    for (const auto &p : przypadki) {
+        const auto wynik = czytajWidok(p.tekst);
+        ASSERT_TRUE(std::holds_alternative<BladWidoku>(wynik)) << p.tekst;
+        const std::string &powod = std::get<BladWidoku>(wynik).powod;
+        EXPECT_NE(powod.find(p.wPowodzie), std::string::npos) << p.tekst << " → " << powod;
+        EXPECT_EQ(powod.find('\n'), std::string::npos) << "one line: " << powod;
+        EXPECT_LT(powod.size(), 200u) << powod;
+    }
+}
+
+TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
+{
+    Odtwarzanie o;
+    EXPECT_EQ(zapiszWidok(o.widok()), "katz=330&katp=45&lambda=200&amp=100");
+    o.ustaw(Ustawienie::obrot, 417);
+    o.ustaw(Ustawienie::perspektywa, 23);
+    o.ustaw(Ustawienie::dlugoscFali, 333);
+    o.ustaw(Ustawienie::amplituda, 127);
+    for (int i = 0; i < 13; ++i) {
+        o.takt();
+    }
+    o.wykonaj(Akcja::pauza);
+    EXPECT_EQ(zapiszWidok(o.widok()), "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza");
+    o.ustawTempo(ustawienia::Tempo::wolniej);
+    o.ustawPredkosc(ustawienia::Predkosc::stala);
+    o.pokazWartosci(true);
+    const std::string tekst = zapiszWidok(o.widok());
+    EXPECT_EQ(tekst, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=2&predkosc=stala"
+                     "&wartosci");
+
+    // Applied to a fresh playback: the same view, and the same frame.
+    Odtwarzanie kopia;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(tekst)));
+    EXPECT_EQ(kopia.widok(), o.widok());
+    EXPECT_EQ(kopia.fala().scena(), o.fala().scena());
+    EXPECT_FALSE(kopia.biegnie());
+    EXPECT_GT(kopia.klatki(), 1u) << "a new view is a new frame to draw";
+}
+
+} // namespace
+} // namespace orvensa

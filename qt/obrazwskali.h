@@ -1,8 +1,8 @@
 #pragma once
 
 #include "obraz.h"
-#include "plotnopowiekszone.h"
 #include "odtwarzanie.h"
+#include "plotnopowiekszone.h"
 #include "zmiany.h"
 
 #include <QImage>

@@ -411,9 +411,8 @@ void Plotno::kopiujZnak(const Znak &znak, int x, int y)
     }
     zaznacz(cel.x, cel.y, cel.prawa(), cel.dol());
     for (int w = cel.y; w <= cel.dol(); ++w) {
-        const std::uint8_t *zrodlo = znak.szarosc.data() +
-                                     static_cast<std::ptrdiff_t>(w - y) * znak.szerokosc +
-                                     (cel.x - x);
+        const std::uint8_t *zrodlo =
+            znak.szarosc.data() + static_cast<std::ptrdiff_t>(w - y) * znak.szerokosc + (cel.x - x);
         Kolor *wiersz = px.wiersz(w) + cel.x;
         for (int i = 0; i < cel.szerokosc; ++i) {
             wiersz[i] = rgb(zrodlo[i], zrodlo[i], zrodlo[i]);

@@ -25,7 +25,8 @@ TEST(Etykiety, TheGeneratorWritesTheKeptData)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    const QStringList pliki = {QStringLiteral("etykiety_dane.cpp"), QStringLiteral("znaki_dane.cpp")};
+    const QStringList pliki = {QStringLiteral("etykiety_dane.cpp"),
+                               QStringLiteral("znaki_dane.cpp")};
     QProcess generator;
     generator.start(QStringLiteral(ORVENSA_ETYKIETY_BIN),
                     {katalog.filePath(pliki[0]), katalog.filePath(pliki[1])});
@@ -37,7 +38,8 @@ TEST(Etykiety, TheGeneratorWritesTheKeptData)
         ASSERT_TRUE(nowe.open(QIODevice::ReadOnly));
         ASSERT_TRUE(zachowane.open(QIODevice::ReadOnly));
         EXPECT_TRUE(nowe.readAll() == zachowane.readAll())
-            << "raster/" << plik.toStdString() << " differs from what tools/orvensa-etykiety.cpp draws";
+            << "raster/" << plik.toStdString()
+            << " differs from what tools/orvensa-etykiety.cpp draws";
     }
 }
 

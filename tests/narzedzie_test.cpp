@@ -109,7 +109,7 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         QStringList argumenty;
         const char *odpowiedz;
     } pytania[] = {
-        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--] PLIK"},
+        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--] PLIK"},
         {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
         {{"--version"}, "orvensa-klatka 1.0.0\n"},
     };

@@ -2,8 +2,8 @@
 
 #include "obraz.h"
 #include "obrazwskali.h"
-#include "przeciaganie.h"
 #include "odtwarzanie.h"
+#include "przeciaganie.h"
 #include "zmiany.h"
 
 #include <QImage>

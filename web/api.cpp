@@ -9,6 +9,7 @@
 #include "obraz.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
+#include "skroty.h"
 #include "ustawienia.h"
 #include "widok.h"
 #include "zmiany.h"
@@ -376,6 +377,29 @@ EMSCRIPTEN_KEEPALIVE const char *orvensa_nazwa_rozmiaru(int rozmiar)
     }
     return nazwy[0].c_str();
 }
+// The keys and gestures of "Skróty klawiszowe", in the core's order; where is
+// 0 for both faces, 1 the desktop only, 2 the page only, 3 touch screens.
+EMSCRIPTEN_KEEPALIVE int orvensa_skrotow()
+{
+    return static_cast<int>(skroty.size());
+}
+EMSCRIPTEN_KEEPALIVE const char *orvensa_skrot_klawisze(int i)
+{
+    return i < 0 || i >= orvensa_skrotow() ? ""
+                                           : skroty[static_cast<std::size_t>(i)].klawisze.data();
+}
+EMSCRIPTEN_KEEPALIVE const char *orvensa_skrot_dzialanie(int i)
+{
+    return i < 0 || i >= orvensa_skrotow() ? ""
+                                           : skroty[static_cast<std::size_t>(i)].dzialanie.data();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_skrot_gdzie(int i)
+{
+    return i < 0 || i >= orvensa_skrotow()
+               ? 0
+               : static_cast<int>(skroty[static_cast<std::size_t>(i)].gdzie);
+}
+
 // The least and greatest scale a screen is drawn at.
 EMSCRIPTEN_KEEPALIVE double orvensa_najmniejsza_skala()
 {

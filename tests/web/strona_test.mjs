@@ -83,15 +83,17 @@ function zegarStrony() {
   };
 }
 
-async function strona({ szerokosc = 800, wysokosc = 600, skala = 1 } = {}) {
+async function strona({ szerokosc = 800, wysokosc = 600, skala = 1, fragment = '', dotyk = false } = {}) {
   const p = await przegladarka.newPage();
   await p.evaluateOnNewDocument(zegarStrony);
   p.on('console', (w) => {
     if (w.type() === 'error' || w.type() === 'warn') bledy.push(`${w.type()}: ${w.text()}`);
   });
   p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
-  await p.setViewport({ width: szerokosc, height: wysokosc, deviceScaleFactor: skala });
-  await p.goto(adres);
+  await p.setViewport({
+    width: szerokosc, height: wysokosc, deviceScaleFactor: skala, isMobile: dotyk, hasTouch: dotyk,
+  });
+  await p.goto(adres + fragment);
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
   return p;
 }
@@ -102,14 +104,16 @@ const kliknij = (p, id) => p.click(`#${id}`);
 // How many pixels of the canvas differ from the frame tool's PNG for these
 // settings and ticks.
 // The frame tool's PNG for these settings and ticks.
-function ramka(katz, katp, lambda, amp, takty, skala = 1) {
+// The frame tool's PNG for these settings and ticks, or for a view's text.
+function ramka(katz, katp, lambda, amp, takty, skala = 1, widok = null) {
   const plik = join(katalog, 'ramka.png');
-  execFileSync(KLATKA, ['--skala', `${skala}`, plik, `${katz}`, `${katp}`, `${lambda}`, `${amp}`, `${takty}`]);
+  const co = widok === null ? [plik, `${katz}`, `${katp}`, `${lambda}`, `${amp}`, `${takty}`] : ['--widok', widok, plik];
+  execFileSync(KLATKA, ['--skala', `${skala}`, ...co]);
   return readFileSync(plik);
 }
 
-async function rozne(p, { katz = 330, katp = 45, lambda = 200, amp = 100, takty, skala = 1 }) {
-  const png = ramka(katz, katp, lambda, amp, takty, skala);
+async function rozne(p, { katz = 330, katp = 45, lambda = 200, amp = 100, takty, skala = 1, widok = null }) {
+  const png = ramka(katz, katp, lambda, amp, takty, skala, widok);
   return p.evaluate(async (b64) => {
     const img = new Image();
     img.src = `data:image/png;base64,${b64}`;
@@ -543,7 +547,9 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
     return [el.contains(trafiony), el.contains(document.activeElement), Math.round(b.left), Math.round(b.top)];
   });
   await p.mouse.click(200, 150, { button: 'right' });
-  assert.deepEqual(await naWierzchu('#PopupMenu1'), [true, true, 200, 150], 'the menu on top at the click');
+  // At the click, or as near above it as keeps the whole menu on the screen.
+  const gora = await p.$eval('#PopupMenu1', (m) => Math.round(Math.min(150, innerHeight - m.getBoundingClientRect().height)));
+  assert.deepEqual(await naWierzchu('#PopupMenu1'), [true, true, 200, gora], 'the menu on top at the click');
   assert.equal(await p.$eval('#PopupMenu1', (m) => document.fullscreenElement.contains(m)), true);
   await p.keyboard.press('Escape');
   assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), true);
@@ -564,5 +570,163 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   await p.keyboard.press('F11');
   await p.waitForFunction(() => document.fullscreenElement === null);
   assert.equal(await rozne(p, { takty: s.takty }), 0);
+  await p.close();
+});
+
+test('a link opens its view exactly, the address follows the view, and "Kopiuj odnośnik" copies it', async () => {
+  const widok = 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza';
+  let p = await strona({ fragment: `#${widok}` });
+  let s = await stan(p);
+  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.takty, s.biegnie], [417, 23, 333, 127, 13, false]);
+  assert.equal(await rozne(p, { widok }), 0);
+  assert.equal(await p.$eval('#suwaklambda', (el) => el.value), '333');
+  assert.equal(await p.evaluate(() => location.hash), `#${widok}`, 'nothing changed yet, the address stays');
+
+  // The values, the constant speed and a tempo, from the link and from the keys.
+  const pelny = 'katz=500&katp=10&lambda=400&amp=150&takt=321&pauza&tempo=4&predkosc=stala&wartosci';
+  await p.evaluate((h) => { location.hash = h; }, pelny);
+  await p.waitForFunction(() => window.orvensa.stan().lambda === 400);
+  s = await stan(p);
+  assert.deepEqual([s.takty, s.biegnie, s.tempo, s.stalaPredkosc, s.wartosci], [321, false, 2, true, true]);
+  assert.equal(await p.$eval('#Wartosci1', (b) => b.getAttribute('aria-checked')), 'true');
+  assert.equal(await p.$eval('#Stalapredkosc1', (b) => b.getAttribute('aria-checked')), 'true');
+  assert.equal(await p.$eval('#Powoli1', (b) => b.getAttribute('aria-checked')), 'true');
+  assert.equal(await rozne(p, { widok: pelny }), 0);
+  await p.focus('#suwakz');
+  await p.keyboard.press('w');
+  assert.equal((await stan(p)).wartosci, false);
+  assert.equal(await rozne(p, { widok: pelny.replace('&wartosci', '') }), 0);
+
+  // A change goes into the address a moment later; a tick never does.
+  await p.keyboard.press('ArrowRight');
+  await p.waitForFunction(() => location.hash.includes('katz=501'));
+  assert.equal(await p.evaluate(() => location.hash),
+    '#katz=501&katp=10&lambda=400&amp=150&takt=321&pauza&tempo=4&predkosc=stala');
+  await p.keyboard.press(' ');
+  await p.waitForFunction(() => !location.hash.includes('pauza'));
+  const wBiegu = await p.evaluate(() => location.hash);
+  await p.evaluate(() => window.zegar.tyknij(40));
+  assert.ok((await stan(p)).takty >= 361);
+  assert.equal(await p.evaluate(() => location.hash), wBiegu);
+
+  // The copied link is the page's address with the view as it is now.
+  await p.browserContext().overridePermissions(adres, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await p.keyboard.press(' ');
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Kopiujodnosnik1');
+  await p.waitForFunction(() => document.getElementById('stan').textContent === 'Odnośnik skopiowano.');
+  const skopiowany = await p.evaluate(() => navigator.clipboard.readText());
+  s = await stan(p);
+  assert.equal(skopiowany, `${adres}#katz=501&katp=10&lambda=400&amp=150&takt=${s.takty}&pauza&tempo=4&predkosc=stala`);
+  await p.close();
+
+  // Opened anew from it: the same frame.
+  p = await strona({ fragment: skopiowany.slice(adres.length) });
+  assert.equal(await rozne(p, { widok: skopiowany.slice(adres.length + 1) }), 0);
+  await p.close();
+});
+
+test('a faulty link, whatever its fault, opens the defaults with a notice naming it', async () => {
+  const przypadki = [
+    ['#katz=9999', '„katz” musi być liczbą całkowitą od 330 do 690, a jest „9999”'],
+    ['#lambda=300&kolor=red', 'nieznany klucz „kolor”'],
+    ['#lambda=3oo', 'a jest „3oo”'],
+    ['#lambda=300&lambda=301', '„lambda” podano więcej niż raz'],
+    [`#${'katz=400&'.repeat(300)}`, 'widok jest za długi'],
+    ['#katz%3D400', '„%”'],
+    ['#pauza=tak', '„pauza” nie przyjmuje wartości'],
+  ];
+  for (const [fragment, powod] of przypadki) {
+    const p = await strona({ fragment });
+    const uwaga = await p.$eval('#uwaga', (el) => (el.hidden ? '' : el.textContent));
+    assert.ok(uwaga.includes(powod), `${fragment.slice(0, 30)}: ${uwaga}`);
+    assert.ok(uwaga.includes('Pokazano widok domyślny'), uwaga);
+    const s = await stan(p);
+    assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
+    await p.close();
+  }
+  // A good one later takes the notice away.
+  const p = await strona({ fragment: '#katz=9999' });
+  await p.evaluate(() => { location.hash = '#lambda=250'; });
+  await p.waitForFunction(() => window.orvensa.stan().lambda === 250);
+  assert.equal(await p.$eval('#uwaga', (el) => el.hidden), true);
+  await p.close();
+});
+
+test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no menu bar', async () => {
+  const p = await przegladarka.newPage();
+  p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
+  await p.setViewport({ width: 900, height: 1200 });
+  // A page of our own that embeds it, as a learning platform does.
+  await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
+    <iframe id="duza" src="${adres}#lambda=300&wartosci&osadz" width="800" height="600" allow="fullscreen"></iframe>
+    <iframe id="mala" src="${adres}#lambda=300&osadz" width="560" height="480" allow="fullscreen"></iframe>`);
+  for (const id of ['duza', 'mala']) {
+    const ramkaStrony = await (await p.$(`#${id}`)).contentFrame();
+    await ramkaStrony.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    const miary = await ramkaStrony.evaluate(() => {
+      const d = document.documentElement;
+      const r = document.getElementById('rys1').getBoundingClientRect();
+      return {
+        przewijanie: [d.scrollWidth > d.clientWidth, d.scrollHeight > d.clientHeight],
+        pasek: getComputedStyle(document.querySelector('.pasek')).display,
+        obraz: [r.left >= 0, r.right <= innerWidth, r.bottom <= innerHeight, r.width > 400],
+        suwaki: [...document.querySelectorAll('input[type=range]')].every((s) => s.getBoundingClientRect().bottom <= innerHeight),
+        stan: window.orvensa.stan(),
+      };
+    });
+    assert.deepEqual(miary.przewijanie, [false, false], id);
+    assert.equal(miary.pasek, 'none', id);
+    assert.deepEqual(miary.obraz, [true, true, true, true], id);
+    assert.equal(miary.suwaki, true, id);
+    assert.equal(miary.stan.lambda, 300);
+    assert.equal(miary.stan.osadzona, true);
+    // The picture's menu stays, and the embedded page writes osadz back.
+    const r = await (await ramkaStrony.$('#rys1')).boundingBox();
+    await p.mouse.click(r.x + 100, r.y + 100, { button: 'right' });
+    assert.equal(await ramkaStrony.$eval('#PopupMenu1', (m) => m.hidden), false, id);
+    await p.keyboard.press('Escape');
+    await ramkaStrony.$eval('#suwakamp', (el) => { el.value = 120; el.dispatchEvent(new Event('input')); });
+    await ramkaStrony.waitForFunction(() => location.hash.includes('amp=120'));
+    assert.ok((await ramkaStrony.evaluate(() => location.hash)).endsWith('&osadz'));
+  }
+  await p.close();
+});
+
+test('on a touch screen a row of buttons runs the wave, and the menu hides the keys', async () => {
+  const p = await strona({ szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true });
+  const przyciski = await p.$$eval('.dotyk button', (bb) => bb.map((b) => {
+    const r = b.getBoundingClientRect();
+    return { id: b.id, nazwa: b.getAttribute('aria-label'), w: r.width, h: r.height, widoczny: r.width > 0 };
+  }));
+  assert.equal(przyciski.length, 5);
+  for (const b of przyciski) {
+    assert.ok(b.widoczny && b.w >= 44 && b.h >= 44, JSON.stringify(b));
+    assert.ok(b.nazwa, b.id);
+  }
+  const rys = await (await p.$('#rys1')).boundingBox();
+  const rzad = await (await p.$('.dotyk')).boundingBox();
+  assert.ok(rzad.y >= rys.y + rys.height - 1, 'under the picture');
+
+  await p.tap('#dotykStartPauza');
+  let s = await stan(p);
+  assert.equal(s.biegnie, false);
+  assert.equal(await p.$eval('#dotykStartPauza', (b) => b.getAttribute('aria-label')), 'Start');
+  await p.tap('#dotykNaprzod');
+  await p.tap('#dotykNaprzod');
+  await p.tap('#dotykWstecz');
+  assert.equal((await stan(p)).takty, s.takty + 1);
+  await p.tap('#dotykMenu');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), false);
+  const klawisze = await p.$$eval('#PopupMenu1 kbd', (kk) => kk.filter((k) => k.getBoundingClientRect().width > 0).length);
+  assert.equal(klawisze, 0, 'no key names on a touch screen');
+
+  // "Skróty klawiszowe" lists the page's keys and, here, the gestures.
+  await kliknij(p, 'Skroty1');
+  const lista = await p.$eval('#listaSkrotow', (t) => t.textContent);
+  for (const tekst of ['Spacja', 'kopiuj odnośnik', 'Długie dotknięcie obrazu', 'wartości na obrazie']) {
+    assert.ok(lista.includes(tekst), tekst);
+  }
+  assert.ok(!lista.includes('Ctrl+Q'), 'the desktop\'s own keys are not the page\'s');
   await p.close();
 });

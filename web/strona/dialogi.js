@@ -6,6 +6,7 @@ const $ = (id) => document.getElementById(id);
 
 export class Dialogi {
   #powrot = null;
+  #zamykane = new Set();
 
   // przedOtwarciem closes whatever menu is open, which gives the focus back to its entry.
   constructor({ przedOtwarciem }) {
@@ -16,16 +17,28 @@ export class Dialogi {
       });
     }
     for (const d of [$('form3'), $('form2')]) {
-      d.addEventListener('close', () => {
-        if (this.#powrot && this.#powrot.isConnected) this.#powrot.focus();
-        this.#powrot = null;
-      });
+      this.#zamykane.add(d);
+      d.addEventListener('close', () => this.#wroc());
     }
   }
 
   #pokaz(dialog) {
     this.#powrot = document.activeElement;
     dialog.showModal();
+  }
+
+  // Another dialog of the page, the focus given back alike.
+  pokaz(dialog) {
+    if (!this.#zamykane.has(dialog)) {
+      this.#zamykane.add(dialog);
+      dialog.addEventListener('close', () => this.#wroc());
+    }
+    this.#pokaz(dialog);
+  }
+
+  #wroc() {
+    if (this.#powrot && this.#powrot.isConnected) this.#powrot.focus();
+    this.#powrot = null;
   }
 
   opis() { this.#pokaz($('form3')); }

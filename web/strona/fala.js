@@ -23,6 +23,15 @@ export const zakresy = [0, 1, 2, 3].map((i) => ({
   najmniej: m._orvensa_najmniej(i), najwiecej: m._orvensa_najwiecej(i), domyslnie: m._orvensa_domyslnie(i),
 }));
 
+// Every key and gesture, as "Skróty klawiszowe" lists them: gdzie is
+// 'wszedzie', 'pulpit', 'strona' or 'dotyk'.
+const miejscaSkrotow = ['wszedzie', 'pulpit', 'strona', 'dotyk'];
+export const skroty = Array.from({ length: m._orvensa_skrotow() }, (_, i) => ({
+  klawisze: m.UTF8ToString(m._orvensa_skrot_klawisze(i)),
+  dzialanie: m.UTF8ToString(m._orvensa_skrot_dzialanie(i)),
+  gdzie: miejscaSkrotow[m._orvensa_skrot_gdzie(i)],
+}));
+
 // The sizes offered for files, with the names a menu gives them.
 export const rozmiary = Array.from({ length: m._orvensa_rozmiarow() }, (_, i) => {
   const rozmiar = m._orvensa_rozmiar(i);

@@ -3,7 +3,7 @@
 // changed and what is available, and the page only shows its pixels.
 
 import {
-  Akcja, Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, skalaWypelnienia, zakresy,
+  Akcja, Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, skalaWypelnienia, skroty as listaSkrotow, zakresy,
 } from './fala.js';
 import { Dialogi } from './dialogi.js';
 import { Eksport } from './eksport.js';
@@ -15,6 +15,7 @@ const ctx = rys1.getContext('2d', { alpha: false });
 const suwaki = ['suwakz', 'suwakp', 'suwaklambda', 'suwakamp'].map($);
 const [suwakz, suwakp] = suwaki;
 const przyciskiTempa = [...document.querySelectorAll('[data-tempo]')];
+const przyciskiPredkosci = [...document.querySelectorAll('[data-predkosc]')];
 const obraz = document.querySelector('.obraz');
 
 // The picture alone on the screen: through the Fullscreen API, or where a
@@ -36,11 +37,18 @@ const strona = {
   interwal: 0,
   ostatniSuwak: suwakz,
   ukryjPodpis: 0,
+  // Embedded in another page: no menu bar, and the link says so on.
+  osadzona: false,
+  zapisWidoku: 0,
 };
 
+// Only when it changes: setting a canvas's size clears it, and the core sends
+// only what changed since the frame it last gave, which a new scale resets.
 function ustawRozmiarObrazu() {
-  rys1.width = Math.round(W * strona.fala.skala);
-  rys1.height = Math.round(H * strona.fala.skala);
+  const szerokosc = Math.round(W * strona.fala.skala);
+  const wysokosc = Math.round(H * strona.fala.skala);
+  if (rys1.width !== szerokosc) rys1.width = szerokosc;
+  if (rys1.height !== wysokosc) rys1.height = wysokosc;
 }
 
 // As much of the frame as changed, onto the canvas: all a tick does, since a
@@ -57,9 +65,54 @@ function narysuj(stan) {
 function pokaz(stan = strona.fala.klatka()) {
   narysuj(stan);
   ustawZegar(stan);
-  $('Nastepnaklatka1').disabled = !stan.dostepna(Akcja.nastepnaKlatka);
-  $('Poprzedniaklatka1').disabled = !stan.dostepna(Akcja.poprzedniaKlatka);
+  for (const [id, akcja] of [['Nastepnaklatka1', Akcja.nastepnaKlatka], ['Poprzedniaklatka1', Akcja.poprzedniaKlatka],
+    ['dotykNaprzod', Akcja.nastepnaKlatka], ['dotykWstecz', Akcja.poprzedniaKlatka]]) {
+    $(id).disabled = !stan.dostepna(akcja);
+  }
+  $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? 'Pauza' : 'Start');
   return stan;
+}
+
+// The controls as the core's state says, after a view came whole from a link.
+function pokazUstawienia(stan) {
+  suwaki.forEach((el, i) => { el.value = stan.wartosci[i]; });
+  zaznacz(przyciskiTempa, przyciskiTempa[stan.tempo]);
+  zaznacz(przyciskiPredkosci, przyciskiPredkosci[stan.stalaPredkosc ? 1 : 0]);
+  $('Wartosci1').setAttribute('aria-checked', String(stan.pokazujeWartosci));
+  opiszKaty();
+  opisz();
+}
+
+// The view into the address, as it changes, a few times a second at most and
+// never for a tick: a link copied from the address bar opens this view.
+function zapamietajWidok() {
+  if (strona.zapisWidoku) return;
+  strona.zapisWidoku = setTimeout(() => {
+    strona.zapisWidoku = 0;
+    history.replaceState(history.state, '', `#${tekstWidoku()}`);
+  }, 300);
+}
+const tekstWidoku = () => strona.fala.widok() + (strona.osadzona ? '&osadz' : '');
+
+// A view from the address's fragment, applied whole; a faulty one is ignored
+// whole, and a notice says what was ignored. The defaults stand then.
+function otworzWidok(fragment) {
+  const tekst = fragment.replace(/^#/, '');
+  if (tekst === '') return false;
+  const { blad, osadz } = strona.fala.ustawWidok(tekst);
+  if (blad) {
+    pokazUwage(`Pominięto odnośnik, bo ${blad}. Pokazano widok domyślny.`);
+    return false;
+  }
+  $('uwaga').hidden = true;
+  strona.osadzona = osadz;
+  document.body.classList.toggle('osadzona', osadz);
+  pokazUstawienia(pokaz());
+  return true;
+}
+function pokazUwage(tekst) {
+  $('trescUwagi').textContent = tekst;
+  $('uwaga').hidden = false;
 }
 
 // The clock runs at the core's period while the core says the wave runs and
@@ -103,6 +156,7 @@ function wykonaj(akcja) {
   pokaz();
   opisz();
   podpisz(podpis);
+  zapamietajWidok();
 }
 
 // The same wave goes on, drawn for the screen it is on now.
@@ -125,6 +179,8 @@ function Koniec1Click() {
 function inicjuj() {
   strona.fala.odNowa();
   zaznacz(przyciskiTempa, przyciskiTempa[0]);
+  zaznacz(przyciskiPredkosci, przyciskiPredkosci[0]);
+  $('Wartosci1').setAttribute('aria-checked', 'false');
   ustawRozmiarObrazu();
   suwaki.forEach((el, i) => {
     el.min = zakresy[i].najmniej;
@@ -146,6 +202,19 @@ const menu = new Menu({
   rysunek: rys1,
 });
 const dialogi = new Dialogi({ przedOtwarciem: () => menu.zamknij() });
+
+// "Skróty klawiszowe" from the core's one list: the page's keys, and on a
+// touch screen its gestures and buttons too.
+for (const s of listaSkrotow) {
+  if (s.gdzie === 'pulpit' || (s.gdzie === 'dotyk' && !matchMedia('(pointer: coarse)').matches)) continue;
+  const wiersz = document.createElement('tr');
+  for (const tekst of [s.klawisze, s.dzialanie]) {
+    const komorka = document.createElement('td');
+    komorka.textContent = tekst;
+    wiersz.append(komorka);
+  }
+  $('listaSkrotow').append(wiersz);
+}
 const eksport = new Eksport({ fala: () => strona.fala, powiedz });
 
 // A setting moved, however: the core re-runs what depends on it.
@@ -168,6 +237,7 @@ suwaki.forEach((el, i) => {
     opisz();
     pokaz();
     podpisz(podpis);
+    zapamietajWidok();
   });
   el.addEventListener('focus', () => { strona.ostatniSuwak = el; });
   // Page Up and Page Down move by one, as on the desktop; the arrows, Home
@@ -223,8 +293,54 @@ for (const b of przyciskiTempa) {
     zaznacz(przyciskiTempa, b);
     pokaz();
     podpisz(podpis);
+    zapamietajWidok();
   }));
 }
+for (const b of przyciskiPredkosci) {
+  b.addEventListener('click', zMenu(() => {
+    const podpis = strona.fala.predkosc(b.dataset.predkosc === '1');
+    zaznacz(przyciskiPredkosci, b);
+    pokaz();
+    opisz();
+    podpisz(podpis);
+    zapamietajWidok();
+  }));
+}
+function Wartosci1Click() {
+  const pokazane = $('Wartosci1').getAttribute('aria-checked') !== 'true';
+  const podpis = strona.fala.wartosci(pokazane);
+  $('Wartosci1').setAttribute('aria-checked', String(pokazane));
+  pokaz();
+  opisz();
+  podpisz(podpis);
+  zapamietajWidok();
+}
+$('Wartosci1').addEventListener('click', zMenu(Wartosci1Click));
+// The page's address with this view, for a slide, a worksheet or a learning platform.
+async function Kopiujodnosnik1Click() {
+  clearTimeout(strona.zapisWidoku);
+  strona.zapisWidoku = 0;
+  history.replaceState(history.state, '', `#${tekstWidoku()}`);
+  try {
+    await navigator.clipboard.writeText(location.href);
+    powiedz('Odnośnik skopiowano.');
+  } catch {
+    powiedz('Nie udało się skopiować odnośnika.');
+  }
+}
+$('Kopiujodnosnik1').addEventListener('click', zMenu(Kopiujodnosnik1Click));
+$('Skroty1').addEventListener('click', zMenu(() => dialogi.pokaz($('skroty'))));
+$('zamknijUwage').addEventListener('click', () => { $('uwaga').hidden = true; });
+
+// The touch screen's row of buttons.
+$('dotykStartPauza').addEventListener('click', () => wykonaj(Akcja.startPauza));
+$('dotykWstecz').addEventListener('click', () => wykonaj(Akcja.poprzedniaKlatka));
+$('dotykNaprzod').addEventListener('click', () => wykonaj(Akcja.nastepnaKlatka));
+$('dotykPelny').addEventListener('click', () => Pelnyekran1Click());
+$('dotykMenu').addEventListener('click', () => {
+  const r = $('dotykMenu').getBoundingClientRect();
+  menu.pokazObrazu(r.left, r.bottom);
+});
 
 // The picture alone on the screen: Esc, F11, the entry again or, in the
 // viewport, its close button return.
@@ -273,9 +389,12 @@ const skroty = {
   0: () => wykonaj(Akcja.odPoczatku),
   F1: () => dialogi.opis(),
   F11: Pelnyekran1Click,
+  w: Wartosci1Click,
+  W: Wartosci1Click,
 };
 const skrotyCtrl = {
   c: () => $('Kopiujobraz1').click(),
+  C: () => $('Kopiujodnosnik1').click(),
   s: () => $('Zapiszobraz1').click(),
 };
 // On the whole screen the page's focus leaves the sliders; the one that had it
@@ -302,10 +421,11 @@ document.addEventListener('keydown', (e) => {
   if (klawiszSuwaka(e)) return;
   if (document.body.classList.contains('zakonczony')) return;
   const ctrl = e.ctrlKey || e.metaKey;
-  const akcja = ctrl ? skrotyCtrl[e.key.toLowerCase()] : !e.altKey && skroty[e.key];
+  const klawisz = e.key.toLowerCase();
+  const akcja = ctrl ? skrotyCtrl[e.shiftKey ? klawisz.toUpperCase() : klawisz] : !e.altKey && skroty[e.key];
   if (!akcja || (e.key === ' ' && e.target instanceof HTMLButtonElement)) return;
   // Copying selected text stays the browser's.
-  if (ctrl && e.key.toLowerCase() === 'c' && String(getSelection())) return;
+  if (ctrl && !e.shiftKey && klawisz === 'c' && String(getSelection())) return;
   e.preventDefault();
   akcja();
 });
@@ -355,15 +475,30 @@ window.orvensa = {
     return {
       katz, katp, lambda, amp, takty: s.takty, biegnie: s.biegnie, interwal: s.interwal,
       skala: strona.fala.skala, zapisuje: eksport.trwa, rozmiar: eksport.rozmiar,
+      stalaPredkosc: s.stalaPredkosc, wartosci: s.pokazujeWartosci, tempo: s.tempo,
+      widok: tekstWidoku(), osadzona: strona.osadzona,
     };
   },
 };
 
 inicjuj();
 sledzGestosc();
-// Asked for less motion, the page opens with the picture still; Space starts it.
-wykonaj(matchMedia('(prefers-reduced-motion: reduce)').matches ? Akcja.pauza : Akcja.start);
-suwakz.focus();
+// A link's view as it says; else asked for less motion, the page opens with
+// the picture still (Space starts it), and running otherwise.
+if (!otworzWidok(location.hash)) {
+  wykonaj(matchMedia('(prefers-reduced-motion: reduce)').matches ? Akcja.pauza : Akcja.start);
+  // Nothing changed yet: the address stays as it was given.
+  clearTimeout(strona.zapisWidoku);
+  strona.zapisWidoku = 0;
+}
+addEventListener('hashchange', () => {
+  // The address this page wrote itself says nothing new.
+  if (location.hash.replace(/^#/, '') === tekstWidoku()) return;
+  inicjuj();
+  if (!otworzWidok(location.hash)) wykonaj(Akcja.start);
+});
+// Embedded, the page takes no focus: its host's page would scroll to it.
+if (!strona.osadzona) suwakz.focus();
 document.documentElement.dataset.gotowe = '1';
 // When the first frame reached the screen, for the page's measurements.
 requestAnimationFrame(() => { window.orvensa.pierwszaKlatka = performance.now(); });

@@ -233,6 +233,9 @@ test('Start, Pauza and Koniec', async () => {
   const s = await stan(p);
   assert.equal(s.biegnie, true);
   assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [330, 45, 200, 100]);
+  // Started anew, the whole picture is the new wave's, none of it left blank.
+  await kliknij(p, 'Pauza1');
+  assert.equal(await rozne(p, { takty: (await stan(p)).takty }), 0);
   await p.close();
 });
 

@@ -261,16 +261,22 @@ void lista(std::string &z, const T &elementy, int naLinie, const char *wciecie, 
     z += "\n";
 }
 
+// The start of a generated source: what made it, and the header it includes.
+std::string poczatekZrodla(const std::string &czego, const char *naglowek)
+{
+    return "// The " + czego + ", drawn once in " + std::string(krojEtykiet) +
+           " by tools/orvensa-etykiety.cpp\n"
+           "// (orvensa-etykiety); made by it, not by hand.\n\n"
+           "// clang-format off\n\n"
+           "#include \"" +
+           naglowek + "\"\n\nnamespace orvensa {\n\nnamespace {\n";
+}
+
 } // namespace
 
 std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki)
 {
-    std::string z = "// The values' characters, drawn once in " + std::string(krojEtykiet) +
-                    " by tools/orvensa-etykiety.cpp\n"
-                    "// (orvensa-etykiety); made by it, not by hand.\n\n"
-                    "// clang-format off\n\n"
-                    "#include \"znaki.h\"\n\n"
-                    "namespace orvensa {\n\nnamespace {\n";
+    std::string z = poczatekZrodla("values' characters", "znaki.h");
     for (std::size_t n = 0; n < znaki.size(); ++n) {
         const WypieczonyZnak &e = znaki[n];
         z += "\n// \"" + e.znak + "\" at " + std::to_string(e.wysokosc) + " px, " +
@@ -293,12 +299,7 @@ std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki)
 
 std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety)
 {
-    std::string z = "// The frame's labels, drawn once in " + std::string(krojEtykiet) +
-                    " by tools/orvensa-etykiety.cpp\n"
-                    "// (orvensa-etykiety); made by it, not by hand.\n\n"
-                    "// clang-format off\n\n"
-                    "#include \"etykiety.h\"\n\n"
-                    "namespace orvensa {\n\nnamespace {\n";
+    std::string z = poczatekZrodla("frame's labels", "etykiety.h");
     for (std::size_t n = 0; n < etykiety.size(); ++n) {
         const WypieczonaEtykieta &e = etykiety[n];
         const std::string numer = std::to_string(n);

@@ -403,21 +403,21 @@ void TForm1::zbudujMenuObrazu()
                             QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[i])),
                             rozmiaryZapisu[i]});
     }
-    std::vector<Wybor> tempa;
-    for (std::size_t i = 0; i < opisyTempa.size(); ++i) {
-        tempa.push_back({polaTempa[i].first, polaTempa[i].second,
-                         QString::fromUtf8(opisyTempa[i].nazwa),
-                         static_cast<int>(opisyTempa[i].tempo)});
-    }
+    // A table of the core's named choices, paired with the fields in order.
+    const auto wybory = [](const auto &pola, const auto &opisy, auto wartosc) {
+        std::vector<Wybor> w;
+        for (std::size_t i = 0; i < opisy.size(); ++i) {
+            w.push_back({pola[i].first, pola[i].second, QString::fromUtf8(opisy[i].nazwa),
+                         static_cast<int>(wartosc(opisy[i]))});
+        }
+        return w;
+    };
     grupaRozmiaru_ = grupaWyboru(Rozmiarzapisu1, rozmiary);
-    grupaTempa_ = grupaWyboru(Tempo1, tempa);
-    std::vector<Wybor> predkosci;
-    for (std::size_t i = 0; i < opisyPredkosci.size(); ++i) {
-        predkosci.push_back({polaPredkosci[i].first, polaPredkosci[i].second,
-                             QString::fromUtf8(opisyPredkosci[i].nazwa),
-                             static_cast<int>(opisyPredkosci[i].predkosc)});
-    }
-    grupaPredkosci_ = grupaWyboru(Predkoscfali1, predkosci);
+    grupaTempa_ = grupaWyboru(
+        Tempo1, wybory(polaTempa, opisyTempa, [](const OpisTempa &o) { return o.tempo; }));
+    grupaPredkosci_ =
+        grupaWyboru(Predkoscfali1, wybory(polaPredkosci, opisyPredkosci,
+                                          [](const OpisPredkosci &o) { return o.predkosc; }));
     // The clock runs from the start, so there is no frame to step to yet.
     uaktualnijKroki();
 }

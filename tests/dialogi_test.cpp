@@ -504,9 +504,10 @@ TEST(Obrazki, TheGeneratorDrawsTheCommittedPictures)
     ASSERT_TRUE(generator.waitForFinished(30000));
     ASSERT_EQ(generator.exitCode(), 0);
     QStringList pliki{QStringLiteral("bok.jpg"), QStringLiteral("ikona.png")};
-    for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256}) {
+    for (const int rozmiar : {16, 22, 24, 48, 64, 128, 256, 512}) {
         pliki << QStringLiteral("ikona-%1.png").arg(rozmiar);
     }
+    pliki << QStringLiteral("ikona-maskowalna-512.png");
     for (const QString &plik : pliki) {
         const QImage nowy(katalog.filePath(plik));
         const QImage wbudowany(QStringLiteral(":/orvensa/") + plik);

@@ -1,7 +1,8 @@
 // Draws the program's pictures, so they can be made again exactly:
 //   orvensa-obrazki DIR  ->  DIR/bok.jpg (54 x 285), DIR/ikona.png (32 x 32, 16 colours)
 //                            and DIR/ikona-N.png, the same motif at the other sizes
-//                            a desktop asks for (16, 22, 24, 48, 64, 128, 256)
+//                            a desktop asks for (16, 22, 24, 48, 64, 128, 256, 512),
+//                            and DIR/ikona-maskowalna-512.png for the page's manifest
 
 #include <QColor>
 #include <QDir>
@@ -181,7 +182,24 @@ QImage ikona(int rozmiar)
     return naProsteKanaly(obraz);
 }
 
-constexpr int inneRozmiary[] = {16, 22, 24, 48, 64, 128, 256};
+constexpr int inneRozmiary[] = {16, 22, 24, 48, 64, 128, 256, 512};
+
+// For a launcher that cuts icons to its own shape: the page's gray to every
+// edge, the lecturer inside the middle 60 %, which any such shape keeps.
+QImage ikonaMaskowalna(int rozmiar)
+{
+    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(QColor(0xd4, 0xd0, 0xc8));
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(rozmiar * 0.2, rozmiar * 0.2);
+        p.scale(rozmiar * 0.6 / 32.0, rozmiar * 0.6 / 32.0);
+        wyklad(p, 1, 0, QColor(granat), QColor(zolty), QColor(oliwka), QColor(czarny),
+               QColor(kasztan), true);
+    }
+    return naProsteKanaly(obraz);
+}
 
 } // namespace
 
@@ -203,6 +221,8 @@ int main(int argc, char **argv)
             zapisane && ikona(rozmiar).save(
                             katalog.filePath(QStringLiteral("ikona-%1.png").arg(rozmiar)), "PNG");
     }
+    zapisane = zapisane && ikonaMaskowalna(512).save(
+                               katalog.filePath(QStringLiteral("ikona-maskowalna-512.png")), "PNG");
     if (!zapisane) {
         std::fprintf(stderr, "orvensa-obrazki: cannot write into %s\n", argv[1]);
         return 1;

@@ -10,9 +10,10 @@ find "$wyjscie" -maxdepth 1 -type f ! -name orvensa.js ! -name orvensa.wasm -del
 cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
 cp resources/bok.jpg "$wyjscie/"
 cp resources/ikona.png "$wyjscie/ikona-32.png"
-for rozmiar in 16 22 24 48 64 128 256; do
+for rozmiar in 16 22 24 48 64 128 256 512; do
     cp "resources/ikona-$rozmiar.png" "$wyjscie/"
 done
+cp resources/ikona-maskowalna-512.png "$wyjscie/"
 pliki=$(cd "$wyjscie" && ls | grep -v '^sw\.js$' | sort)
 # shellcheck disable=SC2086
 wersja=$(cd "$wyjscie" && cat $pliki | sha256sum | cut -c1-16)

@@ -3,8 +3,15 @@
 const WERSJA = '@WERSJA@';
 const PLIKI = ['@PLIKI@'];
 
+// Fetched past the HTTP cache: a host's max-age must never put an old file
+// under the new version's name. The new version waits for the old page to
+// go, unless the page asks for it.
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(WERSJA).then((c) => c.addAll(PLIKI)).then(() => self.skipWaiting()));
+  e.waitUntil(caches.open(WERSJA).then((c) => c.addAll(PLIKI.map((p) => new Request(p, { cache: 'reload' })))));
+});
+
+self.addEventListener('message', (e) => {
+  if (e.data === 'przejmij') self.skipWaiting();
 });
 
 self.addEventListener('activate', (e) => {

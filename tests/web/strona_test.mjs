@@ -7,7 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { createRequire } from 'node:module';
@@ -282,7 +282,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await p.focus('#suwakz');
   await p.keyboard.press('ContextMenu');
   assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), false);
-  assert.equal(await p.$eval('#Nastepnaklatka1', (b) => b.disabled), true);
+  assert.equal(await p.$eval('#Nastepnaklatka1', (b) => b.getAttribute('aria-disabled')), 'true');
   await p.keyboard.press('Escape');
   await p.keyboard.down('Shift');
   await p.keyboard.press('F10');
@@ -376,11 +376,51 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
     ['ArrowLeft', 'Pomoc1', false], ['ArrowDown', 'Opisprogramu', true],
     ['ArrowDown', 'Oprogramie2', true], ['Escape', 'Pomoc1', false], ['ArrowDown', 'Opisprogramu', true],
     ['ArrowRight', 'Start1', false], ['Home', 'Start1', false],
+    ['End', 'Pomoc1', false], ['Enter', 'Opisprogramu', true], ['Tab', 'rys1', false],
   ];
   for (const [klawisz, oczekiwany, otwarte] of kroki) {
     await p.keyboard.press(klawisz);
     assert.deepEqual([await fokus(), await p.$eval('#menuPomoc', (m) => !m.hidden)],
       [oczekiwany, otwarte], `after ${klawisz}`);
+  }
+
+  // The picture's menu alike, its unavailable entries reached and marked,
+  // and the keys back once it is closed.
+  await p.focus('#suwaklambda');
+  const obrazu = [
+    ['ContextMenu', 'Kopiujobraz1', true], ['ArrowUp', 'Skroty1', true], ['ArrowDown', 'Kopiujobraz1', true],
+    ['Escape', 'suwaklambda', false], ['ContextMenu', 'Kopiujobraz1', true], ['Tab', 'suwakamp', false],
+  ];
+  for (const [klawisz, oczekiwany, otwarte] of obrazu) {
+    await p.keyboard.press(klawisz);
+    assert.deepEqual([await fokus(), await p.$eval('#PopupMenu1', (m) => !m.hidden)],
+      [oczekiwany, otwarte], `after ${klawisz}`);
+  }
+  await p.keyboard.press('ContextMenu');
+  for (let i = 0; i < 7; ++i) await p.keyboard.press('ArrowDown');
+  assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute('aria-disabled')]),
+    ['Nastepnaklatka1', 'true'], 'running: next frame is there, unavailable');
+  await p.keyboard.press('Enter');
+  assert.equal(await p.$eval('#PopupMenu1', (m) => m.hidden), false, 'an unavailable entry does nothing');
+  await p.keyboard.press('Escape');
+  const t = (await stan(p)).takty;
+  await p.keyboard.press(' ');
+  assert.equal((await stan(p)).biegnie, false, 'the keys work again');
+  assert.ok((await stan(p)).takty >= t);
+  await p.close();
+});
+
+// Neither menu covers the control the keyboard is on, on a phone either.
+test('at 360 px the picture\'s menu opened from a slider leaves the slider in sight', async () => {
+  const p = await strona({ szerokosc: 360, wysokosc: 740 });
+  for (const id of ['suwakz', 'suwakp', 'suwaklambda', 'suwakamp']) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('ContextMenu');
+    const [m, s] = await p.evaluate((i) => [document.getElementById('PopupMenu1'), document.getElementById(i)]
+      .map((e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; }), id);
+    const zachodzi = m[0] < s[2] && s[0] < m[2] && m[1] < s[3] && s[1] < m[3];
+    assert.equal(zachodzi, false, `${id}: menu ${m}, slider ${s}`);
+    await p.keyboard.press('Escape');
   }
   await p.close();
 });
@@ -484,11 +524,14 @@ test('at 360 CSS pixels wide nothing is cut off', async () => {
   await p.close();
 });
 
-test('after one visit a reload works with the network off', async () => {
+test('after one visit a reload works with the network off, and it can be installed', async () => {
   const p = await strona();
   await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await p.reload();
   await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const cdp = await p.createCDPSession();
+  assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  await cdp.detach();
   await p.setOfflineMode(true);
   await p.reload();
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
@@ -514,7 +557,7 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   s = await stan(p);
   assert.deepEqual([s.takty, s.katz], [0, 331]);
   assert.equal(await rozne(p, { katz: 331, takty: 0 }), 0);
-  assert.equal(await p.$eval('#Poprzedniaklatka1', (b) => b.disabled), true);
+  assert.equal(await p.$eval('#Poprzedniaklatka1', (b) => b.getAttribute('aria-disabled')), 'true');
   assert.match(await p.$eval('#opisObrazu', (e) => e.textContent), / Fala zatrzymana\.$/);
 
   // A quarter of the tempo: the same ticks, four times as far apart.
@@ -732,4 +775,155 @@ test('on a touch screen a row of buttons runs the wave, and the menu hides the k
   }
   assert.ok(!lista.includes('Ctrl+Q'), 'the desktop\'s own keys are not the page\'s');
   await p.close();
+});
+
+// axe-core over every state a person meets, with the rules of WCAG 2.2 AA;
+// and the Content-Security-Policy never refuses anything on the way.
+test('axe finds nothing in any state, and the page runs under its security policy', async () => {
+  const axe = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  const zbadaj = async (p, stanStrony) => {
+    await p.evaluate(axe);
+    const wynik = await p.evaluate(() => window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
+    }));
+    const naruszenia = wynik.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    assert.deepEqual(naruszenia, [], stanStrony);
+  };
+  const przypadki = [
+    ['load', {}, async () => {}],
+    ['Pomoc open', {}, (p) => kliknij(p, 'Pomoc1')],
+    ['Opis programu', {}, (p) => p.keyboard.press('F1')],
+    ['O programie', {}, async (p) => { await kliknij(p, 'Pomoc1'); await kliknij(p, 'Oprogramie2'); }],
+    ['Skróty klawiszowe', {}, async (p) => { await p.click('#rys1', { button: 'right' }); await kliknij(p, 'Skroty1'); }],
+    ['the picture\'s menu', {}, (p) => p.click('#rys1', { button: 'right' })],
+    ['a faulty link', { fragment: '#katz=1' }, async () => {}],
+    ['360 px', { szerokosc: 360, wysokosc: 740 }, async () => {}],
+    ['a coarse pointer', { szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true }, (p) => p.tap('#dotykMenu')],
+    ['a phone on its side', { szerokosc: 740, wysokosc: 360, dotyk: true }, async () => {}],
+  ];
+  for (const [nazwa, opcje, przygotuj] of przypadki) {
+    const p = await strona(opcje);
+    await p.evaluate(() => {
+      window.odmowy = [];
+      document.addEventListener('securitypolicyviolation', (e) => window.odmowy.push(e.violatedDirective));
+    });
+    await przygotuj(p);
+    await zbadaj(p, nazwa);
+    assert.deepEqual(await p.evaluate(() => window.odmowy), [], nazwa);
+    await p.close();
+  }
+});
+
+test('the page is valid HTML', async () => {
+  const { HtmlValidate, FileSystemConfigLoader } = require('html-validate');
+  const walidator = new HtmlValidate(new FileSystemConfigLoader({ extends: ['html-validate:standard'] }));
+  const raport = await walidator.validateFile(join(SITE, 'index.html'));
+  const bledyHtml = raport.results.flatMap((r) => r.messages.map((m) => `${m.line}:${m.column} ${m.ruleId} ${m.message}`));
+  assert.deepEqual(bledyHtml, []);
+});
+
+// Each layout shows the picture and the menu whole with nothing to scroll on
+// load, the picture drawn as sharp as it is shown, and targets a finger hits.
+test('phones both ways, a tablet and a board: the picture whole, sharp, and big enough to touch', async () => {
+  const przypadki = [
+    ['phone portrait', { szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true }],
+    ['phone landscape', { szerokosc: 740, wysokosc: 360, skala: 3, dotyk: true }],
+    ['tablet', { szerokosc: 1024, wysokosc: 768, skala: 2, dotyk: true }],
+    ['board', { szerokosc: 1920, wysokosc: 1080, skala: 1, dotyk: true }],
+  ];
+  for (const [nazwa, opcje] of przypadki) {
+    const p = await strona(opcje);
+    await p.waitForFunction(() => {
+      const c = document.getElementById('rys1');
+      return Math.abs(c.width - c.getBoundingClientRect().width * devicePixelRatio) < 1.5;
+    });
+    const m = await p.evaluate(() => {
+      const d = document.documentElement;
+      const r = (s) => document.querySelector(s).getBoundingClientRect();
+      const cele = [...document.querySelectorAll('[role=menubar] button, .dotyk button, input[type=range]')]
+        .map((e) => e.getBoundingClientRect()).filter((b) => b.width > 0);
+      const tekst = [...document.querySelectorAll('label, legend, [role=menubar] button')]
+        .map((e) => parseFloat(getComputedStyle(e).fontSize));
+      return {
+        przewijanie: d.scrollHeight > innerHeight || d.scrollWidth > innerWidth,
+        obraz: [r('#rys1').top >= 0, r('#rys1').bottom <= innerHeight, r('#rys1').right <= innerWidth],
+        pasek: r('[role=menubar]').bottom <= innerHeight,
+        szerokosc: r('#rys1').width,
+        najmniejszyCel: Math.min(...cele.map((b) => Math.min(b.width, b.height))),
+        najmniejszyTekst: Math.min(...tekst),
+      };
+    });
+    assert.equal(m.przewijanie, false, nazwa);
+    assert.deepEqual(m.obraz, [true, true, true], nazwa);
+    assert.equal(m.pasek, true, nazwa);
+    assert.ok(m.najmniejszyCel >= 44, `${nazwa}: a target of ${m.najmniejszyCel} px`);
+    assert.ok(m.najmniejszyTekst >= 16, `${nazwa}: text of ${m.najmniejszyTekst} px`);
+    if (nazwa === 'tablet' || nazwa === 'board') assert.ok(m.szerokosc > 600, `${nazwa}: ${m.szerokosc}`);
+    await p.close();
+  }
+});
+
+// Served as common static hosts do, with ten minutes of max-age on everything
+// but the service worker's script: a new version deployed reaches a returning
+// visitor whole, announced on the visit that finds it and taken when asked.
+test('a new version reaches a returning visitor whole, never mixed with the old', async () => {
+  const wersje = mkdtempSync(join(tmpdir(), 'orvensa-wersje-'));
+  const witryna = join(wersje, 'site');
+  execFileSync('cp', ['-r', SITE, witryna]);
+  const hosting = createServer((zadanie, odpowiedz) => {
+    const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
+    const plik = join(witryna, sciezka === '/' ? 'index.html' : sciezka);
+    if (!plik.startsWith(witryna) || !existsSync(plik)) {
+      odpowiedz.writeHead(404).end();
+      return;
+    }
+    odpowiedz.writeHead(200, {
+      'Content-Type': typy[extname(plik)] || 'application/octet-stream',
+      'Cache-Control': sciezka === '/sw.js' ? 'no-cache' : 'max-age=600',
+    });
+    odpowiedz.end(readFileSync(plik));
+  });
+  await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
+  const pod = `http://127.0.0.1:${hosting.address().port}/`;
+  const kontekst = await przegladarka.createBrowserContext();
+  const odwiedz = async () => {
+    const p = await kontekst.newPage();
+    await p.goto(pod);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    return p;
+  };
+  const wersja = (p) => p.evaluate(async () => [document.title, (await (await fetch('styl.css')).text()).includes('/* B */')]);
+  try {
+    let p = await odwiedz();
+    await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await p.close();
+    p = await odwiedz();
+    assert.deepEqual(await wersja(p), ['Orvensa', false]);
+    await p.close();
+
+    // Version B: another page and style, and the worker's version with them.
+    const zamien = (plik, z, na) => {
+      const sciezka = join(witryna, plik);
+      writeFileSync(sciezka, readFileSync(sciezka, 'utf8').replace(z, na));
+    };
+    zamien('index.html', '<title>Orvensa</title>', '<title>Orvensa B</title>');
+    zamien('styl.css', /$/, '\n/* B */\n');
+    zamien('sw.js', /const WERSJA = '[^']*'/, "const WERSJA = 'orvensa-B'");
+
+    p = await odwiedz();
+    assert.deepEqual(await wersja(p), ['Orvensa', false], 'the open page stays whole on the old version');
+    await p.waitForFunction(() => !document.getElementById('uwaga').hidden
+      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+    await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'asked for, the new version whole');
+    await p.close();
+    p = await odwiedz();
+    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'and on the next visit');
+    await p.close();
+  } finally {
+    await kontekst.close();
+    hosting.close();
+    rmSync(wersje, { recursive: true, force: true });
+  }
 });

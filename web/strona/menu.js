@@ -8,6 +8,7 @@ export class Menu {
   #obraz = $('PopupMenu1');
   #pomoc = $('menuPomoc');
   #zrodlo = null;
+  #rysunek;
   // Whether the keyboard has just opened the picture's menu: the Menu key sends
   // a context-menu event of its own after it, which must not open it again. A
   // button pressed since says the next one comes from the pointer.
@@ -16,6 +17,7 @@ export class Menu {
   // przedOtwarciem brings the entries up to date; srodek is where the keyboard
   // opens it; miejsce is the element it opens in.
   constructor({ przedOtwarciem, srodek, miejsce, rysunek }) {
+    this.#rysunek = rysunek;
     this.przedOtwarciem = przedOtwarciem;
     this.srodek = srodek;
     this.miejsce = miejsce;
@@ -100,11 +102,29 @@ export class Menu {
     const miejsce = this.miejsce();
     const menu = this.#obraz;
     if (menu.parentElement !== miejsce) miejsce.append(menu);
+    menu.style.maxHeight = '';
     menu.hidden = false;
     const r = menu.getBoundingClientRect();
-    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - r.width))}px`;
-    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - r.height))}px`;
-    menu.querySelector('button:not(:disabled)').focus();
+    let [lewa, gora] = [Math.max(0, Math.min(x, innerWidth - r.width)), Math.max(0, Math.min(y, innerHeight - r.height))];
+    // Never over the control the keyboard was on: above it, below it or
+    // beside it, wherever the menu fits whole.
+    const zrodlo = this.#zrodlo?.getBoundingClientRect?.();
+    if (zrodlo && this.#zrodlo !== this.#rysunek && zachodzi(zrodlo, { left: lewa, top: gora, right: lewa + r.width, bottom: gora + r.height })) {
+      if (zrodlo.top >= r.height) gora = zrodlo.top - r.height;
+      else if (innerHeight - zrodlo.bottom >= r.height) gora = zrodlo.bottom;
+      else if (zrodlo.left >= r.width) lewa = zrodlo.left - r.width;
+      else if (innerWidth - zrodlo.right >= r.width) lewa = zrodlo.right;
+      else {
+        // Nowhere whole: on the larger side, shorter, its entries scrolled.
+        const nad = zrodlo.top;
+        const pod = innerHeight - zrodlo.bottom;
+        menu.style.maxHeight = `${Math.max(nad, pod)}px`;
+        gora = nad >= pod ? 0 : zrodlo.bottom;
+      }
+    }
+    menu.style.left = `${lewa}px`;
+    menu.style.top = `${gora}px`;
+    menu.querySelector('button').focus();
   }
 
   zamknij() {
@@ -126,11 +146,15 @@ export class Menu {
     const menu = [this.#obraz, this.#pomoc].find((x) => !x.hidden && x.contains(document.activeElement));
     if (menu && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
       e.preventDefault();
-      const pozycje = [...menu.querySelectorAll('button:not(:disabled)')];
+      const pozycje = [...menu.querySelectorAll('button')];
       const i = pozycje.indexOf(document.activeElement);
       pozycje[(i + (e.key === 'ArrowDown' ? 1 : pozycje.length - 1)) % pozycje.length].focus();
     }
   }
+}
+
+function zachodzi(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // One checked entry of a group of menuitemradio buttons.

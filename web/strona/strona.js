@@ -23,10 +23,13 @@ const obraz = document.querySelector('.obraz');
 const pelnyEkran = () => document.fullscreenElement || (obraz.classList.contains('wOknie') ? obraz : null);
 
 // Device pixels to a canvas pixel, exactly: the frame is drawn that fine by
-// the core, never stretched. On the whole screen, as fine as it is shown.
+// the core, never stretched. On the whole screen, as fine as it is shown;
+// in the page, as wide as its layout makes the picture (a phone's narrower,
+// a tablet's or a board's wider than the canvas).
 function skalaObrazu() {
   const gestosc = window.devicePixelRatio || 1;
-  const powiekszenie = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) : 1;
+  const szerokosc = obraz.getBoundingClientRect().width;
+  const powiekszenie = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) : (szerokosc > 0 ? szerokosc / W : 1);
   return Math.min(NAJWIEKSZA_SKALA, Math.max(NAJMNIEJSZA_SKALA, powiekszenie * gestosc));
 }
 
@@ -65,9 +68,10 @@ function narysuj(stan) {
 function pokaz(stan = strona.fala.klatka()) {
   narysuj(stan);
   ustawZegar(stan);
+  // Unavailable entries stay where the keyboard can reach them, marked so.
   for (const [id, akcja] of [['Nastepnaklatka1', Akcja.nastepnaKlatka], ['Poprzedniaklatka1', Akcja.poprzedniaKlatka],
     ['dotykNaprzod', Akcja.nastepnaKlatka], ['dotykWstecz', Akcja.poprzedniaKlatka]]) {
-    $(id).disabled = !stan.dostepna(akcja);
+    $(id).setAttribute('aria-disabled', String(!stan.dostepna(akcja)));
   }
   $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? 'Pauza' : 'Start');
   return stan;
@@ -194,7 +198,7 @@ function inicjuj() {
 
 const menu = new Menu({
   przedOtwarciem: () => pokaz(),
-  miejsce: () => pelnyEkran() || document.body,
+  miejsce: () => pelnyEkran() || document.querySelector('main'),
   srodek: () => {
     const r = rys1.getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];
@@ -275,7 +279,9 @@ $('ponownie').addEventListener('click', () => {
   suwakz.focus();
 });
 
-const zMenu = (akcja) => () => {
+// An entry marked unavailable does nothing and leaves its menu open.
+const zMenu = (akcja) => (e) => {
+  if (e?.currentTarget?.getAttribute?.('aria-disabled') === 'true') return;
   menu.zamknij();
   akcja();
 };
@@ -370,7 +376,8 @@ function Pelnyekran1Click() {
 $('Pelnyekran1').addEventListener('click', zMenu(Pelnyekran1Click));
 $('zamknijPelny').addEventListener('click', () => wOknie(false));
 document.addEventListener('fullscreenchange', zmienionyPelnyEkran);
-addEventListener('resize', () => { if (pelnyEkran()) ustawSkale(); });
+// The picture's shown size follows the layout: drawn anew for it, as sharp.
+new ResizeObserver(() => ustawSkale()).observe(obraz);
 document.addEventListener('visibilitychange', () => pokaz());
 // Moved to a screen of another density, the same wave goes on drawn for it.
 function sledzGestosc() {
@@ -503,5 +510,28 @@ document.documentElement.dataset.gotowe = '1';
 // When the first frame reached the screen, for the page's measurements.
 requestAnimationFrame(() => { window.orvensa.pierwszaKlatka = performance.now(); });
 
-// After one visit the page works with no network, and can be installed.
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+// After one visit the page works with no network, and can be installed. A new
+// version found meanwhile is never swapped in under the running page: it is
+// announced, and taken on the next visit or when asked for.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').then((rejestracja) => {
+    const ogloszona = () => {
+      if (!rejestracja.waiting || !navigator.serviceWorker.controller) return;
+      $('trescUwagi').textContent = 'Dostępna nowa wersja — odśwież';
+      const odswiez = document.createElement('button');
+      odswiez.type = 'button';
+      odswiez.id = 'odswiez';
+      odswiez.textContent = 'Odśwież';
+      odswiez.addEventListener('click', () => {
+        navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+        rejestracja.waiting?.postMessage('przejmij');
+      });
+      $('zamknijUwage').before(odswiez);
+      $('uwaga').hidden = false;
+    };
+    ogloszona();
+    rejestracja.addEventListener('updatefound', () => {
+      rejestracja.installing?.addEventListener('statechange', ogloszona);
+    });
+  });
+}

@@ -1,0 +1,21 @@
+// The page's entry: the program itself is loaded here, so that a browser
+// without WebAssembly, or a module that fails to load or compile, gets a word
+// in the picture's place and controls that say they can't be used.
+
+const $ = (id) => document.getElementById(id);
+
+function bezProgramu(powod) {
+  const blad = $('bladModulu');
+  blad.textContent = `Animacja nie może działać: ${powod} Odśwież stronę albo użyj nowszej przeglądarki.`;
+  blad.hidden = false;
+  for (const el of document.querySelectorAll('.suwaki input, .dotyk button, #PopupMenu1 button, [role=menubar] button')) {
+    el.disabled = true;
+  }
+  document.documentElement.dataset.gotowe = 'blad';
+}
+
+if (typeof WebAssembly !== 'object') {
+  bezProgramu('ta przeglądarka nie obsługuje WebAssembly.');
+} else {
+  import('./strona.js').catch(() => bezProgramu('nie udało się wczytać modułu programu.'));
+}

@@ -493,6 +493,16 @@ test('screen readers find the picture, the sliders and the group by name', async
   }
   const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
   assert.equal(opis, 'Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z 330°. Fala w ruchu.');
+  // Read once: as the picture's description, never again as text of its own.
+  const wystapienia = [];
+  const szukaj = (w) => {
+    for (const [pole, tekst] of [['name', w.name], ['description', w.description]]) {
+      if (tekst && tekst.includes('obrót wokół osi z')) wystapienia.push(`${w.role}.${pole}`);
+    }
+    (w.children || []).forEach(szukaj);
+  };
+  szukaj(drzewo);
+  assert.deepEqual(wystapienia, ['image.description']);
   // The checked entry says so in its state, not with the tick mark in its name;
   // the menu bar holds menu items only.
   await p.click('#rys1', { button: 'right' });
@@ -926,4 +936,23 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     hosting.close();
     rmSync(wersje, { recursive: true, force: true });
   }
+});
+
+// Where the module can't be had, the page says so in the picture's place and
+// its controls say they can't be used.
+test('without its WebAssembly the page says why in Polish, its controls disabled', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const p = await kontekst.newPage();
+  await p.setRequestInterception(true);
+  p.on('request', (z) => (z.url().endsWith('.wasm') ? z.abort() : z.continue()));
+  await p.goto(adres);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === 'blad');
+  const m = await p.evaluate(() => ({
+    tekst: document.getElementById('bladModulu').hidden ? '' : document.getElementById('bladModulu').textContent,
+    suwaki: [...document.querySelectorAll('input[type=range]')].every((s) => s.disabled),
+    menu: [...document.querySelectorAll('#PopupMenu1 button, [role=menubar] button')].every((b) => b.disabled),
+  }));
+  assert.match(m.tekst, /^Animacja nie może działać: nie udało się wczytać modułu programu\./);
+  assert.deepEqual([m.suwaki, m.menu], [true, true]);
+  await kontekst.close();
 });

@@ -61,7 +61,7 @@ std::string Odtwarzanie::wykonaj(Akcja akcja)
         return {};
     case Akcja::startPauza:
         wykonaj(biegnie_ ? Akcja::pauza : Akcja::start);
-        return biegnie_ ? "Start" : "Pauza";
+        return t(biegnie_ ? doTlumaczenia("orvensa", "Start") : doTlumaczenia("orvensa", "Pauza"));
     case Akcja::nastepnaKlatka:
         fala_.takt();
         return {};
@@ -70,7 +70,7 @@ std::string Odtwarzanie::wykonaj(Akcja akcja)
         return {};
     case Akcja::odPoczatku:
         fala_.odPoczatku();
-        return "Od początku";
+        return t(doTlumaczenia("orvensa", "Od początku"));
     }
     return {};
 }
@@ -92,8 +92,8 @@ std::string Odtwarzanie::ustaw(Ustawienie ustawienie, std::int32_t wartosc)
         break;
     }
     const OpisUstawienia &o = orvensa::opis(ustawienie);
-    return std::string(o.podpis) + ": " + std::to_string(this->wartosc(ustawienie)) +
-           std::string(o.jednostka);
+    return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")),
+                 {t(o.podpis), std::to_string(this->wartosc(ustawienie)), t(o.jednostka)});
 }
 
 std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
@@ -117,7 +117,7 @@ std::string Odtwarzanie::ustawTempo(ustawienia::Tempo tempo)
     fala_.ustawTempo(tempo);
     for (const OpisTempa &t : opisyTempa) {
         if (t.tempo == tempo) {
-            return "Tempo: " + std::string(t.nazwa);
+            return wstaw(this->t(doTlumaczenia("orvensa", "Tempo: %1")), {this->t(t.nazwa)});
         }
     }
     return {};
@@ -128,7 +128,7 @@ std::string Odtwarzanie::ustawPredkosc(ustawienia::Predkosc predkosc)
     fala_.ustawPredkosc(predkosc);
     for (const OpisPredkosci &p : opisyPredkosci) {
         if (p.predkosc == predkosc) {
-            return std::string(p.nazwa);
+            return t(p.nazwa);
         }
     }
     return {};
@@ -140,7 +140,8 @@ std::string Odtwarzanie::pokazWartosci(bool pokaz)
         ++podstawa_;
     }
     wartosci_ = pokaz;
-    return pokaz ? "Wartości: pokazane" : "Wartości: ukryte";
+    return t(pokaz ? doTlumaczenia("orvensa", "Wartości: pokazane")
+                   : doTlumaczenia("orvensa", "Wartości: ukryte"));
 }
 
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
@@ -235,18 +236,23 @@ std::vector<std::string> wierszeWartosci(const Wartosci &w)
 std::string Odtwarzanie::opis() const
 {
     const Ustawienia u = fala_.ustawienia();
-    std::string t = "Długość fali " + std::to_string(u.lambda) + ", amplituda " +
-                    std::to_string(u.amp) + ", perspektywa " + std::to_string(u.katp) +
-                    "°, obrót wokół osi z " + std::to_string(u.katz) + "°. Fala " +
-                    (biegnie_ ? "w ruchu" : "zatrzymana") + ".";
+    std::string o = wstaw(t(doTlumaczenia("orvensa", "Długość fali %1, amplituda %2, perspektywa "
+                                                     "%3°, obrót wokół osi z %4°.")),
+                          {std::to_string(u.lambda), std::to_string(u.amp), std::to_string(u.katp),
+                           std::to_string(u.katz)}) +
+                    " " +
+                    t(biegnie_ ? doTlumaczenia("orvensa", "Fala w ruchu.")
+                               : doTlumaczenia("orvensa", "Fala zatrzymana."));
     if (wartosci_) {
-        t += " Wartości:";
+        o += " " + t(doTlumaczenia("orvensa", "Wartości:"));
         for (const std::string &w : wierszeNaObrazku()) {
-            t += " " + w + ";";
+            o += " " + w + ";";
         }
-        t += " długości w jednostkach modelu (j.), tych samych co na suwakach.";
+        o += " " +
+             t(doTlumaczenia("orvensa",
+                             "długości w jednostkach modelu (j.), tych samych co na suwakach."));
     }
-    return t;
+    return o;
 }
 
 } // namespace orvensa

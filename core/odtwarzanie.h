@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fala.h"
+#include "tlumaczenie.h"
 #include "ustawienia.h"
 #include "widok.h"
 
@@ -26,10 +27,12 @@ struct OpisUstawienia
 };
 
 inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
-    {Ustawienie::obrot, "Obrót wokół osi 'z'", ustawienia::katz, "°"},
-    {Ustawienie::perspektywa, "Perspektywa", ustawienia::katp, "°"},
-    {Ustawienie::dlugoscFali, "Długość fali λ", ustawienia::lambda, " j."},
-    {Ustawienie::amplituda, "Amplituda", ustawienia::amp, " j."},
+    {Ustawienie::obrot, doTlumaczenia("orvensa", "Obrót wokół osi 'z'"), ustawienia::katz, "°"},
+    {Ustawienie::perspektywa, doTlumaczenia("orvensa", "Perspektywa"), ustawienia::katp, "°"},
+    {Ustawienie::dlugoscFali, doTlumaczenia("orvensa", "Długość fali λ"), ustawienia::lambda,
+     doTlumaczenia("orvensa", " j.")},
+    {Ustawienie::amplituda, doTlumaczenia("orvensa", "Amplituda"), ustawienia::amp,
+     doTlumaczenia("orvensa", " j.")},
 }};
 
 const OpisUstawienia &opis(Ustawienie ustawienie);
@@ -42,9 +45,9 @@ struct OpisTempa
 };
 
 inline constexpr std::array<OpisTempa, 3> opisyTempa{{
-    {ustawienia::Tempo::normalne, "Normalne"},
-    {ustawienia::Tempo::wolniej, "Wolniej (×½)"},
-    {ustawienia::Tempo::powoli, "Powoli (×¼)"},
+    {ustawienia::Tempo::normalne, doTlumaczenia("orvensa", "Normalne")},
+    {ustawienia::Tempo::wolniej, doTlumaczenia("orvensa", "Wolniej (×½)")},
+    {ustawienia::Tempo::powoli, doTlumaczenia("orvensa", "Powoli (×¼)")},
 }};
 
 // The speed's modes, as the menus name them.
@@ -55,8 +58,8 @@ struct OpisPredkosci
 };
 
 inline constexpr std::array<OpisPredkosci, 2> opisyPredkosci{{
-    {ustawienia::Predkosc::stalyOkres, "Stały okres (jak w modelu)"},
-    {ustawienia::Predkosc::stala, "Stała prędkość (jak w próżni)"},
+    {ustawienia::Predkosc::stalyOkres, doTlumaczenia("orvensa", "Stały okres (jak w modelu)")},
+    {ustawienia::Predkosc::stala, doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)")},
 }};
 
 // What the values on the picture say of a wave: its wavelength, period,
@@ -139,6 +142,9 @@ public:
     // The picture's description for screen readers.
     std::string opis() const;
 
+    // Every text above in the face's language; Polish when none is set.
+    void ustawTlumaczenie(Tlumaczenie tlumaczenie) { tlumaczenie_ = std::move(tlumaczenie); }
+
 private:
     // A new wave in place of the old, its frames counted on.
     void nowaFala(const Fala &fala);
@@ -147,6 +153,12 @@ private:
     bool biegnie_ = true;
     bool wartosci_ = false;
     std::uint64_t podstawa_ = 0;
+    Tlumaczenie tlumaczenie_;
+
+    std::string t(std::string_view tekst) const
+    {
+        return tlumaczenie_ ? tlumaczenie_(tekst) : std::string(tekst);
+    }
 };
 
 } // namespace orvensa

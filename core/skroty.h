@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tlumaczenie.h"
+
 #include <array>
 #include <string_view>
 
@@ -20,26 +22,40 @@ struct Skrot
 // Every key and gesture, as both faces list them. The keys of a menu entry
 // are named as the entry shows them.
 inline constexpr std::array<Skrot, 20> skroty{{
-    {"Spacja", "start albo pauza", Gdzie::wszedzie},
-    {".", "następna klatka (w pauzie)", Gdzie::wszedzie},
-    {",", "poprzednia klatka (w pauzie)", Gdzie::wszedzie},
-    {"0", "od początku", Gdzie::wszedzie},
-    {"W", "wartości na obrazie: λ, T, f, v, t, A", Gdzie::wszedzie},
-    {"F11", "pełny ekran; Esc go kończy", Gdzie::wszedzie},
-    {"F1", "opis programu", Gdzie::wszedzie},
-    {"Ctrl+C", "kopiuj obraz", Gdzie::wszedzie},
-    {"Ctrl+Shift+C", "kopiuj widok (ustawienia jako tekst)", Gdzie::pulpit},
-    {"Ctrl+Shift+C", "kopiuj odnośnik do tego widoku", Gdzie::strona},
-    {"Ctrl+S", "zapisz obraz", Gdzie::wszedzie},
-    {"Menu, Shift+F10", "menu obrazu", Gdzie::wszedzie},
-    {"Alt, F10", "pasek menu", Gdzie::pulpit},
-    {"Ctrl+Q", "zamknij okno", Gdzie::pulpit},
-    {"Strzałki, Page Up, Page Down, Home, End", "suwak, który ma fokus", Gdzie::wszedzie},
-    {"Tab, Shift+Tab", "następna albo poprzednia kontrolka", Gdzie::wszedzie},
-    {"Przeciąganie po obrazie", "obrót (w poziomie) i perspektywa (w pionie)", Gdzie::wszedzie},
-    {"Prawy przycisk myszy na obrazie", "menu obrazu", Gdzie::wszedzie},
-    {"Długie dotknięcie obrazu", "menu obrazu", Gdzie::dotyk},
-    {"Przyciski pod obrazem", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu",
+    {doTlumaczenia("orvensa", "Spacja"), doTlumaczenia("orvensa", "start albo pauza"),
+     Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "."), doTlumaczenia("orvensa", "następna klatka (w pauzie)"),
+     Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", ","), doTlumaczenia("orvensa", "poprzednia klatka (w pauzie)"),
+     Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "0"), doTlumaczenia("orvensa", "od początku"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "W"),
+     doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "F11"), doTlumaczenia("orvensa", "pełny ekran; Esc go kończy"),
+     Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "F1"), doTlumaczenia("orvensa", "opis programu"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Ctrl+C"), doTlumaczenia("orvensa", "kopiuj obraz"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Ctrl+Shift+C"),
+     doTlumaczenia("orvensa", "kopiuj widok (ustawienia jako tekst)"), Gdzie::pulpit},
+    {doTlumaczenia("orvensa", "Ctrl+Shift+C"),
+     doTlumaczenia("orvensa", "kopiuj odnośnik do tego widoku"), Gdzie::strona},
+    {doTlumaczenia("orvensa", "Ctrl+S"), doTlumaczenia("orvensa", "zapisz obraz"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Menu, Shift+F10"), doTlumaczenia("orvensa", "menu obrazu"),
+     Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Alt, F10"), doTlumaczenia("orvensa", "pasek menu"), Gdzie::pulpit},
+    {doTlumaczenia("orvensa", "Ctrl+Q"), doTlumaczenia("orvensa", "zamknij okno"), Gdzie::pulpit},
+    {doTlumaczenia("orvensa", "Strzałki, Page Up, Page Down, Home, End"),
+     doTlumaczenia("orvensa", "suwak, który ma fokus"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Tab, Shift+Tab"),
+     doTlumaczenia("orvensa", "następna albo poprzednia kontrolka"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Przeciąganie po obrazie"),
+     doTlumaczenia("orvensa", "obrót (w poziomie) i perspektywa (w pionie)"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Prawy przycisk myszy na obrazie"),
+     doTlumaczenia("orvensa", "menu obrazu"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Długie dotknięcie obrazu"), doTlumaczenia("orvensa", "menu obrazu"),
+     Gdzie::dotyk},
+    {doTlumaczenia("orvensa", "Przyciski pod obrazem"),
+     doTlumaczenia("orvensa", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu"),
      Gdzie::dotyk},
 }};
 

@@ -1,6 +1,7 @@
 #include "skrotyklawiszowe.h"
 
 #include "skroty.h"
+#include "srodowisko.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -15,18 +16,17 @@ SkrotyKlawiszowe::SkrotyKlawiszowe(QWidget *wlasciciel)
     : QDialog(wlasciciel), tabela_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("SkrotyKlawiszowe"));
-    setWindowTitle(QStringLiteral("Skróty klawiszowe"));
+    setWindowTitle(tr("Skróty klawiszowe"));
     auto *uklad = new QVBoxLayout(this);
-    auto *wstep = new QLabel(QStringLiteral("Klawisze działają w oknie i na pełnym ekranie, "
-                                            "gdy nie jest otwarte żadne menu ani okno dialogowe."),
+    auto *wstep = new QLabel(tr("Klawisze działają w oknie i na pełnym ekranie, "
+                                "gdy nie jest otwarte żadne menu ani okno dialogowe."),
                              this);
     wstep->setWordWrap(true);
     uklad->addWidget(wstep);
 
     tabela_->setObjectName(QStringLiteral("tabela"));
     tabela_->setColumnCount(2);
-    tabela_->setHorizontalHeaderLabels(
-        {QStringLiteral("Klawisz albo gest"), QStringLiteral("Działanie")});
+    tabela_->setHorizontalHeaderLabels({tr("Klawisz albo gest"), tr("Działanie")});
     tabela_->verticalHeader()->hide();
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -37,8 +37,8 @@ SkrotyKlawiszowe::SkrotyKlawiszowe(QWidget *wlasciciel)
         }
         const int wiersz = tabela_->rowCount();
         tabela_->insertRow(wiersz);
-        tabela_->setItem(wiersz, 0, new QTableWidgetItem(QString::fromUtf8(s.klawisze)));
-        tabela_->setItem(wiersz, 1, new QTableWidgetItem(QString::fromUtf8(s.dzialanie)));
+        tabela_->setItem(wiersz, 0, new QTableWidgetItem(przeklad(s.klawisze)));
+        tabela_->setItem(wiersz, 1, new QTableWidgetItem(przeklad(s.dzialanie)));
     }
     tabela_->resizeColumnsToContents();
     tabela_->horizontalHeader()->setStretchLastSection(true);
@@ -46,7 +46,7 @@ SkrotyKlawiszowe::SkrotyKlawiszowe(QWidget *wlasciciel)
     uklad->addWidget(tabela_);
 
     auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    przyciski->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zamknij"));
+    przyciski->button(QDialogButtonBox::Close)->setText(tr("Zamknij"));
     connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
     uklad->addWidget(przyciski);
 }

@@ -1,5 +1,7 @@
 #include "tform2.h"
 
+#include <QCoreApplication>
+
 #include "srodowisko.h"
 
 #include <QLabel>
@@ -11,21 +13,27 @@ namespace orvensa {
 QStringList uwagaFreeware()
 {
     return {
-        QStringLiteral("Orvensa jest programem darmowym (freeware)."),
-        QStringLiteral("Możesz go bezpłatnie używać, kopiować i rozdawać"),
-        QStringLiteral("innym osobom: w szkole, na uczelni i w domu."),
-        QStringLiteral("Nie wolno go sprzedawać ani dołączać do płatnych"),
-        QStringLiteral("wydawnictw bez zgody autorów."),
-        QStringLiteral("Program udostępniamy w takim stanie, w jakim jest,"),
-        QStringLiteral("bez żadnej gwarancji. Autorzy nie odpowiadają"),
-        QStringLiteral("za szkody wynikłe z jego używania."),
-        QStringLiteral("Uwagi i propozycje zmian przyjmiemy z wdzięcznością."),
-        QStringLiteral("Miłej nauki fizyki!"),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "Orvensa jest programem darmowym (freeware)."),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "Możesz go bezpłatnie używać, kopiować i rozdawać"),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "innym osobom: w szkole, na uczelni i w domu."),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "Nie wolno go sprzedawać ani dołączać do płatnych"),
+        QCoreApplication::translate("orvensa::Tform2", "wydawnictw bez zgody autorów."),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "Program udostępniamy w takim stanie, w jakim jest,"),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "bez żadnej gwarancji. Autorzy nie odpowiadają"),
+        QCoreApplication::translate("orvensa::Tform2", "za szkody wynikłe z jego używania."),
+        QCoreApplication::translate("orvensa::Tform2",
+                                    "Uwagi i propozycje zmian przyjmiemy z wdzięcznością."),
+        QCoreApplication::translate("orvensa::Tform2", "Miłej nauki fizyki!"),
     };
 }
 
-Tform2::Tform2(QWidget *wlasciciel)
-    : DialogInformacji(QStringLiteral("O programie"), {396, 265}, wlasciciel)
+Tform2::Tform2(QWidget *wlasciciel) : DialogInformacji(tr("O programie"), {396, 265}, wlasciciel)
 {
     setFont(czcionka(QStringLiteral("MS Sans Serif"), 9));
     przyciskOK({168, 233, 75, 25});

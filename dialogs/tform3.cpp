@@ -25,8 +25,7 @@ constexpr int pikseliTekstu = 13;
 
 } // namespace
 
-Tform3::Tform3(QWidget *wlasciciel)
-    : DialogInformacji(QStringLiteral("Opis programu"), {421, 292}, wlasciciel)
+Tform3::Tform3(QWidget *wlasciciel) : DialogInformacji(tr("Opis programu"), {421, 292}, wlasciciel)
 {
     setFont(orvensa::czcionka(QStringLiteral("MS Sans Serif"), 11));
     przyciskOK({191, 255, 75, 25});
@@ -53,7 +52,7 @@ Tform3::Tform3(QWidget *wlasciciel)
     QFont podkreslona = orvensa::czcionka(QStringLiteral("Arial"), 11);
     podkreslona.setUnderline(true);
     Label2->setFont(podkreslona);
-    Label2->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+    Label2->setToolTip(tr("Połącz się ze stroną internetową"));
     Label2->move(8, 266);
     // The address is longer than the room left of the OK button.
     Label2->ogranicz(OKButton->x() - 6 - Label2->x());
@@ -112,27 +111,27 @@ void Tform3::dodajAkapit(const QString &tekst)
 void Tform3::FormCreate()
 {
     czcionka(238, QStringLiteral("Times New Roman"), 10);
-    dopisz(QStringLiteral("Animacja przedstawia spolaryzowaną liniowo falę "));
-    dopisz(QStringLiteral("elektromagnetyczną rozchodzącą się w kierunku Y. "));
-    dodajAkapit(QStringLiteral("Wektory pola elektrycznego "));
+    dopisz(tr("Animacja przedstawia spolaryzowaną liniowo falę "));
+    dopisz(tr("elektromagnetyczną rozchodzącą się w kierunku Y. "));
+    dodajAkapit(tr("Wektory pola elektrycznego "));
     atrybuty(czerwony, Pochylony);
     dopisz(QStringLiteral("E"));
     atrybuty(czarny, Zwykly);
-    dopisz(QStringLiteral(", są równoległe do osi Z, a wektory pola magnetycznego "));
+    dopisz(tr(", są równoległe do osi Z, a wektory pola magnetycznego "));
     atrybuty(niebieski, Pochylony);
     dopisz(QStringLiteral("B"));
     atrybuty(czarny, Zwykly);
-    dopisz(QStringLiteral(", do osi X. "));
-    dodajAkapit(QStringLiteral("W programie, za pomocą odpowiednich "));
+    dopisz(tr(", do osi X. "));
+    dodajAkapit(tr("W programie, za pomocą odpowiednich "));
     atrybuty(czarny, Pochylony);
-    dopisz(QStringLiteral("suwaków "));
+    dopisz(tr("suwaków "));
     atrybuty(czarny, Zwykly);
-    dopisz(QStringLiteral("można zmieniać długość fali i amplitudę pól. "));
-    dopisz(QStringLiteral("Można też zmieniać perspektywę (kąt widzenia) oraz obracać "));
-    dopisz(QStringLiteral("rysunek, tak aby lepiej zaobserwować rozchodzącą się falę."));
-    dodajAkapit(QStringLiteral("Więcej na temat fal elektromagnetycznych "));
-    dopisz(QStringLiteral("możesz dowiedzieć się z Temvira (Wykłady 27 - 31) "));
-    dopisz(QStringLiteral("dostępnych na stronie internetowej "));
+    dopisz(tr("można zmieniać długość fali i amplitudę pól. "));
+    dopisz(tr("Można też zmieniać perspektywę (kąt widzenia) oraz obracać "));
+    dopisz(tr("rysunek, tak aby lepiej zaobserwować rozchodzącą się falę."));
+    dodajAkapit(tr("Więcej na temat fal elektromagnetycznych "));
+    dopisz(tr("możesz dowiedzieć się z Temvira (Wykłady 27 - 31) "));
+    dopisz(tr("dostępnych na stronie internetowej "));
     atrybuty(niebieski, Podkreslony);
     dopisz(adresWykladow());
     atrybuty(czarny, Zwykly);

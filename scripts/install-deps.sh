@@ -19,6 +19,7 @@ make
 pkg-config
 qt6-base-dev
 qt6-translations-l10n
+qt6-l10n-tools
 libgl-dev
 fonts-dejavu-core
 fonts-liberation2

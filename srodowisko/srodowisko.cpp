@@ -1,5 +1,7 @@
 #include "srodowisko.h"
 
+#include "tlumaczenie.h"
+
 #include "zasoby.h"
 
 #include <QCoreApplication>
@@ -10,6 +12,9 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
+
+#include <memory>
+#include <string>
 
 namespace orvensa {
 
@@ -33,16 +38,81 @@ QIcon ikonaProgramu()
     return ikona;
 }
 
-void zaladujTlumaczenia(QCoreApplication &aplikacja)
+std::optional<Jezyk> jezykOKodzie(std::string_view kod)
 {
-    const QLocale polski(QLocale::Polish, QLocale::Poland);
-    QLocale::setDefault(polski);
-    // Owned by the application object, so it lives as long as the strings it serves.
-    auto *tlumacz = new QTranslator(&aplikacja);
-    if (tlumacz->load(polski, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(tlumacz);
+    for (const OpisJezyka &j : jezyki) {
+        if (kod == j.kod) {
+            return j.jezyk;
+        }
     }
+    return std::nullopt;
+}
+
+namespace {
+
+const OpisJezyka &opisJezyka(Jezyk jezyk)
+{
+    return jezyki[static_cast<std::size_t>(jezyk)];
+}
+
+// The translators in use are the application's children under this name, so
+// that a change of language takes exactly them out.
+constexpr auto nazwaTlumacza = "orvensa-tlumacz";
+
+void dodajTlumacza(const QString &plik, const QString &katalog)
+{
+    auto tlumacz = std::make_unique<QTranslator>();
+    if (!tlumacz->load(plik, katalog)) {
+        return;
+    }
+    tlumacz->setObjectName(QLatin1String(nazwaTlumacza));
+    tlumacz->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(tlumacz.release());
+}
+
+} // namespace
+
+void ustawJezyk(Jezyk jezyk)
+{
+    const QString kod = QLatin1String(opisJezyka(jezyk).kod);
+    QLocale::setDefault(QLocale(kod));
+    for (QTranslator *t :
+         QCoreApplication::instance()->findChildren<QTranslator *>(QLatin1String(nazwaTlumacza))) {
+        QCoreApplication::removeTranslator(t);
+        t->setParent(nullptr);
+        const std::unique_ptr<QTranslator> usuniety(t);
+    }
+    // The program's texts are Polish already; Qt's come from its own files.
+    if (jezyk != Jezyk::polski) {
+        dodajTlumacza(QStringLiteral("orvensa_") + kod, QStringLiteral(":/tlumaczenia"));
+    }
+    dodajTlumacza(QStringLiteral("qtbase_") + kod,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt posts the change; the windows retranslate now, not at the next turn
+    // of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+Jezyk biezacyJezyk()
+{
+    switch (QLocale().language()) {
+    case QLocale::English:
+        return Jezyk::angielski;
+    case QLocale::Ukrainian:
+        return Jezyk::ukrainski;
+    default:
+        return Jezyk::polski;
+    }
+}
+
+void zaladujTlumaczenia(QCoreApplication &)
+{
+    ustawJezyk(Jezyk::polski);
+}
+
+QString przeklad(std::string_view tekstRdzenia)
+{
+    return QCoreApplication::translate(kontekstRdzenia, std::string(tekstRdzenia).c_str());
 }
 
 void ustawZastepczeCzcionki()

@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 class QCoreApplication;
 class QWidget;
 
@@ -23,8 +27,36 @@ void ustawieniaQtBezPliku();
 // The program's icon at every size it is drawn in.
 QIcon ikonaProgramu();
 
-// Qt's own strings (context menus, dialog buttons) in Polish.
+// The languages the program speaks; Polish, its own, whatever the system's.
+enum class Jezyk { polski, angielski, ukrainski };
+
+struct OpisJezyka
+{
+    Jezyk jezyk;
+    const char *kod;
+    // In its own language, so that anyone finds theirs.
+    const char *nazwa;
+};
+
+inline constexpr std::array<OpisJezyka, 3> jezyki{{
+    {Jezyk::polski, "pl", "Polski"},
+    {Jezyk::angielski, "en", "English"},
+    {Jezyk::ukrainski, "uk", "Українська"},
+}};
+
+std::optional<Jezyk> jezykOKodzie(std::string_view kod);
+
+// Every text in this language at once, the program's own and Qt's (dialogs,
+// buttons, context menus): the windows retranslate on the change. Needs the
+// application object.
+void ustawJezyk(Jezyk jezyk);
+Jezyk biezacyJezyk();
+
+// Polish at start-up, whatever the system's locale.
 void zaladujTlumaczenia(QCoreApplication &aplikacja);
+
+// A text the core wrote or named, in the language chosen.
+QString przeklad(std::string_view tekstRdzenia);
 
 // The program's faces are Windows ones; name the metric twins (or the nearest
 // faces) that a Linux desktop has, for when the originals are missing.

@@ -27,7 +27,9 @@ struct DostepDoOkna
           Zamknij1(okno.Zamknij1), MenuObrazu1(okno.MenuObrazu1), form3(okno.form3),
           form2(okno.form2), Kopiujwidok1(okno.Kopiujwidok1), Wartosci1(okno.Wartosci1),
           Predkoscfali1(okno.Predkoscfali1), Stalyokres1(okno.Stalyokres1),
-          Stalapredkosc1(okno.Stalapredkosc1), Skroty1(okno.Skroty1), skroty(okno.skroty_)
+          Stalapredkosc1(okno.Stalapredkosc1), Skroty1(okno.Skroty1), skroty(okno.skroty_),
+          Jezyk1(okno.Jezyk1), Jezykpolski1(okno.Jezykpolski1),
+          Jezykangielski1(okno.Jezykangielski1), Jezykukrainski1(okno.Jezykukrainski1)
     {
     }
 
@@ -79,6 +81,10 @@ struct DostepDoOkna
     QAction *&Stalapredkosc1;
     QAction *&Skroty1;
     QPointer<SkrotyKlawiszowe> &skroty;
+    QMenu *&Jezyk1;
+    QAction *&Jezykpolski1;
+    QAction *&Jezykangielski1;
+    QAction *&Jezykukrainski1;
 };
 
 inline DostepDoOkna w(TForm1 &okno)

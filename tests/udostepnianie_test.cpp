@@ -91,10 +91,11 @@ TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboa
             napisy << a->text();
         }
     }
-    EXPECT_EQ(napisy, QStringList({"Kopiuj obraz", "Kopiuj widok", "Zapisz obraz…",
-                                   "Zapisz animację…", "Rozmiar zapisu", "Następna klatka",
-                                   "Poprzednia klatka", "Od początku", "Tempo", "Prędkość fali",
-                                   "Wartości", "Pełny ekran", "Skróty klawiszowe…"}));
+    EXPECT_EQ(napisy,
+              QStringList({"Kopiuj obraz", "Kopiuj widok", "Zapisz obraz…", "Zapisz animację…",
+                           "Rozmiar zapisu", "Następna klatka", "Poprzednia klatka", "Od początku",
+                           "Tempo", "Prędkość fali", "Wartości", "Pełny ekran",
+                           "Skróty klawiszowe…", "Język / Language / Мова"}));
 
     const QPoint naObrazie = w(okno).rys1->rect().center();
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie,

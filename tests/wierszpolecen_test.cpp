@@ -38,7 +38,8 @@ Wynik uruchom(const QStringList &argumenty, int ms = 10000)
 }
 
 const QString uzycie =
-    QStringLiteral("Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [opcje Qt]\n");
+    QStringLiteral("Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] "
+                   "[opcje Qt]\n");
 
 TEST(WierszPolecen, HelpAndVersionPrintInPolishWithoutADisplay)
 {
@@ -73,6 +74,9 @@ TEST(WierszPolecen, AnythingElseIsRefusedInOneLineWithTheUsage)
          QStringLiteral("orvensa: nieznana opcja „--reverse=1”\n")},
         {{"-platform=offscreen"},
          QStringLiteral("orvensa: nieznana opcja „-platform=offscreen”\n")},
+        {{"--jezyk", "de"}, QStringLiteral("orvensa: opcja „--jezyk” przyjmuje pl, en albo uk\n")},
+        {{"--jezyk"}, QStringLiteral("orvensa: opcja „--jezyk” przyjmuje pl, en albo uk\n")},
+        {{"--jezyk=PL"}, QStringLiteral("orvensa: opcja „--jezyk” przyjmuje pl, en albo uk\n")},
     };
     for (const auto &p : przypadki) {
         const Wynik w = uruchom(p.argumenty);

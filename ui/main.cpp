@@ -28,8 +28,8 @@ void bezEkranu(QtMsgType typ, const QMessageLogContext &, const QString &)
 
 int main(int argc, char **argv)
 {
-    std::optional<orvensa::Widok> widok;
-    if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr, widok)) {
+    orvensa::WierszPolecen wiersz;
+    if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr, wiersz)) {
         return *kod;
     }
     const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranu);
@@ -42,14 +42,17 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVENSA_ID));
     QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
+    if (wiersz.jezyk) {
+        orvensa::ustawJezyk(*wiersz.jezyk);
+    }
     orvensa::ustawZastepczeCzcionki();
     orvensa::ustawieniaQtBezPliku();
     // Asked to end by a signal, the program leaves as when its window closes.
     const orvensa::KoniecNaSygnal koniec(&aplikacja);
 
     orvensa::TForm1 Form1;
-    if (widok) {
-        Form1.ustawWidok(*widok);
+    if (wiersz.widok) {
+        Form1.ustawWidok(*wiersz.widok);
     }
     return QApplication::exec();
 }

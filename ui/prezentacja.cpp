@@ -33,8 +33,8 @@ Prezentacja::Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno)
     : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), odtwarzanie_(odtwarzanie),
       podpis_(new QLabel(this)), ukryjPodpis_(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Orvensa — pełny ekran"));
-    setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
+    setWindowTitle(tr("Orvensa — pełny ekran"));
+    setAccessibleName(tr("Fala elektromagnetyczna"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 

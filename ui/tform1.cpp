@@ -32,8 +32,10 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -103,6 +105,9 @@ TForm1::TForm1(QWidget *rodzic)
     ustawZegar();
 
     zbudujMenuObrazu();
+    odtwarzanie_.ustawTlumaczenie(
+        [](std::string_view tekst) { return przeklad(tekst).toStdString(); });
+    przetlumacz();
     polaczZdarzenia();
     FormCreate();
 }
@@ -151,7 +156,7 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     Bevel1->setLineWidth(1);
     Bevel1->setGeometry(566, 304, 144, 129);
 
-    const auto podpis = [](Ustawienie u) { return QString::fromUtf8(opis(u).podpis); };
+    const auto podpis = [](Ustawienie) { return QString(); };
     StaticText1 = etykieta(podpis(Ustawienie::dlugoscFali), {606, 114, 68, 17}, klient);
     StaticText1->setFont(czcionka(QStringLiteral("Tahoma"), 11));
     suwaklambda = new Suwak(ustawienia::lambda, klient);
@@ -159,7 +164,7 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     StaticText5 = etykieta(podpis(Ustawienie::amplituda), {616, 180, 51, 17}, klient);
     suwakamp = new Suwak(ustawienia::amp, klient);
     suwakamp->setGeometry(574, 200, 128, 17);
-    StaticText3 = etykieta(QStringLiteral("Kierunek obserwacji"), {567, 287, 99, 17}, klient);
+    StaticText3 = etykieta(QString(), {567, 287, 99, 17}, klient);
     StaticText2 = etykieta(podpis(Ustawienie::perspektywa), {606, 324, 66, 17}, klient);
     suwakp = new Suwak(ustawienia::katp, klient);
     suwakp->setGeometry(572, 344, 131, 17);
@@ -178,18 +183,7 @@ void TForm1::zbudujKontrolki(QWidget *klient)
         suwak->setObjectName(QLatin1String(p.nazwa));
         etykietaSuwaka->setObjectName(QLatin1String(p.nazwaPodpisu));
         etykietaSuwaka->setBuddy(suwak);
-        suwak->setAccessibleName(etykietaSuwaka->text());
     }
-    Bevel1->setAccessibleName(StaticText3->text());
-    suwakp->setAccessibleDescription(StaticText3->text());
-    suwakz->setAccessibleDescription(StaticText3->text());
-    rys1->setAccessibleName(QStringLiteral("Fala elektromagnetyczna"));
-    rys1->setToolTip(QStringLiteral(
-        "<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
-        "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
-        "tempo, prędkość fali, wartości, pełny ekran).</p>"
-        "<p>Spacja: start albo pauza · <b>.</b> i <b>,</b>: klatka naprzód i wstecz · "
-        "W: wartości · F11: pełny ekran · F1: opis.</p>"));
 
     setTabOrder(suwakz, suwakp);
     setTabOrder(suwakp, suwaklambda);
@@ -218,89 +212,119 @@ struct TForm1::Polecenie
 const std::vector<TForm1::Polecenie> &TForm1::polecenia()
 {
     static const std::vector<Polecenie> tabela = {
-        {&TForm1::Start1, "Start1", "Start", {}, &TForm1::Start1Click, {}},
-        {&TForm1::Pauza1, "Pauza1", "Pauza", {}, &TForm1::Pauza1Click, {}},
-        {&TForm1::Koniec1, "Koniec1", "Koniec", {}, &TForm1::Koniec1Click, {}},
+        {&TForm1::Start1,
+         "Start1",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Start"),
+         {},
+         &TForm1::Start1Click,
+         {}},
+        {&TForm1::Pauza1,
+         "Pauza1",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Pauza"),
+         {},
+         &TForm1::Pauza1Click,
+         {}},
+        {&TForm1::Koniec1,
+         "Koniec1",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Koniec"),
+         {},
+         &TForm1::Koniec1Click,
+         {}},
         {&TForm1::Opisprogramu,
          "Opisprogramu",
-         "Opis programu",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Opis programu"),
          {},
          &TForm1::OpisprogramuClick,
          {}},
-        {&TForm1::Oprogramie2, "Oprogramie2", "O programie", {}, &TForm1::Oprogramie2Click, {}},
+        {&TForm1::Oprogramie2,
+         "Oprogramie2",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "O programie"),
+         {},
+         &TForm1::Oprogramie2Click,
+         {}},
         {&TForm1::Kopiujobraz1,
          "Kopiujobraz1",
-         "Kopiuj obraz",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Kopiuj obraz"),
          {QKeySequence(Qt::CTRL | Qt::Key_C)},
          &TForm1::Kopiujobraz1Click,
          {}},
         {&TForm1::Zapiszobraz1,
          "Zapiszobraz1",
-         "Zapisz obraz…",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zapisz obraz…"),
          {QKeySequence(Qt::CTRL | Qt::Key_S)},
          &TForm1::Zapiszobraz1Click,
          {}},
         {&TForm1::Zapiszanimacje1,
          "Zapiszanimacje1",
-         "Zapisz animację…",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zapisz animację…"),
          {},
          &TForm1::Zapiszanimacje1Click,
          {}},
         {&TForm1::Nastepnaklatka1,
          "Nastepnaklatka1",
-         "Następna klatka",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Następna klatka"),
          {QKeySequence(Qt::Key_Period)},
          &TForm1::Nastepnaklatka1Click,
          Akcja::nastepnaKlatka},
         {&TForm1::Poprzedniaklatka1,
          "Poprzedniaklatka1",
-         "Poprzednia klatka",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Poprzednia klatka"),
          {QKeySequence(Qt::Key_Comma)},
          &TForm1::Poprzedniaklatka1Click,
          Akcja::poprzedniaKlatka},
         {&TForm1::Odpoczatku1,
          "Odpoczatku1",
-         "Od początku",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Od początku"),
          {QKeySequence(Qt::Key_0)},
          &TForm1::Odpoczatku1Click,
          {}},
         // Checkable: its handler is the toggle's, connected on its own.
         {&TForm1::Pelnyekran1,
          "Pelnyekran1",
-         "Pełny ekran",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Pełny ekran"),
          {QKeySequence(Qt::Key_F11)},
          nullptr,
          {}},
-        {&TForm1::Wartosci1, "Wartosci1", "Wartości", {QKeySequence(Qt::Key_W)}, nullptr, {}},
+        {&TForm1::Wartosci1,
+         "Wartosci1",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Wartości"),
+         {QKeySequence(Qt::Key_W)},
+         nullptr,
+         {}},
         {&TForm1::Kopiujwidok1,
          "Kopiujwidok1",
-         "Kopiuj widok",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Kopiuj widok"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          &TForm1::Kopiujwidok1Click,
          {}},
-        {&TForm1::Skroty1, "Skroty1", "Skróty klawiszowe…", {}, &TForm1::Skroty1Click, {}},
+        {&TForm1::Skroty1,
+         "Skroty1",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Skróty klawiszowe…"),
+         {},
+         &TForm1::Skroty1Click,
+         {}},
         // Keys with no entry of their own.
         {&TForm1::StartPauza1,
          "StartPauza1",
-         "Start/Pauza",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Start/Pauza"),
          {QKeySequence(Qt::Key_Space)},
          &TForm1::StartPauza1Click,
          {}},
         {&TForm1::Opis1,
          "Opis1",
-         "Opis programu",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Opis programu"),
          {QKeySequence(Qt::Key_F1)},
          &TForm1::OpisprogramuClick,
          {}},
         {&TForm1::Zamknij1,
          "Zamknij1",
-         "Zamknij",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zamknij"),
          {QKeySequence(Qt::CTRL | Qt::Key_Q)},
          &TForm1::zamknijOkno,
          {}},
         {&TForm1::MenuObrazu1,
          "MenuObrazu1",
-         "Menu obrazu",
+         QT_TRANSLATE_NOOP("orvensa::TForm1", "Menu obrazu"),
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
          &TForm1::pokazMenuObrazuNaSrodku,
          {}},
@@ -311,7 +335,7 @@ const std::vector<TForm1::Polecenie> &TForm1::polecenia()
 void TForm1::zbudujPolecenia()
 {
     for (const Polecenie &p : polecenia()) {
-        QAction *akcja = new QAction(QString::fromUtf8(p.tekst), this);
+        QAction *akcja = new QAction(this);
         akcja->setObjectName(QLatin1String(p.nazwa));
         this->*p.akcja = akcja;
         if (!p.klawisze.isEmpty()) {
@@ -329,7 +353,7 @@ void TForm1::zbudujMenu()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Commands on the bar itself act on a click, with no drop-down.
     MainMenu1->addActions({Start1, Pauza1, Koniec1});
-    Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
+    Pomoc1 = MainMenu1->addMenu(QString());
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     Pomoc1->addActions({Opisprogramu, Oprogramie2});
 
@@ -371,17 +395,19 @@ void TForm1::zbudujMenuObrazu()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({Kopiujobraz1, Kopiujwidok1, Zapiszobraz1, Zapiszanimacje1});
-    Rozmiarzapisu1 = PopupMenu1->addMenu(QStringLiteral("Rozmiar zapisu"));
+    Rozmiarzapisu1 = PopupMenu1->addMenu(QString());
     Rozmiarzapisu1->setObjectName(QStringLiteral("Rozmiarzapisu1"));
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Nastepnaklatka1, Poprzedniaklatka1, Odpoczatku1});
-    Tempo1 = PopupMenu1->addMenu(QStringLiteral("Tempo"));
+    Tempo1 = PopupMenu1->addMenu(QString());
     Tempo1->setObjectName(QStringLiteral("Tempo1"));
-    Predkoscfali1 = PopupMenu1->addMenu(QStringLiteral("Prędkość fali"));
+    Predkoscfali1 = PopupMenu1->addMenu(QString());
     Predkoscfali1->setObjectName(QStringLiteral("Predkoscfali1"));
     PopupMenu1->addAction(Wartosci1);
     PopupMenu1->addSeparator();
     PopupMenu1->addActions({Pelnyekran1, Skroty1});
+    Jezyk1 = PopupMenu1->addMenu(QString());
+    Jezyk1->setObjectName(QStringLiteral("Jezyk1"));
 
     // The sizes and the tempos as the playback offers and names them.
     constexpr std::pair<QAction * TForm1::*, const char *> polaRozmiaru[] = {
@@ -418,6 +444,16 @@ void TForm1::zbudujMenuObrazu()
     grupaPredkosci_ =
         grupaWyboru(Predkoscfali1, wybory(polaPredkosci, opisyPredkosci,
                                           [](const OpisPredkosci &o) { return o.predkosc; }));
+    constexpr std::pair<QAction * TForm1::*, const char *> polaJezyka[] = {
+        {&TForm1::Jezykpolski1, "Jezykpolski1"},
+        {&TForm1::Jezykangielski1, "Jezykangielski1"},
+        {&TForm1::Jezykukrainski1, "Jezykukrainski1"}};
+    static_assert(std::size(polaJezyka) == jezyki.size());
+    grupaJezyka_ = grupaWyboru(
+        Jezyk1, wybory(polaJezyka, jezyki, [](const OpisJezyka &j) { return j.jezyk; }));
+    for (QAction *a : grupaJezyka_->actions()) {
+        a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());
+    }
     // The clock runs from the start, so there is no frame to step to yet.
     uaktualnijKroki();
 }
@@ -437,6 +473,7 @@ void TForm1::polaczZdarzenia()
     connect(Pelnyekran1, &QAction::toggled, this, &TForm1::Pelnyekran1Toggled);
     connect(grupaTempa_, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
     connect(grupaPredkosci_, &QActionGroup::triggered, this, &TForm1::predkoscWybrana);
+    connect(grupaJezyka_, &QActionGroup::triggered, this, &TForm1::jezykWybrany);
     connect(Wartosci1, &QAction::toggled, this, &TForm1::Wartosci1Toggled);
     connect(grupaRozmiaru_, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -684,9 +721,8 @@ void TForm1::Kopiujobraz1Click()
 void TForm1::Zapiszobraz1Click()
 {
     Pelnyekran1->setChecked(false);
-    const QString plik =
-        zapisywanie_->wybierzPlik(QStringLiteral("Zapisz obraz"), QStringLiteral("fala.png"),
-                                  QStringLiteral("Obrazy PNG (*.png)"), QStringLiteral("png"));
+    const QString plik = zapisywanie_->wybierzPlik(tr("Zapisz obraz"), QStringLiteral("fala.png"),
+                                                   tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
     if (!plik.isEmpty()) {
         zapiszObraz(plik);
     }
@@ -696,8 +732,8 @@ void TForm1::Zapiszanimacje1Click()
 {
     Pelnyekran1->setChecked(false);
     const QString plik =
-        zapisywanie_->wybierzPlik(QStringLiteral("Zapisz animację"), QStringLiteral("fala.gif"),
-                                  QStringLiteral("Animacje GIF (*.gif)"), QStringLiteral("gif"));
+        zapisywanie_->wybierzPlik(tr("Zapisz animację"), QStringLiteral("fala.gif"),
+                                  tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
     if (!plik.isEmpty()) {
         zapiszAnimacje(plik);
     }
@@ -841,6 +877,73 @@ void TForm1::rys1Przeciagniety(int dx, int dy)
     if (dy != 0) {
         suwakp->setValue(suwakp->value() + dy);
     }
+}
+
+// Every text of the window in the language chosen: at start-up and whenever
+// the language changes. Captions keep their places; one that the language
+// makes longer grows about its centre instead of being cut off.
+void TForm1::przetlumacz()
+{
+    for (const Polecenie &p : polecenia()) {
+        (this->*p.akcja)->setText(tr(p.tekst));
+    }
+    Pomoc1->setTitle(tr("Pomoc"));
+    Rozmiarzapisu1->setTitle(tr("Rozmiar zapisu"));
+    Tempo1->setTitle(tr("Tempo"));
+    Predkoscfali1->setTitle(tr("Prędkość fali"));
+    Jezyk1->setTitle(QStringLiteral("Język / Language / Мова"));
+    for (QAction *a : grupaTempa_->actions()) {
+        a->setText(przeklad(opisyTempa[static_cast<std::size_t>(a->data().toInt())].nazwa));
+    }
+    for (QAction *a : grupaPredkosci_->actions()) {
+        a->setText(przeklad(opisyPredkosci[static_cast<std::size_t>(a->data().toInt())].nazwa));
+    }
+    for (const ParaSuwaka &p : paryZPodpisami()) {
+        QLabel *podpis = this->*p.podpis;
+        podpis->setText(przeklad(opis(p.ustawienie).podpis));
+        dopasujPodpis(podpis);
+        (this->*p.suwak)->setAccessibleName(podpis->text());
+    }
+    StaticText3->setText(tr("Kierunek obserwacji"));
+    Bevel1->setAccessibleName(StaticText3->text());
+    suwakp->setAccessibleDescription(StaticText3->text());
+    suwakz->setAccessibleDescription(StaticText3->text());
+    rys1->setAccessibleName(tr("Fala elektromagnetyczna"));
+    rys1->setToolTip(
+        tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
+           "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
+           "tempo, prędkość fali, wartości, pełny ekran).</p>"
+           "<p>Spacja: start albo pauza · <b>.</b> i <b>,</b>: klatka naprzód i wstecz · "
+           "W: wartości · F11: pełny ekran · F1: opis.</p>"));
+    opiszUstawienia();
+}
+
+// A caption at its place in the layout, or, where the language makes it
+// wider, as wide as its text about the same centre, within the client area.
+void TForm1::dopasujPodpis(QLabel *podpis)
+{
+    const QVariant miejsce = podpis->property("miejsce");
+    if (!miejsce.isValid()) {
+        podpis->setProperty("miejsce", podpis->geometry());
+    }
+    const QRect r = podpis->property("miejsce").toRect();
+    const int szerokosc = std::max(r.width(), podpis->sizeHint().width());
+    const int lewa = std::clamp(r.center().x() - szerokosc / 2, szerokoscObrazu + 2,
+                                szerokoscKlienta - szerokosc);
+    podpis->setGeometry(szerokosc == r.width() ? r.x() : lewa, r.y(), szerokosc, r.height());
+}
+
+void TForm1::changeEvent(QEvent *zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::LanguageChange) {
+        przetlumacz();
+    }
+    QMainWindow::changeEvent(zdarzenie);
+}
+
+void TForm1::jezykWybrany(QAction *jezyk)
+{
+    ustawJezyk(static_cast<Jezyk>(jezyk->data().toInt()));
 }
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include "odtwarzanie.h"
 #include "plotno.h"
 #include "scena.h"
+#include "srodowisko.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -89,6 +90,7 @@ public slots:
     void Wartosci1Toggled(bool wlaczone);
     void Kopiujwidok1Click();
     void Skroty1Click();
+    void jezykWybrany(QAction *jezyk);
     void rozmiarZapisuWybrany(QAction *rozmiar);
     void rys1Przeciagniety(int dx, int dy);
     void pokazMenuObrazu(const QPoint &globalnie);
@@ -96,6 +98,7 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+    void changeEvent(QEvent *zdarzenie) override;
 
 private slots:
     void zamknijOkno();
@@ -148,6 +151,10 @@ private:
     QAction *Stalyokres1 = nullptr;
     QAction *Stalapredkosc1 = nullptr;
     QAction *Skroty1 = nullptr;
+    QMenu *Jezyk1 = nullptr;
+    QAction *Jezykpolski1 = nullptr;
+    QAction *Jezykangielski1 = nullptr;
+    QAction *Jezykukrainski1 = nullptr;
 
     // Window-wide keys with no entry of their own: Space, F1, Ctrl+Q, and the
     // Menu key and Shift+F10 for the picture's menu.
@@ -183,6 +190,8 @@ private:
     void zmienione(Ustawienie ustawienie, int wartosc);
     void wykonaj(Akcja akcja);
 
+    void przetlumacz();
+    void dopasujPodpis(QLabel *podpis);
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
@@ -203,6 +212,7 @@ private:
     QActionGroup *grupaTempa_ = nullptr;
     QActionGroup *grupaRozmiaru_ = nullptr;
     QActionGroup *grupaPredkosci_ = nullptr;
+    QActionGroup *grupaJezyka_ = nullptr;
     QPointer<Prezentacja> prezentacja_;
 };
 

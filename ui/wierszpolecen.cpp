@@ -10,7 +10,7 @@ namespace orvensa {
 namespace {
 
 constexpr const char *uzycie =
-    "Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [opcje Qt]\n";
+    "Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]\n";
 
 constexpr const char *pomoc =
     "Użycie: orvensa [OPCJA]...\n"
@@ -22,6 +22,7 @@ constexpr const char *pomoc =
     "                 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza'\n"
     "                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
     "                 „Kopiuj widok” w menu obrazu daje taki tekst\n"
+    "      --jezyk J  język programu: pl (domyślnie), en albo uk\n"
     "\n"
     "Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład\n"
     "-platform NAZWA, -display EKRAN albo -style STYL.\n"
@@ -50,12 +51,12 @@ bool jest(std::string_view nazwa, const auto &lista)
 std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
                                  std::FILE *bledy)
 {
-    std::optional<Widok> pominiety;
+    WierszPolecen pominiety;
     return wierszPolecen(argc, argv, wyjscie, bledy, pominiety);
 }
 
 std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
-                                 std::FILE *bledy, std::optional<Widok> &widok)
+                                 std::FILE *bledy, WierszPolecen &wiersz)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -92,7 +93,19 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
                 std::fprintf(bledy, "orvensa: błędny widok: %s\n", b->powod.c_str());
                 return 2;
             }
-            widok = std::get<Widok>(wynik);
+            wiersz.widok = std::get<Widok>(wynik);
+            continue;
+        }
+        if (arg == "--jezyk" || arg.starts_with("--jezyk=")) {
+            const char *kod = arg == "--jezyk" ? (i + 1 < argc ? argv[++i] : nullptr)
+                                               : argv[i] + std::string_view("--jezyk=").size();
+            const auto jezyk = kod == nullptr ? std::nullopt : jezykOKodzie(kod);
+            if (!jezyk) {
+                std::fprintf(bledy, "orvensa: opcja „--jezyk” przyjmuje pl, en albo uk\n%s",
+                             uzycie);
+                return 2;
+            }
+            wiersz.jezyk = jezyk;
             continue;
         }
         if (const auto rowna = nazwa.find('='); rowna != std::string_view::npos) {

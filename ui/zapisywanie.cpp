@@ -22,7 +22,7 @@ bool zapisano(QWidget *okno, const QString &tytul, const QString &plik, const QS
         return true;
     }
     QMessageBox::warning(okno, tytul,
-                         QStringLiteral("Nie udało się zapisać pliku „%1”.\n\n%2")
+                         Zapisywanie::tr("Nie udało się zapisać pliku „%1”.\n\n%2")
                              .arg(QDir::toNativeSeparators(plik), powod));
     return false;
 }
@@ -53,8 +53,8 @@ QString Zapisywanie::wybierzPlik(const QString &tytul, const QString &nazwa, con
 bool Zapisywanie::zapiszObraz(const QString &plik, const QImage &obraz)
 {
     const QByteArray dane = kodujPng(obraz);
-    return zapisano(okno_, QStringLiteral("Zapisz obraz"), plik,
-                    dane.isEmpty() ? QStringLiteral("Nie udało się zakodować obrazu PNG.")
+    return zapisano(okno_, tr("Zapisz obraz"), plik,
+                    dane.isEmpty() ? tr("Nie udało się zakodować obrazu PNG.")
                                    : zapiszPlik(plik, dane));
 }
 
@@ -65,11 +65,11 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozm
 {
     ZapisPliku zapis;
     if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
-        return zapisano(okno_, QStringLiteral("Zapisz animację"), plik, powod);
+        return zapisano(okno_, tr("Zapisz animację"), plik, powod);
     }
-    QProgressDialog postep(QStringLiteral("Zapisywanie animacji jednego okresu fali…"),
-                           QStringLiteral("Anuluj"), 0, 1, okno_);
-    postep.setWindowTitle(QStringLiteral("Zapisz animację"));
+    QProgressDialog postep(tr("Zapisywanie animacji jednego okresu fali…"), tr("Anuluj"), 0, 1,
+                           okno_);
+    postep.setWindowTitle(tr("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
     const QByteArray animacja = bajtyQt(animacjaGif(
@@ -85,7 +85,7 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozm
         // Cancelled, which says nothing.
         return false;
     }
-    return zapisano(okno_, QStringLiteral("Zapisz animację"), plik, zapis.zapisz(animacja));
+    return zapisano(okno_, tr("Zapisz animację"), plik, zapis.zapisz(animacja));
 }
 
 } // namespace orvensa

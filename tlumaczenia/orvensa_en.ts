@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl_PL">
+<context>
+    <name>orvensa</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Od początku</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>Tempo: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Wartości: pokazane</source>
+        <translation>Values: shown</translation>
+    </message>
+    <message>
+        <source>Wartości: ukryte</source>
+        <translation>Values: hidden</translation>
+    </message>
+    <message>
+        <source>Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°.</source>
+        <translation>Wavelength %1, amplitude %2, perspective %3°, rotation about the z axis %4°.</translation>
+    </message>
+    <message>
+        <source>Fala w ruchu.</source>
+        <translation>The wave is moving.</translation>
+    </message>
+    <message>
+        <source>Fala zatrzymana.</source>
+        <translation>The wave is paused.</translation>
+    </message>
+    <message>
+        <source>Wartości:</source>
+        <translation>Values:</translation>
+    </message>
+    <message>
+        <source>długości w jednostkach modelu (j.), tych samych co na suwakach.</source>
+        <translation>lengths in the model&apos;s units (j.), the same as on the sliders.</translation>
+    </message>
+    <message>
+        <source>Obrót wokół osi &apos;z&apos;</source>
+        <translation>Rotation about &apos;z&apos;</translation>
+    </message>
+    <message>
+        <source>Perspektywa</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Długość fali λ</source>
+        <translation>Wavelength λ</translation>
+    </message>
+    <message>
+        <source> j.</source>
+        <translation> u.</translation>
+    </message>
+    <message>
+        <source>Amplituda</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Normalne</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Wolniej (×½)</source>
+        <translation>Slower (×½)</translation>
+    </message>
+    <message>
+        <source>Powoli (×¼)</source>
+        <translation>Slow (×¼)</translation>
+    </message>
+    <message>
+        <source>Stały okres (jak w modelu)</source>
+        <translation>Fixed period (as in the model)</translation>
+    </message>
+    <message>
+        <source>Stała prędkość (jak w próżni)</source>
+        <translation>Constant speed (as in a vacuum)</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>start albo pauza</source>
+        <translation>start or pause</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>następna klatka (w pauzie)</source>
+        <translation>next frame (while paused)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>poprzednia klatka (w pauzie)</source>
+        <translation>previous frame (while paused)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>od początku</source>
+        <translation>from the start</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>wartości na obrazie: λ, T, f, v, t, A</source>
+        <translation>values on the picture: λ, T, f, v, t, A</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>pełny ekran; Esc go kończy</source>
+        <translation>full screen; Esc leaves it</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opis programu</source>
+        <translation>about the animation</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>kopiuj obraz</source>
+        <translation>copy the picture</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>kopiuj widok (ustawienia jako tekst)</source>
+        <translation>copy the view (the settings as text)</translation>
+    </message>
+    <message>
+        <source>kopiuj odnośnik do tego widoku</source>
+        <translation>copy a link to this view</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>zapisz obraz</source>
+        <translation>save the picture</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>menu obrazu</source>
+        <translation>the picture&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Alt, F10</source>
+        <translation>Alt, F10</translation>
+    </message>
+    <message>
+        <source>pasek menu</source>
+        <translation>the menu bar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>zamknij okno</source>
+        <translation>close the window</translation>
+    </message>
+    <message>
+        <source>Strzałki, Page Up, Page Down, Home, End</source>
+        <translation>Arrows, Page Up, Page Down, Home, End</translation>
+    </message>
+    <message>
+        <source>suwak, który ma fokus</source>
+        <translation>the slider that has the focus</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>next or previous control</translation>
+    </message>
+    <message>
+        <source>Przeciąganie po obrazie</source>
+        <translation>Dragging on the picture</translation>
+    </message>
+    <message>
+        <source>obrót (w poziomie) i perspektywa (w pionie)</source>
+        <translation>rotation (across) and perspective (up and down)</translation>
+    </message>
+    <message>
+        <source>Prawy przycisk myszy na obrazie</source>
+        <translation>Right mouse button on the picture</translation>
+    </message>
+    <message>
+        <source>Długie dotknięcie obrazu</source>
+        <translation>A long touch on the picture</translation>
+    </message>
+    <message>
+        <source>Przyciski pod obrazem</source>
+        <translation>The buttons under the picture</translation>
+    </message>
+    <message>
+        <source>start/pauza, klatka wstecz i naprzód, pełny ekran, menu</source>
+        <translation>start/pause, frame back and forward, full screen, menu</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Prezentacja</name>
+    <message>
+        <source>Orvensa — pełny ekran</source>
+        <translation>Orvensa — full screen</translation>
+    </message>
+    <message>
+        <source>Fala elektromagnetyczna</source>
+        <translation>Electromagnetic wave</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::SkrotyKlawiszowe</name>
+    <message>
+        <source>Skróty klawiszowe</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Klawisze działają w oknie i na pełnym ekranie, gdy nie jest otwarte żadne menu ani okno dialogowe.</source>
+        <translation>The keys work in the window and in full screen while no menu or dialog is open.</translation>
+    </message>
+    <message>
+        <source>Klawisz albo gest</source>
+        <translation>Key or gesture</translation>
+    </message>
+    <message>
+        <source>Działanie</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::TForm1</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>About the animation</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz animację…</source>
+        <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Następna klatka</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Poprzednia klatka</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Od początku</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Kopiuj widok</source>
+        <translation>Copy view</translation>
+    </message>
+    <message>
+        <source>Skróty klawiszowe…</source>
+        <translation>Keyboard shortcuts…</translation>
+    </message>
+    <message>
+        <source>Start/Pauza</source>
+        <translation>Start/Pause</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Menu obrazu</source>
+        <translation>Picture&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Obrazy PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Zapisz animację</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Animacje GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rozmiar zapisu</source>
+        <translation>Size of copies and files</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Prędkość fali</source>
+        <translation>Wave speed</translation>
+    </message>
+    <message>
+        <source>Kierunek obserwacji</source>
+        <translation>Viewing direction</translation>
+    </message>
+    <message>
+        <source>Fala elektromagnetyczna</source>
+        <translation>Electromagnetic wave</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;&lt;p&gt;Spacja: start albo pauza · &lt;b&gt;.&lt;/b&gt; i &lt;b&gt;,&lt;/b&gt;: klatka naprzód i wstecz · W: wartości · F11: pełny ekran · F1: opis.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (copying, saving, frames, tempo, wave speed, values, full screen).&lt;/p&gt;&lt;p&gt;Space: start or pause · &lt;b&gt;.&lt;/b&gt; and &lt;b&gt;,&lt;/b&gt;: frame forward and back · W: values · F11: full screen · F1: about.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Tform2</name>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).</source>
+        <translation>Orvensa is free software (freeware).</translation>
+    </message>
+    <message>
+        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
+        <translation>You may use, copy and give it away free of charge</translation>
+    </message>
+    <message>
+        <source>innym osobom: w szkole, na uczelni i w domu.</source>
+        <translation>to others: at school, at university and at home.</translation>
+    </message>
+    <message>
+        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
+        <translation>It may not be sold or included in paid</translation>
+    </message>
+    <message>
+        <source>wydawnictw bez zgody autorów.</source>
+        <translation>publications without the authors&apos; consent.</translation>
+    </message>
+    <message>
+        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
+        <translation>The program is provided as it is,</translation>
+    </message>
+    <message>
+        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
+        <translation>without any warranty. The authors are not liable</translation>
+    </message>
+    <message>
+        <source>za szkody wynikłe z jego używania.</source>
+        <translation>for any damage resulting from its use.</translation>
+    </message>
+    <message>
+        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
+        <translation>We will gratefully accept comments and suggestions.</translation>
+    </message>
+    <message>
+        <source>Miłej nauki fizyki!</source>
+        <translation>Enjoy learning physics!</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Tform3</name>
+    <message>
+        <source>Opis programu</source>
+        <translation>About the animation</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Open the website</translation>
+    </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
+        <translation>The animation shows a linearly polarised electromagnetic </translation>
+    </message>
+    <message>
+        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
+        <translation>wave travelling in the Y direction. </translation>
+    </message>
+    <message>
+        <source>Wektory pola elektrycznego </source>
+        <translation>The vectors of the electric field </translation>
+    </message>
+    <message>
+        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
+        <translation> are parallel to the Z axis, and the vectors of the magnetic field </translation>
+    </message>
+    <message>
+        <source>, do osi X. </source>
+        <translation> to the X axis. </translation>
+    </message>
+    <message>
+        <source>W programie, za pomocą odpowiednich </source>
+        <translation>With the </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>sliders </translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. </source>
+        <translation>you can change the wavelength and the amplitude of the fields. </translation>
+    </message>
+    <message>
+        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
+        <translation>You can also change the perspective (the viewing angle) and rotate </translation>
+    </message>
+    <message>
+        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>the drawing, to see better how the wave travels.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych </source>
+        <translation>You can learn more about electromagnetic waves </translation>
+    </message>
+    <message>
+        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
+        <translation>from Temvira (Lectures 27 - 31) </translation>
+    </message>
+    <message>
+        <source>dostępnych na stronie internetowej </source>
+        <translation>available on the website </translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Zapisywanie</name>
+    <message>
+        <source>Nie udało się zapisać pliku „%1”.
+
+%2</source>
+        <translation>The file “%1” could not be saved.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Nie udało się zakodować obrazu PNG.</source>
+        <translation>The PNG image could not be encoded.</translation>
+    </message>
+    <message>
+        <source>Zapisz animację</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Zapisywanie animacji jednego okresu fali…</source>
+        <translation>Saving the animation of one period of the wave…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="pl_PL">
+<context>
+    <name>orvensa</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Od początku</source>
+        <translation>Спочатку</translation>
+    </message>
+    <message>
+        <source>%1: %2%3</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>Tempo: %1</source>
+        <translation>Темп: %1</translation>
+    </message>
+    <message>
+        <source>Wartości: pokazane</source>
+        <translation>Значення: показано</translation>
+    </message>
+    <message>
+        <source>Wartości: ukryte</source>
+        <translation>Значення: приховано</translation>
+    </message>
+    <message>
+        <source>Długość fali %1, amplituda %2, perspektywa %3°, obrót wokół osi z %4°.</source>
+        <translation>Довжина хвилі %1, амплітуда %2, перспектива %3°, обертання навколо осі z %4°.</translation>
+    </message>
+    <message>
+        <source>Fala w ruchu.</source>
+        <translation>Хвиля рухається.</translation>
+    </message>
+    <message>
+        <source>Fala zatrzymana.</source>
+        <translation>Хвилю зупинено.</translation>
+    </message>
+    <message>
+        <source>Wartości:</source>
+        <translation>Значення:</translation>
+    </message>
+    <message>
+        <source>długości w jednostkach modelu (j.), tych samych co na suwakach.</source>
+        <translation>довжини в одиницях моделі (j.), тих самих, що й на повзунках.</translation>
+    </message>
+    <message>
+        <source>Obrót wokół osi &apos;z&apos;</source>
+        <translation>Обертання навколо &apos;z&apos;</translation>
+    </message>
+    <message>
+        <source>Perspektywa</source>
+        <translation>Перспектива</translation>
+    </message>
+    <message>
+        <source>Długość fali λ</source>
+        <translation>Довжина хвилі λ</translation>
+    </message>
+    <message>
+        <source> j.</source>
+        <translation> од.</translation>
+    </message>
+    <message>
+        <source>Amplituda</source>
+        <translation>Амплітуда</translation>
+    </message>
+    <message>
+        <source>Normalne</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Wolniej (×½)</source>
+        <translation>Повільніше (×½)</translation>
+    </message>
+    <message>
+        <source>Powoli (×¼)</source>
+        <translation>Повільно (×¼)</translation>
+    </message>
+    <message>
+        <source>Stały okres (jak w modelu)</source>
+        <translation>Сталий період (як у моделі)</translation>
+    </message>
+    <message>
+        <source>Stała prędkość (jak w próżni)</source>
+        <translation>Стала швидкість (як у вакуумі)</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>start albo pauza</source>
+        <translation>старт або пауза</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>następna klatka (w pauzie)</source>
+        <translation>наступний кадр (під час паузи)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>poprzednia klatka (w pauzie)</source>
+        <translation>попередній кадр (під час паузи)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>od początku</source>
+        <translation>спочатку</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>wartości na obrazie: λ, T, f, v, t, A</source>
+        <translation>значення на рисунку: λ, T, f, v, t, A</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>pełny ekran; Esc go kończy</source>
+        <translation>повний екран; Esc виходить із нього</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opis programu</source>
+        <translation>опис програми</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>kopiuj obraz</source>
+        <translation>копіювати рисунок</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>kopiuj widok (ustawienia jako tekst)</source>
+        <translation>копіювати вигляд (налаштування як текст)</translation>
+    </message>
+    <message>
+        <source>kopiuj odnośnik do tego widoku</source>
+        <translation>копіювати посилання на цей вигляд</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>zapisz obraz</source>
+        <translation>зберегти рисунок</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>menu obrazu</source>
+        <translation>меню рисунка</translation>
+    </message>
+    <message>
+        <source>Alt, F10</source>
+        <translation>Alt, F10</translation>
+    </message>
+    <message>
+        <source>pasek menu</source>
+        <translation>рядок меню</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>zamknij okno</source>
+        <translation>закрити вікно</translation>
+    </message>
+    <message>
+        <source>Strzałki, Page Up, Page Down, Home, End</source>
+        <translation>Стрілки, Page Up, Page Down, Home, End</translation>
+    </message>
+    <message>
+        <source>suwak, który ma fokus</source>
+        <translation>повзунок, що має фокус</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>наступний або попередній елемент</translation>
+    </message>
+    <message>
+        <source>Przeciąganie po obrazie</source>
+        <translation>Перетягування на рисунку</translation>
+    </message>
+    <message>
+        <source>obrót (w poziomie) i perspektywa (w pionie)</source>
+        <translation>обертання (по горизонталі) і перспектива (по вертикалі)</translation>
+    </message>
+    <message>
+        <source>Prawy przycisk myszy na obrazie</source>
+        <translation>Права кнопка миші на рисунку</translation>
+    </message>
+    <message>
+        <source>Długie dotknięcie obrazu</source>
+        <translation>Довгий дотик до рисунка</translation>
+    </message>
+    <message>
+        <source>Przyciski pod obrazem</source>
+        <translation>Кнопки під рисунком</translation>
+    </message>
+    <message>
+        <source>start/pauza, klatka wstecz i naprzód, pełny ekran, menu</source>
+        <translation>старт/пауза, кадр назад і вперед, повний екран, меню</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Prezentacja</name>
+    <message>
+        <source>Orvensa — pełny ekran</source>
+        <translation>Orvensa — повний екран</translation>
+    </message>
+    <message>
+        <source>Fala elektromagnetyczna</source>
+        <translation>Електромагнітна хвиля</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::SkrotyKlawiszowe</name>
+    <message>
+        <source>Skróty klawiszowe</source>
+        <translation>Клавіатурні скорочення</translation>
+    </message>
+    <message>
+        <source>Klawisze działają w oknie i na pełnym ekranie, gdy nie jest otwarte żadne menu ani okno dialogowe.</source>
+        <translation>Клавіші діють у вікні та на повному екрані, коли не відкрито жодного меню чи діалогового вікна.</translation>
+    </message>
+    <message>
+        <source>Klawisz albo gest</source>
+        <translation>Клавіша або жест</translation>
+    </message>
+    <message>
+        <source>Działanie</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::TForm1</name>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Копіювати рисунок</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Зберегти рисунок…</translation>
+    </message>
+    <message>
+        <source>Zapisz animację…</source>
+        <translation>Зберегти анімацію…</translation>
+    </message>
+    <message>
+        <source>Następna klatka</source>
+        <translation>Наступний кадр</translation>
+    </message>
+    <message>
+        <source>Poprzednia klatka</source>
+        <translation>Попередній кадр</translation>
+    </message>
+    <message>
+        <source>Od początku</source>
+        <translation>Спочатку</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Повний екран</translation>
+    </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>Kopiuj widok</source>
+        <translation>Копіювати вигляд</translation>
+    </message>
+    <message>
+        <source>Skróty klawiszowe…</source>
+        <translation>Клавіатурні скорочення…</translation>
+    </message>
+    <message>
+        <source>Start/Pauza</source>
+        <translation>Старт/Пауза</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Menu obrazu</source>
+        <translation>Меню рисунка</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Зберегти рисунок</translation>
+    </message>
+    <message>
+        <source>Obrazy PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Zapisz animację</source>
+        <translation>Зберегти анімацію</translation>
+    </message>
+    <message>
+        <source>Animacje GIF (*.gif)</source>
+        <translation>Анімації GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Rozmiar zapisu</source>
+        <translation>Розмір збереження</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Prędkość fali</source>
+        <translation>Швидкість хвилі</translation>
+    </message>
+    <message>
+        <source>Kierunek obserwacji</source>
+        <translation>Напрям огляду</translation>
+    </message>
+    <message>
+        <source>Fala elektromagnetyczna</source>
+        <translation>Електромагнітна хвиля</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;&lt;p&gt;Spacja: start albo pauza · &lt;b&gt;.&lt;/b&gt; i &lt;b&gt;,&lt;/b&gt;: klatka naprzód i wstecz · W: wartości · F11: pełny ekran · F1: opis.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (копіювання, збереження, кадри, темп, швидкість хвилі, значення, повний екран).&lt;/p&gt;&lt;p&gt;Пробіл: старт або пауза · &lt;b&gt;.&lt;/b&gt; і &lt;b&gt;,&lt;/b&gt;: кадр уперед і назад · W: значення · F11: повний екран · F1: опис.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Tform2</name>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).</source>
+        <translation>Orvensa — безкоштовна програма (freeware).</translation>
+    </message>
+    <message>
+        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
+        <translation>Її можна безплатно використовувати, копіювати</translation>
+    </message>
+    <message>
+        <source>innym osobom: w szkole, na uczelni i w domu.</source>
+        <translation>й поширювати: у школі, університеті та вдома.</translation>
+    </message>
+    <message>
+        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
+        <translation>Її не можна продавати чи додавати до платних</translation>
+    </message>
+    <message>
+        <source>wydawnictw bez zgody autorów.</source>
+        <translation>видань без згоди авторів.</translation>
+    </message>
+    <message>
+        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
+        <translation>Програму надано в такому вигляді, як вона є,</translation>
+    </message>
+    <message>
+        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
+        <translation>без жодних гарантій. Автори не відповідають</translation>
+    </message>
+    <message>
+        <source>za szkody wynikłe z jego używania.</source>
+        <translation>за шкоду, заподіяну її використанням.</translation>
+    </message>
+    <message>
+        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
+        <translation>Із вдячністю приймемо зауваження й пропозиції.</translation>
+    </message>
+    <message>
+        <source>Miłej nauki fizyki!</source>
+        <translation>Приємного вивчення фізики!</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Tform3</name>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Відкрити вебсайт</translation>
+    </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
+        <translation>Анімація показує лінійно поляризовану електромагнітну </translation>
+    </message>
+    <message>
+        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
+        <translation>хвилю, що поширюється в напрямку осі Y. </translation>
+    </message>
+    <message>
+        <source>Wektory pola elektrycznego </source>
+        <translation>Вектори електричного поля </translation>
+    </message>
+    <message>
+        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
+        <translation> паралельні осі Z, а вектори магнітного поля </translation>
+    </message>
+    <message>
+        <source>, do osi X. </source>
+        <translation> — осі X. </translation>
+    </message>
+    <message>
+        <source>W programie, za pomocą odpowiednich </source>
+        <translation>За допомогою відповідних </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>повзунків </translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. </source>
+        <translation>можна змінювати довжину хвилі та амплітуду полів. </translation>
+    </message>
+    <message>
+        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
+        <translation>Можна також змінювати перспективу (кут огляду) й обертати </translation>
+    </message>
+    <message>
+        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>рисунок, щоб краще побачити, як поширюється хвиля.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych </source>
+        <translation>Більше про електромагнітні хвилі </translation>
+    </message>
+    <message>
+        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
+        <translation>можна дізнатися з Temvira (лекції 27 - 31), </translation>
+    </message>
+    <message>
+        <source>dostępnych na stronie internetowej </source>
+        <translation>доступних на вебсайті </translation>
+    </message>
+</context>
+<context>
+    <name>orvensa::Zapisywanie</name>
+    <message>
+        <source>Nie udało się zapisać pliku „%1”.
+
+%2</source>
+        <translation>Не вдалося зберегти файл «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Зберегти рисунок</translation>
+    </message>
+    <message>
+        <source>Nie udało się zakodować obrazu PNG.</source>
+        <translation>Не вдалося закодувати зображення PNG.</translation>
+    </message>
+    <message>
+        <source>Zapisz animację</source>
+        <translation>Зберегти анімацію</translation>
+    </message>
+    <message>
+        <source>Zapisywanie animacji jednego okresu fali…</source>
+        <translation>Збереження анімації одного періоду хвилі…</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+</TS>

@@ -1,5 +1,6 @@
 #include "srodowisko.h"
 
+#include "tlumaczenia.h"
 #include "tlumaczenie.h"
 
 #include "zasoby.h"
@@ -84,7 +85,7 @@ void ustawJezyk(Jezyk jezyk)
     }
     // The program's texts are Polish already; Qt's come from its own files.
     if (jezyk != Jezyk::polski) {
-        dodajTlumacza(QStringLiteral("orvensa_") + kod, QStringLiteral(":/tlumaczenia"));
+        dodajTlumacza(plikTlumaczenia(kod), QString());
     }
     dodajTlumacza(QStringLiteral("qtbase_") + kod,
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -99,7 +99,8 @@ TEST(NarzedzieKlatki, RefusesValuesOutsideTheSliderRanges)
     }
 }
 
-// --help and --version answer in Polish on stdout and write no file; after
+// --help and --version answer in Polish on stdout, or in the language of
+// --jezyk, and write no file; after
 // "--" a name that begins with "-" is a file's name.
 TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
 {
@@ -109,9 +110,11 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         QStringList argumenty;
         const char *odpowiedz;
     } pytania[] = {
-        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--] PLIK"},
+        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--jezyk"},
         {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
         {{"--version"}, "orvensa-klatka 1.0.0\n"},
+        {{"--jezyk", "en", "--help"}, "Exit code: 0 written, 1 could not be written"},
+        {{"--help", "--jezyk", "uk"}, "Код виходу: 0 записано"},
     };
     for (const auto &p : pytania) {
         QProcess narzedzie;
@@ -123,6 +126,28 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
                         .contains(QString::fromUtf8(p.odpowiedz)))
             << p.argumenty.join(' ').toStdString();
         EXPECT_TRUE(QDir(katalog.path()).isEmpty()) << p.argumenty.join(' ').toStdString();
+    }
+    // The errors in the language asked for, the exit codes as they are.
+    const struct
+    {
+        QStringList argumenty;
+        const char *blad;
+    } bledne[] = {
+        {{"fala.png", "400", "45", "200", "100", "x"},
+         "orvensa-klatka: takty musi być liczbą całkowitą od 0 do 10000000\n"},
+        {{"--jezyk", "en", "fala.png", "1"}, "Usage: orvensa-klatka"},
+        {{"--jezyk", "uk", "--bogus"}, "orvensa-klatka: невідома опція --bogus\n"},
+        {{"--jezyk", "de", "fala.png"}, "orvensa-klatka: opcja --jezyk przyjmuje pl, en albo uk\n"},
+    };
+    for (const auto &b : bledne) {
+        QProcess zle;
+        zle.setWorkingDirectory(katalog.path());
+        zle.start(QStringLiteral(ORVENSA_KLATKA_BIN), b.argumenty);
+        ASSERT_TRUE(zle.waitForFinished(30000));
+        EXPECT_EQ(zle.exitCode(), 2) << b.argumenty.join(' ').toStdString();
+        const QString bledy = QString::fromUtf8(zle.readAllStandardError());
+        EXPECT_TRUE(bledy.contains(QString::fromUtf8(b.blad))) << bledy.toStdString();
+        EXPECT_TRUE(QDir(katalog.path()).isEmpty());
     }
     QProcess narzedzie;
     narzedzie.setWorkingDirectory(katalog.path());
@@ -211,7 +236,7 @@ TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
             continue;
         }
         EXPECT_EQ(u.kod, 1);
-        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: cannot write %1: %2\n")
+        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: nie można zapisać %1: %2\n")
                                .arg(p.plik, QString::fromLatin1(p.powod)));
         EXPECT_FALSE(QFile::exists(nowy));
         for (const QString &plik : {stary, tylkoDoOdczytu}) {
@@ -233,7 +258,7 @@ TEST(NarzedzieKlatki, AReaderThatWentAwayIsAFailedWrite)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
-              QStringLiteral("orvensa-klatka: cannot write /dev/stdout: Broken pipe\n"));
+              QStringLiteral("orvensa-klatka: nie można zapisać /dev/stdout: Broken pipe\n"));
 }
 
 // It never asks for a display, whatever the environment names, and a run that

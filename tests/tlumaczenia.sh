@@ -16,7 +16,7 @@ for ts in tlumaczenia/*.ts; do
     cp "$ts" "$kopia"
     "$lupdate" -silent -locations none -no-ui-lines \
         -tr-function-alias QT_TRANSLATE_NOOP+=doTlumaczenia \
-        core ui dialogs qt srodowisko -ts "$kopia" >/dev/null
+        core ui dialogs qt srodowisko tools -ts "$kopia" >/dev/null
     if grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"' "$kopia"; then
         echo "$ts: the texts above are not translated, or no longer in the sources" >&2
         wynik=1

@@ -241,6 +241,85 @@
     </message>
 </context>
 <context>
+    <name>orvensa-klatka</name>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3</source>
+        <translation>%1 must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>K musi być liczbą od %1 do %2, na przykład 1.5</source>
+        <translation>K must be a number from %1 to %2, such as 1.5</translation>
+    </message>
+    <message>
+        <source>Użycie: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Użycie: %1
+Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
+okres fali do animowanego pliku GIF (250 klatek; przy stałej
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+
+  --gif        animacja GIF zamiast obrazu PNG
+  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
+               rysowany drobniej
+  --widok W    widok taki jak w odnośniku strony, np.
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+               zamiast liczb po nazwie pliku
+  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
+  --           koniec opcji: dalej tylko plik i liczby
+  --help       ta pomoc
+  --version    wersja programu
+
+katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;
+domyślnie 330 45 200 100 0, jak przy starcie programu.
+Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
+</source>
+        <translation>Usage: %1
+Draws one frame of the electromagnetic wave into a PNG file, or a whole
+period of the wave into an animated GIF (250 frames; at the constant
+speed as many as it takes for the animation to loop seamlessly).
+
+  --gif        a GIF animation instead of a PNG picture
+  --skala K    a picture K times larger, from 1 to 4, fractions too (1.5),
+               drawn finer
+  --widok W    a view as in the page&apos;s link, for example
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (keys also: tempo=1|2|4, predkosc=stala, wartosci);
+               instead of the numbers after the file&apos;s name
+  --jezyk J    language of the help and the errors: pl (default), en or uk
+  --           end of options: only the file and the numbers follow
+  --help       this help
+  --version    the program&apos;s version
+
+katz 330–690, katp 0–90, lambda 200–450, amp 100–150, ticks 0–10000000;
+by default 330 45 200 100 0, as when the program starts.
+Exit code: 0 written, 1 could not be written, 2 wrong call.
+</translation>
+    </message>
+    <message>
+        <source>błędny widok: %1</source>
+        <translation>bad view: %1</translation>
+    </message>
+    <message>
+        <source>opcja --jezyk przyjmuje pl, en albo uk</source>
+        <translation>the option --jezyk takes pl, en or uk</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>nie udało się zakodować obrazu PNG</source>
+        <translation>the PNG picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>orvensa::Prezentacja</name>
     <message>
         <source>Orvensa — pełny ekran</source>

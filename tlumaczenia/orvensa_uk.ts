@@ -241,6 +241,85 @@
     </message>
 </context>
 <context>
+    <name>orvensa-klatka</name>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3</source>
+        <translation>%1 має бути цілим числом від %2 до %3</translation>
+    </message>
+    <message>
+        <source>K musi być liczbą od %1 do %2, na przykład 1.5</source>
+        <translation>K має бути числом від %1 до %2, наприклад 1.5</translation>
+    </message>
+    <message>
+        <source>Użycie: %1</source>
+        <translation>Використання: %1</translation>
+    </message>
+    <message>
+        <source>Użycie: %1
+Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
+okres fali do animowanego pliku GIF (250 klatek; przy stałej
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+
+  --gif        animacja GIF zamiast obrazu PNG
+  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
+               rysowany drobniej
+  --widok W    widok taki jak w odnośniku strony, np.
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+               zamiast liczb po nazwie pliku
+  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
+  --           koniec opcji: dalej tylko plik i liczby
+  --help       ta pomoc
+  --version    wersja programu
+
+katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;
+domyślnie 330 45 200 100 0, jak przy starcie programu.
+Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
+</source>
+        <translation>Використання: %1
+Малює один кадр електромагнітної хвилі у файл PNG або цілий період
+хвилі в анімований файл GIF (250 кадрів; за сталої швидкості стільки,
+скільки потрібно, щоб анімація плавно зациклювалася).
+
+  --gif        анімація GIF замість зображення PNG
+  --skala K    зображення в K разів більше, від 1 до 4, також дробове (1.5),
+               намальоване детальніше
+  --widok W    вигляд, як у посиланні сторінки, наприклад
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (ключі також: tempo=1|2|4, predkosc=stala, wartosci);
+               замість чисел після назви файлу
+  --jezyk J    мова довідки й помилок: pl (типово), en або uk
+  --           кінець опцій: далі лише файл і числа
+  --help       ця довідка
+  --version    версія програми
+
+katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–10000000;
+типово 330 45 200 100 0, як під час запуску програми.
+Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
+</translation>
+    </message>
+    <message>
+        <source>błędny widok: %1</source>
+        <translation>неправильний вигляд: %1</translation>
+    </message>
+    <message>
+        <source>opcja --jezyk przyjmuje pl, en albo uk</source>
+        <translation>опція --jezyk приймає pl, en або uk</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>невідома опція %1</translation>
+    </message>
+    <message>
+        <source>nie udało się zakodować obrazu PNG</source>
+        <translation>не вдалося закодувати зображення PNG</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>orvensa::Prezentacja</name>
     <message>
         <source>Orvensa — pełny ekran</source>

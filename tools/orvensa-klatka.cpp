@@ -13,11 +13,13 @@
 #include "obrazqt.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
+#include "tlumaczenia.h"
 #include "ustawienia.h"
 #include "widok.h"
 #include "zapis.h"
 
 #include <QString>
+#include <QTranslator>
 
 #include <charconv>
 #include <csignal>
@@ -33,6 +35,38 @@ namespace {
 
 namespace u = orvensa::ustawienia;
 
+// The tool's texts in the language of --jezyk: Polish, the tool's own, or
+// the program's English or Ukrainian, read straight from its translations.
+class Teksty
+{
+public:
+    bool ustaw(std::string_view kod)
+    {
+        if (kod == "pl") {
+            return true;
+        }
+        if (kod != "en" && kod != "uk") {
+            return false;
+        }
+        return tlumacz_.load(orvensa::plikTlumaczenia(QLatin1String(kod)));
+    }
+    // The text with %1, %2 … filled in, ready for the terminal.
+    QByteArray operator()(const char *polski, const QStringList &argumenty = {}) const
+    {
+        QString t = tlumacz_.translate("orvensa-klatka", polski);
+        if (t.isEmpty()) {
+            t = QString::fromUtf8(polski);
+        }
+        for (const QString &a : argumenty) {
+            t = t.arg(a);
+        }
+        return t.toLocal8Bit();
+    }
+
+private:
+    QTranslator tlumacz_;
+};
+
 struct Zakres
 {
     const char *nazwa;
@@ -45,17 +79,21 @@ constexpr Zakres zakresy[] = {
     {"katp", u::katp.najmniej, u::katp.najwiecej},
     {"lambda", u::lambda.najmniej, u::lambda.najwiecej},
     {"amp", u::amp.najmniej, u::amp.najwiecej},
-    {"ticks", 0, 10000000},
+    {"takty", 0, 10000000},
 };
 
-std::optional<long> liczba(std::string_view tekst, const Zakres &zakres)
+std::optional<long> liczba(std::string_view tekst, const Zakres &zakres, const Teksty &t)
 {
     long wartosc = 0;
     const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
     if (blad != std::errc() || koniec != tekst.data() + tekst.size() || wartosc < zakres.od ||
         wartosc > zakres.doo) {
-        std::fprintf(stderr, "orvensa-klatka: %s must be a whole number from %ld to %ld\n",
-                     zakres.nazwa, zakres.od, zakres.doo);
+        std::fprintf(
+            stderr, "orvensa-klatka: %s\n",
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "%1 musi być liczbą całkowitą od %2 do %3"),
+              {QString::fromLatin1(zakres.nazwa), QString::number(zakres.od),
+               QString::number(zakres.doo)})
+                .constData());
         return std::nullopt;
     }
     return wartosc;
@@ -74,51 +112,61 @@ void bezWiadomosciQt(QtMsgType typ, const QMessageLogContext &, const QString &t
 constexpr double najwiekszaSkalaPliku = 4.0;
 
 // A scale from 1 to 4, written with a point: 2, 1.25.
-std::optional<double> skala(std::string_view tekst)
+std::optional<double> skala(std::string_view tekst, const Teksty &t)
 {
     double wartosc = 0;
     const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc,
                                                 std::chars_format::fixed);
     if (blad != std::errc() || koniec != tekst.data() + tekst.size() ||
         !(wartosc >= orvensa::najmniejszaSkala && wartosc <= najwiekszaSkalaPliku)) {
-        std::fprintf(stderr, "orvensa-klatka: K must be a number from %g to %g, such as 1.5\n",
-                     orvensa::najmniejszaSkala, najwiekszaSkalaPliku);
+        std::fprintf(
+            stderr, "orvensa-klatka: %s\n",
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "K musi być liczbą od %1 do %2, na przykład 1.5"),
+              {QString::number(orvensa::najmniejszaSkala), QString::number(najwiekszaSkalaPliku)})
+                .constData());
         return std::nullopt;
     }
     return wartosc;
 }
 
-constexpr const char *skladnia =
-    "orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--] PLIK [katz katp lambda amp takty]";
+constexpr const char *skladnia = "orvensa-klatka [--gif] [--skala K] [--widok WIDOK] "
+                                 "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]";
 
-int uzycie()
+int uzycie(const Teksty &t)
 {
-    std::fprintf(stderr, "usage: %s\n", skladnia);
+    std::fprintf(stderr, "%s\n",
+                 t(QT_TRANSLATE_NOOP("orvensa-klatka", "Użycie: %1"), {QLatin1String(skladnia)})
+                     .constData());
     return 2;
 }
 
-int pomoc()
+int pomoc(const Teksty &t)
 {
-    std::printf("Użycie: %s\n"
-                "Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały\n"
-                "okres fali do animowanego pliku GIF (250 klatek; przy stałej\n"
-                "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
-                "\n"
-                "  --gif        animacja GIF zamiast obrazu PNG\n"
-                "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
-                "               rysowany drobniej\n"
-                "  --widok W    widok taki jak w odnośniku strony, np.\n"
-                "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza\n"
-                "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
-                "               zamiast liczb po nazwie pliku\n"
-                "  --           koniec opcji: dalej tylko plik i liczby\n"
-                "  --help       ta pomoc\n"
-                "  --version    wersja programu\n"
-                "\n"
-                "katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;\n"
-                "domyślnie 330 45 200 100 0, jak przy starcie programu.\n"
-                "Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.\n",
-                skladnia);
+    std::printf("%s",
+                t(QT_TRANSLATE_NOOP(
+                      "orvensa-klatka",
+                      "Użycie: %1\n"
+                      "Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały\n"
+                      "okres fali do animowanego pliku GIF (250 klatek; przy stałej\n"
+                      "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
+                      "\n"
+                      "  --gif        animacja GIF zamiast obrazu PNG\n"
+                      "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
+                      "               rysowany drobniej\n"
+                      "  --widok W    widok taki jak w odnośniku strony, np.\n"
+                      "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza\n"
+                      "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
+                      "               zamiast liczb po nazwie pliku\n"
+                      "  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk\n"
+                      "  --           koniec opcji: dalej tylko plik i liczby\n"
+                      "  --help       ta pomoc\n"
+                      "  --version    wersja programu\n"
+                      "\n"
+                      "katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;\n"
+                      "domyślnie 330 45 200 100 0, jak przy starcie programu.\n"
+                      "Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.\n"),
+                  {QLatin1String(skladnia)})
+                    .constData());
     return 0;
 }
 
@@ -137,11 +185,14 @@ struct Wywolanie
 };
 
 // A view's text, or the reason it is none, said in one line.
-std::optional<orvensa::Widok> widok(const char *tekst)
+std::optional<orvensa::Widok> widok(const char *tekst, const Teksty &t)
 {
     const auto wynik = orvensa::czytajWidok(tekst == nullptr ? "" : tekst);
     if (const auto *b = std::get_if<orvensa::BladWidoku>(&wynik)) {
-        std::fprintf(stderr, "orvensa-klatka: błędny widok: %s\n", b->powod.c_str());
+        std::fprintf(stderr, "orvensa-klatka: %s\n",
+                     t(QT_TRANSLATE_NOOP("orvensa-klatka", "błędny widok: %1"),
+                       {QString::fromStdString(b->powod)})
+                         .constData());
         return std::nullopt;
     }
     return std::get<orvensa::Widok>(wynik);
@@ -149,8 +200,19 @@ std::optional<orvensa::Widok> widok(const char *tekst)
 
 // The options, then the file and the numbers. Any other word that begins with
 // "-" is refused, so it is never taken for a file's name; "--" ends the options.
-std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
+std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
 {
+    // The language first, so that whatever is said is said in it.
+    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) == "--jezyk" && !t.ustaw(argv[i + 1])) {
+            std::fprintf(
+                stderr, "orvensa-klatka: %s\n",
+                t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcja --jezyk przyjmuje pl, en albo uk"))
+                    .constData());
+            kod = 2;
+            return std::nullopt;
+        }
+    }
     Wywolanie w;
     bool opcje = true;
     for (int i = 1; i < argc; ++i) {
@@ -159,8 +221,17 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
             w.reszta.push_back(slowo);
         } else if (slowo == "--") {
             opcje = false;
+        } else if (slowo == "--jezyk") {
+            if (++i >= argc) {
+                std::fprintf(
+                    stderr, "orvensa-klatka: %s\n",
+                    t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcja --jezyk przyjmuje pl, en albo uk"))
+                        .constData());
+                kod = 2;
+                return std::nullopt;
+            }
         } else if (slowo == "--help") {
-            kod = pomoc();
+            kod = pomoc(t);
             return std::nullopt;
         } else if (slowo == "--version") {
             kod = wersja();
@@ -168,26 +239,29 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
         } else if (slowo == "--gif") {
             w.gif = true;
         } else if (slowo == "--skala") {
-            const auto k = skala(i + 1 < argc ? argv[++i] : "");
+            const auto k = skala(i + 1 < argc ? argv[++i] : "", t);
             if (!k) {
                 kod = 2;
                 return std::nullopt;
             }
             w.skala = *k;
         } else if (slowo == "--widok") {
-            w.widok = widok(i + 1 < argc ? argv[++i] : nullptr);
+            w.widok = widok(i + 1 < argc ? argv[++i] : nullptr, t);
             if (!w.widok) {
                 kod = 2;
                 return std::nullopt;
             }
         } else {
-            std::fprintf(stderr, "orvensa-klatka: nieznana opcja %s\n", argv[i]);
-            kod = uzycie();
+            std::fprintf(stderr, "orvensa-klatka: %s\n",
+                         t(QT_TRANSLATE_NOOP("orvensa-klatka", "nieznana opcja %1"),
+                           {QString::fromLocal8Bit(argv[i])})
+                             .constData());
+            kod = uzycie(t);
             return std::nullopt;
         }
     }
     if (w.reszta.size() != 1 && (w.reszta.size() != 6 || w.widok)) {
-        kod = uzycie();
+        kod = uzycie(t);
         return std::nullopt;
     }
     return w;
@@ -196,7 +270,8 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod)
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QString &powod)
+QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QString &powod,
+                     const Teksty &t)
 {
     if (gif) {
         return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.pokazujeWartosci()));
@@ -205,7 +280,8 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QStr
     orvensa::rysujObrazek(o, plotno);
     const QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
-        powod = QStringLiteral("the PNG could not be encoded");
+        powod = QString::fromLocal8Bit(
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie udało się zakodować obrazu PNG")));
     }
     return dane;
 }
@@ -213,7 +289,8 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QStr
 int main(int argc, char **argv)
 {
     int kod = 0;
-    const std::optional<Wywolanie> w = wywolanie(argc, argv, kod);
+    Teksty t;
+    const std::optional<Wywolanie> w = wywolanie(argc, argv, kod, t);
     if (!w) {
         return kod;
     }
@@ -221,7 +298,7 @@ int main(int argc, char **argv)
     long wartosci[5] = {u::katz.domyslnie, u::katp.domyslnie, u::lambda.domyslnie, u::amp.domyslnie,
                         0};
     for (std::size_t i = 0; w->reszta.size() == 6 && i < 5; ++i) {
-        const auto liczbaI = liczba(w->reszta[i + 1], zakresy[i]);
+        const auto liczbaI = liczba(w->reszta[i + 1], zakresy[i], t);
         if (!liczbaI) {
             return 2;
         }
@@ -247,14 +324,16 @@ int main(int argc, char **argv)
     orvensa::ZapisPliku zapis;
     QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
-        const QByteArray dane = zawartosc(odtwarzanie, w->gif, w->skala, powod);
+        const QByteArray dane = zawartosc(odtwarzanie, w->gif, w->skala, powod, t);
         if (powod.isEmpty()) {
             powod = zapis.zapisz(dane);
         }
     }
     if (!powod.isEmpty()) {
-        std::fprintf(stderr, "orvensa-klatka: cannot write %s: %s\n", wyjscie.c_str(),
-                     powod.toLocal8Bit().constData());
+        std::fprintf(stderr, "orvensa-klatka: %s\n",
+                     t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie można zapisać %1: %2"),
+                       {QString::fromLocal8Bit(wyjscie.c_str()), powod})
+                         .constData());
         return 1;
     }
     return 0;

@@ -94,8 +94,9 @@ std::optional<BladWidoku> ustawPredkosc(std::string_view wartosc, ustawienia::Pr
 }
 
 // The keys a view knows, in the order a view is written.
-constexpr std::array<std::string_view, 10> klucze{
-    "katz", "katp", "lambda", "amp", "takt", "pauza", "tempo", "predkosc", "wartosci", "osadz"};
+constexpr std::array<std::string_view, 11> klucze{"katz",     "katp",  "lambda", "amp",
+                                                  "takt",     "pauza", "tempo",  "predkosc",
+                                                  "wartosci", "osadz", "jezyk"};
 constexpr std::size_t pierwszaFlaga = 5;
 
 std::optional<BladWidoku> ustawKlucz(std::size_t i, std::string_view wartosc, Widok &w)
@@ -121,8 +122,14 @@ std::optional<BladWidoku> ustawKlucz(std::size_t i, std::string_view wartosc, Wi
     case 8:
         w.wartosci = true;
         return std::nullopt;
-    default:
+    case 9:
         w.osadz = true;
+        return std::nullopt;
+    default:
+        if (wartosc != "pl" && wartosc != "en" && wartosc != "uk") {
+            return blad("„jezyk” musi być pl, en albo uk, a jest " + cytat(wartosc));
+        }
+        w.jezyk = std::string(wartosc);
         return std::nullopt;
     }
 }
@@ -205,6 +212,9 @@ std::string zapiszWidok(const Widok &w)
     }
     if (w.osadz) {
         t += "&osadz";
+    }
+    if (!w.jezyk.empty()) {
+        t += "&jezyk=" + w.jezyk;
     }
     return t;
 }

@@ -22,6 +22,8 @@ struct Widok
     ustawienia::Predkosc predkosc = ustawienia::Predkosc::stalyOkres;
     bool wartosci = false;
     bool osadz = false;
+    // The language a face is to speak, "pl", "en" or "uk"; empty for its own choice.
+    std::string jezyk;
 
     friend bool operator==(const Widok &, const Widok &) = default;
 };
@@ -37,7 +39,8 @@ struct BladWidoku
     std::string powod;
 };
 
-// The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza": keys
+// The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza" (and
+// tempo=1|2|4, predkosc=stala|okres, wartosci, osadz, jezyk=pl|en|uk): keys
 // joined by '&', a value after '=' where the key takes one; a key left out
 // takes its default. Anything else (an unknown key, a value out of range or
 // not a whole number, a key given twice, an empty text, a very long one, a

@@ -44,6 +44,12 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
         {"katz=330&katp=90&lambda=200&amp=100&takt=10000000",
          zUstawieniami({330, 90, 200, 100}, 10000000)},
         {"tempo=2", wolniej},
+        {"jezyk=uk",
+         [] {
+             Widok w;
+             w.jezyk = "uk";
+             return w;
+         }()},
         {"tempo=1", Widok{}},
         {"predkosc=okres", Widok{}},
         {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci&osadz",
@@ -90,6 +96,8 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"takt=10000001", "od 0 do 10000000"},
         {"takt=-5", "od 0 do 10000000"},
         {"tempo=3", "1, 2 albo 4"},
+        {"jezyk=de", "„jezyk” musi być pl, en albo uk"},
+        {"jezyk", "„jezyk” wymaga wartości"},
         {"predkosc=szybka", "„stala” albo „okres”"},
         {"katz=400&katz=401", "„katz” podano więcej niż raz"},
         {"pauza&pauza", "„pauza” podano więcej niż raz"},

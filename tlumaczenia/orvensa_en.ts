@@ -613,4 +613,141 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>strona</name>
+    <message>
+        <source>Orvensa: fala elektromagnetyczna</source>
+        <translation>Orvensa: an electromagnetic wave</translation>
+    </message>
+    <message>
+        <source>Animacja fali potrzebuje JavaScriptu i WebAssembly. Włącz JavaScript w przeglądarce i odśwież stronę.</source>
+        <translation>The animation needs JavaScript and WebAssembly. Turn JavaScript on in the browser and reload the page.</translation>
+    </message>
+    <message>
+        <source>Program został zakończony.</source>
+        <translation>The program has ended.</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Kopiuj odnośnik</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Język / Language / Мова</source>
+        <translation>Język / Language / Мова</translation>
+    </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>
+        <translation>The animation shows a linearly polarised electromagnetic wave travelling in the Y direction.</translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. Można też zmieniać perspektywę (kąt widzenia) oraz obracać rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>you can change the wavelength and the amplitude of the fields. You can also change the perspective (the viewing angle) and rotate the drawing, to see better how the wave travels.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych możesz dowiedzieć się z Temvira (Wykłady 27 - 31) dostępnych na stronie internetowej</source>
+        <translation>You can learn more about electromagnetic waves from Temvira (Lectures 27 - 31), available on the website</translation>
+    </message>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).
+Możesz go bezpłatnie używać, kopiować i rozdawać
+innym osobom: w szkole, na uczelni i w domu.
+Nie wolno go sprzedawać ani dołączać do płatnych
+wydawnictw bez zgody autorów.
+Program udostępniamy w takim stanie, w jakim jest,
+bez żadnej gwarancji. Autorzy nie odpowiadają
+za szkody wynikłe z jego używania.
+Uwagi i propozycje zmian przyjmiemy z wdzięcznością.
+Miłej nauki fizyki!</source>
+        <translation>Orvensa is free software (freeware).
+You may use, copy and give it away free of charge
+to others: at school, at university and at home.
+It may not be sold or included in paid
+publications without the authors&apos; consent.
+The program is provided as it is,
+without any warranty. The authors are not liable
+for any damage resulting from its use.
+We will gratefully accept comments and suggestions.
+Enjoy learning physics!</translation>
+    </message>
+    <message>
+        <source>Klawisze działają, gdy nie jest otwarte żadne menu ani okno.</source>
+        <translation>The keys work while no menu or dialog is open.</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>The program&apos;s menu</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notices</translation>
+    </message>
+    <message>
+        <source>Zamknij uwagę</source>
+        <translation>Close the notice</translation>
+    </message>
+    <message>
+        <source>Zamknij pełny ekran</source>
+        <translation>Leave full screen</translation>
+    </message>
+    <message>
+        <source>Sterowanie animacją</source>
+        <translation>Animation controls</translation>
+    </message>
+    <message>
+        <source>Obraz</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Obraz skopiowano.</source>
+        <translation>The picture was copied.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować obrazu.</source>
+        <translation>The picture could not be copied.</translation>
+    </message>
+    <message>
+        <source>Pominięto odnośnik, bo %1. Pokazano widok domyślny.</source>
+        <translation>The link was ignored because %1. The default view is shown.</translation>
+    </message>
+    <message>
+        <source>Odnośnik skopiowano.</source>
+        <translation>The link was copied.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować odnośnika.</source>
+        <translation>The link could not be copied.</translation>
+    </message>
+    <message>
+        <source>Pełny ekran jest tu niedostępny.</source>
+        <translation>Full screen is not available here.</translation>
+    </message>
+    <message>
+        <source>Dostępna nowa wersja — odśwież</source>
+        <translation>A new version is available — reload</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Animacja nie może działać: %1 Odśwież stronę albo użyj nowszej przeglądarki.</source>
+        <translation>The animation cannot run: %1 Reload the page or use a newer browser.</translation>
+    </message>
+    <message>
+        <source>ta przeglądarka nie obsługuje WebAssembly.</source>
+        <translation>this browser does not support WebAssembly.</translation>
+    </message>
+    <message>
+        <source>nie udało się wczytać modułu programu.</source>
+        <translation>the program&apos;s module could not be loaded.</translation>
+    </message>
+</context>
 </TS>

@@ -613,4 +613,141 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
         <translation>Скасувати</translation>
     </message>
 </context>
+<context>
+    <name>strona</name>
+    <message>
+        <source>Orvensa: fala elektromagnetyczna</source>
+        <translation>Orvensa: електромагнітна хвиля</translation>
+    </message>
+    <message>
+        <source>Animacja fali potrzebuje JavaScriptu i WebAssembly. Włącz JavaScript w przeglądarce i odśwież stronę.</source>
+        <translation>Анімації потрібні JavaScript і WebAssembly. Увімкніть JavaScript у браузері й оновіть сторінку.</translation>
+    </message>
+    <message>
+        <source>Program został zakończony.</source>
+        <translation>Програму завершено.</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation>Запустити знову</translation>
+    </message>
+    <message>
+        <source>Kopiuj odnośnik</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>Język / Language / Мова</source>
+        <translation>Język / Language / Мова</translation>
+    </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>
+        <translation>Анімація показує лінійно поляризовану електромагнітну хвилю, що поширюється в напрямку осі Y.</translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. Można też zmieniać perspektywę (kąt widzenia) oraz obracać rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>можна змінювати довжину хвилі та амплітуду полів. Можна також змінювати перспективу (кут огляду) й обертати рисунок, щоб краще побачити, як поширюється хвиля.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych możesz dowiedzieć się z Temvira (Wykłady 27 - 31) dostępnych na stronie internetowej</source>
+        <translation>Більше про електромагнітні хвилі можна дізнатися з Temvira (лекції 27 - 31), доступних на вебсайті</translation>
+    </message>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).
+Możesz go bezpłatnie używać, kopiować i rozdawać
+innym osobom: w szkole, na uczelni i w domu.
+Nie wolno go sprzedawać ani dołączać do płatnych
+wydawnictw bez zgody autorów.
+Program udostępniamy w takim stanie, w jakim jest,
+bez żadnej gwarancji. Autorzy nie odpowiadają
+za szkody wynikłe z jego używania.
+Uwagi i propozycje zmian przyjmiemy z wdzięcznością.
+Miłej nauki fizyki!</source>
+        <translation>Orvensa — безкоштовна програма (freeware).
+Її можна безплатно використовувати, копіювати
+й поширювати: у школі, університеті та вдома.
+Її не можна продавати чи додавати до платних
+видань без згоди авторів.
+Програму надано в такому вигляді, як вона є,
+без жодних гарантій. Автори не відповідають
+за шкоду, заподіяну її використанням.
+Із вдячністю приймемо зауваження й пропозиції.
+Приємного вивчення фізики!</translation>
+    </message>
+    <message>
+        <source>Klawisze działają, gdy nie jest otwarte żadne menu ani okno.</source>
+        <translation>Клавіші діють, коли не відкрито жодного меню чи вікна.</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>Меню програми</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>Zamknij uwagę</source>
+        <translation>Закрити повідомлення</translation>
+    </message>
+    <message>
+        <source>Zamknij pełny ekran</source>
+        <translation>Вийти з повного екрана</translation>
+    </message>
+    <message>
+        <source>Sterowanie animacją</source>
+        <translation>Керування анімацією</translation>
+    </message>
+    <message>
+        <source>Obraz</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>Obraz skopiowano.</source>
+        <translation>Рисунок скопійовано.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować obrazu.</source>
+        <translation>Не вдалося скопіювати рисунок.</translation>
+    </message>
+    <message>
+        <source>Pominięto odnośnik, bo %1. Pokazano widok domyślny.</source>
+        <translation>Посилання пропущено, бо %1. Показано типовий вигляд.</translation>
+    </message>
+    <message>
+        <source>Odnośnik skopiowano.</source>
+        <translation>Посилання скопійовано.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować odnośnika.</source>
+        <translation>Не вдалося скопіювати посилання.</translation>
+    </message>
+    <message>
+        <source>Pełny ekran jest tu niedostępny.</source>
+        <translation>Повний екран тут недоступний.</translation>
+    </message>
+    <message>
+        <source>Dostępna nowa wersja — odśwież</source>
+        <translation>Доступна нова версія — оновіть</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Animacja nie może działać: %1 Odśwież stronę albo użyj nowszej przeglądarki.</source>
+        <translation>Анімація не може працювати: %1 Оновіть сторінку або скористайтеся новішим браузером.</translation>
+    </message>
+    <message>
+        <source>ta przeglądarka nie obsługuje WebAssembly.</source>
+        <translation>цей браузер не підтримує WebAssembly.</translation>
+    </message>
+    <message>
+        <source>nie udało się wczytać modułu programu.</source>
+        <translation>не вдалося завантажити модуль програми.</translation>
+    </message>
+</context>
 </TS>

@@ -42,6 +42,10 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVENSA_ID));
     QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
+    // --jezyk, else the language a view names.
+    if (!wiersz.jezyk && wiersz.widok) {
+        wiersz.jezyk = orvensa::jezykOKodzie(wiersz.widok->jezyk);
+    }
     if (wiersz.jezyk) {
         orvensa::ustawJezyk(*wiersz.jezyk);
     }

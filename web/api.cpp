@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,11 +69,20 @@ std::int32_t adres(const void *p)
 class Strona
 {
 public:
-    explicit Strona(double skala) { ustawSkale(skala); }
+    explicit Strona(double skala)
+    {
+        ustawSkale(skala);
+        odtwarzanie.ustawTlumaczenie([this](std::string_view tekst) {
+            const auto p = przeklady.find(std::string(tekst));
+            return p == przeklady.end() ? std::string(tekst) : p->second;
+        });
+    }
 
     Odtwarzanie odtwarzanie;
     std::string tekst;
     std::string wejscie;
+    // The core's texts in the page's language, Polish to translation.
+    std::map<std::string, std::string> przeklady;
 
     void ustawSkale(double skala)
     {
@@ -276,9 +286,30 @@ EMSCRIPTEN_KEEPALIVE char *orvensa_miejsce_widoku(void *u, int dlugosc)
     return s(u).wejscie.data();
 }
 
-// A view's text applied whole, or not at all: empty when it was, else why not.
-// osadz, which only the page itself acts on, is told apart in the answer's
-// first character: "+" when the view asks for it.
+// The page's catalogue for the core's texts, in the room above: Polish and
+// translation after each other, each ended by a NUL; empty for Polish.
+EMSCRIPTEN_KEEPALIVE void orvensa_tlumaczenia(void *u)
+{
+    Strona &strona = s(u);
+    strona.przeklady.clear();
+    const std::string &w = strona.wejscie;
+    for (std::size_t i = 0; i < w.size();) {
+        const std::size_t k1 = w.find('\0', i);
+        if (k1 == std::string::npos) {
+            break;
+        }
+        const std::size_t k2 = w.find('\0', k1 + 1);
+        if (k2 == std::string::npos) {
+            break;
+        }
+        strona.przeklady[w.substr(i, k1 - i)] = w.substr(k1 + 1, k2 - k1 - 1);
+        i = k2 + 1;
+    }
+}
+
+// A view's text applied whole, or not at all: why not, or, when it was, a
+// mark (\x01), then 1 if the view asks for the embedded page and 0 if not,
+// then the language it names (empty for none): what only the page acts on.
 EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
 {
     const auto wynik = czytajWidok(s(u).wejscie);
@@ -288,7 +319,8 @@ EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
     }
     const Widok &w = std::get<Widok>(wynik);
     s(u).odtwarzanie.ustawWidok(w);
-    return w.osadz ? "+" : "";
+    s(u).tekst = std::string("\x01") + (w.osadz ? "1" : "0") + w.jezyk;
+    return s(u).tekst.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void orvensa_odnowa(void *u)

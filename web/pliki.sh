@@ -8,6 +8,7 @@ wyjscie=$1
 # build just linked is left before the rest is copied anew.
 find "$wyjscie" -maxdepth 1 -type f ! -name orvensa.js ! -name orvensa.wasm -delete
 cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
+node web/katalog.mjs tlumaczenia "$wyjscie/katalog.js"
 cp resources/bok.jpg "$wyjscie/"
 cp resources/ikona.png "$wyjscie/ikona-32.png"
 for rozmiar in 16 22 24 48 64 128 256 512; do

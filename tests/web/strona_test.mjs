@@ -388,7 +388,7 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
   // and the keys back once it is closed.
   await p.focus('#suwaklambda');
   const obrazu = [
-    ['ContextMenu', 'Kopiujobraz1', true], ['ArrowUp', 'Skroty1', true], ['ArrowDown', 'Kopiujobraz1', true],
+    ['ContextMenu', 'Kopiujobraz1', true], ['ArrowUp', 'Jezykuk1', true], ['ArrowDown', 'Kopiujobraz1', true],
     ['Escape', 'suwaklambda', false], ['ContextMenu', 'Kopiujobraz1', true], ['Tab', 'suwakamp', false],
   ];
   for (const [klawisz, oczekiwany, otwarte] of obrazu) {
@@ -604,7 +604,7 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   });
   await p.mouse.click(200, 150, { button: 'right' });
   // At the click, or as near above it as keeps the whole menu on the screen.
-  const gora = await p.$eval('#PopupMenu1', (m) => Math.round(Math.min(150, innerHeight - m.getBoundingClientRect().height)));
+  const gora = await p.$eval('#PopupMenu1', (m) => Math.max(0, Math.round(Math.min(150, innerHeight - m.getBoundingClientRect().height))));
   assert.deepEqual(await naWierzchu('#PopupMenu1'), [true, true, 200, gora], 'the menu on top at the click');
   assert.equal(await p.$eval('#PopupMenu1', (m) => document.fullscreenElement.contains(m)), true);
   await p.keyboard.press('Escape');
@@ -955,4 +955,71 @@ test('without its WebAssembly the page says why in Polish, its controls disabled
   assert.match(m.tekst, /^Animacja nie może działać: nie udało się wczytać modułu programu\./);
   assert.deepEqual([m.suwaki, m.menu], [true, true]);
   await kontekst.close();
+});
+
+// The page in three languages from the same translations as the program:
+// a link's jezyk, the menu's choice kept for the next visit, Polish whatever
+// the browser's own language.
+test('the page speaks Polish, English and Ukrainian, Polish first', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const otworz = async (fragment = '', jezykPrzegladarki = null) => {
+    const p = await kontekst.newPage();
+    p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
+    if (jezykPrzegladarki) {
+      await p.evaluateOnNewDocument((j) => {
+        Object.defineProperty(navigator, 'language', { get: () => j });
+        Object.defineProperty(navigator, 'languages', { get: () => [j] });
+      }, jezykPrzegladarki);
+    }
+    await p.goto(adres + fragment);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    return p;
+  };
+  const teksty = (p) => p.evaluate(() => ({
+    lang: document.documentElement.lang,
+    start: document.getElementById('Start1').textContent,
+    pomoc: document.getElementById('Pomoc1').textContent,
+    lambda: document.querySelector('label[for=suwaklambda]').textContent,
+    odnosnik: document.getElementById('Kopiujodnosnik1').firstChild.nodeValue,
+    opis: document.getElementById('opisObrazu').textContent,
+    skrot: document.querySelector('#listaSkrotow td:last-child').textContent,
+  }));
+  try {
+    for (const jezyk of ['en-US', 'uk-UA']) {
+      const p = await otworz('', jezyk);
+      const s = await teksty(p);
+      assert.deepEqual([s.lang, s.start, s.pomoc, s.lambda], ['pl', 'Start', 'Pomoc', 'Długość fali λ'], jezyk);
+      await p.close();
+    }
+
+    let p = await otworz('#lambda=300&jezyk=uk');
+    let s = await teksty(p);
+    assert.deepEqual([s.lang, s.start, s.pomoc, s.lambda, s.odnosnik, s.skrot],
+      ['uk', 'Старт', 'Довідка', 'Довжина хвилі λ', 'Копіювати посилання', 'старт або пауза']);
+    assert.match(s.opis, /^Довжина хвилі 300, амплітуда 100, перспектива 45°/);
+    await p.keyboard.press('F1');
+    assert.match(await p.$eval('#form3', (d) => d.textContent), /Вектори електричного поля/);
+    await p.keyboard.press('Escape');
+    // The picture is the same in every language.
+    await kliknij(p, 'Pauza1');
+    assert.equal(await rozne(p, { lambda: 300, takty: (await stan(p)).takty }), 0);
+    await p.close();
+
+    // Kept for the next visit; the menu changes it at once, the link with it.
+    p = await otworz();
+    assert.equal((await teksty(p)).lang, 'uk');
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, 'Jezyken1');
+    s = await teksty(p);
+    assert.deepEqual([s.lang, s.start, s.pomoc, s.lambda], ['en', 'Start', 'Help', 'Wavelength λ']);
+    assert.match(s.opis, /^Wavelength 200, amplitude 100/);
+    assert.equal(await p.$eval('#Jezyken1', (b) => b.getAttribute('aria-checked')), 'true');
+    await p.waitForFunction(() => location.hash.endsWith('&jezyk=en'));
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, 'Jezykpl1');
+    assert.equal((await teksty(p)).pomoc, 'Pomoc');
+    await p.close();
+  } finally {
+    await kontekst.close();
+  }
 });

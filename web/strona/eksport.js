@@ -2,6 +2,7 @@
 // size chosen in "Rozmiar zapisu". The core draws and encodes both; the page
 // only turns the bytes into a download or a clipboard item.
 
+import { t } from './jezyk.js';
 import { rozmiary } from './fala.js';
 import { zaznacz } from './menu.js';
 
@@ -58,9 +59,9 @@ export class Eksport {
   async kopiuj() {
     try {
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': this.obrazPng() })]);
-      this.#powiedz('Obraz skopiowano.');
+      this.#powiedz(t('Obraz skopiowano.'));
     } catch {
-      this.#powiedz('Nie udało się skopiować obrazu.');
+      this.#powiedz(t('Nie udało się skopiować obrazu.'));
     }
   }
 

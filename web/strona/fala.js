@@ -87,17 +87,27 @@ export class Fala {
   wartosci(pokaz) { return m.UTF8ToString(m._orvensa_wartosci(this.#u, pokaz ? 1 : 0)); }
   odNowa() { m._orvensa_odnowa(this.#u); }
 
+  // The core's texts (captions, the description) in a language: pairs of
+  // Polish and translation; none for Polish.
+  ustawTlumaczenia(wpisy) {
+    const bajtyTekstu = new TextEncoder().encode(wpisy.map(([z, p]) => `${z}\0${p}\0`).join(''));
+    const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
+    m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
+    m._orvensa_tlumaczenia(this.#u);
+  }
+
   // The view's text, as a link holds it.
   widok() { return m.UTF8ToString(m._orvensa_widok(this.#u)); }
   // A view's text applied whole or not at all: { blad } says why not, and
-  // { osadz } whether the view asks for the embedded page.
+  // { osadz } whether the view asks for the embedded page, { jezyk } the
+  // language it names.
   ustawWidok(tekst) {
     const bajtyTekstu = new TextEncoder().encode(tekst);
     const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
     m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
     const odpowiedz = m.UTF8ToString(m._orvensa_ustaw_widok(this.#u));
-    if (odpowiedz === '' || odpowiedz === '+') return { blad: null, osadz: odpowiedz === '+' };
-    return { blad: odpowiedz, osadz: false };
+    if (odpowiedz[0] !== '\x01') return { blad: odpowiedz, osadz: false, jezyk: '' };
+    return { blad: null, osadz: odpowiedz[1] === '1', jezyk: odpowiedz.slice(2) };
   }
   opis() { return m.UTF8ToString(m._orvensa_opis(this.#u)); }
 

@@ -8,6 +8,9 @@ import {
 import { Dialogi } from './dialogi.js';
 import { Eksport } from './eksport.js';
 import { Menu, zaznacz } from './menu.js';
+import {
+  JEZYKI, jezyk, jezykPoczatkowy, t, ustawJezyk, wpisyKatalogu,
+} from './jezyk.js';
 
 const $ = (id) => document.getElementById(id);
 const rys1 = $('rys1');
@@ -73,7 +76,7 @@ function pokaz(stan = strona.fala.klatka()) {
     ['dotykNaprzod', Akcja.nastepnaKlatka], ['dotykWstecz', Akcja.poprzedniaKlatka]]) {
     $(id).setAttribute('aria-disabled', String(!stan.dostepna(akcja)));
   }
-  $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? 'Pauza' : 'Start');
+  $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? t('Pauza') : t('Start'));
   return stan;
 }
 
@@ -96,16 +99,18 @@ function zapamietajWidok() {
     history.replaceState(history.state, '', `#${tekstWidoku()}`);
   }, 300);
 }
-const tekstWidoku = () => strona.fala.widok() + (strona.osadzona ? '&osadz' : '');
+const tekstWidoku = () => strona.fala.widok() + (strona.osadzona ? '&osadz' : '')
+  + (jezyk() !== 'pl' ? `&jezyk=${jezyk()}` : '');
 
 // A view from the address's fragment, applied whole; a faulty one is ignored
 // whole, and a notice says what was ignored. The defaults stand then.
 function otworzWidok(fragment) {
   const tekst = fragment.replace(/^#/, '');
   if (tekst === '') return false;
-  const { blad, osadz } = strona.fala.ustawWidok(tekst);
+  const { blad, osadz, jezyk: jezykWidoku } = strona.fala.ustawWidok(tekst);
+  if (jezykWidoku) zmienJezyk(jezykWidoku);
   if (blad) {
-    pokazUwage(`Pominięto odnośnik, bo ${blad}. Pokazano widok domyślny.`);
+    pokazUwage(t('Pominięto odnośnik, bo %1. Pokazano widok domyślny.').replace('%1', blad));
     return false;
   }
   $('uwaga').hidden = true;
@@ -208,16 +213,44 @@ const menu = new Menu({
 const dialogi = new Dialogi({ przedOtwarciem: () => menu.zamknij() });
 
 // "Skróty klawiszowe" from the core's one list: the page's keys, and on a
-// touch screen its gestures and buttons too.
-for (const s of listaSkrotow) {
-  if (s.gdzie === 'pulpit' || (s.gdzie === 'dotyk' && !matchMedia('(pointer: coarse)').matches)) continue;
-  const wiersz = document.createElement('tr');
-  for (const tekst of [s.klawisze, s.dzialanie]) {
-    const komorka = document.createElement('td');
-    komorka.textContent = tekst;
-    wiersz.append(komorka);
+// touch screen its gestures and buttons too; in the page's language.
+function wypiszSkroty() {
+  $('listaSkrotow').replaceChildren();
+  for (const s of listaSkrotow) {
+    if (s.gdzie === 'pulpit' || (s.gdzie === 'dotyk' && !matchMedia('(pointer: coarse)').matches)) continue;
+    const wiersz = document.createElement('tr');
+    for (const tekst of [s.klawisze, s.dzialanie]) {
+      const komorka = document.createElement('td');
+      komorka.textContent = t(tekst);
+      wiersz.append(komorka);
+    }
+    $('listaSkrotow').append(wiersz);
   }
-  $('listaSkrotow').append(wiersz);
+}
+
+// "Język / Language / Мова": each language named in itself.
+const nazwyJezykow = { pl: 'Polski', en: 'English', uk: 'Українська' };
+const przyciskiJezyka = JEZYKI.map((kod) => {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.setAttribute('role', 'menuitemradio');
+  b.id = `Jezyk${kod}1`;
+  b.lang = kod;
+  b.dataset.jezyk = kod;
+  b.textContent = nazwyJezykow[kod];
+  $('Jezyk1').append(b);
+  return b;
+});
+
+// Every text of the page in this language at once: its own, the core's
+// captions and description, the shortcuts; the address keeps the choice.
+function zmienJezyk(kod) {
+  ustawJezyk(kod);
+  strona.fala.ustawTlumaczenia(wpisyKatalogu());
+  zaznacz(przyciskiJezyka, przyciskiJezyka[JEZYKI.indexOf(jezyk())]);
+  wypiszSkroty();
+  opisz();
+  pokaz();
 }
 const eksport = new Eksport({ fala: () => strona.fala, powiedz });
 
@@ -322,6 +355,12 @@ function Wartosci1Click() {
   zapamietajWidok();
 }
 $('Wartosci1').addEventListener('click', zMenu(Wartosci1Click));
+for (const b of przyciskiJezyka) {
+  b.addEventListener('click', zMenu(() => {
+    zmienJezyk(b.dataset.jezyk);
+    zapamietajWidok();
+  }));
+}
 // The page's address with this view, for a slide, a worksheet or a learning platform.
 async function Kopiujodnosnik1Click() {
   clearTimeout(strona.zapisWidoku);
@@ -329,9 +368,9 @@ async function Kopiujodnosnik1Click() {
   history.replaceState(history.state, '', `#${tekstWidoku()}`);
   try {
     await navigator.clipboard.writeText(location.href);
-    powiedz('Odnośnik skopiowano.');
+    powiedz(t('Odnośnik skopiowano.'));
   } catch {
-    powiedz('Nie udało się skopiować odnośnika.');
+    powiedz(t('Nie udało się skopiować odnośnika.'));
   }
 }
 $('Kopiujodnosnik1').addEventListener('click', zMenu(Kopiujodnosnik1Click));
@@ -368,7 +407,7 @@ function Pelnyekran1Click() {
   } else if (obraz.classList.contains('wOknie')) {
     wOknie(false);
   } else if (obraz.requestFullscreen) {
-    obraz.requestFullscreen().catch(() => powiedz('Pełny ekran jest tu niedostępny.'));
+    obraz.requestFullscreen().catch(() => powiedz(t('Pełny ekran jest tu niedostępny.')));
   } else {
     wOknie(true);
   }
@@ -489,6 +528,7 @@ window.orvensa = {
 };
 
 inicjuj();
+zmienJezyk(jezykPoczatkowy(''));
 sledzGestosc();
 // A link's view as it says; else asked for less motion, the page opens with
 // the picture still (Space starts it), and running otherwise.
@@ -517,11 +557,11 @@ if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').then((rejestracja) => {
     const ogloszona = () => {
       if (!rejestracja.waiting || !navigator.serviceWorker.controller) return;
-      $('trescUwagi').textContent = 'Dostępna nowa wersja — odśwież';
+      $('trescUwagi').textContent = t('Dostępna nowa wersja — odśwież');
       const odswiez = document.createElement('button');
       odswiez.type = 'button';
       odswiez.id = 'odswiez';
-      odswiez.textContent = 'Odśwież';
+      odswiez.textContent = t('Odśwież');
       odswiez.addEventListener('click', () => {
         navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
         rejestracja.waiting?.postMessage('przejmij');

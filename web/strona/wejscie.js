@@ -2,11 +2,13 @@
 // without WebAssembly, or a module that fails to load or compile, gets a word
 // in the picture's place and controls that say they can't be used.
 
+import { t } from './jezyk.js';
+
 const $ = (id) => document.getElementById(id);
 
 function bezProgramu(powod) {
   const blad = $('bladModulu');
-  blad.textContent = `Animacja nie może działać: ${powod} Odśwież stronę albo użyj nowszej przeglądarki.`;
+  blad.textContent = t('Animacja nie może działać: %1 Odśwież stronę albo użyj nowszej przeglądarki.').replace('%1', powod);
   blad.hidden = false;
   for (const el of document.querySelectorAll('.suwaki input, .dotyk button, #PopupMenu1 button, [role=menubar] button')) {
     el.disabled = true;
@@ -15,7 +17,7 @@ function bezProgramu(powod) {
 }
 
 if (typeof WebAssembly !== 'object') {
-  bezProgramu('ta przeglądarka nie obsługuje WebAssembly.');
+  bezProgramu(t('ta przeglądarka nie obsługuje WebAssembly.'));
 } else {
-  import('./strona.js').catch(() => bezProgramu('nie udało się wczytać modułu programu.'));
+  import('./strona.js').catch(() => bezProgramu(t('nie udało się wczytać modułu programu.')));
 }

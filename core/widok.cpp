@@ -11,9 +11,9 @@ namespace {
 
 using Wynik = std::variant<Widok, BladWidoku>;
 
-BladWidoku blad(std::string powod)
+BladWidoku blad(std::string_view wzor, std::vector<std::string> argumenty = {})
 {
-    return {std::move(powod)};
+    return {wzor, std::move(argumenty)};
 }
 
 std::string cytat(std::string_view tekst)
@@ -46,8 +46,9 @@ std::optional<BladWidoku> ustawLiczbe(std::string_view klucz, std::string_view w
 {
     const auto v = liczba(wartosc);
     if (!v || *v < najmniej || *v > najwiecej) {
-        return blad(cytat(klucz) + " musi być liczbą całkowitą od " + std::to_string(najmniej) +
-                    " do " + std::to_string(najwiecej) + ", a jest " + cytat(wartosc));
+        return blad(
+            doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4"),
+            {cytat(klucz), std::to_string(najmniej), std::to_string(najwiecej), cytat(wartosc)});
     }
     cel = *v;
     return std::nullopt;
@@ -78,7 +79,8 @@ std::optional<BladWidoku> ustawTempo(std::string_view wartosc, ustawienia::Tempo
             return std::nullopt;
         }
     }
-    return blad("„tempo” musi być 1, 2 albo 4, a jest " + cytat(wartosc));
+    return blad(doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1"),
+                {cytat(wartosc)});
 }
 
 std::optional<BladWidoku> ustawPredkosc(std::string_view wartosc, ustawienia::Predkosc &cel)
@@ -88,7 +90,8 @@ std::optional<BladWidoku> ustawPredkosc(std::string_view wartosc, ustawienia::Pr
     } else if (wartosc == "okres") {
         cel = ustawienia::Predkosc::stalyOkres;
     } else {
-        return blad("„predkosc” musi być „stala” albo „okres”, a jest " + cytat(wartosc));
+        return blad(doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1"),
+                    {cytat(wartosc)});
     }
     return std::nullopt;
 }
@@ -127,7 +130,8 @@ std::optional<BladWidoku> ustawKlucz(std::size_t i, std::string_view wartosc, Wi
         return std::nullopt;
     default:
         if (wartosc != "pl" && wartosc != "en" && wartosc != "uk") {
-            return blad("„jezyk” musi być pl, en albo uk, a jest " + cytat(wartosc));
+            return blad(doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"),
+                        {cytat(wartosc)});
         }
         w.jezyk = std::string(wartosc);
         return std::nullopt;
@@ -141,17 +145,27 @@ bool jestFlaga(std::size_t i)
 
 } // namespace
 
+std::string BladWidoku::powod(const Tlumaczenie &tlumaczenie) const
+{
+    std::vector<std::string_view> a(argumenty.begin(), argumenty.end());
+    const std::string w = tlumaczenie ? tlumaczenie(wzor) : std::string(wzor);
+    // At most four arguments: as many as any reason has.
+    a.resize(4);
+    return wstaw(w, {a[0], a[1], a[2], a[3]});
+}
+
 std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
 {
     if (tekst.empty()) {
-        return blad("widok jest pusty");
+        return blad(doTlumaczenia("orvensa", "widok jest pusty"));
     }
     if (tekst.size() > najdluzszyWidok) {
-        return blad("widok jest za długi (" + std::to_string(tekst.size()) + " znaków, najwyżej " +
-                    std::to_string(najdluzszyWidok) + ")");
+        return blad(doTlumaczenia("orvensa", "widok jest za długi (%1 znaków, najwyżej %2)"),
+                    {std::to_string(tekst.size()), std::to_string(najdluzszyWidok)});
     }
     if (tekst.find('%') != std::string_view::npos) {
-        return blad("widok nie może zawierać kodów „%”; klucze i wartości to litery i cyfry");
+        return blad(doTlumaczenia(
+            "orvensa", "widok nie może zawierać kodów „%”; klucze i wartości to litery i cyfry"));
     }
     Widok w;
     std::array<bool, klucze.size()> podane{};
@@ -161,22 +175,24 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
         const std::string_view czesc = tekst.substr(od, koniec - od);
         od = koniec + 1;
         if (czesc.empty()) {
-            return blad("widok ma pusty klucz (dwa „&” obok siebie albo „&” na brzegu)");
+            return blad(doTlumaczenia(
+                "orvensa", "widok ma pusty klucz (dwa „&” obok siebie albo „&” na brzegu)"));
         }
         const std::size_t rowna = czesc.find('=');
         const std::string_view klucz = czesc.substr(0, rowna);
         const auto gdzie = std::find(klucze.begin(), klucze.end(), klucz);
         if (gdzie == klucze.end()) {
-            return blad("nieznany klucz " + cytat(klucz));
+            return blad(doTlumaczenia("orvensa", "nieznany klucz %1"), {cytat(klucz)});
         }
         const auto i = static_cast<std::size_t>(gdzie - klucze.begin());
         if (podane[i]) {
-            return blad("klucz " + cytat(klucz) + " podano więcej niż raz");
+            return blad(doTlumaczenia("orvensa", "klucz %1 podano więcej niż raz"), {cytat(klucz)});
         }
         podane[i] = true;
         if (jestFlaga(i) != (rowna == std::string_view::npos)) {
-            return blad(jestFlaga(i) ? "klucz " + cytat(klucz) + " nie przyjmuje wartości"
-                                     : "klucz " + cytat(klucz) + " wymaga wartości po „=”");
+            return blad(jestFlaga(i) ? doTlumaczenia("orvensa", "klucz %1 nie przyjmuje wartości")
+                                     : doTlumaczenia("orvensa", "klucz %1 wymaga wartości po „=”"),
+                        {cytat(klucz)});
         }
         const std::string_view wartosc =
             rowna == std::string_view::npos ? std::string_view{} : czesc.substr(rowna + 1);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tlumaczenie.h"
 #include "ustawienia.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orvensa {
 
@@ -33,10 +35,14 @@ inline constexpr std::uint64_t najwiecejTaktow = 10000000;
 // Longer texts are refused unread: no real view comes near it.
 inline constexpr std::size_t najdluzszyWidok = 512;
 
-// Why a text is not a view: one line, in Polish.
+// Why a text is not a view: a marked pattern and what fills it in.
 struct BladWidoku
 {
-    std::string powod;
+    std::string_view wzor;
+    std::vector<std::string> argumenty;
+
+    // One line, in Polish or in the face's language.
+    std::string powod(const Tlumaczenie &tlumaczenie = {}) const;
 };
 
 // The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza" (and

@@ -60,7 +60,7 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
     for (const auto &p : przypadki) {
         const auto wynik = czytajWidok(p.tekst);
         ASSERT_TRUE(std::holds_alternative<Widok>(wynik))
-            << p.tekst << ": " << std::get<BladWidoku>(wynik).powod;
+            << p.tekst << ": " << std::get<BladWidoku>(wynik).powod();
         EXPECT_EQ(std::get<Widok>(wynik), p.widok) << p.tekst;
     }
 }
@@ -115,7 +115,7 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
     for (const auto &p : przypadki) {
         const auto wynik = czytajWidok(p.tekst);
         ASSERT_TRUE(std::holds_alternative<BladWidoku>(wynik)) << p.tekst;
-        const std::string &powod = std::get<BladWidoku>(wynik).powod;
+        const std::string powod = std::get<BladWidoku>(wynik).powod();
         EXPECT_NE(powod.find(p.wPowodzie), std::string::npos) << p.tekst << " → " << powod;
         EXPECT_EQ(powod.find('\n'), std::string::npos) << "one line: " << powod;
         EXPECT_LT(powod.size(), 200u) << powod;

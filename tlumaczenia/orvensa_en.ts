@@ -239,6 +239,54 @@
         <source>start/pauza, klatka wstecz i naprzód, pełny ekran, menu</source>
         <translation>start/pause, frame back and forward, full screen, menu</translation>
     </message>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3, a jest %4</source>
+        <translation>%1 must be a whole number from %2 to %3, but it is %4</translation>
+    </message>
+    <message>
+        <source>„tempo” musi być 1, 2 albo 4, a jest %1</source>
+        <translation>“tempo” must be 1, 2 or 4, but it is %1</translation>
+    </message>
+    <message>
+        <source>„predkosc” musi być „stala” albo „okres”, a jest %1</source>
+        <translation>“predkosc” must be “stala” or “okres”, but it is %1</translation>
+    </message>
+    <message>
+        <source>„jezyk” musi być pl, en albo uk, a jest %1</source>
+        <translation>“jezyk” must be pl, en or uk, but it is %1</translation>
+    </message>
+    <message>
+        <source>widok jest pusty</source>
+        <translation>the view is empty</translation>
+    </message>
+    <message>
+        <source>widok jest za długi (%1 znaków, najwyżej %2)</source>
+        <translation>the view is too long (%1 characters, at most %2)</translation>
+    </message>
+    <message>
+        <source>widok nie może zawierać kodów „%”; klucze i wartości to litery i cyfry</source>
+        <translation>the view may not hold “%” codes; keys and values are letters and digits</translation>
+    </message>
+    <message>
+        <source>widok ma pusty klucz (dwa „&amp;” obok siebie albo „&amp;” na brzegu)</source>
+        <translation>the view has an empty key (two “&amp;” side by side, or an “&amp;” at an end)</translation>
+    </message>
+    <message>
+        <source>nieznany klucz %1</source>
+        <translation>unknown key %1</translation>
+    </message>
+    <message>
+        <source>klucz %1 podano więcej niż raz</source>
+        <translation>the key %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>klucz %1 nie przyjmuje wartości</source>
+        <translation>the key %1 takes no value</translation>
+    </message>
+    <message>
+        <source>klucz %1 wymaga wartości po „=”</source>
+        <translation>the key %1 needs a value after “=”</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

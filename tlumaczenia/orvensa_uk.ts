@@ -239,6 +239,54 @@
         <source>start/pauza, klatka wstecz i naprzód, pełny ekran, menu</source>
         <translation>старт/пауза, кадр назад і вперед, повний екран, меню</translation>
     </message>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3, a jest %4</source>
+        <translation>%1 має бути цілим числом від %2 до %3, а є %4</translation>
+    </message>
+    <message>
+        <source>„tempo” musi być 1, 2 albo 4, a jest %1</source>
+        <translation>«tempo» має бути 1, 2 або 4, а є %1</translation>
+    </message>
+    <message>
+        <source>„predkosc” musi być „stala” albo „okres”, a jest %1</source>
+        <translation>«predkosc» має бути «stala» або «okres», а є %1</translation>
+    </message>
+    <message>
+        <source>„jezyk” musi być pl, en albo uk, a jest %1</source>
+        <translation>«jezyk» має бути pl, en або uk, а є %1</translation>
+    </message>
+    <message>
+        <source>widok jest pusty</source>
+        <translation>вигляд порожній</translation>
+    </message>
+    <message>
+        <source>widok jest za długi (%1 znaków, najwyżej %2)</source>
+        <translation>вигляд задовгий (%1 символів, щонайбільше %2)</translation>
+    </message>
+    <message>
+        <source>widok nie może zawierać kodów „%”; klucze i wartości to litery i cyfry</source>
+        <translation>вигляд не може містити кодів «%»; ключі й значення — це літери й цифри</translation>
+    </message>
+    <message>
+        <source>widok ma pusty klucz (dwa „&amp;” obok siebie albo „&amp;” na brzegu)</source>
+        <translation>вигляд має порожній ключ (два «&amp;» поруч або «&amp;» на краю)</translation>
+    </message>
+    <message>
+        <source>nieznany klucz %1</source>
+        <translation>невідомий ключ %1</translation>
+    </message>
+    <message>
+        <source>klucz %1 podano więcej niż raz</source>
+        <translation>ключ %1 подано більше одного разу</translation>
+    </message>
+    <message>
+        <source>klucz %1 nie przyjmuje wartości</source>
+        <translation>ключ %1 не приймає значення</translation>
+    </message>
+    <message>
+        <source>klucz %1 wymaga wartości po „=”</source>
+        <translation>ключ %1 потребує значення після «=»</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

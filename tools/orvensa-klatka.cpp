@@ -63,6 +63,14 @@ public:
         return t.toLocal8Bit();
     }
 
+    // A text of the core's, as the program translates it.
+    std::string rdzenia(std::string_view polski) const
+    {
+        const std::string zrodlo(polski);
+        const QString t = tlumacz_.translate(orvensa::kontekstRdzenia, zrodlo.c_str());
+        return t.isEmpty() ? zrodlo : t.toStdString();
+    }
+
 private:
     QTranslator tlumacz_;
 };
@@ -189,10 +197,11 @@ std::optional<orvensa::Widok> widok(const char *tekst, const Teksty &t)
 {
     const auto wynik = orvensa::czytajWidok(tekst == nullptr ? "" : tekst);
     if (const auto *b = std::get_if<orvensa::BladWidoku>(&wynik)) {
-        std::fprintf(stderr, "orvensa-klatka: %s\n",
-                     t(QT_TRANSLATE_NOOP("orvensa-klatka", "błędny widok: %1"),
-                       {QString::fromStdString(b->powod)})
-                         .constData());
+        std::fprintf(
+            stderr, "orvensa-klatka: %s\n",
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "błędny widok: %1"),
+              {QString::fromStdString(b->powod([&t](std::string_view s) { return t.rdzenia(s); }))})
+                .constData());
         return std::nullopt;
     }
     return std::get<orvensa::Widok>(wynik);

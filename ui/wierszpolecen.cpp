@@ -90,7 +90,7 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
             }
             const auto wynik = czytajWidok(tekst);
             if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
-                std::fprintf(bledy, "orvensa: błędny widok: %s\n", b->powod.c_str());
+                std::fprintf(bledy, "orvensa: błędny widok: %s\n", b->powod().c_str());
                 return 2;
             }
             wiersz.widok = std::get<Widok>(wynik);

@@ -72,10 +72,7 @@ public:
     explicit Strona(double skala)
     {
         ustawSkale(skala);
-        odtwarzanie.ustawTlumaczenie([this](std::string_view tekst) {
-            const auto p = przeklady.find(std::string(tekst));
-            return p == przeklady.end() ? std::string(tekst) : p->second;
-        });
+        odtwarzanie.ustawTlumaczenie(przeklad());
     }
 
     Odtwarzanie odtwarzanie;
@@ -83,6 +80,14 @@ public:
     std::string wejscie;
     // The core's texts in the page's language, Polish to translation.
     std::map<std::string, std::string> przeklady;
+
+    Tlumaczenie przeklad()
+    {
+        return [this](std::string_view tekst) {
+            const auto p = przeklady.find(std::string(tekst));
+            return p == przeklady.end() ? std::string(tekst) : p->second;
+        };
+    }
 
     void ustawSkale(double skala)
     {
@@ -314,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
 {
     const auto wynik = czytajWidok(s(u).wejscie);
     if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
-        s(u).tekst = b->powod;
+        s(u).tekst = b->powod(s(u).przeklad());
         return s(u).tekst.c_str();
     }
     const Widok &w = std::get<Widok>(wynik);

@@ -212,8 +212,8 @@ std::optional<orvensa::Widok> widok(const char *tekst, const Teksty &t)
 std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
 {
     // The language first, so that whatever is said is said in it.
-    for (int i = 1; i + 1 < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (std::string_view(argv[i]) == "--jezyk" && !t.ustaw(argv[i + 1])) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) == "--jezyk" && (i + 1 >= argc || !t.ustaw(argv[i + 1]))) {
             std::fprintf(
                 stderr, "orvensa-klatka: %s\n",
                 t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcja --jezyk przyjmuje pl, en albo uk"))
@@ -231,14 +231,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
         } else if (slowo == "--") {
             opcje = false;
         } else if (slowo == "--jezyk") {
-            if (++i >= argc) {
-                std::fprintf(
-                    stderr, "orvensa-klatka: %s\n",
-                    t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcja --jezyk przyjmuje pl, en albo uk"))
-                        .constData());
-                kod = 2;
-                return std::nullopt;
-            }
+            ++i; // Read, and its value checked, above.
         } else if (slowo == "--help") {
             kod = pomoc(t);
             return std::nullopt;

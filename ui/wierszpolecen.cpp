@@ -41,6 +41,22 @@ constexpr std::array<std::string_view, 3> poRownaSie = {"style", "stylesheet", "
 constexpr std::array<std::string_view, 6> bezWartosci = {"reverse", "widgetcount", "nograb",
                                                          "dograb",  "sync",        "testability"};
 
+// The value of an option given as "--opcja WARTOSC" or "--opcja=WARTOSC",
+// the next argument taken in the first case; null when there is none.
+const char *wartoscOpcji(std::string_view opcja, int &i, int argc, const char *const *argv)
+{
+    const std::string_view arg = argv[i];
+    if (arg == opcja) {
+        return i + 1 < argc ? argv[++i] : nullptr;
+    }
+    return argv[i] + opcja.size() + 1;
+}
+
+bool maOpcje(std::string_view arg, std::string_view opcja)
+{
+    return arg == opcja || (arg.starts_with(opcja) && arg.substr(opcja.size()).starts_with('='));
+}
+
 bool jest(std::string_view nazwa, const auto &lista)
 {
     return std::find(lista.begin(), lista.end(), nazwa) != lista.end();
@@ -81,9 +97,8 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
             std::fprintf(bledy, "orvensa: nieoczekiwany argument „%s”\n%s", argv[i], uzycie);
             return 2;
         }
-        if (arg == "--widok" || arg.starts_with("--widok=")) {
-            const char *tekst = arg == "--widok" ? (i + 1 < argc ? argv[++i] : nullptr)
-                                                 : argv[i] + std::string_view("--widok=").size();
+        if (maOpcje(arg, "--widok")) {
+            const char *tekst = wartoscOpcji("--widok", i, argc, argv);
             if (tekst == nullptr) {
                 std::fprintf(bledy, "orvensa: opcja „--widok” wymaga wartości\n%s", uzycie);
                 return 2;
@@ -96,9 +111,8 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
             wiersz.widok = std::get<Widok>(wynik);
             continue;
         }
-        if (arg == "--jezyk" || arg.starts_with("--jezyk=")) {
-            const char *kod = arg == "--jezyk" ? (i + 1 < argc ? argv[++i] : nullptr)
-                                               : argv[i] + std::string_view("--jezyk=").size();
+        if (maOpcje(arg, "--jezyk")) {
+            const char *kod = wartoscOpcji("--jezyk", i, argc, argv);
             const auto jezyk = kod == nullptr ? std::nullopt : jezykOKodzie(kod);
             if (!jezyk) {
                 std::fprintf(bledy, "orvensa: opcja „--jezyk” przyjmuje pl, en albo uk\n%s",

@@ -90,10 +90,15 @@ export class Fala {
   // The core's texts (captions, the description) in a language: pairs of
   // Polish and translation; none for Polish.
   ustawTlumaczenia(wpisy) {
-    const bajtyTekstu = new TextEncoder().encode(wpisy.map(([z, p]) => `${z}\0${p}\0`).join(''));
+    this.#wpisz(wpisy.map(([z, p]) => `${z}\0${p}\0`).join(''));
+    m._orvensa_tlumaczenia(this.#u);
+  }
+
+  // A text into the room the module keeps for the next call to read.
+  #wpisz(tekst) {
+    const bajtyTekstu = new TextEncoder().encode(tekst);
     const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
     m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
-    m._orvensa_tlumaczenia(this.#u);
   }
 
   // The view's text, as a link holds it.
@@ -102,9 +107,7 @@ export class Fala {
   // { osadz } whether the view asks for the embedded page, { jezyk } the
   // language it names.
   ustawWidok(tekst) {
-    const bajtyTekstu = new TextEncoder().encode(tekst);
-    const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
-    m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
+    this.#wpisz(tekst);
     const odpowiedz = m.UTF8ToString(m._orvensa_ustaw_widok(this.#u));
     if (odpowiedz[0] !== '\x01') return { blad: odpowiedz, osadz: false, jezyk: '' };
     return { blad: null, osadz: odpowiedz[1] === '1', jezyk: odpowiedz.slice(2) };

@@ -30,47 +30,65 @@ int rozmiarZapisu(int rozmiar)
                : rozmiaryZapisu.front();
 }
 
-bool Odtwarzanie::dostepna(Akcja akcja) const
+std::optional<Ustawienie> ustawienieDla(Polecenie polecenie)
 {
-    switch (akcja) {
-    case Akcja::nastepnaKlatka:
+    for (const OpisUstawienia &o : opisyUstawien) {
+        if (o.polecenie == polecenie) {
+            return o.ustawienie;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Odtwarzanie::dostepna(Polecenie polecenie) const
+{
+    switch (orvensa::opis(polecenie).kiedy) {
+    case Kiedy::wPauzie:
         return !biegnie_;
-    case Akcja::poprzedniaKlatka:
+    case Kiedy::gdyMoznaCofnac:
         return !biegnie_ && fala_.moznaCofnac();
-    case Akcja::start:
-    case Akcja::pauza:
-    case Akcja::startPauza:
-    case Akcja::odPoczatku:
+    case Kiedy::zawsze:
         break;
     }
     return true;
 }
 
-std::string Odtwarzanie::wykonaj(Akcja akcja)
+std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
 {
-    if (!dostepna(akcja)) {
+    if (!dostepna(polecenie)) {
         return {};
     }
-    switch (akcja) {
-    case Akcja::start:
+    if (const auto u = ustawienieDla(polecenie)) {
+        return ustaw(*u, wartosc);
+    }
+    switch (polecenie) {
+    case Polecenie::start:
         biegnie_ = true;
         fala_.start();
         return {};
-    case Akcja::pauza:
+    case Polecenie::pauza:
         biegnie_ = false;
         return {};
-    case Akcja::startPauza:
-        wykonaj(biegnie_ ? Akcja::pauza : Akcja::start);
+    case Polecenie::startPauza:
+        wykonaj(biegnie_ ? Polecenie::pauza : Polecenie::start);
         return t(biegnie_ ? doTlumaczenia("orvensa", "Start") : doTlumaczenia("orvensa", "Pauza"));
-    case Akcja::nastepnaKlatka:
+    case Polecenie::nastepnaKlatka:
         fala_.takt();
         return {};
-    case Akcja::poprzedniaKlatka:
+    case Polecenie::poprzedniaKlatka:
         fala_.cofnij();
         return {};
-    case Akcja::odPoczatku:
+    case Polecenie::odPoczatku:
         fala_.odPoczatku();
         return t(doTlumaczenia("orvensa", "Od początku"));
+    case Polecenie::wartosci:
+        return pokazWartosci(wartosc != 0);
+    case Polecenie::tempo:
+    case Polecenie::predkosc:
+    case Polecenie::rozmiarZapisu:
+        return wybierz(polecenie, wartosc);
+    default:
+        break;
     }
     return {};
 }
@@ -93,7 +111,31 @@ std::string Odtwarzanie::ustaw(Ustawienie ustawienie, std::int32_t wartosc)
     }
     const OpisUstawienia &o = orvensa::opis(ustawienie);
     return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")),
-                 {t(o.podpis), std::to_string(this->wartosc(ustawienie)), t(o.jednostka)});
+                 {t(orvensa::opis(o.polecenie).podpis), std::to_string(this->wartosc(ustawienie)),
+                  t(o.jednostka)});
+}
+
+// A value that is none of the group's choices leaves it as it was.
+std::string Odtwarzanie::wybierz(Polecenie grupa, std::int32_t wartosc)
+{
+    const Wybor *w = wyborOWartosci(grupa, wartosc);
+    if (!w) {
+        return {};
+    }
+    switch (grupa) {
+    case Polecenie::tempo:
+        fala_.ustawTempo(static_cast<ustawienia::Tempo>(wartosc));
+        return wstaw(t(doTlumaczenia("orvensa", "Tempo: %1")), {t(w->podpis)});
+    case Polecenie::predkosc:
+        fala_.ustawPredkosc(static_cast<ustawienia::Predkosc>(wartosc));
+        return t(w->podpis);
+    case Polecenie::rozmiarZapisu:
+        rozmiarZapisu_ = wartosc;
+        return {};
+    default:
+        break;
+    }
+    return {};
 }
 
 std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
@@ -112,26 +154,41 @@ std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
     return u.amp;
 }
 
-std::string Odtwarzanie::ustawTempo(ustawienia::Tempo tempo)
+std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
 {
-    fala_.ustawTempo(tempo);
-    for (const OpisTempa &t : opisyTempa) {
-        if (t.tempo == tempo) {
-            return wstaw(this->t(doTlumaczenia("orvensa", "Tempo: %1")), {this->t(t.nazwa)});
-        }
+    if (const auto u = ustawienieDla(polecenie)) {
+        return wartosc(*u);
     }
-    return {};
+    switch (polecenie) {
+    case Polecenie::tempo:
+        return static_cast<std::int32_t>(fala_.tempo());
+    case Polecenie::predkosc:
+        return static_cast<std::int32_t>(fala_.predkosc());
+    case Polecenie::rozmiarZapisu:
+        return rozmiarZapisu_;
+    case Polecenie::wartosci:
+        return wartosci_ ? 1 : 0;
+    default:
+        break;
+    }
+    return 0;
 }
 
-std::string Odtwarzanie::ustawPredkosc(ustawienia::Predkosc predkosc)
+Stan Odtwarzanie::stan() const
 {
-    fala_.ustawPredkosc(predkosc);
-    for (const OpisPredkosci &p : opisyPredkosci) {
-        if (p.predkosc == predkosc) {
-            return t(p.nazwa);
-        }
+    Stan s;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const auto i = static_cast<std::size_t>(p.id);
+        s.wartosci[i] = wartosc(p.id);
+        s.dostepne[i] = dostepna(p.id);
     }
-    return {};
+    s.biegnie = biegnie_;
+    s.interwal = fala_.interwal();
+    s.takty = fala_.takty();
+    s.klatki = klatki();
+    s.opis = opis();
+    s.wiersze = wierszeNaObrazku();
+    return s;
 }
 
 std::string Odtwarzanie::pokazWartosci(bool pokaz)

@@ -1,66 +1,46 @@
 #pragma once
 
 #include "fala.h"
+#include "polecenia.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
 #include "widok.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvensa {
 
-// The four settings, in the order of their table below.
+// The four settings, in the order of their table below and of their rows in
+// the command table.
 enum class Ustawienie { obrot, perspektywa, dlugoscFali, amplituda };
 
-// A setting as both faces show it: the caption beside its slider, its range,
-// and the unit its value is in ("j.", the model's own units of length).
+// A setting as both faces show it: its command (whose caption stands beside
+// its slider), its range, and the unit its value is in ("j.", the model's own
+// units of length).
 struct OpisUstawienia
 {
     Ustawienie ustawienie;
-    std::string_view podpis;
+    Polecenie polecenie;
     Zakres zakres;
     std::string_view jednostka;
 };
 
 inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
-    {Ustawienie::obrot, doTlumaczenia("orvensa", "Obrót wokół osi 'z'"), ustawienia::katz, "°"},
-    {Ustawienie::perspektywa, doTlumaczenia("orvensa", "Perspektywa"), ustawienia::katp, "°"},
-    {Ustawienie::dlugoscFali, doTlumaczenia("orvensa", "Długość fali λ"), ustawienia::lambda,
+    {Ustawienie::obrot, Polecenie::obrot, ustawienia::katz, "°"},
+    {Ustawienie::perspektywa, Polecenie::perspektywa, ustawienia::katp, "°"},
+    {Ustawienie::dlugoscFali, Polecenie::dlugoscFali, ustawienia::lambda,
      doTlumaczenia("orvensa", " j.")},
-    {Ustawienie::amplituda, doTlumaczenia("orvensa", "Amplituda"), ustawienia::amp,
-     doTlumaczenia("orvensa", " j.")},
+    {Ustawienie::amplituda, Polecenie::amplituda, ustawienia::amp, doTlumaczenia("orvensa", " j.")},
 }};
 
 const OpisUstawienia &opis(Ustawienie ustawienie);
-
-// The wall clock's tempos, as the menus name them.
-struct OpisTempa
-{
-    ustawienia::Tempo tempo;
-    std::string_view nazwa;
-};
-
-inline constexpr std::array<OpisTempa, 3> opisyTempa{{
-    {ustawienia::Tempo::normalne, doTlumaczenia("orvensa", "Normalne")},
-    {ustawienia::Tempo::wolniej, doTlumaczenia("orvensa", "Wolniej (×½)")},
-    {ustawienia::Tempo::powoli, doTlumaczenia("orvensa", "Powoli (×¼)")},
-}};
-
-// The speed's modes, as the menus name them.
-struct OpisPredkosci
-{
-    ustawienia::Predkosc predkosc;
-    std::string_view nazwa;
-};
-
-inline constexpr std::array<OpisPredkosci, 2> opisyPredkosci{{
-    {ustawienia::Predkosc::stalyOkres, doTlumaczenia("orvensa", "Stały okres (jak w modelu)")},
-    {ustawienia::Predkosc::stala, doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)")},
-}};
+// The setting a slider's command moves, if it is one.
+std::optional<Ustawienie> ustawienieDla(Polecenie polecenie);
 
 // What the values on the picture say of a wave: its wavelength, period,
 // frequency and speed, the time since the start and the amplitude. Times in
@@ -82,6 +62,7 @@ std::vector<std::string> wierszeWartosci(const Wartosci &w);
 // The sizes a copy or a file of the picture comes in: the canvas's own, and
 // drawn two and three times finer.
 inline constexpr std::array<int, 3> rozmiaryZapisu{1, 2, 3};
+static_assert(rozmiaryZapisu.size() == polecenia::rozmiary.size());
 // How a menu names one: "×2 (1120 × 880)".
 std::string nazwaRozmiaru(int rozmiar);
 // A size offered, or the canvas's own for any other.
@@ -91,13 +72,33 @@ int rozmiarZapisu(int rozmiar);
 // full-screen picture's scale.
 double skalaWypelnienia(double szerokosc, double wysokosc);
 
-// What a person can do to the running wave besides moving its settings.
-enum class Akcja { start, pauza, startPauza, nastepnaKlatka, poprzedniaKlatka, odPoczatku };
+// Everything a face shows of the running wave, in one value: taken after
+// every command and rendered in one place, so that no handler refreshes
+// anything of its own.
+struct Stan
+{
+    // Per command: its value (a slider's number, a group's chosen value, a
+    // switch's 1 or 0; 0 for the rest) and whether it can be done now.
+    std::array<std::int32_t, liczbaPolecen> wartosci{};
+    std::array<bool, liczbaPolecen> dostepne{};
+    bool biegnie = true;
+    std::uint32_t interwal = 0;
+    std::uint64_t takty = 0;
+    std::uint64_t klatki = 0;
+    // The picture's description for screen readers, and the value lines it
+    // shows (none while they are off).
+    std::string opis;
+    std::vector<std::string> wiersze;
+
+    std::int32_t wartosc(Polecenie p) const { return wartosci[static_cast<std::size_t>(p)]; }
+    bool dostepna(Polecenie p) const { return dostepne[static_cast<std::size_t>(p)]; }
+};
 
 // The running wave with its clock's state, and the rules both faces follow
 // around it: whether it runs, what is available now, and the texts that say
-// what it shows. A face runs its clock at interwal() while biegnie() and calls
-// takt() on each tick; it keeps no copy of these rules.
+// what it shows. A face hands every command to wykonaj(), renders stan(),
+// runs its clock at its interval while it says the wave runs and calls takt()
+// on each tick; it keeps no copy of these rules.
 class Odtwarzanie
 {
 public:
@@ -107,23 +108,22 @@ public:
 
     // Stepping by hand only while the clock stands still, and back only as
     // far as the times kept; everything else always.
-    bool dostepna(Akcja akcja) const;
-    // Does it when it is available; the caption the full-screen picture shows
-    // for it, empty for none.
-    std::string wykonaj(Akcja akcja);
+    bool dostepna(Polecenie polecenie) const;
+    // A command of the playback's (Wykonawca::rdzen) with its value, a
+    // setting held to its range, a choice to one of its group's: done when it
+    // is available. The caption the full-screen picture shows for it, empty
+    // for none and for a command the face carries out.
+    std::string wykonaj(Polecenie polecenie, std::int32_t wartosc = 0);
+    // Its value as stan() gives it.
+    std::int32_t wartosc(Polecenie polecenie) const;
+    std::int32_t wartosc(Ustawienie ustawienie) const;
+    Stan stan() const;
 
     // One tick of the face's clock.
     void takt() { fala_.takt(); }
-    // Held to its range; the caption names it with its new value.
-    std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
-    std::int32_t wartosc(Ustawienie ustawienie) const;
-    std::string ustawTempo(ustawienia::Tempo tempo);
-    std::string ustawPredkosc(ustawienia::Predkosc predkosc);
 
-    // Whether the picture shows the wave's values; the lines it shows, none
-    // while they are off.
     bool pokazujeWartosci() const { return wartosci_; }
-    std::string pokazWartosci(bool pokaz);
+    int rozmiarZapisu() const { return rozmiarZapisu_; }
     std::vector<std::string> wierszeNaObrazku() const;
 
     // The view as a link hands it on, and the view a link gives: the clock
@@ -148,10 +148,14 @@ public:
 private:
     // A new wave in place of the old, its frames counted on.
     void nowaFala(const Fala &fala);
+    std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
+    std::string wybierz(Polecenie grupa, std::int32_t wartosc);
+    std::string pokazWartosci(bool pokaz);
 
     Fala fala_;
     bool biegnie_ = true;
     bool wartosci_ = false;
+    int rozmiarZapisu_ = rozmiaryZapisu.front();
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

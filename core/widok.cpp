@@ -1,5 +1,7 @@
 #include "widok.h"
 
+#include "polecenia.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -27,8 +29,9 @@ std::string cytat(std::string_view tekst)
     return c + "”";
 }
 
-// A whole decimal number, nothing before or after it.
-std::optional<std::uint64_t> liczba(std::string_view tekst)
+} // namespace
+
+std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst)
 {
     std::uint64_t v = 0;
     const char *koniec = tekst.data() + tekst.size();
@@ -39,108 +42,155 @@ std::optional<std::uint64_t> liczba(std::string_view tekst)
     return v;
 }
 
-// A key that takes a number from najmniej to najwiecej.
-std::optional<BladWidoku> ustawLiczbe(std::string_view klucz, std::string_view wartosc,
-                                      std::uint64_t najmniej, std::uint64_t najwiecej,
-                                      std::uint64_t &cel)
+namespace {
+
+// How a key's value is written: a whole number in a range, a flag with no
+// value, or one token of a command's group of choices.
+enum class Typ { liczba, flaga, wybor };
+
+// One key of the text form: its name and type, its range or its group, its
+// default, what the value in the text says wrongly, and the field it sets.
+// A field's value is a number: the setting's own, a flag's 0 or 1, a
+// choice's value in its group. A key is written where its value differs from
+// the default, or always.
+struct KluczWidoku
 {
-    const auto v = liczba(wartosc);
-    if (!v || *v < najmniej || *v > najwiecej) {
-        return blad(
-            doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4"),
-            {cytat(klucz), std::to_string(najmniej), std::to_string(najwiecej), cytat(wartosc)});
-    }
-    cel = *v;
-    return std::nullopt;
+    std::string_view nazwa;
+    Typ typ;
+    std::uint64_t najmniej;
+    std::uint64_t najwiecej;
+    std::uint64_t domyslnie;
+    Polecenie grupa;
+    std::string_view blad;
+    std::uint64_t (*czytaj)(const Widok &);
+    void (*ustaw)(Widok &, std::uint64_t);
+    bool zawsze = false;
+};
+
+constexpr std::string_view bladLiczby =
+    doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4");
+
+template <std::int32_t Ustawienia::*pole> std::uint64_t czytajUstawienie(const Widok &w)
+{
+    return static_cast<std::uint64_t>(w.ustawienia.*pole);
+}
+template <std::int32_t Ustawienia::*pole> void ustawUstawienie(Widok &w, std::uint64_t v)
+{
+    w.ustawienia.*pole = static_cast<std::int32_t>(v);
 }
 
-std::optional<BladWidoku> ustawZakres(std::string_view klucz, std::string_view wartosc,
-                                      const Zakres &zakres, std::int32_t &cel)
+template <std::int32_t Ustawienia::*pole>
+constexpr KluczWidoku klucz(std::string_view nazwa, const Zakres &z)
 {
-    std::uint64_t v = 0;
-    if (auto b = ustawLiczbe(klucz, wartosc, static_cast<std::uint64_t>(zakres.najmniej),
-                             static_cast<std::uint64_t>(zakres.najwiecej), v)) {
-        return b;
-    }
-    cel = static_cast<std::int32_t>(v);
-    return std::nullopt;
+    return {nazwa,
+            Typ::liczba,
+            static_cast<std::uint64_t>(z.najmniej),
+            static_cast<std::uint64_t>(z.najwiecej),
+            static_cast<std::uint64_t>(z.domyslnie),
+            Polecenie::obrot,
+            bladLiczby,
+            &czytajUstawienie<pole>,
+            &ustawUstawienie<pole>,
+            true};
 }
 
-std::optional<BladWidoku> ustawTempo(std::string_view wartosc, ustawienia::Tempo &cel)
+std::uint64_t indeksJezyka(const Widok &w)
 {
-    constexpr std::array<std::pair<std::string_view, ustawienia::Tempo>, 3> tempa{{
-        {"1", ustawienia::Tempo::normalne},
-        {"2", ustawienia::Tempo::wolniej},
-        {"4", ustawienia::Tempo::powoli},
-    }};
-    for (const auto &[tekst, tempo] : tempa) {
-        if (wartosc == tekst) {
-            cel = tempo;
-            return std::nullopt;
-        }
-    }
-    return blad(doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1"),
-                {cytat(wartosc)});
+    const Wybor *j = w.jezyk.empty() ? nullptr : wyborOTokenie(Polecenie::jezyk, w.jezyk);
+    return j ? static_cast<std::uint64_t>(j->wartosc) + 1 : 0;
 }
 
-std::optional<BladWidoku> ustawPredkosc(std::string_view wartosc, ustawienia::Predkosc &cel)
+void ustawJezyk(Widok &w, std::uint64_t v)
 {
-    if (wartosc == "stala") {
-        cel = ustawienia::Predkosc::stala;
-    } else if (wartosc == "okres") {
-        cel = ustawienia::Predkosc::stalyOkres;
-    } else {
-        return blad(doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1"),
-                    {cytat(wartosc)});
-    }
-    return std::nullopt;
+    const Wybor *j =
+        v == 0 ? nullptr : wyborOWartosci(Polecenie::jezyk, static_cast<std::int32_t>(v - 1));
+    w.jezyk = j ? std::string(j->token) : std::string();
 }
 
 // The keys a view knows, in the order a view is written.
-constexpr std::array<std::string_view, 11> klucze{"katz",     "katp",  "lambda", "amp",
-                                                  "takt",     "pauza", "tempo",  "predkosc",
-                                                  "wartosci", "osadz", "jezyk"};
-constexpr std::size_t pierwszaFlaga = 5;
+const std::array<KluczWidoku, 11> klucze{{
+    klucz<&Ustawienia::katz>("katz", ustawienia::katz),
+    klucz<&Ustawienia::katp>("katp", ustawienia::katp),
+    klucz<&Ustawienia::lambda>("lambda", ustawienia::lambda),
+    klucz<&Ustawienia::amp>("amp", ustawienia::amp),
+    {"takt", Typ::liczba, 0, najwiecejTaktow, 0, Polecenie::obrot, bladLiczby,
+     [](const Widok &w) { return w.takt; }, [](Widok &w, std::uint64_t v) { w.takt = v; }},
+    {"pauza",
+     Typ::flaga,
+     0,
+     1,
+     0,
+     Polecenie::obrot,
+     {},
+     [](const Widok &w) -> std::uint64_t { return w.pauza ? 1 : 0; },
+     [](Widok &w, std::uint64_t v) { w.pauza = v != 0; }},
+    {"tempo", Typ::wybor, 0, 0, 0, Polecenie::tempo,
+     doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1"),
+     [](const Widok &w) { return static_cast<std::uint64_t>(w.tempo); },
+     [](Widok &w, std::uint64_t v) { w.tempo = static_cast<ustawienia::Tempo>(v); }},
+    {"predkosc", Typ::wybor, 0, 0, 0, Polecenie::predkosc,
+     doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1"),
+     [](const Widok &w) { return static_cast<std::uint64_t>(w.predkosc); },
+     [](Widok &w, std::uint64_t v) { w.predkosc = static_cast<ustawienia::Predkosc>(v); }},
+    {"wartosci",
+     Typ::flaga,
+     0,
+     1,
+     0,
+     Polecenie::obrot,
+     {},
+     [](const Widok &w) -> std::uint64_t { return w.wartosci ? 1 : 0; },
+     [](Widok &w, std::uint64_t v) { w.wartosci = v != 0; }},
+    {"osadz",
+     Typ::flaga,
+     0,
+     1,
+     0,
+     Polecenie::obrot,
+     {},
+     [](const Widok &w) -> std::uint64_t { return w.osadz ? 1 : 0; },
+     [](Widok &w, std::uint64_t v) { w.osadz = v != 0; }},
+    // A choice's value one up: 0 is no language named.
+    {"jezyk", Typ::wybor, 0, 0, 0, Polecenie::jezyk,
+     doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &indeksJezyka,
+     &ustawJezyk},
+}};
 
-std::optional<BladWidoku> ustawKlucz(std::size_t i, std::string_view wartosc, Widok &w)
+const KluczWidoku *kluczONazwie(std::string_view nazwa)
 {
-    switch (i) {
-    case 0:
-        return ustawZakres("katz", wartosc, ustawienia::katz, w.ustawienia.katz);
-    case 1:
-        return ustawZakres("katp", wartosc, ustawienia::katp, w.ustawienia.katp);
-    case 2:
-        return ustawZakres("lambda", wartosc, ustawienia::lambda, w.ustawienia.lambda);
-    case 3:
-        return ustawZakres("amp", wartosc, ustawienia::amp, w.ustawienia.amp);
-    case 4:
-        return ustawLiczbe("takt", wartosc, 0, najwiecejTaktow, w.takt);
-    case 5:
-        w.pauza = true;
-        return std::nullopt;
-    case 6:
-        return ustawTempo(wartosc, w.tempo);
-    case 7:
-        return ustawPredkosc(wartosc, w.predkosc);
-    case 8:
-        w.wartosci = true;
-        return std::nullopt;
-    case 9:
-        w.osadz = true;
-        return std::nullopt;
-    default:
-        if (wartosc != "pl" && wartosc != "en" && wartosc != "uk") {
-            return blad(doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"),
-                        {cytat(wartosc)});
-        }
-        w.jezyk = std::string(wartosc);
-        return std::nullopt;
-    }
+    const auto k = std::find_if(klucze.begin(), klucze.end(),
+                                [&](const KluczWidoku &k) { return k.nazwa == nazwa; });
+    return k == klucze.end() ? nullptr : &*k;
 }
 
-bool jestFlaga(std::size_t i)
+// The value of a key that takes one, into its field.
+std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wartosc, Widok &w)
 {
-    return i == pierwszaFlaga || i == 8 || i == 9;
+    if (k.typ == Typ::wybor) {
+        const Wybor *wybor = wyborOTokenie(k.grupa, wartosc);
+        if (!wybor) {
+            return blad(k.blad, {cytat(wartosc)});
+        }
+        const std::uint64_t v = static_cast<std::uint64_t>(wybor->wartosc);
+        k.ustaw(w, k.grupa == Polecenie::jezyk ? v + 1 : v);
+        return std::nullopt;
+    }
+    const auto v = liczbaWidoku(wartosc);
+    if (!v || *v < k.najmniej || *v > k.najwiecej) {
+        return blad(k.blad, {cytat(k.nazwa), std::to_string(k.najmniej),
+                             std::to_string(k.najwiecej), cytat(wartosc)});
+    }
+    k.ustaw(w, *v);
+    return std::nullopt;
+}
+
+// The token a choice's field is written as.
+std::string_view token(const KluczWidoku &k, std::uint64_t v)
+{
+    const std::int64_t wartosc = k.grupa == Polecenie::jezyk ? static_cast<std::int64_t>(v) - 1
+                                                             : static_cast<std::int64_t>(v);
+    const Wybor *w = wyborOWartosci(k.grupa, static_cast<std::int32_t>(wartosc));
+    return w ? w->token : std::string_view{};
 }
 
 } // namespace
@@ -179,24 +229,25 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
                 "orvensa", "widok ma pusty klucz (dwa „&” obok siebie albo „&” na brzegu)"));
         }
         const std::size_t rowna = czesc.find('=');
-        const std::string_view klucz = czesc.substr(0, rowna);
-        const auto gdzie = std::find(klucze.begin(), klucze.end(), klucz);
-        if (gdzie == klucze.end()) {
-            return blad(doTlumaczenia("orvensa", "nieznany klucz %1"), {cytat(klucz)});
+        const std::string_view nazwa = czesc.substr(0, rowna);
+        const KluczWidoku *k = kluczONazwie(nazwa);
+        if (!k) {
+            return blad(doTlumaczenia("orvensa", "nieznany klucz %1"), {cytat(nazwa)});
         }
-        const auto i = static_cast<std::size_t>(gdzie - klucze.begin());
+        const auto i = static_cast<std::size_t>(k - klucze.data());
         if (podane[i]) {
-            return blad(doTlumaczenia("orvensa", "klucz %1 podano więcej niż raz"), {cytat(klucz)});
+            return blad(doTlumaczenia("orvensa", "klucz %1 podano więcej niż raz"), {cytat(nazwa)});
         }
         podane[i] = true;
-        if (jestFlaga(i) != (rowna == std::string_view::npos)) {
-            return blad(jestFlaga(i) ? doTlumaczenia("orvensa", "klucz %1 nie przyjmuje wartości")
-                                     : doTlumaczenia("orvensa", "klucz %1 wymaga wartości po „=”"),
-                        {cytat(klucz)});
+        const bool flaga = k->typ == Typ::flaga;
+        if (flaga != (rowna == std::string_view::npos)) {
+            return blad(flaga ? doTlumaczenia("orvensa", "klucz %1 nie przyjmuje wartości")
+                              : doTlumaczenia("orvensa", "klucz %1 wymaga wartości po „=”"),
+                        {cytat(nazwa)});
         }
-        const std::string_view wartosc =
-            rowna == std::string_view::npos ? std::string_view{} : czesc.substr(rowna + 1);
-        if (auto b = ustawKlucz(i, wartosc, w)) {
+        if (flaga) {
+            k->ustaw(w, 1);
+        } else if (auto b = ustawWartosc(*k, czesc.substr(rowna + 1), w)) {
             return *b;
         }
     }
@@ -205,34 +256,31 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
 
 std::string zapiszWidok(const Widok &w)
 {
-    std::string t = "katz=" + std::to_string(w.ustawienia.katz) +
-                    "&katp=" + std::to_string(w.ustawienia.katp) +
-                    "&lambda=" + std::to_string(w.ustawienia.lambda) +
-                    "&amp=" + std::to_string(w.ustawienia.amp);
-    if (w.takt != 0) {
-        t += "&takt=" + std::to_string(w.takt);
-    }
-    if (w.pauza) {
-        t += "&pauza";
-    }
-    if (w.tempo == ustawienia::Tempo::wolniej) {
-        t += "&tempo=2";
-    } else if (w.tempo == ustawienia::Tempo::powoli) {
-        t += "&tempo=4";
-    }
-    if (w.predkosc == ustawienia::Predkosc::stala) {
-        t += "&predkosc=stala";
-    }
-    if (w.wartosci) {
-        t += "&wartosci";
-    }
-    if (w.osadz) {
-        t += "&osadz";
-    }
-    if (!w.jezyk.empty()) {
-        t += "&jezyk=" + w.jezyk;
+    std::string t;
+    for (const KluczWidoku &k : klucze) {
+        const std::uint64_t v = k.czytaj(w);
+        if (!k.zawsze && v == k.domyslnie) {
+            continue;
+        }
+        t += (t.empty() ? "" : "&") + std::string(k.nazwa);
+        if (k.typ == Typ::liczba) {
+            t += "=" + std::to_string(v);
+        } else if (k.typ == Typ::wybor) {
+            t += "=" + std::string(token(k, v));
+        }
     }
     return t;
+}
+
+std::vector<ZakresKlucza> zakresyKluczy()
+{
+    std::vector<ZakresKlucza> z;
+    for (const KluczWidoku &k : klucze) {
+        if (k.typ == Typ::liczba) {
+            z.push_back({k.nazwa, k.najmniej, k.najwiecej});
+        }
+    }
+    return z;
 }
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include "ustawienia.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +53,19 @@ struct BladWidoku
 // not a whole number, a key given twice, an empty text, a very long one, a
 // percent-escape) refuses the whole text, never half of it.
 std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
+
+// A whole decimal number, nothing before or after it: how a view's text, and
+// any option that takes one of its numbers, writes a number.
+std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst);
+
+// The keys that take a number, with their ranges: what a face's help names.
+struct ZakresKlucza
+{
+    std::string_view nazwa;
+    std::uint64_t najmniej;
+    std::uint64_t najwiecej;
+};
+std::vector<ZakresKlucza> zakresyKluczy();
 
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.

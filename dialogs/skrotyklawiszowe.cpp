@@ -1,6 +1,6 @@
 #include "skrotyklawiszowe.h"
 
-#include "skroty.h"
+#include "polecenia.h"
 #include "srodowisko.h"
 
 #include <QDialogButtonBox>
@@ -31,7 +31,7 @@ SkrotyKlawiszowe::SkrotyKlawiszowe(QWidget *wlasciciel)
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabela_->setAccessibleName(windowTitle());
-    for (const Skrot &s : skroty) {
+    for (const LiniaSkrotu &s : skroty()) {
         if (s.gdzie != Gdzie::wszedzie && s.gdzie != Gdzie::pulpit) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "srodowisko.h"
 
+#include "polecenia.h"
 #include "tlumaczenia.h"
 #include "tlumaczenie.h"
 
@@ -39,22 +40,21 @@ QIcon ikonaProgramu()
     return ikona;
 }
 
+static_assert(polecenia::jezyki.size() == 3, "Jezyk names each of the table's languages");
+
 std::optional<Jezyk> jezykOKodzie(std::string_view kod)
 {
-    for (const OpisJezyka &j : jezyki) {
-        if (kod == j.kod) {
-            return j.jezyk;
-        }
-    }
-    return std::nullopt;
+    const Wybor *j = wyborOTokenie(Polecenie::jezyk, kod);
+    return j ? std::optional<Jezyk>(static_cast<Jezyk>(j->wartosc)) : std::nullopt;
+}
+
+std::string_view kodJezyka(Jezyk jezyk)
+{
+    const Wybor *j = wyborOWartosci(Polecenie::jezyk, static_cast<std::int32_t>(jezyk));
+    return j ? j->token : std::string_view("pl");
 }
 
 namespace {
-
-const OpisJezyka &opisJezyka(Jezyk jezyk)
-{
-    return jezyki[static_cast<std::size_t>(jezyk)];
-}
 
 // The translators in use are the application's children under this name, so
 // that a change of language takes exactly them out.
@@ -75,7 +75,7 @@ void dodajTlumacza(const QString &plik, const QString &katalog)
 
 void ustawJezyk(Jezyk jezyk)
 {
-    const QString kod = QLatin1String(opisJezyka(jezyk).kod);
+    const QString kod = QString::fromUtf8(kodJezyka(jezyk));
     QLocale::setDefault(QLocale(kod));
     for (QTranslator *t :
          QCoreApplication::instance()->findChildren<QTranslator *>(QLatin1String(nazwaTlumacza))) {

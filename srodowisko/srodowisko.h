@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -27,24 +26,14 @@ void ustawieniaQtBezPliku();
 // The program's icon at every size it is drawn in.
 QIcon ikonaProgramu();
 
-// The languages the program speaks; Polish, its own, whatever the system's.
+// The languages the program speaks, in the order and with the values of the
+// command table's "Język / Language / Мова"; Polish, its own, whatever the
+// system's.
 enum class Jezyk { polski, angielski, ukrainski };
 
-struct OpisJezyka
-{
-    Jezyk jezyk;
-    const char *kod;
-    // In its own language, so that anyone finds theirs.
-    const char *nazwa;
-};
-
-inline constexpr std::array<OpisJezyka, 3> jezyki{{
-    {Jezyk::polski, "pl", "Polski"},
-    {Jezyk::angielski, "en", "English"},
-    {Jezyk::ukrainski, "uk", "Українська"},
-}};
-
+// By its code, "pl", "en" or "uk", and back.
 std::optional<Jezyk> jezykOKodzie(std::string_view kod);
+std::string_view kodJezyka(Jezyk jezyk);
 
 // Every text in this language at once, the program's own and Qt's (dialogs,
 // buttons, context menus): the windows retranslate on the change. Needs the

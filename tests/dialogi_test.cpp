@@ -1,11 +1,11 @@
 // The description and about dialogs offscreen, and their pictures.
 
 #include "adres.h"
-#include "dostep_okna.h"
 #include "odnosnik.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What a screen reader finds in the main window: the sliders named by their
 // captions, the framed group, and the picture described in words.
 
-#include "dostep_okna.h"
 #include "obrazsceny.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // at once, the dialogs and Qt's own buttons too, the screen readers' names with
 // them, and the picture not at all. Polish is where it starts.
 
-#include "dostep_okna.h"
 #include "obrazsceny.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // The window as a lesson tool: the values on the picture, the speed's mode,
 // a view handed on as text, and the keys listed where a teacher finds them.
 
-#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -9,6 +8,7 @@
 #include "skrotyklawiszowe.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Storms of input through the window and many dialog openings: afterwards the
 // window holds exactly what a fresh start with the same settings would.
 
-#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -11,6 +10,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +105,7 @@ TEST(Dialogi, FiftyOpeningsOfEachCloseCleanly)
         for (int i = 0; i < 50; ++i) {
             zamknijGdyOtwarty(&okno);
             pozycja->trigger();
-            ASSERT_TRUE(w(okno).form2.isNull() && w(okno).form3.isNull());
+            ASSERT_TRUE(w(okno).form2 == nullptr && w(okno).form3 == nullptr);
         }
     }
     QCoreApplication::processEvents();

@@ -15,35 +15,35 @@ TEST(Odtwarzanie, StepsOnlyWhilePausedAndBackOnlyAsFarAsTimesAreKept)
 {
     Odtwarzanie o;
     EXPECT_TRUE(o.biegnie()) << "the program starts with the wave running";
-    o.wykonaj(Akcja::pauza);
-    EXPECT_TRUE(o.dostepna(Akcja::nastepnaKlatka));
-    EXPECT_FALSE(o.dostepna(Akcja::poprzedniaKlatka)) << "no time kept yet";
+    o.wykonaj(Polecenie::pauza);
+    EXPECT_TRUE(o.dostepna(Polecenie::nastepnaKlatka));
+    EXPECT_FALSE(o.dostepna(Polecenie::poprzedniaKlatka)) << "no time kept yet";
 
-    o.wykonaj(Akcja::start);
+    o.wykonaj(Polecenie::start);
     EXPECT_TRUE(o.biegnie());
     o.takt();
     o.takt();
-    for (const Akcja a : {Akcja::nastepnaKlatka, Akcja::poprzedniaKlatka}) {
+    for (const Polecenie a : {Polecenie::nastepnaKlatka, Polecenie::poprzedniaKlatka}) {
         EXPECT_FALSE(o.dostepna(a));
         const std::uint64_t przed = o.fala().takty();
         EXPECT_EQ(o.wykonaj(a), "");
         EXPECT_EQ(o.fala().takty(), przed) << "refused while running";
     }
 
-    o.wykonaj(Akcja::pauza);
-    EXPECT_TRUE(o.dostepna(Akcja::poprzedniaKlatka));
-    o.wykonaj(Akcja::nastepnaKlatka);
+    o.wykonaj(Polecenie::pauza);
+    EXPECT_TRUE(o.dostepna(Polecenie::poprzedniaKlatka));
+    o.wykonaj(Polecenie::nastepnaKlatka);
     EXPECT_EQ(o.fala().takty(), 3u);
-    o.wykonaj(Akcja::poprzedniaKlatka);
-    o.wykonaj(Akcja::poprzedniaKlatka);
-    o.wykonaj(Akcja::poprzedniaKlatka);
+    o.wykonaj(Polecenie::poprzedniaKlatka);
+    o.wykonaj(Polecenie::poprzedniaKlatka);
+    o.wykonaj(Polecenie::poprzedniaKlatka);
     EXPECT_EQ(o.fala().takty(), 0u);
-    EXPECT_FALSE(o.dostepna(Akcja::poprzedniaKlatka));
-    o.wykonaj(Akcja::poprzedniaKlatka);
+    EXPECT_FALSE(o.dostepna(Polecenie::poprzedniaKlatka));
+    o.wykonaj(Polecenie::poprzedniaKlatka);
     EXPECT_EQ(o.fala().takty(), 0u);
 
-    o.wykonaj(Akcja::nastepnaKlatka);
-    EXPECT_EQ(o.wykonaj(Akcja::odPoczatku), "Od początku");
+    o.wykonaj(Polecenie::nastepnaKlatka);
+    EXPECT_EQ(o.wykonaj(Polecenie::odPoczatku), "Od początku");
     EXPECT_EQ(o.fala().takty(), 0u);
     EXPECT_FALSE(o.biegnie()) << "from the start leaves the clock as it was";
 }
@@ -56,17 +56,20 @@ TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
         std::string zrobione;
         std::string podpis;
     } przypadki[] = {
-        {o.wykonaj(Akcja::startPauza), "Pauza"},
-        {o.wykonaj(Akcja::startPauza), "Start"},
-        {o.wykonaj(Akcja::start), ""},
-        {o.wykonaj(Akcja::pauza), ""},
-        {o.ustaw(Ustawienie::dlugoscFali, 300), "Długość fali λ: 300 j."},
-        {o.ustaw(Ustawienie::amplituda, 999), "Amplituda: 150 j."},
-        {o.ustaw(Ustawienie::perspektywa, -5), "Perspektywa: 0°"},
-        {o.ustaw(Ustawienie::obrot, 400), "Obrót wokół osi 'z': 400°"},
-        {o.ustawTempo(ustawienia::Tempo::wolniej), "Tempo: Wolniej (×½)"},
-        {o.ustawTempo(ustawienia::Tempo::powoli), "Tempo: Powoli (×¼)"},
-        {o.ustawTempo(ustawienia::Tempo::normalne), "Tempo: Normalne"},
+        {o.wykonaj(Polecenie::startPauza), "Pauza"},
+        {o.wykonaj(Polecenie::startPauza), "Start"},
+        {o.wykonaj(Polecenie::start), ""},
+        {o.wykonaj(Polecenie::pauza), ""},
+        {o.wykonaj(Polecenie::dlugoscFali, 300), "Długość fali λ: 300 j."},
+        {o.wykonaj(Polecenie::amplituda, 999), "Amplituda: 150 j."},
+        {o.wykonaj(Polecenie::perspektywa, -5), "Perspektywa: 0°"},
+        {o.wykonaj(Polecenie::obrot, 400), "Obrót wokół osi 'z': 400°"},
+        {o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::wolniej)),
+         "Tempo: Wolniej (×½)"},
+        {o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::powoli)),
+         "Tempo: Powoli (×¼)"},
+        {o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::normalne)),
+         "Tempo: Normalne"},
     };
     for (const auto &p : przypadki) {
         EXPECT_EQ(p.zrobione, p.podpis);
@@ -78,18 +81,18 @@ TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
 TEST(Odtwarzanie, TheDescriptionSaysTheSettingsAndWhetherItMoves)
 {
     Odtwarzanie o;
-    o.wykonaj(Akcja::pauza);
+    o.wykonaj(Polecenie::pauza);
     EXPECT_EQ(o.opis(), "Długość fali 200, amplituda 100, perspektywa 45°, obrót wokół osi z "
                         "330°. Fala zatrzymana.");
-    o.wykonaj(Akcja::start);
-    o.ustaw(Ustawienie::obrot, 690);
-    o.ustaw(Ustawienie::dlugoscFali, 450);
+    o.wykonaj(Polecenie::start);
+    o.wykonaj(Polecenie::obrot, 690);
+    o.wykonaj(Polecenie::dlugoscFali, 450);
     EXPECT_EQ(o.opis(), "Długość fali 450, amplituda 100, perspektywa 45°, obrót wokół osi z "
                         "690°. Fala w ruchu.");
     EXPECT_EQ(o.interwal(), 40u);
-    o.ustawTempo(ustawienia::Tempo::powoli);
+    o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::powoli));
     EXPECT_EQ(o.interwal(), 160u);
-    o.wykonaj(Akcja::pauza);
+    o.wykonaj(Polecenie::pauza);
     o.odNowa();
     EXPECT_EQ(o.fala().ustawienia(), ustawienia::domyslne);
     EXPECT_TRUE(o.biegnie());

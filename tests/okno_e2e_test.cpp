@@ -1,6 +1,5 @@
 // The real program in a real X server, used the way a person uses it.
 
-#include "dostep_okna.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -11,6 +10,7 @@
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "widzety_okna.h"
 #include "x11_okno.h"
 
 #include <gtest/gtest.h>

@@ -113,16 +113,16 @@ TEST(Predkosc, TheValuesAreWrittenWithTheirUnitsAndTheTimeSinceTheStart)
 {
     Odtwarzanie o;
     EXPECT_TRUE(o.wierszeNaObrazku().empty()) << "off by default";
-    o.pokazWartosci(true);
-    o.ustaw(Ustawienie::dlugoscFali, 333);
-    o.ustawPredkosc(ustawienia::Predkosc::stala);
+    o.wykonaj(Polecenie::wartosci, 1);
+    o.wykonaj(Polecenie::dlugoscFali, 333);
+    o.wykonaj(Polecenie::predkosc, static_cast<int>(ustawienia::Predkosc::stala));
     for (int i = 0; i < 1234; ++i) {
         o.takt();
     }
     const std::vector<std::string> oczekiwane = {"λ = 333 j.",    "T = 16,65 s", "f = 0,060 Hz",
                                                  "v = 20,0 j./s", "t = 49,36 s", "A = 100 j."};
     EXPECT_EQ(o.wierszeNaObrazku(), oczekiwane);
-    o.wykonaj(Akcja::odPoczatku);
+    o.wykonaj(Polecenie::odPoczatku);
     EXPECT_EQ(o.wierszeNaObrazku()[4], "t = 0,00 s");
     EXPECT_NE(o.opis().find("λ = 333 j."), std::string::npos) << o.opis();
     EXPECT_NE(o.opis().find("jednostkach modelu"), std::string::npos);

@@ -1,7 +1,6 @@
 // In front of a class: the window-wide keys, slow motion, stepping both ways,
 // starting over, exports drawn larger, and the picture alone on the screen.
 
-#include "dostep_okna.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -10,6 +9,7 @@
 #include "suwak.h"
 #include "tform1.h"
 #include "tform3.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

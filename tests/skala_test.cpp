@@ -2,13 +2,13 @@
 // picture on screen is the frame the raster draws at that scale, the pixels an
 // export at that scale holds, and at scale 1 exactly the canvas's frame.
 
-#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
 #include "plotnopowiekszone.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

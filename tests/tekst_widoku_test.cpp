@@ -126,18 +126,18 @@ TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
 {
     Odtwarzanie o;
     EXPECT_EQ(zapiszWidok(o.widok()), "katz=330&katp=45&lambda=200&amp=100");
-    o.ustaw(Ustawienie::obrot, 417);
-    o.ustaw(Ustawienie::perspektywa, 23);
-    o.ustaw(Ustawienie::dlugoscFali, 333);
-    o.ustaw(Ustawienie::amplituda, 127);
+    o.wykonaj(Polecenie::obrot, 417);
+    o.wykonaj(Polecenie::perspektywa, 23);
+    o.wykonaj(Polecenie::dlugoscFali, 333);
+    o.wykonaj(Polecenie::amplituda, 127);
     for (int i = 0; i < 13; ++i) {
         o.takt();
     }
-    o.wykonaj(Akcja::pauza);
+    o.wykonaj(Polecenie::pauza);
     EXPECT_EQ(zapiszWidok(o.widok()), "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza");
-    o.ustawTempo(ustawienia::Tempo::wolniej);
-    o.ustawPredkosc(ustawienia::Predkosc::stala);
-    o.pokazWartosci(true);
+    o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::wolniej));
+    o.wykonaj(Polecenie::predkosc, static_cast<int>(ustawienia::Predkosc::stala));
+    o.wykonaj(Polecenie::wartosci, 1);
     const std::string tekst = zapiszWidok(o.widok());
     EXPECT_EQ(tekst, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=2&predkosc=stala"
                      "&wartosci");

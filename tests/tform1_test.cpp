@@ -1,6 +1,5 @@
 // The main window offscreen: its controls, its event chains and its clock.
 
-#include "dostep_okna.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -8,6 +7,7 @@
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Keeping and sharing the picture: the picture's menu, copying, saving a frame
 // and a period, stepping a paused wave, and turning the scene by dragging.
 
-#include "dostep_okna.h"
 #include "gif_odczyt.h"
 #include "obrazsceny.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "widzety_okna.h"
 #include "zapis.h"
 
 #include <gtest/gtest.h>

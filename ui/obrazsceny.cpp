@@ -1,5 +1,6 @@
 #include "obrazsceny.h"
 
+#include "klatka.h"
 #include "obrazqt.h"
 #include "zmiany.h"
 
@@ -26,8 +27,9 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 
 } // namespace
 
-ObrazSceny::ObrazSceny(const Obraz &obraz, const Odtwarzanie &odtwarzanie, QWidget *rodzic)
-    : QWidget(rodzic), obraz_(obraz), widok_(widokQt(obraz)), odtwarzanie_(odtwarzanie)
+ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
+    : QWidget(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu), widok_(widokQt(plotno_.obraz())),
+      odtwarzanie_(odtwarzanie)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -62,16 +64,18 @@ void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
     }
 }
 
-void ObrazSceny::pokazKlatke(const Prostokat &obszar)
+void ObrazSceny::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
-        const Prostokat r = pokazana_.pokaz(obraz_, obszar);
+        rysujObrazek(odtwarzanie_, plotno_);
+        const Prostokat r = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
         update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
         return;
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
     // two device pixels wide at random; the frame is drawn at the screen's scale.
+    pokazana_ = PokazanaKlatka();
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie_, dpr, dpr), dpr));
 }
 
@@ -81,6 +85,11 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     const QRect r = zdarzenie->rect();
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
+        // Moved from a screen of another scale since the last frame.
+        if (!pokazana_.obraz()) {
+            rysujObrazek(odtwarzanie_, plotno_);
+            pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
+        }
         // The canvas's frame exactly, pixel for pixel.
         malarz.drawImage(r, widok_, r);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "obraz.h"
 #include "obrazwskali.h"
 #include "odtwarzanie.h"
+#include "plotno.h"
 #include "przeciaganie.h"
 #include "zmiany.h"
 
@@ -13,21 +13,19 @@
 
 namespace orvensa {
 
-// Shows the off-screen scene picture as it stands after the last whole frame.
+// Shows the playback's picture, drawn by the raster at the scale the widget is
+// shown at: the canvas's own pixels at a display scale of 1, the screen's
+// own resolution at any other. One drawing a frame.
 class ObrazSceny : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The canvas's frame, and the playback it was drawn from:
-    // at a display scale other than 1 the frame is drawn from them at the
-    // screen's own resolution instead, by the same raster.
-    ObrazSceny(const Obraz &obraz, const Odtwarzanie &odtwarzanie, QWidget *rodzic);
+    ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic);
 
-    // A new frame is in the image. Only obszar (its drawing over the
-    // background) and what the previous frame drew can differ from the picture
-    // on screen, and of those only the pixels that really changed are repainted.
-    void pokazKlatke(const Prostokat &obszar);
+    // A new frame is due: drawn, and of it only the pixels that really changed
+    // since the last are repainted.
+    void pokazKlatke();
 
 signals:
     // The left button is held on the picture and the pointer moved by this much.
@@ -40,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
 
 private:
-    const Obraz &obraz_;
+    Plotno plotno_;
     // The canvas's own pixels, not a copy of them.
     const QImage widok_;
     const Odtwarzanie &odtwarzanie_;

@@ -75,9 +75,7 @@ public:
 
 } // namespace
 
-TForm1::TForm1(QWidget *rodzic)
-    : QMainWindow(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu),
-      zapisywanie_(new Zapisywanie(this))
+TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), zapisywanie_(new Zapisywanie(this))
 {
     setWindowTitle(QStringLiteral("Orvensa"));
     setWindowIcon(ikonaProgramu());
@@ -102,7 +100,7 @@ TForm1::TForm1(QWidget *rodzic)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    ustawZegar();
+    ustawZegar(odtwarzanie_.stan());
 
     zbudujMenuObrazu();
     odtwarzanie_.ustawTlumaczenie(
@@ -112,42 +110,47 @@ TForm1::TForm1(QWidget *rodzic)
     FormCreate();
 }
 
-QLabel *TForm1::etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient)
+QLabel *TForm1::etykieta(const QRect &polozenie, QWidget *klient)
 {
-    auto *l = new QLabel(tekst, klient);
+    auto *l = new QLabel(klient);
     l->setGeometry(polozenie);
     return l;
 }
 
-// Each slider with its caption and the handler it runs, in the sliders' order.
+// Each slider with its caption, in the sliders' order; the caption's text and
+// the slider's name are its command's.
 struct TForm1::ParaSuwaka
 {
     Suwak *TForm1::*suwak;
-    const char *nazwa;
     QLabel *TForm1::*podpis;
     const char *nazwaPodpisu;
-    void (TForm1::*obsluga)();
-    Ustawienie ustawienie;
+    Polecenie polecenie;
 };
 
 const std::array<TForm1::ParaSuwaka, 4> &TForm1::paryZPodpisami()
 {
     static const std::array<ParaSuwaka, 4> pary{{
-        {&TForm1::suwaklambda, "suwaklambda", &TForm1::StaticText1, "StaticText1",
-         &TForm1::suwaklambdaChange, Ustawienie::dlugoscFali},
-        {&TForm1::suwakamp, "suwakamp", &TForm1::StaticText5, "StaticText5",
-         &TForm1::suwakampChange, Ustawienie::amplituda},
-        {&TForm1::suwakp, "suwakp", &TForm1::StaticText2, "StaticText2", &TForm1::suwakpChange,
-         Ustawienie::perspektywa},
-        {&TForm1::suwakz, "suwakz", &TForm1::StaticText4, "StaticText4", &TForm1::suwakzChange,
-         Ustawienie::obrot},
+        {&TForm1::suwaklambda, &TForm1::StaticText1, "StaticText1", Polecenie::dlugoscFali},
+        {&TForm1::suwakamp, &TForm1::StaticText5, "StaticText5", Polecenie::amplituda},
+        {&TForm1::suwakp, &TForm1::StaticText2, "StaticText2", Polecenie::perspektywa},
+        {&TForm1::suwakz, &TForm1::StaticText4, "StaticText4", Polecenie::obrot},
     }};
     return pary;
 }
 
+Suwak *TForm1::suwak(Polecenie p) const
+{
+    for (const ParaSuwaka &para : paryZPodpisami()) {
+        if (para.polecenie == p) {
+            return this->*para.suwak;
+        }
+    }
+    return nullptr;
+}
+
 void TForm1::zbudujKontrolki(QWidget *klient)
 {
-    rys1 = new ObrazSceny(plotno_.obraz(), odtwarzanie_, klient);
+    rys1 = new ObrazSceny(odtwarzanie_, klient);
     rys1->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
 
     // The frame first, so the sliders and labels inside it lie on top.
@@ -156,19 +159,18 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     Bevel1->setLineWidth(1);
     Bevel1->setGeometry(566, 304, 144, 129);
 
-    const auto podpis = [](Ustawienie) { return QString(); };
-    StaticText1 = etykieta(podpis(Ustawienie::dlugoscFali), {606, 114, 68, 17}, klient);
+    StaticText1 = etykieta({606, 114, 68, 17}, klient);
     StaticText1->setFont(czcionka(QStringLiteral("Tahoma"), 11));
     suwaklambda = new Suwak(ustawienia::lambda, klient);
     suwaklambda->setGeometry(574, 131, 128, 17);
-    StaticText5 = etykieta(podpis(Ustawienie::amplituda), {616, 180, 51, 17}, klient);
+    StaticText5 = etykieta({616, 180, 51, 17}, klient);
     suwakamp = new Suwak(ustawienia::amp, klient);
     suwakamp->setGeometry(574, 200, 128, 17);
-    StaticText3 = etykieta(QString(), {567, 287, 99, 17}, klient);
-    StaticText2 = etykieta(podpis(Ustawienie::perspektywa), {606, 324, 66, 17}, klient);
+    StaticText3 = etykieta({567, 287, 99, 17}, klient);
+    StaticText2 = etykieta({606, 324, 66, 17}, klient);
     suwakp = new Suwak(ustawienia::katp, klient);
     suwakp->setGeometry(572, 344, 131, 17);
-    StaticText4 = etykieta(podpis(Ustawienie::obrot), {590, 384, 91, 17}, klient);
+    StaticText4 = etykieta({590, 384, 91, 17}, klient);
     suwakz = new Suwak(ustawienia::katz, klient);
     suwakz->setGeometry(572, 404, 131, 17);
 
@@ -178,11 +180,11 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     // Screen readers name each slider by its caption; the two view sliders
     // belong to the framed group.
     for (const ParaSuwaka &p : paryZPodpisami()) {
-        Suwak *suwak = this->*p.suwak;
+        Suwak *s = this->*p.suwak;
         QLabel *etykietaSuwaka = this->*p.podpis;
-        suwak->setObjectName(QLatin1String(p.nazwa));
+        s->setObjectName(QString::fromUtf8(opis(p.polecenie).nazwa));
         etykietaSuwaka->setObjectName(QLatin1String(p.nazwaPodpisu));
-        etykietaSuwaka->setBuddy(suwak);
+        etykietaSuwaka->setBuddy(s);
     }
 
     setTabOrder(suwakz, suwakp);
@@ -190,161 +192,46 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     setTabOrder(suwaklambda, suwakamp);
 }
 
-// One command of the window: the field that holds its action, its name, its
-// caption, its keys, its handler, and the playback's action that says when it
-// is enabled, if that depends on anything.
-struct TForm1::Polecenie
-{
-    QAction *TForm1::*akcja;
-    const char *nazwa;
-    const char *tekst;
-    QList<QKeySequence> klawisze;
-    void (TForm1::*obsluga)();
-    std::optional<Akcja> dostepnaGdy;
-};
-
-// Every command, once: the menus and the window's keys are built from here.
-// The keys are window-wide, and none is one a slider uses, even with a
-// modifier held (a scroll bar takes the arrows, Page Up and Down, Home and
-// End); they act in the window and in the full-screen picture, and not while
-// a menu or a dialog is open. The picture's menu shows them; the menu bar's
-// entries stay as they are.
-const std::vector<TForm1::Polecenie> &TForm1::polecenia()
-{
-    static const std::vector<Polecenie> tabela = {
-        {&TForm1::Start1,
-         "Start1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Start"),
-         {},
-         &TForm1::Start1Click,
-         {}},
-        {&TForm1::Pauza1,
-         "Pauza1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Pauza"),
-         {},
-         &TForm1::Pauza1Click,
-         {}},
-        {&TForm1::Koniec1,
-         "Koniec1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Koniec"),
-         {},
-         &TForm1::Koniec1Click,
-         {}},
-        {&TForm1::Opisprogramu,
-         "Opisprogramu",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Opis programu"),
-         {},
-         &TForm1::OpisprogramuClick,
-         {}},
-        {&TForm1::Oprogramie2,
-         "Oprogramie2",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "O programie"),
-         {},
-         &TForm1::Oprogramie2Click,
-         {}},
-        {&TForm1::Kopiujobraz1,
-         "Kopiujobraz1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Kopiuj obraz"),
-         {QKeySequence(Qt::CTRL | Qt::Key_C)},
-         &TForm1::Kopiujobraz1Click,
-         {}},
-        {&TForm1::Zapiszobraz1,
-         "Zapiszobraz1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zapisz obraz…"),
-         {QKeySequence(Qt::CTRL | Qt::Key_S)},
-         &TForm1::Zapiszobraz1Click,
-         {}},
-        {&TForm1::Zapiszanimacje1,
-         "Zapiszanimacje1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zapisz animację…"),
-         {},
-         &TForm1::Zapiszanimacje1Click,
-         {}},
-        {&TForm1::Nastepnaklatka1,
-         "Nastepnaklatka1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Następna klatka"),
-         {QKeySequence(Qt::Key_Period)},
-         &TForm1::Nastepnaklatka1Click,
-         Akcja::nastepnaKlatka},
-        {&TForm1::Poprzedniaklatka1,
-         "Poprzedniaklatka1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Poprzednia klatka"),
-         {QKeySequence(Qt::Key_Comma)},
-         &TForm1::Poprzedniaklatka1Click,
-         Akcja::poprzedniaKlatka},
-        {&TForm1::Odpoczatku1,
-         "Odpoczatku1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Od początku"),
-         {QKeySequence(Qt::Key_0)},
-         &TForm1::Odpoczatku1Click,
-         {}},
-        // Checkable: its handler is the toggle's, connected on its own.
-        {&TForm1::Pelnyekran1,
-         "Pelnyekran1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Pełny ekran"),
-         {QKeySequence(Qt::Key_F11)},
-         nullptr,
-         {}},
-        {&TForm1::Wartosci1,
-         "Wartosci1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Wartości"),
-         {QKeySequence(Qt::Key_W)},
-         nullptr,
-         {}},
-        {&TForm1::Kopiujwidok1,
-         "Kopiujwidok1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Kopiuj widok"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-         &TForm1::Kopiujwidok1Click,
-         {}},
-        {&TForm1::Skroty1,
-         "Skroty1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Skróty klawiszowe…"),
-         {},
-         &TForm1::Skroty1Click,
-         {}},
-        // Keys with no entry of their own.
-        {&TForm1::StartPauza1,
-         "StartPauza1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Start/Pauza"),
-         {QKeySequence(Qt::Key_Space)},
-         &TForm1::StartPauza1Click,
-         {}},
-        {&TForm1::Opis1,
-         "Opis1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Opis programu"),
-         {QKeySequence(Qt::Key_F1)},
-         &TForm1::OpisprogramuClick,
-         {}},
-        {&TForm1::Zamknij1,
-         "Zamknij1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Zamknij"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-         &TForm1::zamknijOkno,
-         {}},
-        {&TForm1::MenuObrazu1,
-         "MenuObrazu1",
-         QT_TRANSLATE_NOOP("orvensa::TForm1", "Menu obrazu"),
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-         &TForm1::pokazMenuObrazuNaSrodku,
-         {}},
-    };
-    return tabela;
-}
-
+// Every command of the table this window offers, as an action named by its
+// row: a group's is its submenu's, its choices' actions in its group. The
+// keys are window-wide, so they act in the window and in the full-screen
+// picture, and not while a menu or a dialog is open; the picture's menu shows
+// them, and the menu bar's entries stay as they are.
 void TForm1::zbudujPolecenia()
 {
-    for (const Polecenie &p : polecenia()) {
-        QAction *akcja = new QAction(this);
-        akcja->setObjectName(QLatin1String(p.nazwa));
-        this->*p.akcja = akcja;
-        if (!p.klawisze.isEmpty()) {
-            akcja->setShortcuts(p.klawisze);
-            addAction(akcja);
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (!naTwarzy(p, Twarz::pulpit) || p.rodzaj == Rodzaj::liczba) {
+            continue;
+        }
+        QAction *a = p.rodzaj == Rodzaj::wybor ? zbudujGrupe(p) : new QAction(this);
+        a->setObjectName(QString::fromUtf8(p.nazwa));
+        a->setCheckable(p.rodzaj == Rodzaj::przelacznik);
+        akcje_[static_cast<std::size_t>(p.id)] = a;
+        if (!p.klawisze.empty()) {
+            a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(p.klawisze),
+                                                         QKeySequence::PortableText));
+            addAction(a);
         }
     }
-    Pelnyekran1->setCheckable(true);
-    Wartosci1->setCheckable(true);
+}
+
+// A group of choices as a submenu of checkable entries, one checked, each
+// carrying its value; the submenu's own action stands for the group.
+QAction *TForm1::zbudujGrupe(const OpisPolecenia &p)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QString::fromUtf8(p.nazwa));
+    auto *grupa = new QActionGroup(menu);
+    for (const Wybor &w : p.wybory) {
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(QString::fromUtf8(w.nazwa));
+        a->setCheckable(true);
+        a->setData(w.wartosc);
+        grupa->addAction(a);
+    }
+    grupa->actions().constFirst()->setChecked(true);
+    grupy_[static_cast<std::size_t>(p.id)] = grupa;
+    return menu->menuAction();
 }
 
 void TForm1::zbudujMenu()
@@ -352,10 +239,20 @@ void TForm1::zbudujMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Commands on the bar itself act on a click, with no drop-down.
-    MainMenu1->addActions({Start1, Pauza1, Koniec1});
-    Pomoc1 = MainMenu1->addMenu(QString());
+    Pomoc1 = new QMenu(this);
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Pomoc1->addActions({Opisprogramu, Oprogramie2});
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (!akcja(p.id)) {
+            continue;
+        }
+        if (p.gdzie & pasekMenu) {
+            MainMenu1->addAction(akcja(p.id));
+        }
+        if (p.gdzie & menuPomocy) {
+            Pomoc1->addAction(akcja(p.id));
+        }
+    }
+    MainMenu1->addMenu(Pomoc1);
 
     auto *styl = new StylPaskaMenu(QStyleFactory::create(style()->name()));
     styl->setParent(MainMenu1);
@@ -374,129 +271,146 @@ void TForm1::wejdzWPasekMenu()
     QCoreApplication::sendEvent(this, &puszczony);
 }
 
-// One checked entry in a submenu of choices, each carrying its value.
-QActionGroup *TForm1::grupaWyboru(QMenu *menu, const std::vector<Wybor> &wybory)
-{
-    auto *grupa = new QActionGroup(menu);
-    for (const Wybor &w : wybory) {
-        QAction *akcja = menu->addAction(w.tekst);
-        akcja->setObjectName(QLatin1String(w.nazwa));
-        akcja->setCheckable(true);
-        akcja->setData(w.wartosc);
-        grupa->addAction(akcja);
-        this->*w.pole = akcja;
-    }
-    grupa->actions().constFirst()->setChecked(true);
-    return grupa;
-}
-
 void TForm1::zbudujMenuObrazu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addActions({Kopiujobraz1, Kopiujwidok1, Zapiszobraz1, Zapiszanimacje1});
-    Rozmiarzapisu1 = PopupMenu1->addMenu(QString());
-    Rozmiarzapisu1->setObjectName(QStringLiteral("Rozmiarzapisu1"));
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({Nastepnaklatka1, Poprzedniaklatka1, Odpoczatku1});
-    Tempo1 = PopupMenu1->addMenu(QString());
-    Tempo1->setObjectName(QStringLiteral("Tempo1"));
-    Predkoscfali1 = PopupMenu1->addMenu(QString());
-    Predkoscfali1->setObjectName(QStringLiteral("Predkoscfali1"));
-    PopupMenu1->addAction(Wartosci1);
-    PopupMenu1->addSeparator();
-    PopupMenu1->addActions({Pelnyekran1, Skroty1});
-    Jezyk1 = PopupMenu1->addMenu(QString());
-    Jezyk1->setObjectName(QStringLiteral("Jezyk1"));
-
-    // The sizes and the tempos as the playback offers and names them.
-    constexpr std::pair<QAction * TForm1::*, const char *> polaRozmiaru[] = {
-        {&TForm1::Rozmiar1, "Rozmiar1"},
-        {&TForm1::Rozmiar2, "Rozmiar2"},
-        {&TForm1::Rozmiar3, "Rozmiar3"}};
-    constexpr std::pair<QAction * TForm1::*, const char *> polaTempa[] = {
-        {&TForm1::Normalne1, "Normalne1"},
-        {&TForm1::Wolniej1, "Wolniej1"},
-        {&TForm1::Powoli1, "Powoli1"}};
-    static_assert(std::size(polaRozmiaru) == rozmiaryZapisu.size());
-    constexpr std::pair<QAction * TForm1::*, const char *> polaPredkosci[] = {
-        {&TForm1::Stalyokres1, "Stalyokres1"}, {&TForm1::Stalapredkosc1, "Stalapredkosc1"}};
-    static_assert(std::size(polaTempa) == opisyTempa.size());
-    static_assert(std::size(polaPredkosci) == opisyPredkosci.size());
-    std::vector<Wybor> rozmiary;
-    for (std::size_t i = 0; i < rozmiaryZapisu.size(); ++i) {
-        rozmiary.push_back({polaRozmiaru[i].first, polaRozmiaru[i].second,
-                            QString::fromStdString(nazwaRozmiaru(rozmiaryZapisu[i])),
-                            rozmiaryZapisu[i]});
-    }
-    // A table of the core's named choices, paired with the fields in order.
-    const auto wybory = [](const auto &pola, const auto &opisy, auto wartosc) {
-        std::vector<Wybor> w;
-        for (std::size_t i = 0; i < opisy.size(); ++i) {
-            w.push_back({pola[i].first, pola[i].second, QString::fromUtf8(opisy[i].nazwa),
-                         static_cast<int>(wartosc(opisy[i]))});
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (!akcja(p.id) || !(p.gdzie & menuObrazu)) {
+            continue;
         }
-        return w;
-    };
-    grupaRozmiaru_ = grupaWyboru(Rozmiarzapisu1, rozmiary);
-    grupaTempa_ = grupaWyboru(
-        Tempo1, wybory(polaTempa, opisyTempa, [](const OpisTempa &o) { return o.tempo; }));
-    grupaPredkosci_ =
-        grupaWyboru(Predkoscfali1, wybory(polaPredkosci, opisyPredkosci,
-                                          [](const OpisPredkosci &o) { return o.predkosc; }));
-    constexpr std::pair<QAction * TForm1::*, const char *> polaJezyka[] = {
-        {&TForm1::Jezykpolski1, "Jezykpolski1"},
-        {&TForm1::Jezykangielski1, "Jezykangielski1"},
-        {&TForm1::Jezykukrainski1, "Jezykukrainski1"}};
-    static_assert(std::size(polaJezyka) == jezyki.size());
-    grupaJezyka_ = grupaWyboru(
-        Jezyk1, wybory(polaJezyka, jezyki, [](const OpisJezyka &j) { return j.jezyk; }));
-    for (QAction *a : grupaJezyka_->actions()) {
-        a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());
+        if (p.oddzielPrzed) {
+            PopupMenu1->addSeparator();
+        }
+        PopupMenu1->addAction(akcja(p.id));
     }
-    // The clock runs from the start, so there is no frame to step to yet.
-    uaktualnijKroki();
+    QActionGroup *rozmiary = grupy_[static_cast<std::size_t>(Polecenie::rozmiarZapisu)];
+    for (QAction *a : rozmiary->actions()) {
+        a->setText(QString::fromStdString(nazwaRozmiaru(a->data().toInt())));
+    }
 }
 
 // Attached after every setting that would fire them, so nothing runs while the
 // window is being built.
 void TForm1::polaczZdarzenia()
 {
-    for (const ParaSuwaka &p : paryZPodpisami()) {
-        connect(this->*p.suwak, &QScrollBar::valueChanged, this, p.obsluga);
-    }
-    for (const Polecenie &p : polecenia()) {
-        if (p.obsluga) {
-            connect(this->*p.akcja, &QAction::triggered, this, p.obsluga);
+    connect(suwakz, &QScrollBar::valueChanged, this, &TForm1::suwakzChange);
+    connect(suwakp, &QScrollBar::valueChanged, this, &TForm1::suwakpChange);
+    connect(suwaklambda, &QScrollBar::valueChanged, this, &TForm1::suwaklambdaChange);
+    connect(suwakamp, &QScrollBar::valueChanged, this, &TForm1::suwakampChange);
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
+            connect(g, &QActionGroup::triggered, this,
+                    [this, id = p.id](QAction *a) { polecenie(id, a->data().toInt()); });
+        } else if (QAction *a = akcja(p.id); a && a->isCheckable()) {
+            connect(a, &QAction::toggled, this, [this, id = p.id](bool w) { polecenie(id, w); });
+        } else if (a) {
+            connect(a, &QAction::triggered, this, [this, id = p.id] { polecenie(id); });
         }
     }
-    connect(Pelnyekran1, &QAction::toggled, this, &TForm1::Pelnyekran1Toggled);
-    connect(grupaTempa_, &QActionGroup::triggered, this, &TForm1::tempoWybrane);
-    connect(grupaPredkosci_, &QActionGroup::triggered, this, &TForm1::predkoscWybrana);
-    connect(grupaJezyka_, &QActionGroup::triggered, this, &TForm1::jezykWybrany);
-    connect(Wartosci1, &QAction::toggled, this, &TForm1::Wartosci1Toggled);
-    connect(grupaRozmiaru_, &QActionGroup::triggered, this, &TForm1::rozmiarZapisuWybrany);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    opiszUstawienia();
+}
+
+// The playback's commands go to the playback, and the window shows its state
+// after them; the rest are the window's own.
+void TForm1::polecenie(Polecenie p, int wartosc)
+{
+    if (opis(p).wykonawca == Wykonawca::twarz) {
+        wykonajWTwarzy(p, wartosc);
+        return;
+    }
+    const std::string podpis = odtwarzanie_.wykonaj(p, wartosc);
+    pokaz(odtwarzanie_.stan());
+    podpisz(podpis);
+}
+
+void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
+{
+    switch (p) {
+    case Polecenie::koniec:
+        Koniec1Click();
+        break;
+    case Polecenie::opisProgramu:
+    case Polecenie::opis:
+        OpisprogramuClick();
+        break;
+    case Polecenie::oProgramie:
+        Oprogramie2Click();
+        break;
+    case Polecenie::kopiujObraz:
+        kopiujObraz();
+        break;
+    case Polecenie::kopiujWidok:
+        kopiujWidok();
+        break;
+    case Polecenie::zapiszObraz:
+        zapiszObrazJako();
+        break;
+    case Polecenie::zapiszAnimacje:
+        zapiszAnimacjeJako();
+        break;
+    case Polecenie::pelnyEkran:
+        pelnyEkran(wartosc != 0);
+        break;
+    case Polecenie::skroty:
+        pokazModalnie(skroty_);
+        break;
+    case Polecenie::jezyk:
+        ustawJezyk(static_cast<Jezyk>(wartosc));
+        break;
+    case Polecenie::zamknij:
+        zamknijOkno();
+        break;
+    case Polecenie::menuObrazu:
+        pokazMenuObrazu(srodekObrazu());
+        break;
+    default:
+        break;
+    }
+}
+
+// Everything the window shows of the playback, after any command: the
+// sliders, the checked choices, what is available, the clock, the picture
+// and its description. The controls follow quietly: their handlers would
+// apply each value again.
+void TForm1::pokaz(const Stan &stan)
+{
+    for (const ParaSuwaka &p : paryZPodpisami()) {
+        Suwak *s = this->*p.suwak;
+        if (s->value() != stan.wartosc(p.polecenie)) {
+            const QSignalBlocker cicho(s);
+            s->setValue(stan.wartosc(p.polecenie));
+        }
+    }
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (p.wykonawca != Wykonawca::rdzen) {
+            continue;
+        }
+        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
+            for (QAction *a : g->actions()) {
+                a->setChecked(a->data().toInt() == stan.wartosc(p.id));
+            }
+        } else if (QAction *a = akcja(p.id)) {
+            const QSignalBlocker cicho(a);
+            a->setEnabled(stan.dostepna(p.id));
+            if (a->isCheckable()) {
+                a->setChecked(stan.wartosc(p.id) != 0);
+            }
+        }
+    }
+    ustawZegar(stan);
+    rysuj();
+    rys1->setAccessibleDescription(QString::fromStdString(stan.opis));
+    if (prezentacja_) {
+        prezentacja_->ustawPodpisStaly(stan.wartosc(Polecenie::wartosci) != 0);
+    }
 }
 
 void TForm1::zamknijOkno()
 {
-    Pelnyekran1->setChecked(false);
+    akcja(Polecenie::pelnyEkran)->setChecked(false);
     close();
-}
-
-void TForm1::pokazMenuObrazuNaSrodku()
-{
-    pokazMenuObrazu(srodekObrazu());
-}
-
-// The settings in words, for screen readers: changed with a slider, not with
-// every tick of the clock.
-void TForm1::opiszUstawienia()
-{
-    rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
 }
 
 void TForm1::FormCreate()
@@ -513,15 +427,17 @@ void TForm1::FormCreate()
 
 QImage TForm1::obraz() const
 {
-    return kopiaQt(plotno_.obraz());
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    rysujObrazek(odtwarzanie_, plotno);
+    return kopiaQt(plotno.obraz());
 }
 
 QImage TForm1::obrazDoZapisu() const
 {
-    if (rozmiarZapisu_ == 1) {
+    if (rozmiarZapisu() == 1) {
         return obraz();
     }
-    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu_);
+    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu());
     rysujObrazek(odtwarzanie_, plotno);
     return kopiaQt(plotno.obraz());
 }
@@ -535,100 +451,73 @@ Prezentacja *TForm1::prezentacja() const
 void TForm1::inicjuj()
 {
     odtwarzanie_.odNowa();
-    ustawZegar();
-    rysuj();
+    pokaz(odtwarzanie_.stan());
 }
 
-void TForm1::ustawZegar()
+void TForm1::ustawZegar(const Stan &stan)
 {
     // Setting the period of a running timer would restart it.
-    const int interwal = static_cast<int>(odtwarzanie_.interwal());
+    const int interwal = static_cast<int>(stan.interwal);
     if (Timer1->interval() != interwal) {
         Timer1->setInterval(interwal);
     }
-    if (!odtwarzanie_.biegnie()) {
+    if (!stan.biegnie) {
         Timer1->stop();
     } else if (!Timer1->isActive()) {
         Timer1->start();
     }
 }
 
-// The frame is drawn whole off-screen, once per frame the wave has due; the
-// picture shows it at the next repaint.
+// Once per frame the wave has due, drawn where it is seen: on the full
+// screen while it is shown, in the window otherwise.
 void TForm1::rysuj()
 {
     if (odtwarzanie_.klatki() == narysowana_) {
         return;
     }
     narysowana_ = odtwarzanie_.klatki();
-    rysujObrazek(odtwarzanie_, plotno_);
-    rys1->pokazKlatke(plotno_.obszar());
     if (prezentacja_) {
         prezentacja_->pokazKlatke();
+    } else {
+        rys1->pokazKlatke();
     }
-}
-
-// A slider moved: the playback re-runs what depends on it and names it.
-void TForm1::zmienione(Ustawienie ustawienie, int wartosc)
-{
-    const std::string podpis = odtwarzanie_.ustaw(ustawienie, wartosc);
-    rysuj();
-    opiszUstawienia();
-    podpisz(QString::fromStdString(podpis));
 }
 
 void TForm1::suwakzChange()
 {
-    zmienione(Ustawienie::obrot, suwakz->value());
+    polecenie(Polecenie::obrot, suwakz->value());
 }
 
 void TForm1::suwakpChange()
 {
-    zmienione(Ustawienie::perspektywa, suwakp->value());
+    polecenie(Polecenie::perspektywa, suwakp->value());
 }
 
 void TForm1::suwaklambdaChange()
 {
-    zmienione(Ustawienie::dlugoscFali, suwaklambda->value());
+    polecenie(Polecenie::dlugoscFali, suwaklambda->value());
 }
 
 void TForm1::suwakampChange()
 {
-    zmienione(Ustawienie::amplituda, suwakamp->value());
+    polecenie(Polecenie::amplituda, suwakamp->value());
 }
 
+// A tick changes the frame only: nothing else the window shows.
 void TForm1::Timer1Timer()
 {
     odtwarzanie_.takt();
     rysuj();
 }
 
-// What the playback allows now, done, the clock set after it, the frame shown
-// and the action named on the full screen.
-void TForm1::wykonaj(Akcja akcja)
-{
-    const std::string podpis = odtwarzanie_.wykonaj(akcja);
-    ustawZegar();
-    uaktualnijKroki();
-    rysuj();
-    if (!podpis.empty()) {
-        podpisz(QString::fromStdString(podpis));
-    }
-}
-
 void TForm1::Start1Click()
 {
-    wykonaj(Akcja::start);
+    polecenie(Polecenie::start);
 }
 
 void TForm1::Pauza1Click()
 {
-    wykonaj(Akcja::pauza);
-}
-
-void TForm1::StartPauza1Click()
-{
-    wykonaj(Akcja::startPauza);
+    polecenie(Polecenie::pauza);
 }
 
 // Ends the program at once with 1: no tick and no repaint is handled after it.
@@ -644,7 +533,7 @@ void TForm1::Koniec1Click()
 // Asked for from the full-screen picture, the window comes back first.
 template <typename Dialog> void TForm1::pokazModalnie(QPointer<Dialog> &otwarty)
 {
-    Pelnyekran1->setChecked(false);
+    akcja(Polecenie::pelnyEkran)->setChecked(false);
     const auto dialog = std::make_unique<Dialog>(this);
     otwarty = dialog.get();
     dialog->exec();
@@ -661,23 +550,11 @@ void TForm1::OpisprogramuClick()
     pokazModalnie(form3);
 }
 
-// Stepping by hand only makes sense while the clock stands still, and back only
-// as far as the times kept. The picture's description says which it is.
-void TForm1::uaktualnijKroki()
-{
-    for (const Polecenie &p : polecenia()) {
-        if (p.dostepnaGdy) {
-            (this->*p.akcja)->setEnabled(odtwarzanie_.dostepna(*p.dostepnaGdy));
-        }
-    }
-    opiszUstawienia();
-}
-
 // In the full-screen picture the setting just changed is named for a moment.
-void TForm1::podpisz(const QString &tekst)
+void TForm1::podpisz(const std::string &tekst)
 {
-    if (prezentacja_) {
-        prezentacja_->pokazPodpis(tekst);
+    if (prezentacja_ && !tekst.empty()) {
+        prezentacja_->pokazPodpis(QString::fromStdString(tekst));
     }
 }
 
@@ -713,14 +590,14 @@ void TForm1::pokazMenuObrazu(const QPoint &globalnie)
     PopupMenu1->exec(globalnie);
 }
 
-void TForm1::Kopiujobraz1Click()
+void TForm1::kopiujObraz()
 {
     QGuiApplication::clipboard()->setImage(obrazDoZapisu());
 }
 
-void TForm1::Zapiszobraz1Click()
+void TForm1::zapiszObrazJako()
 {
-    Pelnyekran1->setChecked(false);
+    akcja(Polecenie::pelnyEkran)->setChecked(false);
     const QString plik = zapisywanie_->wybierzPlik(tr("Zapisz obraz"), QStringLiteral("fala.png"),
                                                    tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
     if (!plik.isEmpty()) {
@@ -728,9 +605,9 @@ void TForm1::Zapiszobraz1Click()
     }
 }
 
-void TForm1::Zapiszanimacje1Click()
+void TForm1::zapiszAnimacjeJako()
 {
-    Pelnyekran1->setChecked(false);
+    akcja(Polecenie::pelnyEkran)->setChecked(false);
     const QString plik =
         zapisywanie_->wybierzPlik(tr("Zapisz animację"), QStringLiteral("fala.gif"),
                                   tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
@@ -746,109 +623,33 @@ bool TForm1::zapiszObraz(const QString &plik)
 
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
-    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu_,
+    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu(),
                                         odtwarzanie_.pokazujeWartosci());
 }
 
-// Exactly one tick, as the timer would run it.
-void TForm1::Nastepnaklatka1Click()
-{
-    wykonaj(Akcja::nastepnaKlatka);
-}
-
-// Exactly the frame before, with the time it had.
-void TForm1::Poprzedniaklatka1Click()
-{
-    wykonaj(Akcja::poprzedniaKlatka);
-}
-
-// The time back to 0; the sliders stay where they are.
-void TForm1::Odpoczatku1Click()
-{
-    wykonaj(Akcja::odPoczatku);
-}
-
-// Only the wall clock's period changes; each tick stays the scene's own step.
-void TForm1::tempoWybrane(QAction *tempo)
-{
-    const std::string podpis =
-        odtwarzanie_.ustawTempo(static_cast<ustawienia::Tempo>(tempo->data().toInt()));
-    ustawZegar();
-    podpisz(QString::fromStdString(podpis));
-}
-
-// The same time and settings; the wave's phase follows the other rule.
-void TForm1::predkoscWybrana(QAction *predkosc)
-{
-    const std::string podpis =
-        odtwarzanie_.ustawPredkosc(static_cast<ustawienia::Predkosc>(predkosc->data().toInt()));
-    rysuj();
-    opiszUstawienia();
-    podpisz(QString::fromStdString(podpis));
-}
-
-void TForm1::Wartosci1Toggled(bool wlaczone)
-{
-    const std::string podpis = odtwarzanie_.pokazWartosci(wlaczone);
-    rysuj();
-    opiszUstawienia();
-    if (prezentacja_) {
-        prezentacja_->ustawPodpisStaly(wlaczone);
-    }
-    podpisz(QString::fromStdString(podpis));
-}
-
 // The view as text, for a link, a worksheet or orvensa --widok.
-void TForm1::Kopiujwidok1Click()
+void TForm1::kopiujWidok()
 {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(zapiszWidok(odtwarzanie_.widok())));
 }
 
-void TForm1::Skroty1Click()
-{
-    pokazModalnie(skroty_);
-}
-
-// The controls follow the view quietly: their handlers would apply each
-// setting again, one at a time.
 void TForm1::ustawWidok(const Widok &widok)
 {
     odtwarzanie_.ustawWidok(widok);
-    for (const ParaSuwaka &p : paryZPodpisami()) {
-        const QSignalBlocker cicho(this->*p.suwak);
-        (this->*p.suwak)->setValue(odtwarzanie_.wartosc(p.ustawienie));
-    }
-    const auto zaznacz = [](QActionGroup *grupa, int wartosc) {
-        for (QAction *a : grupa->actions()) {
-            a->setChecked(a->data().toInt() == wartosc);
-        }
-    };
-    zaznacz(grupaTempa_, static_cast<int>(fala().tempo()));
-    zaznacz(grupaPredkosci_, static_cast<int>(fala().predkosc()));
-    {
-        const QSignalBlocker cicho(Wartosci1);
-        Wartosci1->setChecked(odtwarzanie_.pokazujeWartosci());
-    }
-    ustawZegar();
-    uaktualnijKroki();
-    rysuj();
-}
-
-void TForm1::rozmiarZapisuWybrany(QAction *rozmiar)
-{
-    rozmiarZapisu_ = rozmiar->data().toInt();
+    pokaz(odtwarzanie_.stan());
 }
 
 // The picture alone on the screen the window is on; leaving it, the window is
-// as it was, its focused slider too.
-void TForm1::Pelnyekran1Toggled(bool wlaczony)
+// as it was, its focused slider too, and its picture is drawn again.
+void TForm1::pelnyEkran(bool wlaczony)
 {
     if (!wlaczony) {
         if (prezentacja_) {
             prezentacja_->hide();
             prezentacja_->deleteLater();
             prezentacja_ = nullptr;
+            rys1->pokazKlatke();
         }
         activateWindow();
         return;
@@ -856,10 +657,10 @@ void TForm1::Pelnyekran1Toggled(bool wlaczony)
     if (prezentacja_) {
         return;
     }
+    QAction *pelny = akcja(Polecenie::pelnyEkran);
     prezentacja_ = new Prezentacja(odtwarzanie_, this);
     prezentacja_->addActions(actions());
-    connect(prezentacja_, &Prezentacja::zakonczona, this,
-            [this] { Pelnyekran1->setChecked(false); });
+    connect(prezentacja_, &Prezentacja::zakonczona, this, [pelny] { pelny->setChecked(false); });
     connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
     connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
     prezentacja_->ustawPodpisStaly(odtwarzanie_.pokazujeWartosci());
@@ -884,23 +685,27 @@ void TForm1::rys1Przeciagniety(int dx, int dy)
 // makes longer grows about its centre instead of being cut off.
 void TForm1::przetlumacz()
 {
-    for (const Polecenie &p : polecenia()) {
-        (this->*p.akcja)->setText(tr(p.tekst));
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (QAction *a = akcja(p.id)) {
+            a->setText(p.id == Polecenie::jezyk ? QString::fromUtf8(p.podpis) : przeklad(p.podpis));
+        }
+        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
+            for (QAction *a : g->actions()) {
+                const Wybor *w = wyborOWartosci(p.id, a->data().toInt());
+                if (w && !w->podpis.empty()) {
+                    a->setText(p.id == Polecenie::jezyk ? QString::fromUtf8(w->podpis)
+                                                        : przeklad(w->podpis));
+                }
+                if (p.id == Polecenie::jezyk) {
+                    a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());
+                }
+            }
+        }
     }
     Pomoc1->setTitle(tr("Pomoc"));
-    Rozmiarzapisu1->setTitle(tr("Rozmiar zapisu"));
-    Tempo1->setTitle(tr("Tempo"));
-    Predkoscfali1->setTitle(tr("Prędkość fali"));
-    Jezyk1->setTitle(QStringLiteral("Język / Language / Мова"));
-    for (QAction *a : grupaTempa_->actions()) {
-        a->setText(przeklad(opisyTempa[static_cast<std::size_t>(a->data().toInt())].nazwa));
-    }
-    for (QAction *a : grupaPredkosci_->actions()) {
-        a->setText(przeklad(opisyPredkosci[static_cast<std::size_t>(a->data().toInt())].nazwa));
-    }
     for (const ParaSuwaka &p : paryZPodpisami()) {
         QLabel *podpis = this->*p.podpis;
-        podpis->setText(przeklad(opis(p.ustawienie).podpis));
+        podpis->setText(przeklad(opis(p.polecenie).podpis));
         dopasujPodpis(podpis);
         (this->*p.suwak)->setAccessibleName(podpis->text());
     }
@@ -915,7 +720,7 @@ void TForm1::przetlumacz()
            "tempo, prędkość fali, wartości, pełny ekran).</p>"
            "<p>Spacja: start albo pauza · <b>.</b> i <b>,</b>: klatka naprzód i wstecz · "
            "W: wartości · F11: pełny ekran · F1: opis.</p>"));
-    opiszUstawienia();
+    rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
 }
 
 // A caption at its place in the layout, or, where the language makes it
@@ -939,11 +744,6 @@ void TForm1::changeEvent(QEvent *zdarzenie)
         przetlumacz();
     }
     QMainWindow::changeEvent(zdarzenie);
-}
-
-void TForm1::jezykWybrany(QAction *jezyk)
-{
-    ustawJezyk(static_cast<Jezyk>(jezyk->data().toInt()));
 }
 
 } // namespace orvensa

@@ -2,9 +2,8 @@
 
 #include "fala.h"
 #include "odtwarzanie.h"
-#include "plotno.h"
+#include "polecenia.h"
 #include "scena.h"
-#include "srodowisko.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -12,9 +11,7 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
-#include <vector>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -47,12 +44,13 @@ public:
 
     const Fala &fala() const { return odtwarzanie_.fala(); }
     const Scena &scena() const { return odtwarzanie_.fala().scena(); }
-    // A copy of the frame on the canvas.
+    // The frame shown, drawn anew at x1 for whoever asks: the screen's own
+    // drawing is at the scale the picture is shown at.
     QImage obraz() const;
     // The frame at the size chosen for copies and files: the canvas's own at
     // x1, drawn k times finer above it.
     QImage obrazDoZapisu() const;
-    int rozmiarZapisu() const { return rozmiarZapisu_; }
+    int rozmiarZapisu() const { return odtwarzanie_.rozmiarZapisu(); }
     // The picture alone on the screen, while it is shown; null otherwise.
     Prezentacja *prezentacja() const;
 
@@ -77,47 +75,21 @@ public slots:
     void suwakampChange();
     void Oprogramie2Click();
     void OpisprogramuClick();
-    void Kopiujobraz1Click();
-    void Zapiszobraz1Click();
-    void Zapiszanimacje1Click();
-    void Nastepnaklatka1Click();
-    void Poprzedniaklatka1Click();
-    void Odpoczatku1Click();
-    void StartPauza1Click();
-    void Pelnyekran1Toggled(bool wlaczony);
-    void tempoWybrane(QAction *tempo);
-    void predkoscWybrana(QAction *predkosc);
-    void Wartosci1Toggled(bool wlaczone);
-    void Kopiujwidok1Click();
-    void Skroty1Click();
-    void jezykWybrany(QAction *jezyk);
-    void rozmiarZapisuWybrany(QAction *rozmiar);
+    // Any command of the table, from whichever menu, key or slider asked.
+    void polecenie(Polecenie polecenie, int wartosc = 0);
     void rys1Przeciagniety(int dx, int dy);
     void pokazMenuObrazu(const QPoint &globalnie);
-    void opiszUstawienia();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
     void changeEvent(QEvent *zdarzenie) override;
 
-private slots:
-    void zamknijOkno();
-    void pokazMenuObrazuNaSrodku();
-
 private:
-    // The tests reach the widgets by their names through this one type.
-    friend struct DostepDoOkna;
-
     ObrazSceny *rys1 = nullptr;
     Suwak *suwakz = nullptr;
     Suwak *suwakp = nullptr;
     QMenuBar *MainMenu1 = nullptr;
-    QAction *Start1 = nullptr;
-    QAction *Pauza1 = nullptr;
-    QAction *Koniec1 = nullptr;
     QMenu *Pomoc1 = nullptr;
-    QAction *Opisprogramu = nullptr;
-    QAction *Oprogramie2 = nullptr;
     QTimer *Timer1 = nullptr;
     Suwak *suwaklambda = nullptr;
     QLabel *StaticText1 = nullptr;
@@ -127,68 +99,32 @@ private:
     QLabel *StaticText4 = nullptr;
     Suwak *suwakamp = nullptr;
     QLabel *StaticText5 = nullptr;
-
     // The picture's own menu: the right button, the Menu key or Shift+F10.
     QMenu *PopupMenu1 = nullptr;
-    QAction *Kopiujobraz1 = nullptr;
-    QAction *Zapiszobraz1 = nullptr;
-    QAction *Zapiszanimacje1 = nullptr;
-    QAction *Nastepnaklatka1 = nullptr;
-    QAction *Poprzedniaklatka1 = nullptr;
-    QAction *Odpoczatku1 = nullptr;
-    QMenu *Tempo1 = nullptr;
-    QAction *Normalne1 = nullptr;
-    QAction *Wolniej1 = nullptr;
-    QAction *Powoli1 = nullptr;
-    QMenu *Rozmiarzapisu1 = nullptr;
-    QAction *Rozmiar1 = nullptr;
-    QAction *Rozmiar2 = nullptr;
-    QAction *Rozmiar3 = nullptr;
-    QAction *Pelnyekran1 = nullptr;
-    QAction *Kopiujwidok1 = nullptr;
-    QAction *Wartosci1 = nullptr;
-    QMenu *Predkoscfali1 = nullptr;
-    QAction *Stalyokres1 = nullptr;
-    QAction *Stalapredkosc1 = nullptr;
-    QAction *Skroty1 = nullptr;
-    QMenu *Jezyk1 = nullptr;
-    QAction *Jezykpolski1 = nullptr;
-    QAction *Jezykangielski1 = nullptr;
-    QAction *Jezykukrainski1 = nullptr;
 
-    // Window-wide keys with no entry of their own: Space, F1, Ctrl+Q, and the
-    // Menu key and Shift+F10 for the picture's menu.
-    QAction *StartPauza1 = nullptr;
-    QAction *Opis1 = nullptr;
-    QAction *Zamknij1 = nullptr;
-    QAction *MenuObrazu1 = nullptr;
+    // Each command's action, or for a group its submenu's, by the table's order.
+    std::array<QAction *, liczbaPolecen> akcje_{};
+    std::array<QActionGroup *, liczbaPolecen> grupy_{};
 
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
     QPointer<SkrotyKlawiszowe> skroty_;
 
-    struct Polecenie;
     struct ParaSuwaka;
-    static const std::vector<Polecenie> &polecenia();
     static const std::array<ParaSuwaka, 4> &paryZPodpisami();
+    QAction *akcja(Polecenie p) const { return akcje_[static_cast<std::size_t>(p)]; }
+    Suwak *suwak(Polecenie p) const;
     void zbudujPolecenia();
-    // One entry of a submenu of choices: its field, name, caption and value.
-    struct Wybor
-    {
-        QAction *TForm1::*pole;
-        const char *nazwa;
-        QString tekst;
-        int wartosc;
-    };
-    QActionGroup *grupaWyboru(QMenu *menu, const std::vector<Wybor> &wybory);
+    QAction *zbudujGrupe(const OpisPolecenia &p);
 
     void inicjuj();
     void rysuj();
+    // Everything the window shows of the playback's state, in one place.
+    void pokaz(const Stan &stan);
     // The clock follows the playback: running at its period, or stopped.
-    void ustawZegar();
-    void zmienione(Ustawienie ustawienie, int wartosc);
-    void wykonaj(Akcja akcja);
+    void ustawZegar(const Stan &stan);
+    void wykonajWTwarzy(Polecenie polecenie, int wartosc);
 
     void przetlumacz();
     void dopasujPodpis(QLabel *podpis);
@@ -196,23 +132,22 @@ private:
     void zbudujMenu();
     void zbudujMenuObrazu();
     void wejdzWPasekMenu();
-    void uaktualnijKroki();
-    void podpisz(const QString &tekst);
+    void podpisz(const std::string &tekst);
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
-    QLabel *etykieta(const QString &tekst, const QRect &polozenie, QWidget *klient);
+    QLabel *etykieta(const QRect &polozenie, QWidget *klient);
     template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
+    void kopiujObraz();
+    void kopiujWidok();
+    void zapiszObrazJako();
+    void zapiszAnimacjeJako();
+    void pelnyEkran(bool wlaczony);
+    void zamknijOkno();
 
     Odtwarzanie odtwarzanie_;
-    Plotno plotno_;
-    // The wave's frame number that the canvas holds.
+    // The wave's frame number last shown.
     std::uint64_t narysowana_ = 0;
     Zapisywanie *zapisywanie_;
-    int rozmiarZapisu_ = 1;
-    QActionGroup *grupaTempa_ = nullptr;
-    QActionGroup *grupaRozmiaru_ = nullptr;
-    QActionGroup *grupaPredkosci_ = nullptr;
-    QActionGroup *grupaJezyka_ = nullptr;
     QPointer<Prezentacja> prezentacja_;
 };
 

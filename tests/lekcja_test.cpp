@@ -151,5 +151,56 @@ TEST_F(Lekcja, TheShortcutsDialogListsEveryKeyOfTheWindow)
         << "touch gestures are the page's";
 }
 
+// The window offers every row of the command table that is the desktop's:
+// an action of its name with the row's keys acting window-wide, in the menus
+// the row names, and a slider of its name with the setting's range.
+TEST_F(Lekcja, TheWindowOffersEveryRowOfTheCommandTableWithItsKeys)
+{
+    const auto w_ = w(okno);
+    const auto wMenu = [](const QWidget *menu, const QAction *a) {
+        return menu && menu->actions().contains(a);
+    };
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const QString nazwa = QString::fromUtf8(p.nazwa);
+        SCOPED_TRACE(p.nazwa);
+        if (p.rodzaj == Rodzaj::liczba) {
+            const auto *s = okno.centralWidget()->findChild<Suwak *>(nazwa);
+            ASSERT_NE(s, nullptr);
+            const Zakres &z = opis(*ustawienieDla(p.id)).zakres;
+            EXPECT_EQ(s->minimum(), z.najmniej);
+            EXPECT_EQ(s->maximum(), z.najwiecej);
+            continue;
+        }
+        QAction *a = nullptr;
+        if (p.rodzaj == Rodzaj::wybor) {
+            const auto *menu = okno.findChild<QMenu *>(nazwa);
+            ASSERT_NE(menu, nullptr);
+            a = menu->menuAction();
+            ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(p.wybory.size()));
+            for (std::size_t i = 0; i < p.wybory.size(); ++i) {
+                EXPECT_EQ(menu->actions()[static_cast<qsizetype>(i)]->objectName(),
+                          QString::fromUtf8(p.wybory[i].nazwa));
+            }
+        } else {
+            a = okno.findChild<QAction *>(nazwa);
+        }
+        if (!naTwarzy(p, Twarz::pulpit)) {
+            EXPECT_EQ(a, nullptr) << "the page's own";
+            continue;
+        }
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isCheckable(), p.rodzaj == Rodzaj::przelacznik);
+        const QList<QKeySequence> klawisze =
+            p.klawisze.empty() ? QList<QKeySequence>{}
+                               : QKeySequence::listFromString(QString::fromUtf8(p.klawisze),
+                                                              QKeySequence::PortableText);
+        EXPECT_EQ(a->shortcuts(), klawisze);
+        EXPECT_EQ(okno.actions().contains(a), !p.klawisze.empty()) << "keys act window-wide";
+        EXPECT_EQ(wMenu(w_.MainMenu1, a), (p.gdzie & pasekMenu) != 0);
+        EXPECT_EQ(wMenu(w_.Pomoc1, a), (p.gdzie & menuPomocy) != 0);
+        EXPECT_EQ(wMenu(w_.PopupMenu1, a), (p.gdzie & menuObrazu) != 0);
+    }
+}
+
 } // namespace
 } // namespace orvensa

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace orvensa {
@@ -111,6 +112,115 @@ TEST(Odtwarzanie, SizesOfASavedPictureAndOfTheFullScreenOne)
          {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 1}, std::pair{0, 1}}) {
         EXPECT_EQ(rozmiarZapisu(dany), wziety) << dany;
     }
+}
+
+// The snapshot is what a face renders after any command: it must say each
+// command's value and availability as the playback's own getters do.
+TEST(Odtwarzanie, TheSnapshotHoldsEveryCommandsValueAndAvailability)
+{
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::pauza);
+    o.wykonaj(Polecenie::nastepnaKlatka);
+    o.wykonaj(Polecenie::dlugoscFali, 333);
+    o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::powoli));
+    o.wykonaj(Polecenie::predkosc, static_cast<int>(ustawienia::Predkosc::stala));
+    o.wykonaj(Polecenie::wartosci, 1);
+    o.wykonaj(Polecenie::rozmiarZapisu, 3);
+    const Stan s = o.stan();
+    const struct
+    {
+        Polecenie polecenie;
+        std::int32_t wartosc;
+        bool dostepna;
+    } przypadki[] = {
+        {Polecenie::dlugoscFali, 333, true},
+        {Polecenie::obrot, 330, true},
+        {Polecenie::tempo, static_cast<int>(ustawienia::Tempo::powoli), true},
+        {Polecenie::predkosc, static_cast<int>(ustawienia::Predkosc::stala), true},
+        {Polecenie::wartosci, 1, true},
+        {Polecenie::rozmiarZapisu, 3, true},
+        {Polecenie::nastepnaKlatka, 0, true},
+        {Polecenie::poprzedniaKlatka, 0, true},
+        {Polecenie::start, 0, true},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(s.wartosc(p.polecenie), p.wartosc) << opis(p.polecenie).nazwa;
+        EXPECT_EQ(s.dostepna(p.polecenie), p.dostepna) << opis(p.polecenie).nazwa;
+    }
+    EXPECT_FALSE(s.biegnie);
+    EXPECT_EQ(s.interwal, 160u);
+    EXPECT_EQ(s.takty, 1u);
+    EXPECT_EQ(s.opis, o.opis());
+    EXPECT_EQ(s.wiersze, o.wierszeNaObrazku());
+    EXPECT_EQ(s.wiersze.size(), 6u);
+
+    // A value that is none of a group's choices changes nothing.
+    EXPECT_EQ(o.wykonaj(Polecenie::tempo, 7), "");
+    EXPECT_EQ(o.wykonaj(Polecenie::rozmiarZapisu, 4), "");
+    EXPECT_EQ(o.stan().wartosc(Polecenie::tempo), static_cast<int>(ustawienia::Tempo::powoli));
+    EXPECT_EQ(o.stan().wartosc(Polecenie::rozmiarZapisu), 3);
+    // A command the face carries out leaves the playback as it was.
+    EXPECT_EQ(o.wykonaj(Polecenie::kopiujObraz), "");
+    EXPECT_EQ(o.stan().takty, 1u);
+
+    o.wykonaj(Polecenie::start);
+    EXPECT_FALSE(o.stan().dostepna(Polecenie::nastepnaKlatka));
+    EXPECT_FALSE(o.stan().dostepna(Polecenie::poprzedniaKlatka));
+}
+
+// Every face names its elements, keys and view tokens by the table's rows:
+// two rows or two choices under one name would make one of them unreachable.
+TEST(TabelaPolecen, NamesKeysAndTokensAreEachOnce)
+{
+    std::set<std::string_view> nazwy;
+    std::set<std::pair<std::string_view, Twarz>> klawisze;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        EXPECT_TRUE(nazwy.insert(p.nazwa).second) << p.nazwa;
+        EXPECT_EQ(polecenieONazwie(p.nazwa), p.id) << p.nazwa;
+        for (const Twarz t : {Twarz::pulpit, Twarz::strona}) {
+            if (!p.klawisze.empty() && naTwarzy(p, t)) {
+                EXPECT_TRUE(klawisze.insert({p.klawisze, t}).second) << p.klawisze;
+            }
+        }
+        EXPECT_EQ(p.rodzaj == Rodzaj::wybor, !p.wybory.empty()) << p.nazwa;
+        std::set<std::int32_t> wartosci;
+        std::set<std::string_view> tokeny;
+        for (const Wybor &w : p.wybory) {
+            EXPECT_TRUE(nazwy.insert(w.nazwa).second) << w.nazwa;
+            EXPECT_TRUE(wartosci.insert(w.wartosc).second) << w.nazwa;
+            EXPECT_TRUE(w.token.empty() || tokeny.insert(w.token).second) << w.nazwa;
+            EXPECT_EQ(wyborOWartosci(p.id, w.wartosc), &w);
+            if (!w.token.empty()) {
+                EXPECT_EQ(wyborOTokenie(p.id, w.token), &w);
+            }
+        }
+    }
+    EXPECT_EQ(polecenieONazwie("Nieznane1"), std::nullopt);
+    EXPECT_EQ(wyborOTokenie(Polecenie::tempo, "3"), nullptr);
+}
+
+// "Skróty klawiszowe" lists every command's keys, read as a person reads them.
+TEST(TabelaPolecen, TheShortcutsListHasEveryCommandsKeys)
+{
+    const std::vector<LiniaSkrotu> linie = skroty();
+    const auto jest = [&](std::string_view klawisze, std::string_view dzialanie) {
+        for (const LiniaSkrotu &l : linie) {
+            if (l.klawisze == klawisze && l.dzialanie == dzialanie) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(jest("Spacja", "start albo pauza"));
+    EXPECT_TRUE(jest("Menu, Shift+F10", "menu obrazu"));
+    EXPECT_TRUE(jest("Ctrl+Shift+C", "kopiuj odnośnik do tego widoku"));
+    EXPECT_TRUE(
+        jest("Przyciski pod obrazem", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu"));
+    std::size_t zKlawiszami = 0;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        zKlawiszami += p.klawisze.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(linie.size(), zKlawiszami + gesty.size());
 }
 
 } // namespace

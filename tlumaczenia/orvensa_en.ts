@@ -100,64 +100,32 @@
         <translation>start or pause</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
         <source>następna klatka (w pauzie)</source>
         <translation>next frame (while paused)</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
     </message>
     <message>
         <source>poprzednia klatka (w pauzie)</source>
         <translation>previous frame (while paused)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>od początku</source>
         <translation>from the start</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
     </message>
     <message>
         <source>wartości na obrazie: λ, T, f, v, t, A</source>
         <translation>values on the picture: λ, T, f, v, t, A</translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation>F11</translation>
-    </message>
-    <message>
         <source>pełny ekran; Esc go kończy</source>
         <translation>full screen; Esc leaves it</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>opis programu</source>
         <translation>about the animation</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>kopiuj obraz</source>
         <translation>copy the picture</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+C</source>
-        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>kopiuj widok (ustawienia jako tekst)</source>
@@ -168,16 +136,8 @@
         <translation>copy a link to this view</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>zapisz obraz</source>
         <translation>save the picture</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>menu obrazu</source>
@@ -190,10 +150,6 @@
     <message>
         <source>pasek menu</source>
         <translation>the menu bar</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>zamknij okno</source>
@@ -286,6 +242,82 @@
     <message>
         <source>klucz %1 wymaga wartości po „=”</source>
         <translation>the key %1 needs a value after “=”</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>About the animation</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Kopiuj widok</source>
+        <translation>Copy view</translation>
+    </message>
+    <message>
+        <source>Kopiuj odnośnik</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz animację…</source>
+        <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Rozmiar zapisu</source>
+        <translation>Size of copies and files</translation>
+    </message>
+    <message>
+        <source>Następna klatka</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Poprzednia klatka</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Prędkość fali</source>
+        <translation>Wave speed</translation>
+    </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Skróty klawiszowe…</source>
+        <translation>Keyboard shortcuts…</translation>
+    </message>
+    <message>
+        <source>Start/Pauza</source>
+        <translation>Start/Pause</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Menu obrazu</source>
+        <translation>Picture&apos;s menu</translation>
     </message>
 </context>
 <context>
@@ -404,78 +436,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
 <context>
     <name>orvensa::TForm1</name>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Koniec</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Opis programu</source>
-        <translation>About the animation</translation>
-    </message>
-    <message>
-        <source>O programie</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Kopiuj obraz</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Zapisz obraz…</source>
-        <translation>Save picture…</translation>
-    </message>
-    <message>
-        <source>Zapisz animację…</source>
-        <translation>Save animation…</translation>
-    </message>
-    <message>
-        <source>Następna klatka</source>
-        <translation>Next frame</translation>
-    </message>
-    <message>
-        <source>Poprzednia klatka</source>
-        <translation>Previous frame</translation>
-    </message>
-    <message>
-        <source>Od początku</source>
-        <translation>From the start</translation>
-    </message>
-    <message>
-        <source>Pełny ekran</source>
-        <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Wartości</source>
-        <translation>Values</translation>
-    </message>
-    <message>
-        <source>Kopiuj widok</source>
-        <translation>Copy view</translation>
-    </message>
-    <message>
-        <source>Skróty klawiszowe…</source>
-        <translation>Keyboard shortcuts…</translation>
-    </message>
-    <message>
-        <source>Start/Pauza</source>
-        <translation>Start/Pause</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Menu obrazu</source>
-        <translation>Picture&apos;s menu</translation>
-    </message>
-    <message>
         <source>Zapisz obraz</source>
         <translation>Save picture</translation>
     </message>
@@ -494,18 +454,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Pomoc</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>Rozmiar zapisu</source>
-        <translation>Size of copies and files</translation>
-    </message>
-    <message>
-        <source>Tempo</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
-        <source>Prędkość fali</source>
-        <translation>Wave speed</translation>
     </message>
     <message>
         <source>Kierunek obserwacji</source>
@@ -678,14 +626,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
-    </message>
-    <message>
-        <source>Kopiuj odnośnik</source>
-        <translation>Copy link</translation>
-    </message>
-    <message>
-        <source>Język / Language / Мова</source>
-        <translation>Język / Language / Мова</translation>
     </message>
     <message>
         <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>

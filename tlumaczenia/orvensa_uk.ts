@@ -100,64 +100,32 @@
         <translation>старт або пауза</translation>
     </message>
     <message>
-        <source>.</source>
-        <translation>.</translation>
-    </message>
-    <message>
         <source>następna klatka (w pauzie)</source>
         <translation>наступний кадр (під час паузи)</translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation>,</translation>
     </message>
     <message>
         <source>poprzednia klatka (w pauzie)</source>
         <translation>попередній кадр (під час паузи)</translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>od początku</source>
         <translation>спочатку</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
     </message>
     <message>
         <source>wartości na obrazie: λ, T, f, v, t, A</source>
         <translation>значення на рисунку: λ, T, f, v, t, A</translation>
     </message>
     <message>
-        <source>F11</source>
-        <translation>F11</translation>
-    </message>
-    <message>
         <source>pełny ekran; Esc go kończy</source>
         <translation>повний екран; Esc виходить із нього</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
     </message>
     <message>
         <source>opis programu</source>
         <translation>опис програми</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
         <source>kopiuj obraz</source>
         <translation>копіювати рисунок</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+C</source>
-        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>kopiuj widok (ustawienia jako tekst)</source>
@@ -168,16 +136,8 @@
         <translation>копіювати посилання на цей вигляд</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
-    </message>
-    <message>
         <source>zapisz obraz</source>
         <translation>зберегти рисунок</translation>
-    </message>
-    <message>
-        <source>Menu, Shift+F10</source>
-        <translation>Menu, Shift+F10</translation>
     </message>
     <message>
         <source>menu obrazu</source>
@@ -190,10 +150,6 @@
     <message>
         <source>pasek menu</source>
         <translation>рядок меню</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>zamknij okno</source>
@@ -286,6 +242,82 @@
     <message>
         <source>klucz %1 wymaga wartości po „=”</source>
         <translation>ключ %1 потребує значення після «=»</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Копіювати рисунок</translation>
+    </message>
+    <message>
+        <source>Kopiuj widok</source>
+        <translation>Копіювати вигляд</translation>
+    </message>
+    <message>
+        <source>Kopiuj odnośnik</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Зберегти рисунок…</translation>
+    </message>
+    <message>
+        <source>Zapisz animację…</source>
+        <translation>Зберегти анімацію…</translation>
+    </message>
+    <message>
+        <source>Rozmiar zapisu</source>
+        <translation>Розмір збереження</translation>
+    </message>
+    <message>
+        <source>Następna klatka</source>
+        <translation>Наступний кадр</translation>
+    </message>
+    <message>
+        <source>Poprzednia klatka</source>
+        <translation>Попередній кадр</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Prędkość fali</source>
+        <translation>Швидкість хвилі</translation>
+    </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Повний екран</translation>
+    </message>
+    <message>
+        <source>Skróty klawiszowe…</source>
+        <translation>Клавіатурні скорочення…</translation>
+    </message>
+    <message>
+        <source>Start/Pauza</source>
+        <translation>Старт/Пауза</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Menu obrazu</source>
+        <translation>Меню рисунка</translation>
     </message>
 </context>
 <context>
@@ -404,78 +436,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
 <context>
     <name>orvensa::TForm1</name>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Koniec</source>
-        <translation>Вихід</translation>
-    </message>
-    <message>
-        <source>Opis programu</source>
-        <translation>Опис програми</translation>
-    </message>
-    <message>
-        <source>O programie</source>
-        <translation>Про програму</translation>
-    </message>
-    <message>
-        <source>Kopiuj obraz</source>
-        <translation>Копіювати рисунок</translation>
-    </message>
-    <message>
-        <source>Zapisz obraz…</source>
-        <translation>Зберегти рисунок…</translation>
-    </message>
-    <message>
-        <source>Zapisz animację…</source>
-        <translation>Зберегти анімацію…</translation>
-    </message>
-    <message>
-        <source>Następna klatka</source>
-        <translation>Наступний кадр</translation>
-    </message>
-    <message>
-        <source>Poprzednia klatka</source>
-        <translation>Попередній кадр</translation>
-    </message>
-    <message>
-        <source>Od początku</source>
-        <translation>Спочатку</translation>
-    </message>
-    <message>
-        <source>Pełny ekran</source>
-        <translation>Повний екран</translation>
-    </message>
-    <message>
-        <source>Wartości</source>
-        <translation>Значення</translation>
-    </message>
-    <message>
-        <source>Kopiuj widok</source>
-        <translation>Копіювати вигляд</translation>
-    </message>
-    <message>
-        <source>Skróty klawiszowe…</source>
-        <translation>Клавіатурні скорочення…</translation>
-    </message>
-    <message>
-        <source>Start/Pauza</source>
-        <translation>Старт/Пауза</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Закрити</translation>
-    </message>
-    <message>
-        <source>Menu obrazu</source>
-        <translation>Меню рисунка</translation>
-    </message>
-    <message>
         <source>Zapisz obraz</source>
         <translation>Зберегти рисунок</translation>
     </message>
@@ -494,18 +454,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
     <message>
         <source>Pomoc</source>
         <translation>Довідка</translation>
-    </message>
-    <message>
-        <source>Rozmiar zapisu</source>
-        <translation>Розмір збереження</translation>
-    </message>
-    <message>
-        <source>Tempo</source>
-        <translation>Темп</translation>
-    </message>
-    <message>
-        <source>Prędkość fali</source>
-        <translation>Швидкість хвилі</translation>
     </message>
     <message>
         <source>Kierunek obserwacji</source>
@@ -678,14 +626,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
     <message>
         <source>Uruchom ponownie</source>
         <translation>Запустити знову</translation>
-    </message>
-    <message>
-        <source>Kopiuj odnośnik</source>
-        <translation>Копіювати посилання</translation>
-    </message>
-    <message>
-        <source>Język / Language / Мова</source>
-        <translation>Język / Language / Мова</translation>
     </message>
     <message>
         <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>

@@ -1,15 +1,17 @@
-// The running wave for a web page: a small C API over the core, the raster
+// The running wave for a web page: a narrow C API over the core, the raster
 // and the GIF writer, called by the page's one binding module. A page makes
-// one wave, hands it the inputs, the clock's ticks and the actions, and after
-// each asks for the frame once: one call that returns what changed, in a
-// record the binding reads straight from the module's memory.
+// one wave, hands it commands by the table's ids, and after each takes the
+// snapshot; after a command or a tick it asks for the frame once. What rarely
+// changes (the table, the snapshot, a view's answer) crosses as JSON; the
+// frame's and a file's records are plain structs whose layout the module
+// hands over by name, so the page writes no offset of its own.
 
 #include "animacja.h"
 #include "klatka.h"
 #include "obraz.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
-#include "skroty.h"
+#include "polecenia.h"
 #include "ustawienia.h"
 #include "widok.h"
 #include "zmiany.h"
@@ -17,7 +19,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,25 +32,13 @@ namespace {
 
 using namespace orvensa;
 
-constexpr int liczbaAkcji = 6;
-
-// What the page needs after an input or a tick, in 32-bit words, then the
-// ticks as a double (which holds every count a page will ever reach exactly).
-struct Stan
+// What changed in the frame shown, and where its pixels are.
+struct Klatka
 {
-    std::int32_t zmianaX, zmianaY, zmianaSzerokosc, zmianaWysokosc;
-    std::int32_t szerokosc, wysokosc;
+    std::int32_t x, y, szerokosc, wysokosc;
+    std::int32_t szerokoscObrazu, wysokoscObrazu;
     std::int32_t rgba;
-    std::int32_t biegnie;
-    std::int32_t interwal;
-    std::int32_t tempo;
-    std::int32_t dostepna[liczbaAkcji];
-    std::int32_t wartosci[4];
-    std::int32_t predkosc;
-    std::int32_t pokazujeWartosci;
-    double takty;
 };
-static_assert(offsetof(Stan, takty) == 22 * sizeof(std::int32_t), "the page reads it at word 22");
 
 // A picture or a file handed to the page: its bytes and, for a picture, its size.
 struct Bajty
@@ -97,36 +86,23 @@ public:
     }
 
     // Draws the frame that is due, if one is, and says what changed.
-    const Stan &klatka()
+    const Klatka &klatka()
     {
         Prostokat zmiana;
-        const Fala &fala = odtwarzanie.fala();
         if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
             narysowana_ = odtwarzanie.klatki();
             rysujObrazek(odtwarzanie, *plotno_);
             zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
         }
         const Obraz &obraz = *pokazana_.obraz();
-        stan_.zmianaX = zmiana.x;
-        stan_.zmianaY = zmiana.y;
-        stan_.zmianaSzerokosc = zmiana.pusty() ? 0 : zmiana.szerokosc;
-        stan_.zmianaWysokosc = zmiana.pusty() ? 0 : zmiana.wysokosc;
-        stan_.szerokosc = obraz.szerokosc();
-        stan_.wysokosc = obraz.wysokosc();
-        stan_.rgba = adres(obraz.dane());
-        stan_.biegnie = odtwarzanie.biegnie() ? 1 : 0;
-        stan_.interwal = static_cast<std::int32_t>(odtwarzanie.interwal());
-        stan_.tempo = static_cast<std::int32_t>(fala.tempo());
-        for (int a = 0; a < liczbaAkcji; ++a) {
-            stan_.dostepna[a] = odtwarzanie.dostepna(static_cast<Akcja>(a)) ? 1 : 0;
-        }
-        for (int u = 0; u < 4; ++u) {
-            stan_.wartosci[u] = odtwarzanie.wartosc(static_cast<Ustawienie>(u));
-        }
-        stan_.predkosc = fala.predkosc() == ustawienia::Predkosc::stala ? 1 : 0;
-        stan_.pokazujeWartosci = odtwarzanie.pokazujeWartosci() ? 1 : 0;
-        stan_.takty = static_cast<double>(fala.takty());
-        return stan_;
+        klatka_ = {zmiana.x,
+                   zmiana.y,
+                   zmiana.pusty() ? 0 : zmiana.szerokosc,
+                   zmiana.pusty() ? 0 : zmiana.wysokosc,
+                   obraz.szerokosc(),
+                   obraz.wysokosc(),
+                   adres(obraz.dane())};
+        return klatka_;
     }
 
     // The frame at a size offered for files, as RGBA bytes.
@@ -150,7 +126,7 @@ private:
     std::optional<PlotnoPowiekszone> plotno_;
     PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
     std::uint64_t narysowana_ = 0;
-    Stan stan_{};
+    Klatka klatka_{};
     std::vector<Kolor> zapis_;
     Bajty bajty_{};
 };
@@ -164,8 +140,8 @@ Strona &s(void *uchwyt)
 class Gif
 {
 public:
-    Gif(const Odtwarzanie &o, int rozmiar)
-        : animacja_(o.fala(), rozmiarZapisu(rozmiar), o.pokazujeWartosci())
+    explicit Gif(const Odtwarzanie &o)
+        : animacja_(o.fala(), o.rozmiarZapisu(), o.pokazujeWartosci())
     {
     }
 
@@ -193,22 +169,250 @@ private:
     Bajty bajty_{};
 };
 
-// The sliders in their order: rotation, projection, wavelength, amplitude.
-const Zakres &zakres(int suwak)
+// JSON, as much of it as the page needs: strings escaped, numbers as they are.
+class Json
 {
-    return opisyUstawien[static_cast<std::size_t>(suwak < 0 || suwak > 3 ? 0 : suwak)].zakres;
+public:
+    Json &klucz(std::string_view k)
+    {
+        przecinek();
+        cytat(k);
+        t_ += ':';
+        pierwszy_ = true;
+        return *this;
+    }
+    Json &tekst(std::string_view v)
+    {
+        przecinek();
+        cytat(v);
+        return *this;
+    }
+    Json &liczba(double v)
+    {
+        przecinek();
+        const auto calkowita = static_cast<long long>(v);
+        t_ += static_cast<double>(calkowita) == v ? std::to_string(calkowita) : std::to_string(v);
+        return *this;
+    }
+    Json &prawda(bool v)
+    {
+        przecinek();
+        t_ += v ? "true" : "false";
+        return *this;
+    }
+    Json &otworz(char nawias)
+    {
+        przecinek();
+        t_ += nawias;
+        pierwszy_ = true;
+        return *this;
+    }
+    Json &zamknij(char nawias)
+    {
+        t_ += nawias;
+        pierwszy_ = false;
+        return *this;
+    }
+    Json &pole(std::string_view k, std::string_view v) { return klucz(k).tekst(v); }
+    Json &pole(std::string_view k, double v) { return klucz(k).liczba(v); }
+    Json &flaga(std::string_view k, bool v) { return klucz(k).prawda(v); }
+    const std::string &wynik() const { return t_; }
+
+private:
+    void cytat(std::string_view v)
+    {
+        t_ += '"';
+        for (const char c : v) {
+            if (c == '"' || c == '\\') {
+                t_ += '\\';
+                t_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr char cyfry[] = "0123456789abcdef";
+                t_ += "\\u00";
+                t_ += cyfry[(c >> 4) & 0xf];
+                t_ += cyfry[c & 0xf];
+            } else {
+                t_ += c;
+            }
+        }
+        t_ += '"';
+    }
+
+    void przecinek()
+    {
+        if (!pierwszy_) {
+            t_ += ',';
+        }
+        pierwszy_ = false;
+    }
+
+    std::string t_;
+    bool pierwszy_ = true;
+};
+
+std::string_view nazwaTwarzy(Twarz t)
+{
+    return t == Twarz::pulpit ? "pulpit" : t == Twarz::strona ? "strona" : "obie";
 }
 
-ustawienia::Tempo tempo(int numer)
+std::string_view nazwaRodzaju(Rodzaj r)
 {
-    return numer == 1   ? ustawienia::Tempo::wolniej
-           : numer == 2 ? ustawienia::Tempo::powoli
-                        : ustawienia::Tempo::normalne;
+    switch (r) {
+    case Rodzaj::przelacznik:
+        return "przelacznik";
+    case Rodzaj::wybor:
+        return "wybor";
+    case Rodzaj::liczba:
+        return "liczba";
+    case Rodzaj::czynnosc:
+        break;
+    }
+    return "czynnosc";
+}
+
+std::string_view nazwaGdzie(Gdzie g)
+{
+    switch (g) {
+    case Gdzie::pulpit:
+        return "pulpit";
+    case Gdzie::strona:
+        return "strona";
+    case Gdzie::dotyk:
+        return "dotyk";
+    case Gdzie::wszedzie:
+        break;
+    }
+    return "wszedzie";
+}
+
+void miejsca(Json &j, unsigned gdzie)
+{
+    j.klucz("gdzie").otworz('[');
+    constexpr std::pair<Miejsce, std::string_view> nazwy[] = {{pasekMenu, "pasekMenu"},
+                                                              {menuPomocy, "menuPomocy"},
+                                                              {menuObrazu, "menuObrazu"},
+                                                              {rzadDotyku, "rzadDotyku"},
+                                                              {suwaki, "suwaki"}};
+    for (const auto &[m, n] : nazwy) {
+        if (gdzie & m) {
+            j.tekst(n);
+        }
+    }
+    j.zamknij(']');
+}
+
+void polecenieJson(Json &j, const OpisPolecenia &p)
+{
+    j.otworz('{')
+        .pole("id", static_cast<double>(p.id))
+        .pole("nazwa", p.nazwa)
+        .pole("podpis", p.podpis)
+        .pole("klawisze", p.klawisze)
+        .pole("twarz", nazwaTwarzy(p.twarz))
+        .pole("rodzaj", nazwaRodzaju(p.rodzaj))
+        .flaga("wRdzeniu", p.wykonawca == Wykonawca::rdzen)
+        .flaga("oddzielPrzed", p.oddzielPrzed);
+    miejsca(j, p.gdzie);
+    j.klucz("wybory").otworz('[');
+    for (const Wybor &w : p.wybory) {
+        const std::string nazwa =
+            p.id == Polecenie::rozmiarZapisu ? nazwaRozmiaru(w.wartosc) : std::string(w.podpis);
+        j.otworz('{')
+            .pole("nazwa", w.nazwa)
+            .pole("podpis", nazwa)
+            .pole("wartosc", w.wartosc)
+            .pole("token", w.token)
+            .zamknij('}');
+    }
+    j.zamknij(']');
+    if (const auto u = ustawienieDla(p.id)) {
+        const Zakres &z = opis(*u).zakres;
+        j.klucz("zakres")
+            .otworz('{')
+            .pole("najmniej", z.najmniej)
+            .pole("najwiecej", z.najwiecej)
+            .pole("domyslnie", z.domyslnie)
+            .zamknij('}');
+    }
+    j.zamknij('}');
+}
+
+std::string tabela()
+{
+    Json j;
+    j.otworz('{').klucz("polecenia").otworz('[');
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        polecenieJson(j, p);
+    }
+    j.zamknij(']').klucz("skroty").otworz('[');
+    for (const LiniaSkrotu &s : skroty()) {
+        j.otworz('{')
+            .pole("klawisze", s.klawisze)
+            .pole("dzialanie", s.dzialanie)
+            .pole("gdzie", nazwaGdzie(s.gdzie))
+            .zamknij('}');
+    }
+    j.zamknij(']')
+        .pole("szerokosc", szerokoscObrazu)
+        .pole("wysokosc", wysokoscObrazu)
+        .pole("interwal", ustawienia::interwalMs)
+        .pole("najmniejszaSkala", najmniejszaSkala)
+        .pole("najwiekszaSkala", najwiekszaSkala);
+    // Each record's fields by name, at their offsets.
+    j.klucz("klatka").otworz('{');
+    j.pole("x", offsetof(Klatka, x));
+    j.pole("y", offsetof(Klatka, y));
+    j.pole("szerokosc", offsetof(Klatka, szerokosc));
+    j.pole("wysokosc", offsetof(Klatka, wysokosc));
+    j.pole("szerokoscObrazu", offsetof(Klatka, szerokoscObrazu));
+    j.pole("wysokoscObrazu", offsetof(Klatka, wysokoscObrazu));
+    j.pole("rgba", offsetof(Klatka, rgba));
+    j.zamknij('}').klucz("bajty").otworz('{');
+    j.pole("dane", offsetof(Bajty, dane));
+    j.pole("dlugosc", offsetof(Bajty, dlugosc));
+    j.pole("szerokosc", offsetof(Bajty, szerokosc));
+    j.pole("wysokosc", offsetof(Bajty, wysokosc));
+    j.zamknij('}').zamknij('}');
+    return j.wynik();
+}
+
+std::string stanJson(const Odtwarzanie &o)
+{
+    const Stan s = o.stan();
+    Json j;
+    j.otworz('{').klucz("wartosci").otworz('[');
+    for (const std::int32_t v : s.wartosci) {
+        j.liczba(v);
+    }
+    j.zamknij(']').klucz("dostepne").otworz('[');
+    for (const bool d : s.dostepne) {
+        j.prawda(d);
+    }
+    j.zamknij(']')
+        .flaga("biegnie", s.biegnie)
+        .pole("interwal", s.interwal)
+        .pole("takty", static_cast<double>(s.takty))
+        .pole("opis", s.opis)
+        .pole("widok", zapiszWidok(o.widok()));
+    j.klucz("wiersze").otworz('[');
+    for (const std::string &w : s.wiersze) {
+        j.tekst(w);
+    }
+    j.zamknij(']').zamknij('}');
+    return j.wynik();
 }
 
 } // namespace
 
 extern "C" {
+
+// The table of commands, the shortcuts, the canvas's size, the clock's period,
+// the scales, and the layout of the records below: the same for every wave.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_tabela()
+{
+    static const std::string t = tabela();
+    return t.c_str();
+}
 
 // A new wave at its defaults, running as the program starts, drawn at skala
 // device pixels to a canvas pixel.
@@ -228,63 +432,43 @@ EMSCRIPTEN_KEEPALIVE void orvensa_skala(void *u, double skala)
     s(u).ustawSkale(skala);
 }
 
-// Start, Pause, Start/Pause, next and previous frame, from the start, in the
-// core's order; the caption for the full-screen picture, empty for none.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_akcja(void *u, int akcja)
+// A command by its id in the table, with its value; the caption for the
+// full-screen picture, empty for none.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_wykonaj(void *u, int id, int wartosc)
 {
-    if (akcja < 0 || akcja >= liczbaAkcji) {
+    if (id < 0 || id >= static_cast<int>(liczbaPolecen)) {
         return "";
     }
-    s(u).tekst = s(u).odtwarzanie.wykonaj(static_cast<Akcja>(akcja));
+    s(u).tekst = s(u).odtwarzanie.wykonaj(static_cast<Polecenie>(id), wartosc);
     return s(u).tekst.c_str();
 }
 
-// A slider moved; the caption names it with its value.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw(void *u, int ustawienie, int wartosc)
+// Start-up, as the program starts: the defaults, the clock running.
+EMSCRIPTEN_KEEPALIVE void orvensa_odnowa(void *u)
 {
-    const int i = ustawienie < 0 || ustawienie > 3 ? 0 : ustawienie;
-    s(u).tekst = s(u).odtwarzanie.ustaw(static_cast<Ustawienie>(i), wartosc);
+    s(u).odtwarzanie.odNowa();
+}
+
+// Everything the page shows of the wave, as JSON (see stanJson).
+EMSCRIPTEN_KEEPALIVE const char *orvensa_stan(void *u)
+{
+    s(u).tekst = stanJson(s(u).odtwarzanie);
     return s(u).tekst.c_str();
 }
 
-// 0 normal, 1 half as fast, 2 a quarter: the clock's period changes, the ticks don't.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_tempo(void *u, int numer)
+// The frame that is due, drawn if one is, and what changed (see Klatka);
+// with takt set, one tick of the page's clock first: one call a tick.
+EMSCRIPTEN_KEEPALIVE const Klatka *orvensa_klatka(void *u, int takt)
 {
-    s(u).tekst = s(u).odtwarzanie.ustawTempo(tempo(numer));
-    return s(u).tekst.c_str();
-}
-
-// One tick of the page's clock, and the frame it brings: one call a tick.
-EMSCRIPTEN_KEEPALIVE const Stan *orvensa_takt(void *u)
-{
-    s(u).odtwarzanie.takt();
+    if (takt != 0) {
+        s(u).odtwarzanie.takt();
+    }
     return &s(u).klatka();
 }
 
-// 0 a fixed period, 1 a constant speed; the caption names the mode.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_predkosc(void *u, int stala)
-{
-    s(u).tekst = s(u).odtwarzanie.ustawPredkosc(stala != 0 ? ustawienia::Predkosc::stala
-                                                           : ustawienia::Predkosc::stalyOkres);
-    return s(u).tekst.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char *orvensa_wartosci(void *u, int pokaz)
-{
-    s(u).tekst = s(u).odtwarzanie.pokazWartosci(pokaz != 0);
-    return s(u).tekst.c_str();
-}
-
-// The view as its text, for the page's address.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_widok(void *u)
-{
-    s(u).tekst = zapiszWidok(s(u).odtwarzanie.widok());
-    return s(u).tekst.c_str();
-}
-
-// Room for a view's text of that many bytes, written by the page, read by
-// the next call; longer ones are cut, which the view's own limit refuses.
-EMSCRIPTEN_KEEPALIVE char *orvensa_miejsce_widoku(void *u, int dlugosc)
+// Room for a text of that many bytes, written by the page, read by the next
+// call; longer ones are cut, which a view's own limit refuses.
+EMSCRIPTEN_KEEPALIVE char *orvensa_miejsce(void *u, int dlugosc)
 {
     constexpr int najwiecej = 65536;
     s(u).wejscie.assign(static_cast<std::size_t>(std::clamp(dlugosc, 0, najwiecej)), '\0');
@@ -293,7 +477,7 @@ EMSCRIPTEN_KEEPALIVE char *orvensa_miejsce_widoku(void *u, int dlugosc)
 
 // The page's catalogue for the core's texts, in the room above: Polish and
 // translation after each other, each ended by a NUL; empty for Polish.
-EMSCRIPTEN_KEEPALIVE void orvensa_tlumaczenia(void *u)
+EMSCRIPTEN_KEEPALIVE void orvensa_katalog(void *u)
 {
     Strona &strona = s(u);
     strona.przeklady.clear();
@@ -312,51 +496,35 @@ EMSCRIPTEN_KEEPALIVE void orvensa_tlumaczenia(void *u)
     }
 }
 
-// A view's text applied whole, or not at all: why not, or, when it was, a
-// mark (\x01), then 1 if the view asks for the embedded page and 0 if not,
-// then the language it names (empty for none): what only the page acts on.
+// A view's text in the room above, applied whole or not at all, as JSON:
+// {"blad": why not} or {"osadz": …, "jezyk": …}, what only the page acts on.
 EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
 {
     const auto wynik = czytajWidok(s(u).wejscie);
+    Json j;
+    j.otworz('{');
     if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
-        s(u).tekst = b->powod(s(u).przeklad());
-        return s(u).tekst.c_str();
+        j.pole("blad", b->powod(s(u).przeklad()));
+    } else {
+        const Widok &w = std::get<Widok>(wynik);
+        s(u).odtwarzanie.ustawWidok(w);
+        j.flaga("osadz", w.osadz).pole("jezyk", w.jezyk);
     }
-    const Widok &w = std::get<Widok>(wynik);
-    s(u).odtwarzanie.ustawWidok(w);
-    s(u).tekst = std::string("\x01") + (w.osadz ? "1" : "0") + w.jezyk;
+    s(u).tekst = j.zamknij('}').wynik();
     return s(u).tekst.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void orvensa_odnowa(void *u)
+// The frame at the size chosen for files, as RGBA bytes and its size.
+EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u)
 {
-    s(u).odtwarzanie.odNowa();
+    return &s(u).obraz(s(u).odtwarzanie.rozmiarZapisu());
 }
 
-// The one call after an input or a tick: the frame drawn if one is due, and
-// the record of what the page shows (see Stan).
-EMSCRIPTEN_KEEPALIVE const Stan *orvensa_klatka(void *u)
-{
-    return &s(u).klatka();
-}
-
-EMSCRIPTEN_KEEPALIVE const char *orvensa_opis(void *u)
-{
-    s(u).tekst = s(u).odtwarzanie.opis();
-    return s(u).tekst.c_str();
-}
-
-// The frame at a size offered for files, 1 to 3, as RGBA bytes and its size.
-EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u, int rozmiar)
-{
-    return &s(u).obraz(rozmiar);
-}
-
-// One period from the frame shown, at a size offered for files, on a copy of
+// One period from the frame shown, at the size chosen for files, on a copy of
 // the wave: steps taken a few at a time, then the file's bytes.
-EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u, int rozmiar)
+EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u)
 {
-    return std::make_unique<Gif>(s(u).odtwarzanie, rozmiar).release();
+    return std::make_unique<Gif>(s(u).odtwarzanie).release();
 }
 EMSCRIPTEN_KEEPALIVE int orvensa_gif_krok(void *g, int ile)
 {
@@ -375,94 +543,10 @@ EMSCRIPTEN_KEEPALIVE void orvensa_gif_usun(void *g)
     std::unique_ptr<Gif>(static_cast<Gif *>(g)).reset();
 }
 
-EMSCRIPTEN_KEEPALIVE int orvensa_najmniej(int suwak)
-{
-    return zakres(suwak).najmniej;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_najwiecej(int suwak)
-{
-    return zakres(suwak).najwiecej;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_domyslnie(int suwak)
-{
-    return zakres(suwak).domyslnie;
-}
-// The sizes offered for files, and how a menu names each.
-EMSCRIPTEN_KEEPALIVE int orvensa_rozmiarow()
-{
-    return static_cast<int>(rozmiaryZapisu.size());
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_rozmiar(int i)
-{
-    return rozmiaryZapisu[static_cast<std::size_t>(i < 0 || i >= orvensa_rozmiarow() ? 0 : i)];
-}
-EMSCRIPTEN_KEEPALIVE const char *orvensa_nazwa_rozmiaru(int rozmiar)
-{
-    // Made once; the page reads them, nothing changes them.
-    static const std::array<std::string, rozmiaryZapisu.size()> nazwy = [] {
-        std::array<std::string, rozmiaryZapisu.size()> n;
-        for (std::size_t i = 0; i < n.size(); ++i) {
-            n[i] = nazwaRozmiaru(rozmiaryZapisu[i]);
-        }
-        return n;
-    }();
-    const int r = rozmiarZapisu(rozmiar);
-    for (std::size_t i = 0; i < nazwy.size(); ++i) {
-        if (rozmiaryZapisu[i] == r) {
-            return nazwy[i].c_str();
-        }
-    }
-    return nazwy[0].c_str();
-}
-// The keys and gestures of "Skróty klawiszowe", in the core's order; where is
-// 0 for both faces, 1 the desktop only, 2 the page only, 3 touch screens.
-EMSCRIPTEN_KEEPALIVE int orvensa_skrotow()
-{
-    return static_cast<int>(skroty.size());
-}
-EMSCRIPTEN_KEEPALIVE const char *orvensa_skrot_klawisze(int i)
-{
-    return i < 0 || i >= orvensa_skrotow() ? ""
-                                           : skroty[static_cast<std::size_t>(i)].klawisze.data();
-}
-EMSCRIPTEN_KEEPALIVE const char *orvensa_skrot_dzialanie(int i)
-{
-    return i < 0 || i >= orvensa_skrotow() ? ""
-                                           : skroty[static_cast<std::size_t>(i)].dzialanie.data();
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_skrot_gdzie(int i)
-{
-    return i < 0 || i >= orvensa_skrotow()
-               ? 0
-               : static_cast<int>(skroty[static_cast<std::size_t>(i)].gdzie);
-}
-
-// The least and greatest scale a screen is drawn at.
-EMSCRIPTEN_KEEPALIVE double orvensa_najmniejsza_skala()
-{
-    return najmniejszaSkala;
-}
-EMSCRIPTEN_KEEPALIVE double orvensa_najwieksza_skala()
-{
-    return najwiekszaSkala;
-}
 // How many times the canvas fits an area whole: the full-screen picture's scale.
 EMSCRIPTEN_KEEPALIVE double orvensa_skala_wypelnienia(double szerokosc, double wysokosc)
 {
     return skalaWypelnienia(szerokosc, wysokosc);
-}
-// The clock's period in milliseconds, and the canvas's size.
-EMSCRIPTEN_KEEPALIVE int orvensa_interwal()
-{
-    return static_cast<int>(ustawienia::interwalMs);
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_szerokosc()
-{
-    return szerokoscObrazu;
-}
-EMSCRIPTEN_KEEPALIVE int orvensa_wysokosc()
-{
-    return wysokoscObrazu;
 }
 
 // The screen tables, for a page that draws the frame itself (the yardstick

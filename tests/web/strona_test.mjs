@@ -206,6 +206,55 @@ const tyknij = (p, n) => p.evaluate((n) => {
 }, n);
 const interwaly = (p) => p.evaluate(() => window.zegar.interwaly());
 
+// The page builds its menus, keys and touch row from the core's table: every
+// row that is the page's is offered where the row says, with its keys.
+test('the page offers every row of the command table, with its keys', async () => {
+  const p = await strona();
+  try {
+    const braki = await p.evaluate(() => {
+      const zle = [];
+      const w = (sel, opis) => { if (!document.querySelector(sel)) zle.push(opis); };
+      for (const r of window.orvensa.polecenia) {
+        if (r.twarz === 'pulpit') {
+          if (document.getElementById(r.nazwa)) zle.push(`${r.nazwa}: the desktop's own`);
+          continue;
+        }
+        if (r.gdzie.includes('menuObrazu')) w(`#PopupMenu1 #${r.nazwa}`, `${r.nazwa} in the picture's menu`);
+        if (r.gdzie.includes('pasekMenu')) w(`[role=menubar] > #${r.nazwa}`, `${r.nazwa} on the bar`);
+        if (r.gdzie.includes('menuPomocy')) w(`#menuPomoc #${r.nazwa}`, `${r.nazwa} in Pomoc`);
+        if (r.gdzie.includes('rzadDotyku')) w(`.dotyk [data-polecenie="${r.nazwa}"]`, `${r.nazwa} in the touch row`);
+        if (r.rodzaj === 'liczba') {
+          const el = document.getElementById(r.nazwa);
+          if (Number(el?.min) !== r.zakres.najmniej || Number(el?.max) !== r.zakres.najwiecej) zle.push(`${r.nazwa}'s range`);
+        }
+        for (const c of r.wybory) w(`#${r.nazwa} > #${c.nazwa}[role=menuitemradio]`, `${c.nazwa} in ${r.nazwa}`);
+        const el = document.querySelector(`#PopupMenu1 #${r.nazwa}`);
+        if (el && r.klawisze && el.getAttribute('aria-keyshortcuts') !== r.klawisze.replace(/Ctrl\+/g, 'Control+')) {
+          zle.push(`${r.nazwa}'s keys`);
+        }
+      }
+      return zle;
+    });
+    assert.deepEqual(braki, []);
+    // Each key of the core's commands does what its row says.
+    const stan = () => p.evaluate(() => window.orvensa.stan());
+    await p.keyboard.press('Space');
+    assert.equal((await stan()).biegnie, false);
+    await p.keyboard.press('0');
+    assert.equal((await stan()).takty, 0);
+    await p.keyboard.press('.');
+    assert.equal((await stan()).takty, 1);
+    await p.keyboard.press('w');
+    assert.equal((await stan()).wartosci, true);
+    await p.keyboard.down('Shift');
+    await p.keyboard.press('W');
+    await p.keyboard.up('Shift');
+    assert.equal((await stan()).wartosci, false);
+  } finally {
+    await p.close();
+  }
+});
+
 test('the clock ticks 25 times a second, one core tick each', async () => {
   const p = await strona();
   assert.deepEqual(await interwaly(p), [40], 'one clock, every 40 ms');
@@ -388,7 +437,7 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
   // and the keys back once it is closed.
   await p.focus('#suwaklambda');
   const obrazu = [
-    ['ContextMenu', 'Kopiujobraz1', true], ['ArrowUp', 'Jezykuk1', true], ['ArrowDown', 'Kopiujobraz1', true],
+    ['ContextMenu', 'Kopiujobraz1', true], ['ArrowUp', 'Jezykukrainski1', true], ['ArrowDown', 'Kopiujobraz1', true],
     ['Escape', 'suwaklambda', false], ['ContextMenu', 'Kopiujobraz1', true], ['Tab', 'suwakamp', false],
   ];
   for (const [klawisz, oczekiwany, otwarte] of obrazu) {
@@ -995,7 +1044,7 @@ test('the page speaks Polish, English and Ukrainian, Polish first', async () => 
     let p = await otworz('#lambda=300&jezyk=uk');
     let s = await teksty(p);
     assert.deepEqual([s.lang, s.start, s.pomoc, s.lambda, s.odnosnik, s.skrot],
-      ['uk', 'Старт', 'Довідка', 'Довжина хвилі λ', 'Копіювати посилання', 'старт або пауза']);
+      ['uk', 'Старт', 'Довідка', 'Довжина хвилі λ', 'Копіювати посилання', 'копіювати рисунок']);
     assert.match(s.opis, /^Довжина хвилі 300, амплітуда 100, перспектива 45°/);
     await p.keyboard.press('F1');
     assert.match(await p.$eval('#form3', (d) => d.textContent), /Вектори електричного поля/);
@@ -1009,14 +1058,14 @@ test('the page speaks Polish, English and Ukrainian, Polish first', async () => 
     p = await otworz();
     assert.equal((await teksty(p)).lang, 'uk');
     await p.click('#rys1', { button: 'right' });
-    await kliknij(p, 'Jezyken1');
+    await kliknij(p, 'Jezykangielski1');
     s = await teksty(p);
     assert.deepEqual([s.lang, s.start, s.pomoc, s.lambda], ['en', 'Start', 'Help', 'Wavelength λ']);
     assert.match(s.opis, /^Wavelength 200, amplitude 100/);
-    assert.equal(await p.$eval('#Jezyken1', (b) => b.getAttribute('aria-checked')), 'true');
+    assert.equal(await p.$eval('#Jezykangielski1', (b) => b.getAttribute('aria-checked')), 'true');
     await p.waitForFunction(() => location.hash.endsWith('&jezyk=en'));
     await p.click('#rys1', { button: 'right' });
-    await kliknij(p, 'Jezykpl1');
+    await kliknij(p, 'Jezykpolski1');
     assert.equal((await teksty(p)).pomoc, 'Pomoc');
     await p.close();
   } finally {

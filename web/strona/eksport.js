@@ -3,52 +3,25 @@
 // only turns the bytes into a download or a clipboard item.
 
 import { t } from './jezyk.js';
-import { rozmiary } from './fala.js';
-import { zaznacz } from './menu.js';
 
 const $ = (id) => document.getElementById(id);
 
 export class Eksport {
   #fala;
   #powiedz;
-  #rozmiar = rozmiary[0].rozmiar;
   #anulowano = false;
   trwa = false;
 
-  // fala() is the wave shown; powiedz(text) tells the user how it went.
+  // fala() is the wave shown; powiedz(text) tells the user how it went. The
+  // size chosen in "Rozmiar zapisu" is the core's.
   constructor({ fala, powiedz }) {
     this.#fala = fala;
     this.#powiedz = powiedz;
-    this.#zbudujRozmiary();
     $('postep').addEventListener('close', () => { this.#anulowano = true; });
   }
 
-  get rozmiar() { return this.#rozmiar; }
-
-  // The sizes as the core offers and names them, ×1 chosen.
-  #zbudujRozmiary() {
-    const grupa = $('Rozmiarzapisu1');
-    const przyciski = rozmiary.map(({ rozmiar, nazwa }) => {
-      const b = document.createElement('button');
-      b.type = 'button';
-      b.setAttribute('role', 'menuitemradio');
-      b.id = `Rozmiar${rozmiar}`;
-      b.dataset.rozmiar = String(rozmiar);
-      b.textContent = nazwa;
-      grupa.append(b);
-      return b;
-    });
-    zaznacz(przyciski, przyciski[0]);
-    for (const b of przyciski) {
-      b.addEventListener('click', () => {
-        this.#rozmiar = Number(b.dataset.rozmiar);
-        zaznacz(przyciski, b);
-      });
-    }
-  }
-
   obrazPng() {
-    const obraz = this.#fala().obraz(this.#rozmiar);
+    const obraz = this.#fala().obraz();
     const c = document.createElement('canvas');
     c.width = obraz.width;
     c.height = obraz.height;
@@ -79,7 +52,7 @@ export class Eksport {
     postep.showModal();
     this.trwa = true;
     try {
-      const gif = await this.#fala().gif(this.#rozmiar, (zrobione, wszystkie) => {
+      const gif = await this.#fala().gif((zrobione, wszystkie) => {
         pasek.max = wszystkie;
         pasek.value = zrobione;
         return !this.#anulowano;

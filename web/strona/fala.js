@@ -1,62 +1,53 @@
 // The one owner of the WebAssembly module: typed calls over the C API. The
 // wave's handle and the module's memory never leave this file; the page gets
-// plain values and image data.
+// plain values and image data. Commands go by their names in the core's
+// table, and every record is read by the field names the module hands over.
 
 import utworzModul from './orvensa.js';
 
 const m = await utworzModul();
 
-// The core's actions, in its order.
-export const Akcja = Object.freeze({
-  start: 0, pauza: 1, startPauza: 2, nastepnaKlatka: 3, poprzedniaKlatka: 4, odPoczatku: 5,
-});
+const json = (adres) => JSON.parse(m.UTF8ToString(adres));
 
-export const W = m._orvensa_szerokosc();
-export const H = m._orvensa_wysokosc();
-export const NAJMNIEJSZA_SKALA = m._orvensa_najmniejsza_skala();
-export const NAJWIEKSZA_SKALA = m._orvensa_najwieksza_skala();
+// The core's table of commands, its shortcuts, the canvas, the clock and the
+// layout of its records: the same for every wave.
+export const tabela = Object.freeze(json(m._orvensa_tabela()));
+export const W = tabela.szerokosc;
+export const H = tabela.wysokosc;
+export const NAJMNIEJSZA_SKALA = tabela.najmniejszaSkala;
+export const NAJWIEKSZA_SKALA = tabela.najwiekszaSkala;
+export const polecenia = tabela.polecenia;
+export const skroty = tabela.skroty;
 // How many times the canvas fits an area whole: the full-screen picture's scale.
 export const skalaWypelnienia = (szerokosc, wysokosc) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc);
 
-// The sliders' ranges in the core's order: rotation, projection, wavelength, amplitude.
-export const zakresy = [0, 1, 2, 3].map((i) => ({
-  najmniej: m._orvensa_najmniej(i), najwiecej: m._orvensa_najwiecej(i), domyslnie: m._orvensa_domyslnie(i),
-}));
+const poNazwie = new Map(polecenia.map((p) => [p.nazwa, p]));
+// A command's row by the name the page's element has, e.g. 'Nastepnaklatka1'.
+export function polecenie(nazwa) {
+  const p = poNazwie.get(nazwa);
+  if (!p) throw new Error(`no command ${nazwa}`);
+  return p;
+}
 
-// Every key and gesture, as "Skróty klawiszowe" lists them: gdzie is
-// 'wszedzie', 'pulpit', 'strona' or 'dotyk'.
-const miejscaSkrotow = ['wszedzie', 'pulpit', 'strona', 'dotyk'];
-export const skroty = Array.from({ length: m._orvensa_skrotow() }, (_, i) => ({
-  klawisze: m.UTF8ToString(m._orvensa_skrot_klawisze(i)),
-  dzialanie: m.UTF8ToString(m._orvensa_skrot_dzialanie(i)),
-  gdzie: miejscaSkrotow[m._orvensa_skrot_gdzie(i)],
-}));
-
-// The sizes offered for files, with the names a menu gives them.
-export const rozmiary = Array.from({ length: m._orvensa_rozmiarow() }, (_, i) => {
-  const rozmiar = m._orvensa_rozmiar(i);
-  return { rozmiar, nazwa: m.UTF8ToString(m._orvensa_nazwa_rozmiaru(rozmiar)) };
-});
-
-// The record of what the page shows, as the core lays it out: 32-bit words,
-// then the ticks as a double at word 22.
-function odczytaj(adres) {
-  const s = m.HEAP32.subarray(adres / 4, adres / 4 + 22);
-  return {
-    zmiana: { x: s[0], y: s[1], szerokosc: s[2], wysokosc: s[3] },
-    szerokosc: s[4], wysokosc: s[5], rgba: s[6],
-    biegnie: s[7] !== 0, interwal: s[8], tempo: s[9],
-    dostepna: (akcja) => s[10 + akcja] !== 0,
-    wartosci: [s[16], s[17], s[18], s[19]],
-    stalaPredkosc: s[20] !== 0, pokazujeWartosci: s[21] !== 0,
-    takty: m.HEAPF64[adres / 8 + 11],
-  };
+// A record of 32-bit fields at adres, by the names the module gave their offsets.
+function rekord(adres, uklad) {
+  return Object.fromEntries(Object.entries(uklad).map(([pole, od]) => [pole, m.HEAP32[(adres + od) / 4]]));
 }
 
 // Bytes the core made, copied out of the module's memory.
 function bajty(adres) {
-  const [dane, dlugosc, szerokosc, wysokosc] = m.HEAP32.subarray(adres / 4, adres / 4 + 4);
+  const { dane, dlugosc, szerokosc, wysokosc } = rekord(adres, tabela.bajty);
   return { dane: m.HEAPU8.slice(dane, dane + dlugosc), szerokosc, wysokosc };
+}
+
+// The snapshot of what the page shows, with a command's value and
+// availability by its name.
+function stan(s) {
+  return {
+    ...s,
+    wartosc: (nazwa) => s.wartosci[polecenie(nazwa).id],
+    dostepna: (nazwa) => s.dostepne[polecenie(nazwa).id],
+  };
 }
 
 export class Fala {
@@ -79,71 +70,71 @@ export class Fala {
     return true;
   }
 
-  // Each returns the caption the full-screen picture shows, '' for none.
-  akcja(a) { return m.UTF8ToString(m._orvensa_akcja(this.#u, a)); }
-  ustaw(suwak, wartosc) { return m.UTF8ToString(m._orvensa_ustaw(this.#u, suwak, wartosc)); }
-  tempo(numer) { return m.UTF8ToString(m._orvensa_tempo(this.#u, numer)); }
-  predkosc(stala) { return m.UTF8ToString(m._orvensa_predkosc(this.#u, stala ? 1 : 0)); }
-  wartosci(pokaz) { return m.UTF8ToString(m._orvensa_wartosci(this.#u, pokaz ? 1 : 0)); }
+  // A command of the core's by its name, with its value; the caption the
+  // full-screen picture shows, '' for none.
+  wykonaj(nazwa, wartosc = 0) {
+    return m.UTF8ToString(m._orvensa_wykonaj(this.#u, polecenie(nazwa).id, Number(wartosc)));
+  }
   odNowa() { m._orvensa_odnowa(this.#u); }
+  // Everything the page shows of the wave but its pixels.
+  stan() { return stan(json(m._orvensa_stan(this.#u))); }
 
   // The core's texts (captions, the description) in a language: pairs of
   // Polish and translation; none for Polish.
   ustawTlumaczenia(wpisy) {
     this.#wpisz(wpisy.map(([z, p]) => `${z}\0${p}\0`).join(''));
-    m._orvensa_tlumaczenia(this.#u);
+    m._orvensa_katalog(this.#u);
   }
 
   // A text into the room the module keeps for the next call to read.
   #wpisz(tekst) {
     const bajtyTekstu = new TextEncoder().encode(tekst);
-    const miejsce = m._orvensa_miejsce_widoku(this.#u, bajtyTekstu.length);
+    const miejsce = m._orvensa_miejsce(this.#u, bajtyTekstu.length);
     m.HEAPU8.set(bajtyTekstu.subarray(0, 65536), miejsce);
   }
 
-  // The view's text, as a link holds it.
-  widok() { return m.UTF8ToString(m._orvensa_widok(this.#u)); }
   // A view's text applied whole or not at all: { blad } says why not, and
   // { osadz } whether the view asks for the embedded page, { jezyk } the
   // language it names.
   ustawWidok(tekst) {
     this.#wpisz(tekst);
-    const odpowiedz = m.UTF8ToString(m._orvensa_ustaw_widok(this.#u));
-    if (odpowiedz[0] !== '\x01') return { blad: odpowiedz, osadz: false, jezyk: '' };
-    return { blad: null, osadz: odpowiedz[1] === '1', jezyk: odpowiedz.slice(2) };
+    const { blad = null, osadz = false, jezyk = '' } = json(m._orvensa_ustaw_widok(this.#u));
+    return { blad, osadz, jezyk };
   }
-  opis() { return m.UTF8ToString(m._orvensa_opis(this.#u)); }
 
   // The frame that is due, drawn if one is, with what changed: one call.
-  klatka() { return this.#zObrazem(odczytaj(m._orvensa_klatka(this.#u))); }
+  klatka() { return this.#zObrazem(rekord(m._orvensa_klatka(this.#u, 0), tabela.klatka)); }
   // One tick of the clock and its frame: one call.
-  takt() { return this.#zObrazem(odczytaj(m._orvensa_takt(this.#u))); }
+  takt() { return this.#zObrazem(rekord(m._orvensa_klatka(this.#u, 1), tabela.klatka)); }
 
   // The shown frame's image data over the module's memory, made again only
   // when its pixels lie elsewhere (another size, or the memory grew and moved).
-  #zObrazem(stan) {
+  #zObrazem(k) {
     const w = this.#widok;
-    if (!w || w.rgba !== stan.rgba || w.szerokosc !== stan.szerokosc || w.pamiec !== m.HEAPU8.buffer) {
-      const piksele = new Uint8ClampedArray(m.HEAPU8.buffer, stan.rgba, stan.szerokosc * stan.wysokosc * 4);
+    if (!w || w.rgba !== k.rgba || w.szerokosc !== k.szerokoscObrazu || w.pamiec !== m.HEAPU8.buffer) {
+      const piksele = new Uint8ClampedArray(m.HEAPU8.buffer, k.rgba, k.szerokoscObrazu * k.wysokoscObrazu * 4);
       this.#widok = {
-        rgba: stan.rgba, szerokosc: stan.szerokosc, pamiec: m.HEAPU8.buffer,
-        dane: new ImageData(piksele, stan.szerokosc, stan.wysokosc),
+        rgba: k.rgba, szerokosc: k.szerokoscObrazu, pamiec: m.HEAPU8.buffer,
+        dane: new ImageData(piksele, k.szerokoscObrazu, k.wysokoscObrazu),
       };
     }
-    return { ...stan, obraz: this.#widok.dane };
+    return {
+      zmiana: { x: k.x, y: k.y, szerokosc: k.szerokosc, wysokosc: k.wysokosc },
+      obraz: this.#widok.dane,
+    };
   }
 
-  // The frame at a size offered for files, as image data of its own.
-  obraz(rozmiar) {
-    const { dane, szerokosc, wysokosc } = bajty(m._orvensa_obraz(this.#u, rozmiar));
+  // The frame at the size chosen for files, as image data of its own.
+  obraz() {
+    const { dane, szerokosc, wysokosc } = bajty(m._orvensa_obraz(this.#u));
     return new ImageData(new Uint8ClampedArray(dane.buffer), szerokosc, wysokosc);
   }
 
-  // One period as GIF bytes at a size offered for files, on a copy of the
+  // One period as GIF bytes at the size chosen for files, on a copy of the
   // wave; a few frames between the page's events. dalej(done, all) answers
   // whether to go on; null when it did not.
-  async gif(rozmiar, dalej) {
-    const g = m._orvensa_gif(this.#u, rozmiar);
+  async gif(dalej) {
+    const g = m._orvensa_gif(this.#u);
     const krokow = m._orvensa_gif_krokow(g);
     try {
       for (let zrobione = 0; zrobione < krokow;) {

@@ -3,23 +3,25 @@
 // changed and what is available, and the page only shows its pixels.
 
 import {
-  Akcja, Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, skalaWypelnienia, skroty as listaSkrotow, zakresy,
+  Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, polecenia, skalaWypelnienia, skroty as listaSkrotow,
 } from './fala.js';
 import { Dialogi } from './dialogi.js';
 import { Eksport } from './eksport.js';
 import { Menu, zaznacz } from './menu.js';
 import {
-  JEZYKI, jezyk, jezykPoczatkowy, t, ustawJezyk, wpisyKatalogu,
+  jezyk, jezykPoczatkowy, t, ustawJezyk, wpisyKatalogu,
 } from './jezyk.js';
 
 const $ = (id) => document.getElementById(id);
 const rys1 = $('rys1');
 const ctx = rys1.getContext('2d', { alpha: false });
-const suwaki = ['suwakz', 'suwakp', 'suwaklambda', 'suwakamp'].map($);
-const [suwakz, suwakp] = suwaki;
-const przyciskiTempa = [...document.querySelectorAll('[data-tempo]')];
-const przyciskiPredkosci = [...document.querySelectorAll('[data-predkosc]')];
+// The sliders are the table's rows of numbers, each named as its element.
+const wierszeSuwakow = polecenia.filter((p) => p.rodzaj === 'liczba');
+const suwaki = wierszeSuwakow.map((p) => $(p.nazwa));
+const suwakz = $('suwakz');
+const suwakp = $('suwakp');
 const obraz = document.querySelector('.obraz');
+const naStronie = (p) => p.twarz !== 'pulpit';
 
 // The picture alone on the screen: through the Fullscreen API, or where a
 // browser has none (an iPhone's) filling the page's viewport.
@@ -67,27 +69,31 @@ function narysuj(stan) {
   return stan;
 }
 
-// The frame due after an input; the clock and the entries follow what the core says.
-function pokaz(stan = strona.fala.klatka()) {
-  narysuj(stan);
+// Everything the page shows of the wave, after any command, in one place: the
+// frame, the clock, the sliders, the checked entries, what is available, the
+// picture's description.
+function pokaz(stan = strona.fala.stan()) {
+  narysuj(strona.fala.klatka());
   ustawZegar(stan);
-  // Unavailable entries stay where the keyboard can reach them, marked so.
-  for (const [id, akcja] of [['Nastepnaklatka1', Akcja.nastepnaKlatka], ['Poprzedniaklatka1', Akcja.poprzedniaKlatka],
-    ['dotykNaprzod', Akcja.nastepnaKlatka], ['dotykWstecz', Akcja.poprzedniaKlatka]]) {
-    $(id).setAttribute('aria-disabled', String(!stan.dostepna(akcja)));
+  for (const p of wierszeSuwakow) {
+    const el = $(p.nazwa);
+    if (Number(el.value) !== stan.wartosc(p.nazwa)) el.value = stan.wartosc(p.nazwa);
+  }
+  opiszKaty();
+  for (const p of polecenia.filter((r) => r.wRdzeniu && naStronie(r))) {
+    if (p.rodzaj === 'wybor') {
+      const przyciski = wyboryGrupy(p);
+      zaznacz(przyciski, przyciski.find((b) => Number(b.dataset.wartosc) === stan.wartosc(p.nazwa)));
+    } else if (p.rodzaj === 'przelacznik') {
+      $(p.nazwa)?.setAttribute('aria-checked', String(stan.wartosc(p.nazwa) !== 0));
+    }
+    // Unavailable entries stay where the keyboard can reach them, marked so.
+    for (const el of elementyPolecenia(p.nazwa)) el.setAttribute('aria-disabled', String(!stan.dostepna(p.nazwa)));
   }
   $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? t('Pauza') : t('Start'));
+  $('opisObrazu').textContent = stan.opis;
+  strona.stan = stan;
   return stan;
-}
-
-// The controls as the core's state says, after a view came whole from a link.
-function pokazUstawienia(stan) {
-  suwaki.forEach((el, i) => { el.value = stan.wartosci[i]; });
-  zaznacz(przyciskiTempa, przyciskiTempa[stan.tempo]);
-  zaznacz(przyciskiPredkosci, przyciskiPredkosci[stan.stalaPredkosc ? 1 : 0]);
-  $('Wartosci1').setAttribute('aria-checked', String(stan.pokazujeWartosci));
-  opiszKaty();
-  opisz();
 }
 
 // The view into the address, as it changes, a few times a second at most and
@@ -99,7 +105,7 @@ function zapamietajWidok() {
     history.replaceState(history.state, '', `#${tekstWidoku()}`);
   }, 300);
 }
-const tekstWidoku = () => strona.fala.widok() + (strona.osadzona ? '&osadz' : '')
+const tekstWidoku = () => strona.fala.stan().widok + (strona.osadzona ? '&osadz' : '')
   + (jezyk() !== 'pl' ? `&jezyk=${jezyk()}` : '');
 
 // A view from the address's fragment, applied whole; a faulty one is ignored
@@ -116,7 +122,7 @@ function otworzWidok(fragment) {
   $('uwaga').hidden = true;
   strona.osadzona = osadz;
   document.body.classList.toggle('osadzona', osadz);
-  pokazUstawienia(pokaz());
+  pokaz();
   return true;
 }
 function pokazUwage(tekst) {
@@ -139,10 +145,6 @@ function ustawZegar(stan) {
   }
 }
 
-function opisz() {
-  $('opisObrazu').textContent = strona.fala.opis();
-}
-
 // On the whole screen, what just changed is named in a corner for two seconds.
 function podpisz(tekst) {
   if (!tekst || !pelnyEkran()) return;
@@ -160,10 +162,10 @@ function powiedz(tekst) {
   setTimeout(() => { if ($('stan').textContent === tekst) $('stan').textContent = ''; }, 4000);
 }
 
-function wykonaj(akcja) {
-  const podpis = strona.fala.akcja(akcja);
+// A command of the core's, by its name in the table, and the page shown after it.
+function wykonaj(nazwa, wartosc = 0) {
+  const podpis = strona.fala.wykonaj(nazwa, wartosc);
   pokaz();
-  opisz();
   podpisz(podpis);
   zapamietajWidok();
 }
@@ -179,7 +181,7 @@ function ustawSkale() {
 // A page can't close its tab: the clock stops and the page says the program
 // has ended, with a way to start it anew.
 function Koniec1Click() {
-  wykonaj(Akcja.pauza);
+  wykonaj('Pauza1');
   $('koniec').hidden = false;
   document.body.classList.add('zakonczony');
   $('ponownie').focus();
@@ -187,17 +189,12 @@ function Koniec1Click() {
 
 function inicjuj() {
   strona.fala.odNowa();
-  zaznacz(przyciskiTempa, przyciskiTempa[0]);
-  zaznacz(przyciskiPredkosci, przyciskiPredkosci[0]);
-  $('Wartosci1').setAttribute('aria-checked', 'false');
   ustawRozmiarObrazu();
-  suwaki.forEach((el, i) => {
-    el.min = zakresy[i].najmniej;
-    el.max = zakresy[i].najwiecej;
-    el.value = zakresy[i].domyslnie;
-  });
-  opiszKaty();
-  opisz();
+  for (const p of wierszeSuwakow) {
+    const el = $(p.nazwa);
+    el.min = p.zakres.najmniej;
+    el.max = p.zakres.najwiecej;
+  }
   pokaz();
 }
 
@@ -228,28 +225,14 @@ function wypiszSkroty() {
   }
 }
 
-// "Język / Language / Мова": each language named in itself.
-const nazwyJezykow = { pl: 'Polski', en: 'English', uk: 'Українська' };
-const przyciskiJezyka = JEZYKI.map((kod) => {
-  const b = document.createElement('button');
-  b.type = 'button';
-  b.setAttribute('role', 'menuitemradio');
-  b.id = `Jezyk${kod}1`;
-  b.lang = kod;
-  b.dataset.jezyk = kod;
-  b.textContent = nazwyJezykow[kod];
-  $('Jezyk1').append(b);
-  return b;
-});
-
 // Every text of the page in this language at once: its own, the core's
 // captions and description, the shortcuts; the address keeps the choice.
 function zmienJezyk(kod) {
   ustawJezyk(kod);
   strona.fala.ustawTlumaczenia(wpisyKatalogu());
-  zaznacz(przyciskiJezyka, przyciskiJezyka[JEZYKI.indexOf(jezyk())]);
+  const przyciski = wyboryGrupy(polecenia.find((p) => p.nazwa === 'Jezyk1'));
+  zaznacz(przyciski, przyciski.find((b) => b.dataset.token === jezyk()));
   wypiszSkroty();
-  opisz();
   pokaz();
 }
 const eksport = new Eksport({ fala: () => strona.fala, powiedz });
@@ -267,15 +250,8 @@ function opiszKaty() {
   for (const el of stopnie) el.setAttribute('aria-valuetext', `${el.value}°`);
 }
 
-suwaki.forEach((el, i) => {
-  el.addEventListener('input', () => {
-    const podpis = strona.fala.ustaw(i, Number(el.value));
-    opiszKaty();
-    opisz();
-    pokaz();
-    podpisz(podpis);
-    zapamietajWidok();
-  });
+suwaki.forEach((el) => {
+  el.addEventListener('input', () => wykonaj(el.id, Number(el.value)));
   el.addEventListener('focus', () => { strona.ostatniSuwak = el; });
   // Page Up and Page Down move by one, as on the desktop; the arrows, Home
   // and End are the browser's own.
@@ -300,67 +276,14 @@ suwaki.forEach((el, i) => {
   }, { passive: false });
 });
 
-// The menu bar and the picture's menu.
-$('Start1').addEventListener('click', () => wykonaj(Akcja.start));
-$('Pauza1').addEventListener('click', () => wykonaj(Akcja.pauza));
-$('Koniec1').addEventListener('click', Koniec1Click);
 $('ponownie').addEventListener('click', () => {
   $('koniec').hidden = true;
   document.body.classList.remove('zakonczony');
   inicjuj();
-  wykonaj(Akcja.start);
+  wykonaj('Start1');
   suwakz.focus();
 });
 
-// An entry marked unavailable does nothing and leaves its menu open.
-const zMenu = (akcja) => (e) => {
-  if (e?.currentTarget?.getAttribute?.('aria-disabled') === 'true') return;
-  menu.zamknij();
-  akcja();
-};
-$('Kopiujobraz1').addEventListener('click', zMenu(() => eksport.kopiuj()));
-$('Zapiszobraz1').addEventListener('click', zMenu(() => eksport.zapiszObraz()));
-$('Zapiszanimacje1').addEventListener('click', zMenu(() => eksport.zapiszAnimacje()));
-$('Nastepnaklatka1').addEventListener('click', zMenu(() => wykonaj(Akcja.nastepnaKlatka)));
-$('Poprzedniaklatka1').addEventListener('click', zMenu(() => wykonaj(Akcja.poprzedniaKlatka)));
-$('Odpoczatku1').addEventListener('click', zMenu(() => wykonaj(Akcja.odPoczatku)));
-for (const b of document.querySelectorAll('[data-rozmiar]')) b.addEventListener('click', () => menu.zamknij());
-for (const b of przyciskiTempa) {
-  // Only the clock's period changes; each tick stays the core's own step.
-  b.addEventListener('click', zMenu(() => {
-    const podpis = strona.fala.tempo(Number(b.dataset.tempo));
-    zaznacz(przyciskiTempa, b);
-    pokaz();
-    podpisz(podpis);
-    zapamietajWidok();
-  }));
-}
-for (const b of przyciskiPredkosci) {
-  b.addEventListener('click', zMenu(() => {
-    const podpis = strona.fala.predkosc(b.dataset.predkosc === '1');
-    zaznacz(przyciskiPredkosci, b);
-    pokaz();
-    opisz();
-    podpisz(podpis);
-    zapamietajWidok();
-  }));
-}
-function Wartosci1Click() {
-  const pokazane = $('Wartosci1').getAttribute('aria-checked') !== 'true';
-  const podpis = strona.fala.wartosci(pokazane);
-  $('Wartosci1').setAttribute('aria-checked', String(pokazane));
-  pokaz();
-  opisz();
-  podpisz(podpis);
-  zapamietajWidok();
-}
-$('Wartosci1').addEventListener('click', zMenu(Wartosci1Click));
-for (const b of przyciskiJezyka) {
-  b.addEventListener('click', zMenu(() => {
-    zmienJezyk(b.dataset.jezyk);
-    zapamietajWidok();
-  }));
-}
 // The page's address with this view, for a slide, a worksheet or a learning platform.
 async function Kopiujodnosnik1Click() {
   clearTimeout(strona.zapisWidoku);
@@ -373,19 +296,123 @@ async function Kopiujodnosnik1Click() {
     powiedz(t('Nie udało się skopiować odnośnika.'));
   }
 }
-$('Kopiujodnosnik1').addEventListener('click', zMenu(Kopiujodnosnik1Click));
-$('Skroty1').addEventListener('click', zMenu(() => dialogi.pokaz($('skroty'))));
-$('zamknijUwage').addEventListener('click', () => { $('uwaga').hidden = true; });
 
-// The touch screen's row of buttons.
-$('dotykStartPauza').addEventListener('click', () => wykonaj(Akcja.startPauza));
-$('dotykWstecz').addEventListener('click', () => wykonaj(Akcja.poprzedniaKlatka));
-$('dotykNaprzod').addEventListener('click', () => wykonaj(Akcja.nastepnaKlatka));
-$('dotykPelny').addEventListener('click', () => Pelnyekran1Click());
-$('dotykMenu').addEventListener('click', () => {
-  const r = $('dotykMenu').getBoundingClientRect();
-  menu.pokazObrazu(r.left, r.bottom);
-});
+// The commands the page carries out itself, by their names in the table; the
+// rest are the core's.
+const wTwarzy = {
+  Koniec1: Koniec1Click,
+  // "Pomoc"'s own entries are the dialogs' to open.
+  Opis1: () => dialogi.opis(),
+  Kopiujobraz1: () => eksport.kopiuj(),
+  Kopiujodnosnik1: Kopiujodnosnik1Click,
+  Zapiszobraz1: () => eksport.zapiszObraz(),
+  Zapiszanimacje1: () => eksport.zapiszAnimacje(),
+  Pelnyekran1: () => Pelnyekran1Click(),
+  Skroty1: () => dialogi.pokaz($('skroty')),
+  Jezyk1: (kod) => zmienJezyk(kod),
+  MenuObrazu1: (e) => {
+    const r = e.currentTarget.getBoundingClientRect();
+    menu.pokazObrazu(r.left, r.bottom);
+  },
+};
+
+// Any command of the table, however asked for: a switch turns over, a
+// choice carries its value.
+function polecenie(p, wartosc, zdarzenie) {
+  if (!p.wRdzeniu) {
+    wTwarzy[p.nazwa](p.nazwa === 'Jezyk1' ? wartosc : zdarzenie);
+    if (p.nazwa === 'Jezyk1') zapamietajWidok();
+    return;
+  }
+  wykonaj(p.nazwa, p.rodzaj === 'przelacznik' ? Number(strona.stan.wartosc(p.nazwa) === 0) : wartosc);
+}
+
+// The picture's menu from the table: its rows in order, a line above those
+// that start a part, a group's choices under its label.
+function wyboryGrupy(p) {
+  return [...document.querySelectorAll(`[data-grupa="${p.nazwa}"]`)];
+}
+function elementyPolecenia(nazwa) {
+  return [...document.querySelectorAll(`#${nazwa}, [data-polecenie="${nazwa}"]`)];
+}
+// "Ctrl+Shift+C" as aria-keyshortcuts writes it.
+const kluczeAria = (klawisze) => klawisze.replace(/Ctrl\+/g, 'Control+');
+function wpisMenu(p, { nazwa, podpis, rola, klawisze = '' }) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.setAttribute('role', rola);
+  b.id = nazwa;
+  b.textContent = podpis;
+  if (klawisze) {
+    b.setAttribute('aria-keyshortcuts', kluczeAria(klawisze));
+    const kbd = document.createElement('kbd');
+    kbd.setAttribute('aria-hidden', 'true');
+    kbd.textContent = klawisze;
+    b.append(kbd);
+  }
+  return b;
+}
+function zbudujMenuObrazu() {
+  const menuObrazu = $('PopupMenu1');
+  for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('menuObrazu'))) {
+    if (p.oddzielPrzed) menuObrazu.append(document.createElement('hr'));
+    if (p.rodzaj !== 'wybor') {
+      const b = wpisMenu(p, {
+        nazwa: p.nazwa, podpis: p.podpis, klawisze: p.klawisze,
+        rola: p.rodzaj === 'przelacznik' ? 'menuitemcheckbox' : 'menuitem',
+      });
+      if (p.rodzaj === 'przelacznik') b.setAttribute('aria-checked', 'false');
+      b.addEventListener('click', zMenu((e) => polecenie(p, 0, e)));
+      menuObrazu.append(b);
+      continue;
+    }
+    const grupa = document.createElement('div');
+    grupa.setAttribute('role', 'group');
+    grupa.setAttribute('aria-label', p.podpis);
+    grupa.className = 'grupa';
+    grupa.id = p.nazwa;
+    // Each language is named in itself, whatever the language shown.
+    if (p.nazwa === 'Jezyk1') grupa.dataset.bezPrzekladu = '';
+    const etykieta = document.createElement('span');
+    etykieta.className = 'etykietaGrupy';
+    etykieta.setAttribute('aria-hidden', 'true');
+    etykieta.textContent = p.podpis;
+    grupa.append(etykieta);
+    p.wybory.forEach((w, i) => {
+      const b = wpisMenu(p, { nazwa: w.nazwa, podpis: w.podpis, rola: 'menuitemradio' });
+      b.dataset.grupa = p.nazwa;
+      b.dataset.wartosc = String(w.wartosc);
+      b.dataset.token = w.token;
+      b.setAttribute('aria-checked', String(i === 0));
+      if (p.nazwa === 'Jezyk1') b.lang = w.token;
+      b.addEventListener('click', zMenu(() => polecenie(p, p.nazwa === 'Jezyk1' ? w.token : w.wartosc)));
+      grupa.append(b);
+    });
+    menuObrazu.append(grupa);
+  }
+}
+
+// An entry marked unavailable does nothing and leaves its menu open.
+const zMenu = (akcja) => (e) => {
+  if (e?.currentTarget?.getAttribute?.('aria-disabled') === 'true') return;
+  menu.zamknij();
+  akcja(e);
+};
+zbudujMenuObrazu();
+
+// The menu bar's entries and the touch screen's row of buttons, by the names
+// of their commands.
+for (const nazwa of ['Start1', 'Pauza1', 'Koniec1']) {
+  $(nazwa).addEventListener('click', (e) => polecenie(polecenia.find((p) => p.nazwa === nazwa), 0, e));
+}
+for (const b of document.querySelectorAll('.dotyk [data-polecenie]')) {
+  const p = polecenia.find((r) => r.nazwa === b.dataset.polecenie);
+  b.addEventListener('click', (e) => {
+    if (b.getAttribute('aria-disabled') === 'true') return;
+    polecenie(p, 0, e);
+  });
+}
+$('zamknijUwage').addEventListener('click', () => { $('uwaga').hidden = true; });
 
 // The picture alone on the screen: Esc, F11, the entry again or, in the
 // viewport, its close button return.
@@ -412,7 +439,6 @@ function Pelnyekran1Click() {
     wOknie(true);
   }
 }
-$('Pelnyekran1').addEventListener('click', zMenu(Pelnyekran1Click));
 $('zamknijPelny').addEventListener('click', () => wOknie(false));
 document.addEventListener('fullscreenchange', zmienionyPelnyEkran);
 // The picture's shown size follows the layout: drawn anew for it, as sharp.
@@ -426,23 +452,22 @@ function sledzGestosc() {
   }, { once: true });
 }
 
-// Window-wide keys, none of which a slider uses; not while a menu or a dialog
-// is open, and Space not on a button, which it presses.
-const skroty = {
-  ' ': () => wykonaj(Akcja.startPauza),
-  '.': () => wykonaj(Akcja.nastepnaKlatka),
-  ',': () => wykonaj(Akcja.poprzedniaKlatka),
-  0: () => wykonaj(Akcja.odPoczatku),
-  F1: () => dialogi.opis(),
-  F11: Pelnyekran1Click,
-  w: Wartosci1Click,
-  W: Wartosci1Click,
-};
-const skrotyCtrl = {
-  c: () => $('Kopiujobraz1').click(),
-  C: () => $('Kopiujodnosnik1').click(),
-  s: () => $('Zapiszobraz1').click(),
-};
+// Window-wide keys, from the table: none of them a slider uses; not while a
+// menu or a dialog is open, and Space not on a button, which it presses. A
+// key with no Ctrl works with Shift too (w and W alike); the picture's menu
+// keys are the menu's own.
+const klawiszePolecen = polecenia.filter((p) => naStronie(p) && p.klawisze && p.nazwa !== 'MenuObrazu1')
+  .map((p) => {
+    const czesci = p.klawisze.split('+');
+    const klawisz = czesci.pop();
+    return { p, klawisz: klawisz === 'Space' ? ' ' : klawisz.toUpperCase(), ctrl: czesci.includes('Ctrl'), shift: czesci.includes('Shift') };
+  });
+function polecenieKlawisza(e) {
+  const ctrl = e.ctrlKey || e.metaKey;
+  const klawisz = e.key.length === 1 ? e.key.toUpperCase() : e.key.toUpperCase();
+  const k = klawiszePolecen.find((r) => r.klawisz === klawisz && r.ctrl === ctrl && (!r.ctrl || r.shift === e.shiftKey));
+  return k && (ctrl || !e.altKey) ? k.p : null;
+}
 // On the whole screen the page's focus leaves the sliders; the one that had it
 // keeps its keys.
 const klawiszeSuwaka = {
@@ -466,14 +491,13 @@ document.addEventListener('keydown', (e) => {
   }
   if (klawiszSuwaka(e)) return;
   if (document.body.classList.contains('zakonczony')) return;
-  const ctrl = e.ctrlKey || e.metaKey;
-  const klawisz = e.key.toLowerCase();
-  const akcja = ctrl ? skrotyCtrl[e.shiftKey ? klawisz.toUpperCase() : klawisz] : !e.altKey && skroty[e.key];
-  if (!akcja || (e.key === ' ' && e.target instanceof HTMLButtonElement)) return;
+  const p = polecenieKlawisza(e);
+  if (!p || (e.key === ' ' && e.target instanceof HTMLButtonElement)) return;
   // Copying selected text stays the browser's.
-  if (ctrl && !e.shiftKey && klawisz === 'c' && String(getSelection())) return;
+  if (p.nazwa === 'Kopiujobraz1' && String(getSelection())) return;
   e.preventDefault();
-  akcja();
+  if (p.wRdzeniu && !strona.stan.dostepna(p.nazwa)) return;
+  polecenie(p, 0, e);
 });
 
 // Dragging with the mouse or a finger turns the scene through the sliders;
@@ -517,14 +541,16 @@ for (const koniec of ['pointerup', 'pointercancel']) {
 window.orvensa = {
   stan: () => {
     const s = pokaz();
-    const [katz, katp, lambda, amp] = s.wartosci;
     return {
-      katz, katp, lambda, amp, takty: s.takty, biegnie: s.biegnie, interwal: s.interwal,
-      skala: strona.fala.skala, zapisuje: eksport.trwa, rozmiar: eksport.rozmiar,
-      stalaPredkosc: s.stalaPredkosc, wartosci: s.pokazujeWartosci, tempo: s.tempo,
+      katz: s.wartosc('suwakz'), katp: s.wartosc('suwakp'), lambda: s.wartosc('suwaklambda'), amp: s.wartosc('suwakamp'),
+      takty: s.takty, biegnie: s.biegnie, interwal: s.interwal,
+      skala: strona.fala.skala, zapisuje: eksport.trwa, rozmiar: s.wartosc('Rozmiarzapisu1'),
+      stalaPredkosc: s.wartosc('Predkoscfali1') === 1, wartosci: s.wartosc('Wartosci1') !== 0, tempo: s.wartosc('Tempo1'),
       widok: tekstWidoku(), osadzona: strona.osadzona,
     };
   },
+  // The core's table, for the test that the page offers each of its rows.
+  polecenia,
 };
 
 inicjuj();
@@ -533,7 +559,7 @@ sledzGestosc();
 // A link's view as it says; else asked for less motion, the page opens with
 // the picture still (Space starts it), and running otherwise.
 if (!otworzWidok(location.hash)) {
-  wykonaj(matchMedia('(prefers-reduced-motion: reduce)').matches ? Akcja.pauza : Akcja.start);
+  wykonaj(matchMedia('(prefers-reduced-motion: reduce)').matches ? 'Pauza1' : 'Start1');
   // Nothing changed yet: the address stays as it was given.
   clearTimeout(strona.zapisWidoku);
   strona.zapisWidoku = 0;
@@ -542,7 +568,7 @@ addEventListener('hashchange', () => {
   // The address this page wrote itself says nothing new.
   if (location.hash.replace(/^#/, '') === tekstWidoku()) return;
   inicjuj();
-  if (!otworzWidok(location.hash)) wykonaj(Akcja.start);
+  if (!otworzWidok(location.hash)) wykonaj('Start1');
 });
 // Embedded, the page takes no focus: its host's page would scroll to it.
 if (!strona.osadzona) suwakz.focus();

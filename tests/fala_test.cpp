@@ -37,6 +37,7 @@ TEST(Lancuchy, EachInputRerunsFromTheFirstStageThatReadsWhatItChanged)
         {Wejscie::obrot, {E::obrotz, E::rysuj}},
         {Wejscie::perspektywa, {E::rysuj}},
         {Wejscie::czas, {E::em, E::obrotz, E::rysuj}},
+        {Wejscie::predkosc, {E::em, E::obrotz, E::rysuj}},
     };
     for (const auto &w : tabela) {
         EXPECT_EQ(etapy(w.wejscie), w.etapy) << static_cast<int>(w.wejscie);

@@ -23,6 +23,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -87,15 +88,16 @@ constexpr Zakres zakresy[] = {
     {"katp", u::katp.najmniej, u::katp.najwiecej},
     {"lambda", u::lambda.najmniej, u::lambda.najwiecej},
     {"amp", u::amp.najmniej, u::amp.najwiecej},
-    {"takty", 0, 10000000},
+    {"takty", 0, static_cast<long>(orvensa::najwiecejTaktow)},
 };
 
 std::optional<long> liczba(std::string_view tekst, const Zakres &zakres, const Teksty &t)
 {
-    long wartosc = 0;
-    const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc);
-    if (blad != std::errc() || koniec != tekst.data() + tekst.size() || wartosc < zakres.od ||
-        wartosc > zakres.doo) {
+    // Written as a view writes its numbers.
+    const std::optional<std::uint64_t> v = orvensa::liczbaWidoku(tekst);
+    const long wartosc =
+        v && *v <= static_cast<std::uint64_t>(zakres.doo) ? static_cast<long>(*v) : -1;
+    if (wartosc < zakres.od || wartosc > zakres.doo) {
         std::fprintf(
             stderr, "orvensa-klatka: %s\n",
             t(QT_TRANSLATE_NOOP("orvensa-klatka", "%1 musi być liczbą całkowitą od %2 do %3"),

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "teksty.h"
+
 #include <QString>
 
 namespace orvensa {
 
-// The lecture notes on electromagnetic waves: an open textbook. The link's
-// caption, the address in the description and the page opened all use this.
+// The core's address of the lecture notes, as the dialogs hand it to Qt.
 inline QString adresWykladow()
 {
-    return QStringLiteral("https://openstax.org/details/books/university-physics-volume-2");
+    return QString::fromUtf8(teksty::adresWykladow.data(),
+                             static_cast<qsizetype>(teksty::adresWykladow.size()));
 }
 
 } // namespace orvensa

@@ -1,8 +1,7 @@
 #include "tform2.h"
 
-#include <QCoreApplication>
-
 #include "srodowisko.h"
+#include "teksty.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,25 +11,11 @@ namespace orvensa {
 
 QStringList uwagaFreeware()
 {
-    return {
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "Orvensa jest programem darmowym (freeware)."),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "Możesz go bezpłatnie używać, kopiować i rozdawać"),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "innym osobom: w szkole, na uczelni i w domu."),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "Nie wolno go sprzedawać ani dołączać do płatnych"),
-        QCoreApplication::translate("orvensa::Tform2", "wydawnictw bez zgody autorów."),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "Program udostępniamy w takim stanie, w jakim jest,"),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "bez żadnej gwarancji. Autorzy nie odpowiadają"),
-        QCoreApplication::translate("orvensa::Tform2", "za szkody wynikłe z jego używania."),
-        QCoreApplication::translate("orvensa::Tform2",
-                                    "Uwagi i propozycje zmian przyjmiemy z wdzięcznością."),
-        QCoreApplication::translate("orvensa::Tform2", "Miłej nauki fizyki!"),
-    };
+    QStringList linie;
+    for (const std::string_view linia : teksty::uwagaFreeware) {
+        linie << przeklad(linia);
+    }
+    return linie;
 }
 
 Tform2::Tform2(QWidget *wlasciciel) : DialogInformacji(tr("O programie"), {396, 265}, wlasciciel)

@@ -3,6 +3,7 @@
 #include "adres.h"
 #include "odnosnik.h"
 #include "srodowisko.h"
+#include "teksty.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -108,34 +109,36 @@ void Tform3::dodajAkapit(const QString &tekst)
     RichEdit1->setTextCursor(kursor);
 }
 
+// The description from the core's fragments: each set in its colour and
+// style, those that start a paragraph as one, the attributes changed only
+// where a fragment's differ from the last.
 void Tform3::FormCreate()
 {
     czcionka(238, QStringLiteral("Times New Roman"), 10);
-    dopisz(tr("Animacja przedstawia spolaryzowaną liniowo falę "));
-    dopisz(tr("elektromagnetyczną rozchodzącą się w kierunku Y. "));
-    dodajAkapit(tr("Wektory pola elektrycznego "));
-    atrybuty(czerwony, Pochylony);
-    dopisz(QStringLiteral("E"));
-    atrybuty(czarny, Zwykly);
-    dopisz(tr(", są równoległe do osi Z, a wektory pola magnetycznego "));
-    atrybuty(niebieski, Pochylony);
-    dopisz(QStringLiteral("B"));
-    atrybuty(czarny, Zwykly);
-    dopisz(tr(", do osi X. "));
-    dodajAkapit(tr("W programie, za pomocą odpowiednich "));
-    atrybuty(czarny, Pochylony);
-    dopisz(tr("suwaków "));
-    atrybuty(czarny, Zwykly);
-    dopisz(tr("można zmieniać długość fali i amplitudę pól. "));
-    dopisz(tr("Można też zmieniać perspektywę (kąt widzenia) oraz obracać "));
-    dopisz(tr("rysunek, tak aby lepiej zaobserwować rozchodzącą się falę."));
-    dodajAkapit(tr("Więcej na temat fal elektromagnetycznych "));
-    dopisz(tr("możesz dowiedzieć się z Temvira (Wykłady 27 - 31) "));
-    dopisz(tr("dostępnych na stronie internetowej "));
-    atrybuty(niebieski, Podkreslony);
-    dopisz(adresWykladow());
-    atrybuty(czarny, Zwykly);
-    dopisz(QStringLiteral("."));
+    teksty::Kolor kolor = teksty::Kolor::czarny;
+    teksty::Styl styl = teksty::Styl::zwykly;
+    for (const teksty::Fragment &f : teksty::opisProgramu) {
+        if (f.kolor != kolor || f.styl != styl) {
+            kolor = f.kolor;
+            styl = f.styl;
+            atrybuty(kolor == teksty::Kolor::czerwony    ? czerwony
+                     : kolor == teksty::Kolor::niebieski ? niebieski
+                                                         : czarny,
+                     styl == teksty::Styl::pochylony     ? Pochylony
+                     : styl == teksty::Styl::podkreslony ? Podkreslony
+                                                         : Zwykly);
+        }
+        const QString tekst =
+            f.adres ? adresWykladow()
+            : f.tlumaczony
+                ? przeklad(f.tekst)
+                : QString::fromUtf8(f.tekst.data(), static_cast<qsizetype>(f.tekst.size()));
+        if (f.akapit) {
+            dodajAkapit(tekst);
+        } else {
+            dopisz(tekst);
+        }
+    }
 }
 
 // Hands the address to the desktop's browser; whatever comes of it, the dialog

@@ -319,6 +319,98 @@
         <source>Menu obrazu</source>
         <translation>Picture&apos;s menu</translation>
     </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
+        <translation>The animation shows a linearly polarised electromagnetic </translation>
+    </message>
+    <message>
+        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
+        <translation>wave travelling in the Y direction. </translation>
+    </message>
+    <message>
+        <source>Wektory pola elektrycznego </source>
+        <translation>The vectors of the electric field </translation>
+    </message>
+    <message>
+        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
+        <translation> are parallel to the Z axis, and the vectors of the magnetic field </translation>
+    </message>
+    <message>
+        <source>, do osi X. </source>
+        <translation> to the X axis. </translation>
+    </message>
+    <message>
+        <source>W programie, za pomocą odpowiednich </source>
+        <translation>With the </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>sliders </translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. </source>
+        <translation>you can change the wavelength and the amplitude of the fields. </translation>
+    </message>
+    <message>
+        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
+        <translation>You can also change the perspective (the viewing angle) and rotate </translation>
+    </message>
+    <message>
+        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>the drawing, to see better how the wave travels.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych </source>
+        <translation>You can learn more about electromagnetic waves </translation>
+    </message>
+    <message>
+        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
+        <translation>from Temvira (Lectures 27 - 31) </translation>
+    </message>
+    <message>
+        <source>dostępnych na stronie internetowej </source>
+        <translation>available on the website </translation>
+    </message>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).</source>
+        <translation>Orvensa is free software (freeware).</translation>
+    </message>
+    <message>
+        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
+        <translation>You may use, copy and give it away free of charge</translation>
+    </message>
+    <message>
+        <source>innym osobom: w szkole, na uczelni i w domu.</source>
+        <translation>to others: at school, at university and at home.</translation>
+    </message>
+    <message>
+        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
+        <translation>It may not be sold or included in paid</translation>
+    </message>
+    <message>
+        <source>wydawnictw bez zgody autorów.</source>
+        <translation>publications without the authors&apos; consent.</translation>
+    </message>
+    <message>
+        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
+        <translation>The program is provided as it is,</translation>
+    </message>
+    <message>
+        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
+        <translation>without any warranty. The authors are not liable</translation>
+    </message>
+    <message>
+        <source>za szkody wynikłe z jego używania.</source>
+        <translation>for any damage resulting from its use.</translation>
+    </message>
+    <message>
+        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
+        <translation>We will gratefully accept comments and suggestions.</translation>
+    </message>
+    <message>
+        <source>Miłej nauki fizyki!</source>
+        <translation>Enjoy learning physics!</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -471,46 +563,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
 <context>
     <name>orvensa::Tform2</name>
     <message>
-        <source>Orvensa jest programem darmowym (freeware).</source>
-        <translation>Orvensa is free software (freeware).</translation>
-    </message>
-    <message>
-        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
-        <translation>You may use, copy and give it away free of charge</translation>
-    </message>
-    <message>
-        <source>innym osobom: w szkole, na uczelni i w domu.</source>
-        <translation>to others: at school, at university and at home.</translation>
-    </message>
-    <message>
-        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
-        <translation>It may not be sold or included in paid</translation>
-    </message>
-    <message>
-        <source>wydawnictw bez zgody autorów.</source>
-        <translation>publications without the authors&apos; consent.</translation>
-    </message>
-    <message>
-        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
-        <translation>The program is provided as it is,</translation>
-    </message>
-    <message>
-        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
-        <translation>without any warranty. The authors are not liable</translation>
-    </message>
-    <message>
-        <source>za szkody wynikłe z jego używania.</source>
-        <translation>for any damage resulting from its use.</translation>
-    </message>
-    <message>
-        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
-        <translation>We will gratefully accept comments and suggestions.</translation>
-    </message>
-    <message>
-        <source>Miłej nauki fizyki!</source>
-        <translation>Enjoy learning physics!</translation>
-    </message>
-    <message>
         <source>O programie</source>
         <translation>About</translation>
     </message>
@@ -524,58 +576,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Połącz się ze stroną internetową</source>
         <translation>Open the website</translation>
-    </message>
-    <message>
-        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
-        <translation>The animation shows a linearly polarised electromagnetic </translation>
-    </message>
-    <message>
-        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
-        <translation>wave travelling in the Y direction. </translation>
-    </message>
-    <message>
-        <source>Wektory pola elektrycznego </source>
-        <translation>The vectors of the electric field </translation>
-    </message>
-    <message>
-        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
-        <translation> are parallel to the Z axis, and the vectors of the magnetic field </translation>
-    </message>
-    <message>
-        <source>, do osi X. </source>
-        <translation> to the X axis. </translation>
-    </message>
-    <message>
-        <source>W programie, za pomocą odpowiednich </source>
-        <translation>With the </translation>
-    </message>
-    <message>
-        <source>suwaków </source>
-        <translation>sliders </translation>
-    </message>
-    <message>
-        <source>można zmieniać długość fali i amplitudę pól. </source>
-        <translation>you can change the wavelength and the amplitude of the fields. </translation>
-    </message>
-    <message>
-        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
-        <translation>You can also change the perspective (the viewing angle) and rotate </translation>
-    </message>
-    <message>
-        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
-        <translation>the drawing, to see better how the wave travels.</translation>
-    </message>
-    <message>
-        <source>Więcej na temat fal elektromagnetycznych </source>
-        <translation>You can learn more about electromagnetic waves </translation>
-    </message>
-    <message>
-        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
-        <translation>from Temvira (Lectures 27 - 31) </translation>
-    </message>
-    <message>
-        <source>dostępnych na stronie internetowej </source>
-        <translation>available on the website </translation>
     </message>
 </context>
 <context>
@@ -626,40 +626,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Uruchom ponownie</source>
         <translation>Start again</translation>
-    </message>
-    <message>
-        <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>
-        <translation>The animation shows a linearly polarised electromagnetic wave travelling in the Y direction.</translation>
-    </message>
-    <message>
-        <source>można zmieniać długość fali i amplitudę pól. Można też zmieniać perspektywę (kąt widzenia) oraz obracać rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
-        <translation>you can change the wavelength and the amplitude of the fields. You can also change the perspective (the viewing angle) and rotate the drawing, to see better how the wave travels.</translation>
-    </message>
-    <message>
-        <source>Więcej na temat fal elektromagnetycznych możesz dowiedzieć się z Temvira (Wykłady 27 - 31) dostępnych na stronie internetowej</source>
-        <translation>You can learn more about electromagnetic waves from Temvira (Lectures 27 - 31), available on the website</translation>
-    </message>
-    <message>
-        <source>Orvensa jest programem darmowym (freeware).
-Możesz go bezpłatnie używać, kopiować i rozdawać
-innym osobom: w szkole, na uczelni i w domu.
-Nie wolno go sprzedawać ani dołączać do płatnych
-wydawnictw bez zgody autorów.
-Program udostępniamy w takim stanie, w jakim jest,
-bez żadnej gwarancji. Autorzy nie odpowiadają
-za szkody wynikłe z jego używania.
-Uwagi i propozycje zmian przyjmiemy z wdzięcznością.
-Miłej nauki fizyki!</source>
-        <translation>Orvensa is free software (freeware).
-You may use, copy and give it away free of charge
-to others: at school, at university and at home.
-It may not be sold or included in paid
-publications without the authors&apos; consent.
-The program is provided as it is,
-without any warranty. The authors are not liable
-for any damage resulting from its use.
-We will gratefully accept comments and suggestions.
-Enjoy learning physics!</translation>
     </message>
     <message>
         <source>Klawisze działają, gdy nie jest otwarte żadne menu ani okno.</source>

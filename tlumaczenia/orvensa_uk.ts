@@ -319,6 +319,98 @@
         <source>Menu obrazu</source>
         <translation>Меню рисунка</translation>
     </message>
+    <message>
+        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
+        <translation>Анімація показує лінійно поляризовану електромагнітну </translation>
+    </message>
+    <message>
+        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
+        <translation>хвилю, що поширюється в напрямку осі Y. </translation>
+    </message>
+    <message>
+        <source>Wektory pola elektrycznego </source>
+        <translation>Вектори електричного поля </translation>
+    </message>
+    <message>
+        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
+        <translation> паралельні осі Z, а вектори магнітного поля </translation>
+    </message>
+    <message>
+        <source>, do osi X. </source>
+        <translation> — осі X. </translation>
+    </message>
+    <message>
+        <source>W programie, za pomocą odpowiednich </source>
+        <translation>За допомогою відповідних </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>повзунків </translation>
+    </message>
+    <message>
+        <source>można zmieniać długość fali i amplitudę pól. </source>
+        <translation>можна змінювати довжину хвилі та амплітуду полів. </translation>
+    </message>
+    <message>
+        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
+        <translation>Можна також змінювати перспективу (кут огляду) й обертати </translation>
+    </message>
+    <message>
+        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
+        <translation>рисунок, щоб краще побачити, як поширюється хвиля.</translation>
+    </message>
+    <message>
+        <source>Więcej na temat fal elektromagnetycznych </source>
+        <translation>Більше про електромагнітні хвилі </translation>
+    </message>
+    <message>
+        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
+        <translation>можна дізнатися з Temvira (лекції 27 - 31), </translation>
+    </message>
+    <message>
+        <source>dostępnych na stronie internetowej </source>
+        <translation>доступних на вебсайті </translation>
+    </message>
+    <message>
+        <source>Orvensa jest programem darmowym (freeware).</source>
+        <translation>Orvensa — безкоштовна програма (freeware).</translation>
+    </message>
+    <message>
+        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
+        <translation>Її можна безплатно використовувати, копіювати</translation>
+    </message>
+    <message>
+        <source>innym osobom: w szkole, na uczelni i w domu.</source>
+        <translation>й поширювати: у школі, університеті та вдома.</translation>
+    </message>
+    <message>
+        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
+        <translation>Її не можна продавати чи додавати до платних</translation>
+    </message>
+    <message>
+        <source>wydawnictw bez zgody autorów.</source>
+        <translation>видань без згоди авторів.</translation>
+    </message>
+    <message>
+        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
+        <translation>Програму надано в такому вигляді, як вона є,</translation>
+    </message>
+    <message>
+        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
+        <translation>без жодних гарантій. Автори не відповідають</translation>
+    </message>
+    <message>
+        <source>za szkody wynikłe z jego używania.</source>
+        <translation>за шкоду, заподіяну її використанням.</translation>
+    </message>
+    <message>
+        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
+        <translation>Із вдячністю приймемо зауваження й пропозиції.</translation>
+    </message>
+    <message>
+        <source>Miłej nauki fizyki!</source>
+        <translation>Приємного вивчення фізики!</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -471,46 +563,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
 <context>
     <name>orvensa::Tform2</name>
     <message>
-        <source>Orvensa jest programem darmowym (freeware).</source>
-        <translation>Orvensa — безкоштовна програма (freeware).</translation>
-    </message>
-    <message>
-        <source>Możesz go bezpłatnie używać, kopiować i rozdawać</source>
-        <translation>Її можна безплатно використовувати, копіювати</translation>
-    </message>
-    <message>
-        <source>innym osobom: w szkole, na uczelni i w domu.</source>
-        <translation>й поширювати: у школі, університеті та вдома.</translation>
-    </message>
-    <message>
-        <source>Nie wolno go sprzedawać ani dołączać do płatnych</source>
-        <translation>Її не можна продавати чи додавати до платних</translation>
-    </message>
-    <message>
-        <source>wydawnictw bez zgody autorów.</source>
-        <translation>видань без згоди авторів.</translation>
-    </message>
-    <message>
-        <source>Program udostępniamy w takim stanie, w jakim jest,</source>
-        <translation>Програму надано в такому вигляді, як вона є,</translation>
-    </message>
-    <message>
-        <source>bez żadnej gwarancji. Autorzy nie odpowiadają</source>
-        <translation>без жодних гарантій. Автори не відповідають</translation>
-    </message>
-    <message>
-        <source>za szkody wynikłe z jego używania.</source>
-        <translation>за шкоду, заподіяну її використанням.</translation>
-    </message>
-    <message>
-        <source>Uwagi i propozycje zmian przyjmiemy z wdzięcznością.</source>
-        <translation>Із вдячністю приймемо зауваження й пропозиції.</translation>
-    </message>
-    <message>
-        <source>Miłej nauki fizyki!</source>
-        <translation>Приємного вивчення фізики!</translation>
-    </message>
-    <message>
         <source>O programie</source>
         <translation>Про програму</translation>
     </message>
@@ -524,58 +576,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
     <message>
         <source>Połącz się ze stroną internetową</source>
         <translation>Відкрити вебсайт</translation>
-    </message>
-    <message>
-        <source>Animacja przedstawia spolaryzowaną liniowo falę </source>
-        <translation>Анімація показує лінійно поляризовану електромагнітну </translation>
-    </message>
-    <message>
-        <source>elektromagnetyczną rozchodzącą się w kierunku Y. </source>
-        <translation>хвилю, що поширюється в напрямку осі Y. </translation>
-    </message>
-    <message>
-        <source>Wektory pola elektrycznego </source>
-        <translation>Вектори електричного поля </translation>
-    </message>
-    <message>
-        <source>, są równoległe do osi Z, a wektory pola magnetycznego </source>
-        <translation> паралельні осі Z, а вектори магнітного поля </translation>
-    </message>
-    <message>
-        <source>, do osi X. </source>
-        <translation> — осі X. </translation>
-    </message>
-    <message>
-        <source>W programie, za pomocą odpowiednich </source>
-        <translation>За допомогою відповідних </translation>
-    </message>
-    <message>
-        <source>suwaków </source>
-        <translation>повзунків </translation>
-    </message>
-    <message>
-        <source>można zmieniać długość fali i amplitudę pól. </source>
-        <translation>можна змінювати довжину хвилі та амплітуду полів. </translation>
-    </message>
-    <message>
-        <source>Można też zmieniać perspektywę (kąt widzenia) oraz obracać </source>
-        <translation>Можна також змінювати перспективу (кут огляду) й обертати </translation>
-    </message>
-    <message>
-        <source>rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
-        <translation>рисунок, щоб краще побачити, як поширюється хвиля.</translation>
-    </message>
-    <message>
-        <source>Więcej na temat fal elektromagnetycznych </source>
-        <translation>Більше про електромагнітні хвилі </translation>
-    </message>
-    <message>
-        <source>możesz dowiedzieć się z Temvira (Wykłady 27 - 31) </source>
-        <translation>можна дізнатися з Temvira (лекції 27 - 31), </translation>
-    </message>
-    <message>
-        <source>dostępnych na stronie internetowej </source>
-        <translation>доступних на вебсайті </translation>
     </message>
 </context>
 <context>
@@ -626,40 +626,6 @@ katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–100
     <message>
         <source>Uruchom ponownie</source>
         <translation>Запустити знову</translation>
-    </message>
-    <message>
-        <source>Animacja przedstawia spolaryzowaną liniowo falę elektromagnetyczną rozchodzącą się w kierunku Y.</source>
-        <translation>Анімація показує лінійно поляризовану електромагнітну хвилю, що поширюється в напрямку осі Y.</translation>
-    </message>
-    <message>
-        <source>można zmieniać długość fali i amplitudę pól. Można też zmieniać perspektywę (kąt widzenia) oraz obracać rysunek, tak aby lepiej zaobserwować rozchodzącą się falę.</source>
-        <translation>можна змінювати довжину хвилі та амплітуду полів. Можна також змінювати перспективу (кут огляду) й обертати рисунок, щоб краще побачити, як поширюється хвиля.</translation>
-    </message>
-    <message>
-        <source>Więcej na temat fal elektromagnetycznych możesz dowiedzieć się z Temvira (Wykłady 27 - 31) dostępnych na stronie internetowej</source>
-        <translation>Більше про електромагнітні хвилі можна дізнатися з Temvira (лекції 27 - 31), доступних на вебсайті</translation>
-    </message>
-    <message>
-        <source>Orvensa jest programem darmowym (freeware).
-Możesz go bezpłatnie używać, kopiować i rozdawać
-innym osobom: w szkole, na uczelni i w domu.
-Nie wolno go sprzedawać ani dołączać do płatnych
-wydawnictw bez zgody autorów.
-Program udostępniamy w takim stanie, w jakim jest,
-bez żadnej gwarancji. Autorzy nie odpowiadają
-za szkody wynikłe z jego używania.
-Uwagi i propozycje zmian przyjmiemy z wdzięcznością.
-Miłej nauki fizyki!</source>
-        <translation>Orvensa — безкоштовна програма (freeware).
-Її можна безплатно використовувати, копіювати
-й поширювати: у школі, університеті та вдома.
-Її не можна продавати чи додавати до платних
-видань без згоди авторів.
-Програму надано в такому вигляді, як вона є,
-без жодних гарантій. Автори не відповідають
-за шкоду, заподіяну її використанням.
-Із вдячністю приймемо зауваження й пропозиції.
-Приємного вивчення фізики!</translation>
     </message>
     <message>
         <source>Klawisze działają, gdy nie jest otwarte żadne menu ani okno.</source>

@@ -282,7 +282,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QStr
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
     orvensa::rysujObrazek(o, plotno);
-    const QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
+    QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
         powod = QString::fromLocal8Bit(
             t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie udało się zakodować obrazu PNG")));

@@ -45,7 +45,7 @@ QString Zapisywanie::wybierzPlik(const QString &tytul, const QString &nazwa, con
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString plik = dialog.selectedFiles().constFirst();
+    QString plik = dialog.selectedFiles().constFirst();
     folder_ = QFileInfo(plik).absolutePath();
     return plik;
 }

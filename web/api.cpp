@@ -12,6 +12,7 @@
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "polecenia.h"
+#include "teksty.h"
 #include "ustawienia.h"
 #include "widok.h"
 #include "zmiany.h"
@@ -111,10 +112,12 @@ public:
         PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu(rozmiar));
         rysujObrazek(odtwarzanie, plotno);
         const Obraz &o = plotno.obraz();
-        zapis_.resize(static_cast<std::size_t>(o.szerokosc() * o.wysokosc()));
+        const auto szerokosc = static_cast<std::size_t>(o.szerokosc());
+        zapis_.resize(szerokosc * static_cast<std::size_t>(o.wysokosc()));
         for (int y = 0; y < o.wysokosc(); ++y) {
             for (int x = 0; x < o.szerokosc(); ++x) {
-                zapis_[static_cast<std::size_t>(y * o.szerokosc() + x)] = naRgba(o.piksel(x, y));
+                zapis_[static_cast<std::size_t>(y) * szerokosc + static_cast<std::size_t>(x)] =
+                    naRgba(o.piksel(x, y));
             }
         }
         bajty_ = {adres(zapis_.data()), static_cast<std::int32_t>(zapis_.size() * sizeof(Kolor)),
@@ -351,6 +354,22 @@ std::string tabela()
             .pole("dzialanie", s.dzialanie)
             .pole("gdzie", nazwaGdzie(s.gdzie))
             .zamknij('}');
+    }
+    j.zamknij(']').klucz("opisProgramu").otworz('[');
+    for (const teksty::Fragment &f : teksty::opisProgramu) {
+        constexpr std::string_view kolory[] = {"czarny", "czerwony", "niebieski"};
+        constexpr std::string_view style[] = {"zwykly", "pochylony", "podkreslony"};
+        j.otworz('{')
+            .pole("tekst", f.tekst)
+            .pole("kolor", kolory[static_cast<int>(f.kolor)])
+            .pole("styl", style[static_cast<int>(f.styl)])
+            .flaga("akapit", f.akapit)
+            .flaga("adres", f.adres)
+            .zamknij('}');
+    }
+    j.zamknij(']').klucz("uwagaFreeware").otworz('[');
+    for (const std::string_view linia : teksty::uwagaFreeware) {
+        j.tekst(linia);
     }
     j.zamknij(']')
         .pole("szerokosc", szerokoscObrazu)

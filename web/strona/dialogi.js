@@ -4,12 +4,53 @@
 
 const $ = (id) => document.getElementById(id);
 
+// "Opis programu" from the core's fragments, in the language t() gives:
+// paragraphs, E red and B blue, the sliders in italics, the address as a
+// link. Each fragment is translated whole, its spaces with it.
+function zbudujOpis(fragmenty, t) {
+  const tresc = $('trescOpisu');
+  tresc.replaceChildren();
+  let akapit = null;
+  for (const f of fragmenty) {
+    if (!akapit || f.akapit) {
+      akapit = document.createElement('p');
+      tresc.append(akapit);
+    }
+    let el;
+    if (f.adres) {
+      el = document.createElement('a');
+      el.href = f.tekst;
+      el.target = '_blank';
+      el.rel = 'noopener';
+      el.title = t('Połącz się ze stroną internetową');
+    } else if (f.styl === 'pochylony') {
+      el = document.createElement('i');
+      if (f.kolor === 'czerwony') el.className = 'e';
+      if (f.kolor === 'niebieski') el.className = 'b';
+    }
+    const tekst = document.createTextNode(f.adres ? f.tekst : t(f.tekst));
+    if (el) {
+      el.append(tekst);
+      akapit.append(el);
+    } else {
+      akapit.append(tekst);
+    }
+  }
+}
+
+// "O programie"'s note, a line each.
+function zbudujUwage(linie, t) {
+  $('uwagaFreeware').replaceChildren(...linie.flatMap((l, i) => (i ? ['\n', t(l)] : [t(l)])));
+}
+
 export class Dialogi {
   #powrot = null;
   #zamykane = new Set();
 
-  // przedOtwarciem closes whatever menu is open, which gives the focus back to its entry.
-  constructor({ przedOtwarciem }) {
+  // przedOtwarciem closes whatever menu is open, which gives the focus back
+  // to its entry; teksty are the core's texts of both dialogs.
+  constructor({ przedOtwarciem, teksty }) {
+    this.teksty = teksty;
     for (const [przycisk, dialog] of [['Opisprogramu', 'form3'], ['Oprogramie2', 'form2']]) {
       $(przycisk).addEventListener('click', () => {
         przedOtwarciem();
@@ -42,6 +83,12 @@ export class Dialogi {
   }
 
   opis() { this.#pokaz($('form3')); }
+
+  // Both dialogs' texts in the language t() gives.
+  przetlumacz(t) {
+    zbudujOpis(this.teksty.opisProgramu, t);
+    zbudujUwage(this.teksty.uwagaFreeware, t);
+  }
 
   get otwarty() { return document.querySelector('dialog[open]') !== null; }
 }

@@ -3,7 +3,7 @@
 // changed and what is available, and the page only shows its pixels.
 
 import {
-  Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, polecenia, skalaWypelnienia, skroty as listaSkrotow,
+  Fala, H, NAJMNIEJSZA_SKALA, NAJWIEKSZA_SKALA, W, polecenia, skalaWypelnienia, skroty as listaSkrotow, tabela,
 } from './fala.js';
 import { Dialogi } from './dialogi.js';
 import { Eksport } from './eksport.js';
@@ -207,7 +207,7 @@ const menu = new Menu({
   },
   rysunek: rys1,
 });
-const dialogi = new Dialogi({ przedOtwarciem: () => menu.zamknij() });
+const dialogi = new Dialogi({ przedOtwarciem: () => menu.zamknij(), teksty: tabela });
 
 // "Skróty klawiszowe" from the core's one list: the page's keys, and on a
 // touch screen its gestures and buttons too; in the page's language.
@@ -233,6 +233,7 @@ function zmienJezyk(kod) {
   const przyciski = wyboryGrupy(polecenia.find((p) => p.nazwa === 'Jezyk1'));
   zaznacz(przyciski, przyciski.find((b) => b.dataset.token === jezyk()));
   wypiszSkroty();
+  dialogi.przetlumacz(t);
   pokaz();
 }
 const eksport = new Eksport({ fala: () => strona.fala, powiedz });

@@ -25,7 +25,7 @@ void obrotz(Scena &scena)
 {
     const long double theta = radiany(scena.katz);
     const Obrot obroc{std::cos(theta), std::sin(theta)};
-    for (int r = 0; r <= 98; ++r) {
+    for (int r = 0; r <= rekord::ostatni; ++r) {
         scena.obrocone[r].p1 = obroc(scena.punkty[r].p1);
         scena.obrocone[r].p2 = obroc(scena.punkty[r].p2);
     }

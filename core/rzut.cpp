@@ -27,11 +27,11 @@ void rzutuj(Scena &s)
 {
     const long double phi = radiany(s.katp);
     const Rzut rzut{std::cos(phi), std::sin(phi), s.skala};
-    for (int r = 91; r <= 98; ++r) {
+    for (int r = rekord::poczatek; r <= rekord::ostatni; ++r) {
         rzut(s.obrocone[r].p1, s.x0, s.y0, s.ekran[r][ekranP1]);
         rzut(s.obrocone[r].p2, s.x1, s.y1, s.ekran[r][ekranP2]);
     }
-    for (int r = 0; r <= 90; ++r) {
+    for (int r = 0; r < liczbaProbek; ++r) {
         rzut(s.obrocone[r].p1, s.x0, s.y0, s.ekran[r][ekranP1]);
         rzut(s.obrocone[r].p2, s.x0, s.y0, s.ekran[r][ekranP2]);
     }

@@ -44,24 +44,24 @@ void Scena::domyslne()
 void Scena::uklad()
 {
     const punkt3 poczatek{0, -225, 0};
-    punkty[91].p1 = poczatek;
-    punkty[92].p1 = {0, 260, 0};
-    punkty[93].p1 = {poczatek.x, poczatek.y, poczatek.z - amp};
-    punkty[94].p1 = {poczatek.x + amp, poczatek.y, poczatek.z};
-    punkty[95].p1 = {poczatek.x, poczatek.y, poczatek.z + amp};
-    punkty[96].p1 = {poczatek.x - amp, poczatek.y, poczatek.z};
-    punkty[97].p1 = {0, 245, 5};
-    punkty[98].p1 = {0, 245, -5};
+    punkty[rekord::poczatek].p1 = poczatek;
+    punkty[rekord::koniecOsi].p1 = {0, 260, 0};
+    punkty[rekord::ramieE].p1 = {poczatek.x, poczatek.y, poczatek.z - amp};
+    punkty[rekord::ramieE + 1].p1 = {poczatek.x + amp, poczatek.y, poczatek.z};
+    punkty[rekord::ramieE + 2].p1 = {poczatek.x, poczatek.y, poczatek.z + amp};
+    punkty[rekord::ramieB].p1 = {poczatek.x - amp, poczatek.y, poczatek.z};
+    punkty[rekord::grotOsi1].p1 = {0, 245, 5};
+    punkty[rekord::grotOsi2].p1 = {0, 245, -5};
 
-    for (int r = 91; r <= 96; ++r) {
+    for (int r = rekord::poczatek; r <= rekord::trojnogZ; ++r) {
         punkty[r].p2 = {};
     }
     // The x arm points to -x, where the frame's "B" stands: with E along the
     // triad's Z and B along its X, E x B then points along its Y, the way the
     // wave travels. Towards +x the triad would show E x B against the travel.
-    punkty[92].p2.x = -dlosi;
-    punkty[94].p2.y = dlosi;
-    punkty[96].p2.z = -dlosi;
+    punkty[rekord::trojnogX].p2.x = -dlosi;
+    punkty[rekord::trojnogY].p2.y = dlosi;
+    punkty[rekord::trojnogZ].p2.z = -dlosi;
 }
 
 // At the constant speed, the wave's time runs lambda0 / lambda as fast, so

@@ -32,6 +32,24 @@ inline constexpr int liczbaPunktow = 100;
 inline constexpr int liczbaProbek = 91;
 inline constexpr int liczbaStrzalek = 31;
 
+// The records after the samples. In p1: the wave's origin on the propagation
+// axis, the axis's far end, the four arms of the origin's cross (down, +x,
+// up, -x; "E" stands by the first and "B" by the last) and the base corners
+// of the axis's arrowhead. In p2: the orientation triad, three arms each from
+// the origin: to X, to Y and to Z.
+namespace rekord {
+inline constexpr int poczatek = 91;
+inline constexpr int koniecOsi = 92;
+inline constexpr int ramieE = 93;
+inline constexpr int ramieB = 96;
+inline constexpr int grotOsi1 = 97;
+inline constexpr int grotOsi2 = 98;
+inline constexpr int ostatni = grotOsi2;
+inline constexpr int trojnogX = 92;
+inline constexpr int trojnogY = 94;
+inline constexpr int trojnogZ = 96;
+} // namespace rekord
+
 // Screen records keep the strzalka layout: p1 in point 0, p2 in point 1.
 inline constexpr int ekranP1 = 0;
 inline constexpr int ekranP2 = 1;

@@ -90,11 +90,11 @@ public:
 
     void osie()
     {
-        for (int r = 92; r <= 96; ++r) {
-            line(p1(91), p1(r));
+        for (int r = rekord::koniecOsi; r <= rekord::ramieB; ++r) {
+            line(p1(rekord::poczatek), p1(r));
         }
         p_.setBrushColor(szary);
-        triangle(p1(92), p1(97), p1(98));
+        triangle(p1(rekord::koniecOsi), p1(rekord::grotOsi1), p1(rekord::grotOsi2));
     }
 
     void etykietyPol()
@@ -102,9 +102,9 @@ public:
         p_.setBrushColor(bialy);
         p_.setFontHeight(26);
         p_.setFontColor(czerwony);
-        text(p1(93) - Punkt{10, 0}, "E");
+        text(p1(rekord::ramieE) - Punkt{10, 0}, "E");
         p_.setFontColor(niebieski);
-        text(p1(96) - Punkt{10, 0}, "B");
+        text(p1(rekord::ramieB) - Punkt{10, 0}, "B");
         p_.setFontColor(czarny);
     }
 
@@ -136,14 +136,14 @@ public:
     {
         p_.setBrushColor(bialy);
         p_.setPenColor(szary);
-        line(p2(91), p2(92));
-        line(p2(93), p2(94));
-        line(p2(95), p2(96));
+        for (const int ramie : {rekord::trojnogX, rekord::trojnogY, rekord::trojnogZ}) {
+            line(p2(ramie - 1), p2(ramie));
+        }
         // The font colour is still black from the field labels.
         p_.setFontHeight(12);
-        text(p2(96) - Punkt{10, 0}, "Z");
-        text(p2(92), "X");
-        text(p2(94), "Y");
+        text(p2(rekord::trojnogZ) - Punkt{10, 0}, "Z");
+        text(p2(rekord::trojnogX), "X");
+        text(p2(rekord::trojnogY), "Y");
     }
 
     // The wave's values on a panel in the corner below the left end of the

@@ -444,8 +444,8 @@ prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
   --help       ta pomoc
   --version    wersja programu
 
-katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;
-domyślnie 330 45 200 100 0, jak przy starcie programu.
+katz %2, katp %3, lambda %4, amp %5, takty %6;
+domyślnie %7, jak przy starcie programu.
 Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
 </source>
         <translation>Usage: %1
@@ -465,8 +465,8 @@ speed as many as it takes for the animation to loop seamlessly).
   --help       this help
   --version    the program&apos;s version
 
-katz 330–690, katp 0–90, lambda 200–450, amp 100–150, ticks 0–10000000;
-by default 330 45 200 100 0, as when the program starts.
+katz %2, katp %3, lambda %4, amp %5, ticks %6;
+by default %7, as when the program starts.
 Exit code: 0 written, 1 could not be written, 2 wrong call.
 </translation>
     </message>

@@ -444,8 +444,8 @@ prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
   --help       ta pomoc
   --version    wersja programu
 
-katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;
-domyślnie 330 45 200 100 0, jak przy starcie programu.
+katz %2, katp %3, lambda %4, amp %5, takty %6;
+domyślnie %7, jak przy starcie programu.
 Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
 </source>
         <translation>Використання: %1
@@ -465,8 +465,8 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
   --help       ця довідка
   --version    версія програми
 
-katz 330–690, katp 0–90, lambda 200–450, amp 100–150, такти 0–10000000;
-типово 330 45 200 100 0, як під час запуску програми.
+katz %2, katp %3, lambda %4, amp %5, такти %6;
+типово %7, як під час запуску програми.
 Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
 </translation>
     </message>

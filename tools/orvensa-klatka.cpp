@@ -13,6 +13,7 @@
 #include "obrazqt.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
+#include "polecenia.h"
 #include "tlumaczenia.h"
 #include "ustawienia.h"
 #include "widok.h"
@@ -41,15 +42,16 @@ namespace u = orvensa::ustawienia;
 class Teksty
 {
 public:
+    // A language of the command table's; Polish needs no translation.
     bool ustaw(std::string_view kod)
     {
-        if (kod == "pl") {
-            return true;
-        }
-        if (kod != "en" && kod != "uk") {
+        const orvensa::Wybor *j = orvensa::wyborOTokenie(orvensa::Polecenie::jezyk, kod);
+        if (!j) {
             return false;
         }
-        return tlumacz_.load(orvensa::plikTlumaczenia(QLatin1String(kod)));
+        return j == &orvensa::polecenia::jezyki.front() ||
+               tlumacz_.load(orvensa::plikTlumaczenia(
+                   QString::fromUtf8(kod.data(), static_cast<qsizetype>(kod.size()))));
     }
     // The text with %1, %2 … filled in, ready for the terminal.
     QByteArray operator()(const char *polski, const QStringList &argumenty = {}) const
@@ -150,8 +152,18 @@ int uzycie(const Teksty &t)
     return 2;
 }
 
+// The ranges and the defaults as the core holds them.
 int pomoc(const Teksty &t)
 {
+    QStringList zPomoca{QLatin1String(skladnia)};
+    for (const Zakres &z : zakresy) {
+        zPomoca << QStringLiteral("%1–%2").arg(z.od).arg(z.doo);
+    }
+    zPomoca << QStringLiteral("%1 %2 %3 %4 0")
+                   .arg(u::katz.domyslnie)
+                   .arg(u::katp.domyslnie)
+                   .arg(u::lambda.domyslnie)
+                   .arg(u::amp.domyslnie);
     std::printf("%s",
                 t(QT_TRANSLATE_NOOP(
                       "orvensa-klatka",
@@ -172,10 +184,10 @@ int pomoc(const Teksty &t)
                       "  --help       ta pomoc\n"
                       "  --version    wersja programu\n"
                       "\n"
-                      "katz 330–690, katp 0–90, lambda 200–450, amp 100–150, takty 0–10000000;\n"
-                      "domyślnie 330 45 200 100 0, jak przy starcie programu.\n"
+                      "katz %2, katp %3, lambda %4, amp %5, takty %6;\n"
+                      "domyślnie %7, jak przy starcie programu.\n"
                       "Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.\n"),
-                  {QLatin1String(skladnia)})
+                  zPomoca)
                     .constData());
     return 0;
 }

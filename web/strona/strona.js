@@ -198,6 +198,16 @@ function inicjuj() {
   pokaz();
 }
 
+// The menu bar's commands and "Pomoc"'s entries from the table, before the
+// menus and the dialogs take them up.
+const pasek = document.querySelector('[role=menubar]');
+for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('pasekMenu'))) {
+  pasek.insertBefore(wpisMenu(p, { nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }), pasek.querySelector('.rozwijane'));
+}
+for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('menuPomocy'))) {
+  $('menuPomoc').append(wpisMenu(p, { nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }));
+}
+
 const menu = new Menu({
   przedOtwarciem: () => pokaz(),
   miejsce: () => pelnyEkran() || document.querySelector('main'),
@@ -403,8 +413,8 @@ zbudujMenuObrazu();
 
 // The menu bar's entries and the touch screen's row of buttons, by the names
 // of their commands.
-for (const nazwa of ['Start1', 'Pauza1', 'Koniec1']) {
-  $(nazwa).addEventListener('click', (e) => polecenie(polecenia.find((p) => p.nazwa === nazwa), 0, e));
+for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('pasekMenu'))) {
+  $(p.nazwa).addEventListener('click', (e) => polecenie(p, 0, e));
 }
 for (const b of document.querySelectorAll('.dotyk [data-polecenie]')) {
   const p = polecenia.find((r) => r.nazwa === b.dataset.polecenie);

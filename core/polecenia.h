@@ -104,38 +104,38 @@ struct OpisPolecenia
 
 namespace polecenia {
 
-inline constexpr std::array<Wybor, 3> rozmiary{{
+inline constexpr auto rozmiary = std::to_array<Wybor>({
     {"Rozmiar1", "", 1, ""},
     {"Rozmiar2", "", 2, ""},
     {"Rozmiar3", "", 3, ""},
-}};
+});
 
 // The values are ustawienia::Tempo's; the tokens are how many times slower.
-inline constexpr std::array<Wybor, 3> tempa{{
+inline constexpr auto tempa = std::to_array<Wybor>({
     {"Normalne1", doTlumaczenia("orvensa", "Normalne"), 0, "1"},
     {"Wolniej1", doTlumaczenia("orvensa", "Wolniej (×½)"), 1, "2"},
     {"Powoli1", doTlumaczenia("orvensa", "Powoli (×¼)"), 2, "4"},
-}};
+});
 
 // The values are ustawienia::Predkosc's.
-inline constexpr std::array<Wybor, 2> predkosci{{
+inline constexpr auto predkosci = std::to_array<Wybor>({
     {"Stalyokres1", doTlumaczenia("orvensa", "Stały okres (jak w modelu)"), 0, "okres"},
     {"Stalapredkosc1", doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)"), 1, "stala"},
-}};
+});
 
 // Each language named in itself, whatever the language shown.
-inline constexpr std::array<Wybor, 3> jezyki{{
+inline constexpr auto jezyki = std::to_array<Wybor>({
     {"Jezykpolski1", "Polski", 0, "pl"},
     {"Jezykangielski1", "English", 1, "en"},
     {"Jezykukrainski1", "Українська", 2, "uk"},
-}};
+});
 
 } // namespace polecenia
 
 // Every command, once: both faces build their menus, keys and touch buttons
 // from it, and "Skróty klawiszowe" lists its keys. The keys are window-wide,
 // and none is one a slider uses, even with a modifier held.
-inline constexpr std::array<OpisPolecenia, 28> tabelaPolecen{{
+inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
     {Polecenie::start, "Start1", doTlumaczenia("orvensa", "Start"), "", pasekMenu, Twarz::obie,
      Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
     {Polecenie::pauza, "Pauza1", doTlumaczenia("orvensa", "Pauza"), "", pasekMenu, Twarz::obie,
@@ -228,7 +228,7 @@ inline constexpr std::array<OpisPolecenia, 28> tabelaPolecen{{
      Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
     {Polecenie::amplituda, "suwakamp", doTlumaczenia("orvensa", "Amplituda"), "", suwaki,
      Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
-}};
+});
 
 inline constexpr std::size_t liczbaPolecen = tabelaPolecen.size();
 
@@ -263,7 +263,7 @@ struct Skrot
 
 // The keys and gestures that belong to no command: the sliders', the
 // focus's, the menu bar's and the picture's own.
-inline constexpr std::array<Skrot, 7> gesty{{
+inline constexpr auto gesty = std::to_array<Skrot>({
     {doTlumaczenia("orvensa", "Alt, F10"), doTlumaczenia("orvensa", "pasek menu"), Gdzie::pulpit},
     {doTlumaczenia("orvensa", "Strzałki, Page Up, Page Down, Home, End"),
      doTlumaczenia("orvensa", "suwak, który ma fokus"), Gdzie::wszedzie},
@@ -278,7 +278,7 @@ inline constexpr std::array<Skrot, 7> gesty{{
     {doTlumaczenia("orvensa", "Przyciski pod obrazem"),
      doTlumaczenia("orvensa", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu"),
      Gdzie::dotyk},
-}};
+});
 
 // How a command's keys read in the list: "Space" is "Spacja", and several
 // keys are joined by ", ".

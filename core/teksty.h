@@ -32,7 +32,7 @@ struct Fragment
 
 // The description, as both faces set it: the window's rich text, the page's
 // paragraphs. E is red and B blue, as their curves are drawn.
-inline constexpr std::array<Fragment, 17> opisProgramu{{
+inline constexpr auto opisProgramu = std::to_array<Fragment>({
     {doTlumaczenia("orvensa", "Animacja przedstawia spolaryzowaną liniowo falę ")},
     {doTlumaczenia("orvensa", "elektromagnetyczną rozchodzącą się w kierunku Y. ")},
     {doTlumaczenia("orvensa", "Wektory pola elektrycznego "), Kolor::czarny, Styl::zwykly, true},
@@ -52,10 +52,10 @@ inline constexpr std::array<Fragment, 17> opisProgramu{{
     {doTlumaczenia("orvensa", "dostępnych na stronie internetowej ")},
     {adresWykladow, Kolor::niebieski, Styl::podkreslony, false, false, true},
     {".", Kolor::czarny, Styl::zwykly, false, false},
-}};
+});
 
 // "O programie"'s note, line by line, as both faces show it.
-inline constexpr std::array<std::string_view, 10> uwagaFreeware{{
+inline constexpr auto uwagaFreeware = std::to_array<std::string_view>({
     doTlumaczenia("orvensa", "Orvensa jest programem darmowym (freeware)."),
     doTlumaczenia("orvensa", "Możesz go bezpłatnie używać, kopiować i rozdawać"),
     doTlumaczenia("orvensa", "innym osobom: w szkole, na uczelni i w domu."),
@@ -66,6 +66,6 @@ inline constexpr std::array<std::string_view, 10> uwagaFreeware{{
     doTlumaczenia("orvensa", "za szkody wynikłe z jego używania."),
     doTlumaczenia("orvensa", "Uwagi i propozycje zmian przyjmiemy z wdzięcznością."),
     doTlumaczenia("orvensa", "Miłej nauki fizyki!"),
-}};
+});
 
 } // namespace orvensa::teksty

@@ -107,8 +107,9 @@ void ustawJezyk(Widok &w, std::uint64_t v)
     w.jezyk = j ? std::string(j->token) : std::string();
 }
 
-// The keys a view knows, in the order a view is written.
-const std::array<KluczWidoku, 11> klucze{{
+// The keys a view knows, in the order a view is written; as many as are
+// listed, so that none is left with no field to set.
+const auto klucze = std::to_array<KluczWidoku>({
     klucz<&Ustawienia::katz>("katz", ustawienia::katz),
     klucz<&Ustawienia::katp>("katp", ustawienia::katp),
     klucz<&Ustawienia::lambda>("lambda", ustawienia::lambda),
@@ -154,7 +155,7 @@ const std::array<KluczWidoku, 11> klucze{{
     {"jezyk", Typ::wybor, 0, 0, 0, Polecenie::jezyk,
      doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &indeksJezyka,
      &ustawJezyk},
-}};
+});
 
 const KluczWidoku *kluczONazwie(std::string_view nazwa)
 {

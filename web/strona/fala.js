@@ -29,9 +29,14 @@ export function polecenie(nazwa) {
   return p;
 }
 
-// A record of 32-bit fields at adres, by the names the module gave their offsets.
+// A record of 32-bit fields at adres, by the names the module gave their
+// offsets; the list of fields taken once, since a tick reads one.
+const pola = new Map();
 function rekord(adres, uklad) {
-  return Object.fromEntries(Object.entries(uklad).map(([pole, od]) => [pole, m.HEAP32[(adres + od) / 4]]));
+  if (!pola.has(uklad)) pola.set(uklad, Object.entries(uklad));
+  const r = {};
+  for (const [pole, od] of pola.get(uklad)) r[pole] = m.HEAP32[(adres + od) / 4];
+  return r;
 }
 
 // Bytes the core made, copied out of the module's memory.

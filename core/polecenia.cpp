@@ -32,6 +32,8 @@ Gdzie gdzieSkrotu(Twarz twarz)
     return Gdzie::wszedzie;
 }
 
+} // namespace
+
 std::string czytelneKlawisze(std::string_view klawisze)
 {
     std::string wynik;
@@ -47,8 +49,6 @@ std::string czytelneKlawisze(std::string_view klawisze)
     }
     return wynik;
 }
-
-} // namespace
 
 std::optional<Polecenie> polecenieONazwie(std::string_view nazwa)
 {

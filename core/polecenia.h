@@ -292,6 +292,10 @@ struct LiniaSkrotu
     Gdzie gdzie;
 };
 
+// A command's keys as a person reads them: "Space" as nazwaSpacji (for the
+// face to translate), several joined by ", ".
+std::string czytelneKlawisze(std::string_view klawisze);
+
 // Every line of "Skróty klawiszowe": each command's keys in the table's
 // order, then the gestures. The keys' text is the table's, but for
 // nazwaSpacji in place of "Space" and ", " between several.

@@ -124,7 +124,9 @@ TEST_F(Lekcja, AViewGivenIsAppliedWholeAndCopiedBackAsTheSameText)
 TEST_F(Lekcja, TheShortcutsDialogListsEveryKeyOfTheWindow)
 {
     const QString wskazowka = w(okno).rys1->toolTip();
-    for (const char *slowo : {"Przeciągnij", "menu obrazu", "Spacja", "F11"}) {
+    for (const char *slowo : {"Przeciągnij", "menu obrazu", "<b>Spacja</b>: start albo pauza",
+                              "<b>.</b>: następna klatka", "<b>,</b>: poprzednia", "<b>F11</b>",
+                              "<b>W</b>: wartości"}) {
         EXPECT_TRUE(wskazowka.contains(QString::fromUtf8(slowo))) << slowo;
     }
     QStringList klawisze;

@@ -556,8 +556,8 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Electromagnetic wave</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;&lt;p&gt;Spacja: start albo pauza · &lt;b&gt;.&lt;/b&gt; i &lt;b&gt;,&lt;/b&gt;: klatka naprzód i wstecz · W: wartości · F11: pełny ekran · F1: opis.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (copying, saving, frames, tempo, wave speed, values, full screen).&lt;/p&gt;&lt;p&gt;Space: start or pause · &lt;b&gt;.&lt;/b&gt; and &lt;b&gt;,&lt;/b&gt;: frame forward and back · W: values · F11: full screen · F1: about.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (copying, saving, frames, tempo, wave speed, values, full screen).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

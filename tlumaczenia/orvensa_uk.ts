@@ -556,8 +556,8 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Електромагнітна хвиля</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;&lt;p&gt;Spacja: start albo pauza · &lt;b&gt;.&lt;/b&gt; i &lt;b&gt;,&lt;/b&gt;: klatka naprzód i wstecz · W: wartości · F11: pełny ekran · F1: opis.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (копіювання, збереження, кадри, темп, швидкість хвилі, значення, повний екран).&lt;/p&gt;&lt;p&gt;Пробіл: старт або пауза · &lt;b&gt;.&lt;/b&gt; і &lt;b&gt;,&lt;/b&gt;: кадр уперед і назад · W: значення · F11: повний екран · F1: опис.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (копіювання, збереження, кадри, темп, швидкість хвилі, значення, повний екран).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

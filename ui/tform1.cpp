@@ -717,10 +717,29 @@ void TForm1::przetlumacz()
     rys1->setToolTip(
         tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
            "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
-           "tempo, prędkość fali, wartości, pełny ekran).</p>"
-           "<p>Spacja: start albo pauza · <b>.</b> i <b>,</b>: klatka naprzód i wstecz · "
-           "W: wartości · F11: pełny ekran · F1: opis.</p>"));
+           "tempo, prędkość fali, wartości, pełny ekran).</p>") +
+        wskazowkaKlawiszy());
     rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
+}
+
+// The single keys that act on the wave and the window, from the table, as
+// the picture's tooltip lists them: "Spacja: start albo pauza · …".
+QString TForm1::wskazowkaKlawiszy()
+{
+    QStringList klawisze;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const std::string_view k = p.klawisze;
+        if (k.empty() || p.dzialanie.empty() || !naTwarzy(p, Twarz::pulpit) ||
+            k.find("Ctrl+") != std::string_view::npos || p.id == Polecenie::menuObrazu) {
+            continue;
+        }
+        const std::string nazwa = czytelneKlawisze(k);
+        klawisze << QStringLiteral("<b>%1</b>: %2")
+                        .arg(nazwa == nazwaSpacji ? przeklad(nazwaSpacji)
+                                                  : QString::fromStdString(nazwa).toHtmlEscaped(),
+                             przeklad(p.dzialanie).toHtmlEscaped());
+    }
+    return QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
 }
 
 // A caption at its place in the layout, or, where the language makes it

@@ -127,6 +127,7 @@ private:
     void wykonajWTwarzy(Polecenie polecenie, int wartosc);
 
     void przetlumacz();
+    static QString wskazowkaKlawiszy();
     void dopasujPodpis(QLabel *podpis);
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();

@@ -25,9 +25,14 @@ double skalaWypelnienia(double szerokosc, double wysokosc)
 
 int rozmiarZapisu(int rozmiar)
 {
-    return std::find(rozmiaryZapisu.begin(), rozmiaryZapisu.end(), rozmiar) != rozmiaryZapisu.end()
-               ? rozmiar
-               : rozmiaryZapisu.front();
+    return wyborOWartosci(Polecenie::rozmiarZapisu, rozmiar) ? rozmiar
+                                                             : polecenia::rozmiary.front().wartosc;
+}
+
+std::string podpisWyboru(Polecenie grupa, const Wybor &wybor)
+{
+    return grupa == Polecenie::rozmiarZapisu ? nazwaRozmiaru(wybor.wartosc)
+                                             : std::string(wybor.podpis);
 }
 
 std::optional<Ustawienie> ustawienieDla(Polecenie polecenie)
@@ -185,7 +190,6 @@ Stan Odtwarzanie::stan() const
     s.biegnie = biegnie_;
     s.interwal = fala_.interwal();
     s.takty = fala_.takty();
-    s.klatki = klatki();
     s.opis = opis();
     s.wiersze = wierszeNaObrazku();
     return s;

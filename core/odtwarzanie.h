@@ -59,14 +59,15 @@ Wartosci wartosci(const Fala &fala);
 // The lines the picture shows them in: "λ = 200 j.", "T = 10,00 s" …
 std::vector<std::string> wierszeWartosci(const Wartosci &w);
 
-// The sizes a copy or a file of the picture comes in: the canvas's own, and
-// drawn two and three times finer.
-inline constexpr std::array<int, 3> rozmiaryZapisu{1, 2, 3};
-static_assert(rozmiaryZapisu.size() == polecenia::rozmiary.size());
-// How a menu names one: "×2 (1120 × 880)".
+// The sizes a copy or a file of the picture comes in are the choices of
+// "Rozmiar zapisu" (polecenia::rozmiary): the canvas's own, and drawn two and
+// three times finer. How a menu names one: "×2 (1120 × 880)".
 std::string nazwaRozmiaru(int rozmiar);
 // A size offered, or the canvas's own for any other.
 int rozmiarZapisu(int rozmiar);
+// How a menu names a group's choice: a size by its pixels, any other by its
+// caption (untranslated).
+std::string podpisWyboru(Polecenie grupa, const Wybor &wybor);
 
 // How many times the canvas fits an area whole, its proportions kept: the
 // full-screen picture's scale.
@@ -84,7 +85,6 @@ struct Stan
     bool biegnie = true;
     std::uint32_t interwal = 0;
     std::uint64_t takty = 0;
-    std::uint64_t klatki = 0;
     // The picture's description for screen readers, and the value lines it
     // shows (none while they are off).
     std::string opis;
@@ -155,7 +155,7 @@ private:
     Fala fala_;
     bool biegnie_ = true;
     bool wartosci_ = false;
-    int rozmiarZapisu_ = rozmiaryZapisu.front();
+    int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

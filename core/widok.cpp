@@ -51,109 +51,103 @@ enum class Typ { liczba, flaga, wybor };
 // One key of the text form: its name and type, its range or its group, its
 // default, what the value in the text says wrongly, and the field it sets.
 // A field's value is a number: the setting's own, a flag's 0 or 1, a
-// choice's value in its group. A key is written where its value differs from
-// the default, or always.
+// choice's value in its group (-1 for none chosen). A key is written where
+// its value differs from the default, or always.
 struct KluczWidoku
 {
     std::string_view nazwa;
     Typ typ;
-    std::uint64_t najmniej;
-    std::uint64_t najwiecej;
-    std::uint64_t domyslnie;
-    Polecenie grupa;
+    std::int64_t najmniej;
+    std::int64_t najwiecej;
+    std::int64_t domyslnie;
+    std::optional<Polecenie> grupa;
     std::string_view blad;
-    std::uint64_t (*czytaj)(const Widok &);
-    void (*ustaw)(Widok &, std::uint64_t);
+    std::int64_t (*czytaj)(const Widok &);
+    void (*ustaw)(Widok &, std::int64_t);
     bool zawsze = false;
 };
 
 constexpr std::string_view bladLiczby =
     doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4");
 
-template <std::int32_t Ustawienia::*pole> std::uint64_t czytajUstawienie(const Widok &w)
-{
-    return static_cast<std::uint64_t>(w.ustawienia.*pole);
-}
-template <std::int32_t Ustawienia::*pole> void ustawUstawienie(Widok &w, std::uint64_t v)
-{
-    w.ustawienia.*pole = static_cast<std::int32_t>(v);
-}
-
+// A setting's slider value, written always.
 template <std::int32_t Ustawienia::*pole>
-constexpr KluczWidoku klucz(std::string_view nazwa, const Zakres &z)
+constexpr KluczWidoku ustawienie(std::string_view nazwa, const Zakres &z)
 {
     return {nazwa,
             Typ::liczba,
-            static_cast<std::uint64_t>(z.najmniej),
-            static_cast<std::uint64_t>(z.najwiecej),
-            static_cast<std::uint64_t>(z.domyslnie),
-            Polecenie::obrot,
+            z.najmniej,
+            z.najwiecej,
+            z.domyslnie,
+            std::nullopt,
             bladLiczby,
-            &czytajUstawienie<pole>,
-            &ustawUstawienie<pole>,
+            [](const Widok &w) -> std::int64_t { return w.ustawienia.*pole; },
+            [](Widok &w, std::int64_t v) { w.ustawienia.*pole = static_cast<std::int32_t>(v); },
             true};
 }
 
-std::uint64_t indeksJezyka(const Widok &w)
+// A flag, written only when it is set.
+template <bool Widok::*pole> constexpr KluczWidoku flaga(std::string_view nazwa)
 {
-    const Wybor *j = w.jezyk.empty() ? nullptr : wyborOTokenie(Polecenie::jezyk, w.jezyk);
-    return j ? static_cast<std::uint64_t>(j->wartosc) + 1 : 0;
+    return {nazwa,
+            Typ::flaga,
+            0,
+            1,
+            0,
+            std::nullopt,
+            {},
+            [](const Widok &w) -> std::int64_t { return w.*pole ? 1 : 0; },
+            [](Widok &w, std::int64_t v) { w.*pole = v != 0; }};
 }
 
-void ustawJezyk(Widok &w, std::uint64_t v)
+// One of a command group's choices, by the value of its enum.
+template <typename Enum, Enum Widok::*pole>
+constexpr KluczWidoku wybor(std::string_view nazwa, Polecenie grupa, std::string_view blad)
 {
-    const Wybor *j =
-        v == 0 ? nullptr : wyborOWartosci(Polecenie::jezyk, static_cast<std::int32_t>(v - 1));
+    return {nazwa,
+            Typ::wybor,
+            0,
+            0,
+            static_cast<std::int64_t>(Widok{}.*pole),
+            grupa,
+            blad,
+            [](const Widok &w) { return static_cast<std::int64_t>(w.*pole); },
+            [](Widok &w, std::int64_t v) { w.*pole = static_cast<Enum>(v); }};
+}
+
+std::int64_t wartoscJezyka(const Widok &w)
+{
+    const Wybor *j = wyborOTokenie(Polecenie::jezyk, w.jezyk);
+    return j ? j->wartosc : -1;
+}
+
+void ustawJezyk(Widok &w, std::int64_t v)
+{
+    const Wybor *j = wyborOWartosci(Polecenie::jezyk, static_cast<std::int32_t>(v));
     w.jezyk = j ? std::string(j->token) : std::string();
 }
 
 // The keys a view knows, in the order a view is written; as many as are
 // listed, so that none is left with no field to set.
 const auto klucze = std::to_array<KluczWidoku>({
-    klucz<&Ustawienia::katz>("katz", ustawienia::katz),
-    klucz<&Ustawienia::katp>("katp", ustawienia::katp),
-    klucz<&Ustawienia::lambda>("lambda", ustawienia::lambda),
-    klucz<&Ustawienia::amp>("amp", ustawienia::amp),
-    {"takt", Typ::liczba, 0, najwiecejTaktow, 0, Polecenie::obrot, bladLiczby,
-     [](const Widok &w) { return w.takt; }, [](Widok &w, std::uint64_t v) { w.takt = v; }},
-    {"pauza",
-     Typ::flaga,
-     0,
-     1,
-     0,
-     Polecenie::obrot,
-     {},
-     [](const Widok &w) -> std::uint64_t { return w.pauza ? 1 : 0; },
-     [](Widok &w, std::uint64_t v) { w.pauza = v != 0; }},
-    {"tempo", Typ::wybor, 0, 0, 0, Polecenie::tempo,
-     doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1"),
-     [](const Widok &w) { return static_cast<std::uint64_t>(w.tempo); },
-     [](Widok &w, std::uint64_t v) { w.tempo = static_cast<ustawienia::Tempo>(v); }},
-    {"predkosc", Typ::wybor, 0, 0, 0, Polecenie::predkosc,
-     doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1"),
-     [](const Widok &w) { return static_cast<std::uint64_t>(w.predkosc); },
-     [](Widok &w, std::uint64_t v) { w.predkosc = static_cast<ustawienia::Predkosc>(v); }},
-    {"wartosci",
-     Typ::flaga,
-     0,
-     1,
-     0,
-     Polecenie::obrot,
-     {},
-     [](const Widok &w) -> std::uint64_t { return w.wartosci ? 1 : 0; },
-     [](Widok &w, std::uint64_t v) { w.wartosci = v != 0; }},
-    {"osadz",
-     Typ::flaga,
-     0,
-     1,
-     0,
-     Polecenie::obrot,
-     {},
-     [](const Widok &w) -> std::uint64_t { return w.osadz ? 1 : 0; },
-     [](Widok &w, std::uint64_t v) { w.osadz = v != 0; }},
-    // A choice's value one up: 0 is no language named.
-    {"jezyk", Typ::wybor, 0, 0, 0, Polecenie::jezyk,
-     doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &indeksJezyka,
+    ustawienie<&Ustawienia::katz>("katz", ustawienia::katz),
+    ustawienie<&Ustawienia::katp>("katp", ustawienia::katp),
+    ustawienie<&Ustawienia::lambda>("lambda", ustawienia::lambda),
+    ustawienie<&Ustawienia::amp>("amp", ustawienia::amp),
+    {"takt", Typ::liczba, 0, static_cast<std::int64_t>(najwiecejTaktow), 0, std::nullopt,
+     bladLiczby, [](const Widok &w) { return static_cast<std::int64_t>(w.takt); },
+     [](Widok &w, std::int64_t v) { w.takt = static_cast<std::uint64_t>(v); }},
+    flaga<&Widok::pauza>("pauza"),
+    wybor<ustawienia::Tempo, &Widok::tempo>(
+        "tempo", Polecenie::tempo,
+        doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1")),
+    wybor<ustawienia::Predkosc, &Widok::predkosc>(
+        "predkosc", Polecenie::predkosc,
+        doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1")),
+    flaga<&Widok::wartosci>("wartosci"),
+    flaga<&Widok::osadz>("osadz"),
+    {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
+     doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,
      &ustawJezyk},
 });
 
@@ -168,29 +162,27 @@ const KluczWidoku *kluczONazwie(std::string_view nazwa)
 std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wartosc, Widok &w)
 {
     if (k.typ == Typ::wybor) {
-        const Wybor *wybor = wyborOTokenie(k.grupa, wartosc);
+        const Wybor *wybor = wyborOTokenie(*k.grupa, wartosc);
         if (!wybor) {
             return blad(k.blad, {cytat(wartosc)});
         }
-        const std::uint64_t v = static_cast<std::uint64_t>(wybor->wartosc);
-        k.ustaw(w, k.grupa == Polecenie::jezyk ? v + 1 : v);
+        k.ustaw(w, wybor->wartosc);
         return std::nullopt;
     }
     const auto v = liczbaWidoku(wartosc);
-    if (!v || *v < k.najmniej || *v > k.najwiecej) {
+    if (!v || *v > static_cast<std::uint64_t>(k.najwiecej) ||
+        static_cast<std::int64_t>(*v) < k.najmniej) {
         return blad(k.blad, {cytat(k.nazwa), std::to_string(k.najmniej),
                              std::to_string(k.najwiecej), cytat(wartosc)});
     }
-    k.ustaw(w, *v);
+    k.ustaw(w, static_cast<std::int64_t>(*v));
     return std::nullopt;
 }
 
 // The token a choice's field is written as.
-std::string_view token(const KluczWidoku &k, std::uint64_t v)
+std::string_view token(const KluczWidoku &k, std::int64_t v)
 {
-    const std::int64_t wartosc = k.grupa == Polecenie::jezyk ? static_cast<std::int64_t>(v) - 1
-                                                             : static_cast<std::int64_t>(v);
-    const Wybor *w = wyborOWartosci(k.grupa, static_cast<std::int32_t>(wartosc));
+    const Wybor *w = wyborOWartosci(*k.grupa, static_cast<std::int32_t>(v));
     return w ? w->token : std::string_view{};
 }
 
@@ -259,7 +251,7 @@ std::string zapiszWidok(const Widok &w)
 {
     std::string t;
     for (const KluczWidoku &k : klucze) {
-        const std::uint64_t v = k.czytaj(w);
+        const std::int64_t v = k.czytaj(w);
         if (!k.zawsze && v == k.domyslnie) {
             continue;
         }
@@ -271,17 +263,6 @@ std::string zapiszWidok(const Widok &w)
         }
     }
     return t;
-}
-
-std::vector<ZakresKlucza> zakresyKluczy()
-{
-    std::vector<ZakresKlucza> z;
-    for (const KluczWidoku &k : klucze) {
-        if (k.typ == Typ::liczba) {
-            z.push_back({k.nazwa, k.najmniej, k.najwiecej});
-        }
-    }
-    return z;
 }
 
 } // namespace orvensa

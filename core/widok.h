@@ -58,15 +58,6 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 // any option that takes one of its numbers, writes a number.
 std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst);
 
-// The keys that take a number, with their ranges: what a face's help names.
-struct ZakresKlucza
-{
-    std::string_view nazwa;
-    std::uint64_t najmniej;
-    std::uint64_t najwiecej;
-};
-std::vector<ZakresKlucza> zakresyKluczy();
-
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.
 std::string zapiszWidok(const Widok &widok);

@@ -284,10 +284,6 @@ void TForm1::zbudujMenuObrazu()
         }
         PopupMenu1->addAction(akcja(p.id));
     }
-    QActionGroup *rozmiary = grupy_[static_cast<std::size_t>(Polecenie::rozmiarZapisu)];
-    for (QAction *a : rozmiary->actions()) {
-        a->setText(QString::fromStdString(nazwaRozmiaru(a->data().toInt())));
-    }
 }
 
 // Attached after every setting that would fire them, so nothing runs while the
@@ -686,15 +682,15 @@ void TForm1::rys1Przeciagniety(int dx, int dy)
 void TForm1::przetlumacz()
 {
     for (const OpisPolecenia &p : tabelaPolecen) {
+        // Names the translations don't hold (the languages', the sizes')
+        // come back as they are.
         if (QAction *a = akcja(p.id)) {
-            a->setText(p.id == Polecenie::jezyk ? QString::fromUtf8(p.podpis) : przeklad(p.podpis));
+            a->setText(przeklad(p.podpis));
         }
         if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
             for (QAction *a : g->actions()) {
-                const Wybor *w = wyborOWartosci(p.id, a->data().toInt());
-                if (w && !w->podpis.empty()) {
-                    a->setText(p.id == Polecenie::jezyk ? QString::fromUtf8(w->podpis)
-                                                        : przeklad(w->podpis));
+                if (const Wybor *w = wyborOWartosci(p.id, a->data().toInt())) {
+                    a->setText(przeklad(podpisWyboru(p.id, *w)));
                 }
                 if (p.id == Polecenie::jezyk) {
                     a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());

@@ -106,10 +106,10 @@ public:
         return klatka_;
     }
 
-    // The frame at a size offered for files, as RGBA bytes.
-    const Bajty &obraz(int rozmiar)
+    // The frame at the size chosen for files, as RGBA bytes.
+    const Bajty &obraz()
     {
-        PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu(rozmiar));
+        PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, odtwarzanie.rozmiarZapisu());
         rysujObrazek(odtwarzanie, plotno);
         const Obraz &o = plotno.obraz();
         const auto szerokosc = static_cast<std::size_t>(o.szerokosc());
@@ -318,11 +318,9 @@ void polecenieJson(Json &j, const OpisPolecenia &p)
     miejsca(j, p.gdzie);
     j.klucz("wybory").otworz('[');
     for (const Wybor &w : p.wybory) {
-        const std::string nazwa =
-            p.id == Polecenie::rozmiarZapisu ? nazwaRozmiaru(w.wartosc) : std::string(w.podpis);
         j.otworz('{')
             .pole("nazwa", w.nazwa)
-            .pole("podpis", nazwa)
+            .pole("podpis", podpisWyboru(p.id, w))
             .pole("wartosc", w.wartosc)
             .pole("token", w.token)
             .zamknij('}');
@@ -536,7 +534,7 @@ EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
 // The frame at the size chosen for files, as RGBA bytes and its size.
 EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u)
 {
-    return &s(u).obraz(s(u).odtwarzanie.rozmiarZapisu());
+    return &s(u).obraz();
 }
 
 // One period from the frame shown, at the size chosen for files, on a copy of

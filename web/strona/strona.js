@@ -202,10 +202,10 @@ function inicjuj() {
 // menus and the dialogs take them up.
 const pasek = document.querySelector('[role=menubar]');
 for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('pasekMenu'))) {
-  pasek.insertBefore(wpisMenu(p, { nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }), pasek.querySelector('.rozwijane'));
+  pasek.insertBefore(wpisMenu({ nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }), pasek.querySelector('.rozwijane'));
 }
 for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('menuPomocy'))) {
-  $('menuPomoc').append(wpisMenu(p, { nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }));
+  $('menuPomoc').append(wpisMenu({ nazwa: p.nazwa, podpis: p.podpis, rola: 'menuitem' }));
 }
 
 const menu = new Menu({
@@ -308,8 +308,10 @@ async function Kopiujodnosnik1Click() {
   }
 }
 
-// The commands the page carries out itself, by their names in the table; the
-// rest are the core's.
+// The commands the page carries out itself, by their names in the table, each
+// given the command's value and the event that asked for it; the rest are
+// the core's.
+const jezykOWartosci = (wartosc) => polecenia.find((p) => p.nazwa === 'Jezyk1').wybory.find((w) => w.wartosc === wartosc)?.token;
 const wTwarzy = {
   Koniec1: Koniec1Click,
   // "Pomoc"'s own entries are the dialogs' to open.
@@ -320,8 +322,11 @@ const wTwarzy = {
   Zapiszanimacje1: () => eksport.zapiszAnimacje(),
   Pelnyekran1: () => Pelnyekran1Click(),
   Skroty1: () => dialogi.pokaz($('skroty')),
-  Jezyk1: (kod) => zmienJezyk(kod),
-  MenuObrazu1: (e) => {
+  Jezyk1: (wartosc) => {
+    zmienJezyk(jezykOWartosci(wartosc));
+    zapamietajWidok();
+  },
+  MenuObrazu1: (wartosc, e) => {
     const r = e.currentTarget.getBoundingClientRect();
     menu.pokazObrazu(r.left, r.bottom);
   },
@@ -331,8 +336,7 @@ const wTwarzy = {
 // choice carries its value.
 function polecenie(p, wartosc, zdarzenie) {
   if (!p.wRdzeniu) {
-    wTwarzy[p.nazwa](p.nazwa === 'Jezyk1' ? wartosc : zdarzenie);
-    if (p.nazwa === 'Jezyk1') zapamietajWidok();
+    wTwarzy[p.nazwa](wartosc, zdarzenie);
     return;
   }
   wykonaj(p.nazwa, p.rodzaj === 'przelacznik' ? Number(strona.stan.wartosc(p.nazwa) === 0) : wartosc);
@@ -348,7 +352,7 @@ function elementyPolecenia(nazwa) {
 }
 // "Ctrl+Shift+C" as aria-keyshortcuts writes it.
 const kluczeAria = (klawisze) => klawisze.replace(/Ctrl\+/g, 'Control+');
-function wpisMenu(p, { nazwa, podpis, rola, klawisze = '' }) {
+function wpisMenu({ nazwa, podpis, rola, klawisze = '' }) {
   const b = document.createElement('button');
   b.type = 'button';
   b.setAttribute('role', rola);
@@ -368,7 +372,7 @@ function zbudujMenuObrazu() {
   for (const p of polecenia.filter((r) => naStronie(r) && r.gdzie.includes('menuObrazu'))) {
     if (p.oddzielPrzed) menuObrazu.append(document.createElement('hr'));
     if (p.rodzaj !== 'wybor') {
-      const b = wpisMenu(p, {
+      const b = wpisMenu({
         nazwa: p.nazwa, podpis: p.podpis, klawisze: p.klawisze,
         rola: p.rodzaj === 'przelacznik' ? 'menuitemcheckbox' : 'menuitem',
       });
@@ -390,13 +394,13 @@ function zbudujMenuObrazu() {
     etykieta.textContent = p.podpis;
     grupa.append(etykieta);
     p.wybory.forEach((w, i) => {
-      const b = wpisMenu(p, { nazwa: w.nazwa, podpis: w.podpis, rola: 'menuitemradio' });
+      const b = wpisMenu({ nazwa: w.nazwa, podpis: w.podpis, rola: 'menuitemradio' });
       b.dataset.grupa = p.nazwa;
       b.dataset.wartosc = String(w.wartosc);
       b.dataset.token = w.token;
       b.setAttribute('aria-checked', String(i === 0));
       if (p.nazwa === 'Jezyk1') b.lang = w.token;
-      b.addEventListener('click', zMenu(() => polecenie(p, p.nazwa === 'Jezyk1' ? w.token : w.wartosc)));
+      b.addEventListener('click', zMenu(() => polecenie(p, w.wartosc)));
       grupa.append(b);
     });
     menuObrazu.append(grupa);
@@ -475,7 +479,7 @@ const klawiszePolecen = polecenia.filter((p) => naStronie(p) && p.klawisze && p.
   });
 function polecenieKlawisza(e) {
   const ctrl = e.ctrlKey || e.metaKey;
-  const klawisz = e.key.length === 1 ? e.key.toUpperCase() : e.key.toUpperCase();
+  const klawisz = e.key.toUpperCase();
   const k = klawiszePolecen.find((r) => r.klawisz === klawisz && r.ctrl === ctrl && (!r.ctrl || r.shift === e.shiftKey));
   return k && (ctrl || !e.altKey) ? k.p : null;
 }

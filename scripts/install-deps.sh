@@ -88,6 +88,11 @@ for p in $wanted; do
         missing="$missing $p"
     fi
 done
+# Debian's own Node comes without npm, which is a package of its own there;
+# a Node from elsewhere brings its npm and conflicts with Debian's.
+case " $wanted " in
+    *" nodejs "*) command -v npm > /dev/null 2>&1 || missing="$missing npm" ;;
+esac
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"

@@ -16,7 +16,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
-    files: ['tests/web/*.mjs', 'benchmarks/*.mjs'],
+    files: ['web/*.mjs', 'tests/web/*.mjs', 'benchmarks/*.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -78,7 +78,7 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         wykonaj(biegnie_ ? Polecenie::pauza : Polecenie::start);
         return t(biegnie_ ? doTlumaczenia("orvensa", "Start") : doTlumaczenia("orvensa", "Pauza"));
     case Polecenie::nastepnaKlatka:
-        fala_.takt();
+        takt();
         return {};
     case Polecenie::poprzedniaKlatka:
         fala_.cofnij();
@@ -223,6 +223,15 @@ Widok Odtwarzanie::widok() const
     w.predkosc = fala_.predkosc();
     w.wartosci = wartosci_;
     return w;
+}
+
+void Odtwarzanie::takt()
+{
+    if (fala_.takty() >= najwiecejTaktow) {
+        fala_.odPoczatku();
+    } else {
+        fala_.takt();
+    }
 }
 
 void Odtwarzanie::nowaFala(const Fala &fala)

@@ -119,8 +119,10 @@ public:
     std::int32_t wartosc(Ustawienie ustawienie) const;
     Stan stan() const;
 
-    // One tick of the face's clock.
-    void takt() { fala_.takt(); }
+    // One tick of the face's clock, as a step forward: after the last tick a
+    // view can hold the wave starts again from the beginning, so every view
+    // a face writes, it reads back.
+    void takt();
 
     bool pokazujeWartosci() const { return wartosci_; }
     int rozmiarZapisu() const { return rozmiarZapisu_; }

@@ -31,7 +31,8 @@ struct Widok
     friend bool operator==(const Widok &, const Widok &) = default;
 };
 
-// The most ticks a view can hold: over four days at the normal tempo.
+// The most ticks a view can hold: over four days at the normal tempo. The
+// playback goes no further: its next tick is the first again.
 inline constexpr std::uint64_t najwiecejTaktow = 10000000;
 // Longer texts are refused unread: no real view comes near it.
 inline constexpr std::size_t najdluzszyWidok = 512;
@@ -57,6 +58,12 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 // A whole decimal number, nothing before or after it: how a view's text, and
 // any option that takes one of its numbers, writes a number.
 std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst);
+
+// A text from outside, quoted for a message of one line: „…”, at most 24
+// characters, cut between characters; control characters, a backslash and
+// bytes that are not UTF-8 are written as escapes (\n, \\, \x1b), so that
+// nothing quoted breaks the line or reaches a terminal as a command.
+std::string cytat(std::string_view tekst);
 
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.

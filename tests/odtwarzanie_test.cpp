@@ -49,6 +49,43 @@ TEST(Odtwarzanie, StepsOnlyWhilePausedAndBackOnlyAsFarAsTimesAreKept)
     EXPECT_FALSE(o.biegnie()) << "from the start leaves the clock as it was";
 }
 
+// A view at the last tick it can hold, moved on by a step or by the clock:
+// what the face then writes, it reads back, at the same tick.
+TEST(Odtwarzanie, EveryViewAFaceWritesReadsBackEvenPastTheLastTick)
+{
+    const struct
+    {
+        const char *tekst;
+        int krokow;
+        bool zegarem;
+        std::uint64_t takt;
+    } przypadki[] = {
+        {"katz=417&katp=23&lambda=333&amp=127&takt=10000000&pauza", 2, false, 1},
+        {"katz=417&katp=23&lambda=333&amp=127&takt=9999999&pauza", 1, false, 10000000},
+        {"katz=417&katp=23&lambda=333&amp=127&takt=9999999", 3, true, 1},
+        {"katz=417&katp=23&lambda=300&amp=127&takt=10000000&predkosc=stala", 1, true, 0},
+    };
+    for (const auto &p : przypadki) {
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.tekst)));
+        for (int i = 0; i < p.krokow; ++i) {
+            if (p.zegarem) {
+                o.takt();
+            } else {
+                o.wykonaj(Polecenie::nastepnaKlatka);
+            }
+        }
+        const std::string zapisany = zapiszWidok(o.widok());
+        const auto odczytany = czytajWidok(zapisany);
+        ASSERT_TRUE(std::holds_alternative<Widok>(odczytany))
+            << p.tekst << " → " << zapisany << ": " << std::get<BladWidoku>(odczytany).powod();
+        EXPECT_EQ(std::get<Widok>(odczytany).takt, p.takt) << zapisany;
+        Odtwarzanie z;
+        z.ustawWidok(std::get<Widok>(odczytany));
+        EXPECT_EQ(z.fala().scena().punkty, o.fala().scena().punkty) << zapisany;
+    }
+}
+
 TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
 {
     Odtwarzanie o;

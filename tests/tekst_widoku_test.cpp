@@ -122,6 +122,50 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
     }
 }
 
+// What a refusal quotes stays one line of valid UTF-8 that a terminal only
+// shows: escapes for control characters and broken bytes, a cut between
+// characters.
+TEST(TekstWidoku, AQuotedValueIsOneLineOfTextWhateverItHolds)
+{
+    const struct
+    {
+        std::string tekst;
+        const char *cytowany;
+    } przypadki[] = {
+        {"abc", "„abc”"},
+        {"", "„”"},
+        {"4\n17", "„4\\n17”"},
+        {"a\r\tb", "„a\\r\\tb”"},
+        {"\x1b[31mRED", "„\\x1b[31mRED”"},
+        {"x\x7fy", "„x\\x7fy”"},
+        {"c:\\d", "„c:\\\\d”"},
+        {"\xc2\x9b"
+         "2J",
+         "„\\xc2\\x9b2J”"},  // a C1 control in UTF-8
+        {"\xc5", "„\\xc5”"}, // a character cut short
+        {"\xff\xfe", "„\\xff\\xfe”"},
+        {"\xc0\xaf", "„\\xc0\\xaf”"},          // an overlong '/'
+        {"\xed\xa0\x80", "„\\xed\\xa0\\x80”"}, // a surrogate
+        {"żółć", "„żółć”"},
+        {"а€😀", "„а€😀”"},
+        {std::string(23, 'a') + "ź", "„aaaaaaaaaaaaaaaaaaaaaaaź”"},
+        {std::string(23, 'a') + "źb", "„aaaaaaaaaaaaaaaaaaaaaaaź…”"},
+        {std::string(30, 'a'), "„aaaaaaaaaaaaaaaaaaaaaaaa…”"},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(cytat(p.tekst), p.cytowany) << p.tekst;
+    }
+    // Through a refusal too, with what the fuzzed texts held.
+    for (const std::string tekst :
+         {"katz=4\n17", "katz=\x1b[31mRED", "katz=aaaaaaaaaaaaaaaaaaaaaaaź"}) {
+        const auto wynik = czytajWidok(tekst);
+        ASSERT_TRUE(std::holds_alternative<BladWidoku>(wynik)) << tekst;
+        const std::string powod = std::get<BladWidoku>(wynik).powod();
+        EXPECT_EQ(powod.find_first_of("\n\r\x1b"), std::string::npos) << powod;
+        EXPECT_EQ(powod.find("\xc5…"), std::string::npos) << powod;
+    }
+}
+
 TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
 {
     Odtwarzanie o;

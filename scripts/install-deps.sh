@@ -90,9 +90,12 @@ for p in $wanted; do
 done
 # Debian's own Node comes without npm, which is a package of its own there;
 # a Node from elsewhere brings its npm and conflicts with Debian's.
-case " $wanted " in
-    *" nodejs "*) command -v npm > /dev/null 2>&1 || missing="$missing npm" ;;
-esac
+for p in $wanted; do
+    if [ "$p" = nodejs ] && ! command -v npm > /dev/null 2>&1; then
+        missing="$missing npm"
+        break
+    fi
+done
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"

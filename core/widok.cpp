@@ -309,6 +309,25 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
     return w;
 }
 
+OprawaWidoku oprawaWidoku(std::string_view tekst)
+{
+    OprawaWidoku o;
+    std::size_t od = 0;
+    while (od <= tekst.size()) {
+        const std::size_t koniec = std::min(tekst.find('&', od), tekst.size());
+        const std::string_view czesc = tekst.substr(od, koniec - od);
+        od = koniec + 1;
+        constexpr std::string_view jezyk = "jezyk=";
+        if (czesc == "osadz") {
+            o.osadz = true;
+        } else if (o.jezyk.empty() && czesc.starts_with(jezyk) &&
+                   wyborOTokenie(Polecenie::jezyk, czesc.substr(jezyk.size()))) {
+            o.jezyk = czesc.substr(jezyk.size());
+        }
+    }
+    return o;
+}
+
 std::string zapiszWidok(const Widok &w)
 {
     std::string t;

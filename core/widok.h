@@ -59,6 +59,17 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 // any option that takes one of its numbers, writes a number.
 std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst);
 
+// How a face is to show itself, read even from a text refused as a view: the
+// page embedded or not, and a language of the program's ("" for none, or for
+// one it doesn't speak). A mistyped wave leaves the page in its frame, and the
+// refusal in the reader's language.
+struct OprawaWidoku
+{
+    bool osadz = false;
+    std::string jezyk;
+};
+OprawaWidoku oprawaWidoku(std::string_view tekst);
+
 // A text from outside, quoted for a message of one line: „…”, at most 24
 // characters, cut between characters; control characters, a backslash and
 // bytes that are not UTF-8 are written as escapes (\n, \\, \x1b), so that

@@ -102,6 +102,8 @@ TEST(WierszPolecen, ABadViewIsRefusedInOneLineWithExitTwo)
         {QString(), QStringLiteral("widok jest pusty")},
         {QString(3000, QLatin1Char('a')), QStringLiteral("widok jest za długi")},
         {QStringLiteral("katz%3D400"), QStringLiteral("„%”")},
+        {QStringLiteral("katz=4\n17"), QStringLiteral("„4\\n17”")},
+        {QStringLiteral("katz=\x1b[31mRED"), QStringLiteral("„\\x1b[31mRED”")},
     };
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("fala.png"));
@@ -122,10 +124,126 @@ TEST(WierszPolecen, ABadViewIsRefusedInOneLineWithExitTwo)
         EXPECT_TRUE(bledy.startsWith(QStringLiteral("orvensa-klatka: błędny widok: ")))
             << bledy.toStdString();
         EXPECT_TRUE(bledy.contains(p.powod)) << bledy.toStdString();
+        EXPECT_EQ(bledy.count(QLatin1Char('\n')), 1) << bledy.toStdString();
         EXPECT_FALSE(QFile::exists(plik));
     }
     EXPECT_EQ(uruchom({QStringLiteral("--widok")}).bledy,
               QStringLiteral("orvensa: opcja „--widok” wymaga wartości\n") + uzycie);
+}
+
+// Whatever the program says before its window, it says in the language asked
+// for: --jezyk's wherever it stands, else the one the view names, even a view
+// it refuses.
+TEST(WierszPolecen, HelpAndRefusalsSpeakTheLanguageAskedForWhereverItStands)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.png"));
+    const QString program = QStringLiteral(ORVENSA_BIN);
+    const QString narzedzie = QStringLiteral(ORVENSA_KLATKA_BIN);
+    const struct
+    {
+        QString polecenie;
+        QStringList argumenty;
+        int kod;
+        QString poczatek;
+    } przypadki[] = {
+        {program,
+         {"--jezyk", "en", "--widok", "lambda=999"},
+         2,
+         "orvensa: bad view: „lambda” must be a whole number from 200 to 450"},
+        {program, {"--widok", "lambda=999", "--jezyk", "en"}, 2, "orvensa: bad view: "},
+        {program, {"--widok", "lambda=999&jezyk=uk"}, 2, "orvensa: неправильний вигляд: "},
+        {program,
+         {"--jezyk", "uk", "--widok", "lambda=999&jezyk=en"},
+         2,
+         "orvensa: неправильний вигляд: "},
+        {program, {"--jezyk", "en", "--help"}, 0, "Usage: orvensa [OPTION]...\n"},
+        {program, {"-h", "--jezyk=uk"}, 0, "Використання: orvensa [ОПЦІЯ]...\n"},
+        {program,
+         {"--bogus", "--jezyk", "en"},
+         2,
+         "orvensa: unknown option „--bogus”\nUsage: orvensa [-h|--help]"},
+        {program,
+         {"--widok", "katz=400", "--jezyk", "uk", "--widok", "katz=401"},
+         2,
+         "orvensa: опцію „--widok” вказано більше одного разу\nВикористання: "},
+        {program, {"--jezyk", "en"}, 2, "orvensa: cannot open the window"},
+        {narzedzie,
+         {"--widok", "lambda=999", "--jezyk", "en", plik},
+         2,
+         "orvensa-klatka: bad view: "},
+        {narzedzie,
+         {"--widok", "lambda=999&jezyk=uk", plik},
+         2,
+         "orvensa-klatka: неправильний вигляд: "},
+        {narzedzie, {"--help", "--jezyk", "en"}, 0, "Usage: orvensa-klatka"},
+    };
+    for (const auto &p : przypadki) {
+        QProcess proces;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("DISPLAY"), QString());
+        srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        proces.setProcessEnvironment(srodowisko);
+        proces.start(p.polecenie, p.argumenty);
+        ASSERT_TRUE(proces.waitForFinished(10000)) << p.argumenty.join(' ').toStdString();
+        const QString powiedziane = QString::fromUtf8(p.kod == 0 ? proces.readAllStandardOutput()
+                                                                 : proces.readAllStandardError());
+        EXPECT_EQ(proces.exitCode(), p.kod) << p.argumenty.join(' ').toStdString();
+        EXPECT_TRUE(powiedziane.startsWith(p.poczatek))
+            << p.argumenty.join(' ').toStdString() << " → " << powiedziane.toStdString();
+    }
+}
+
+// An option given twice is refused as a key given twice in a view is, and an
+// option is never taken for the value of the one before it.
+TEST(WierszPolecen, AnOptionGivenTwiceIsRefusedWithExitTwo)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.png"));
+    const struct
+    {
+        QString polecenie;
+        QStringList argumenty;
+        QString powod;
+    } przypadki[] = {
+        {QStringLiteral(ORVENSA_BIN),
+         {"--widok", "katz=400", "--widok", "katz=401"},
+         "orvensa: opcję „--widok” podano więcej niż raz\n"},
+        {QStringLiteral(ORVENSA_BIN),
+         {"--jezyk", "en", "--jezyk", "uk"},
+         "orvensa: option „--jezyk” is given more than once\n"},
+        {QStringLiteral(ORVENSA_BIN),
+         {"--jezyk=pl", "--jezyk", "pl"},
+         "orvensa: opcję „--jezyk” podano więcej niż raz\n"},
+        {QStringLiteral(ORVENSA_BIN),
+         {"--widok", "--jezyk", "en"},
+         "orvensa: option „--widok” needs a value\n"},
+        {QStringLiteral(ORVENSA_KLATKA_BIN),
+         {"--skala", "2", "--skala", "1", plik},
+         "orvensa-klatka: opcję „--skala” podano więcej niż raz\n"},
+        {QStringLiteral(ORVENSA_KLATKA_BIN),
+         {"--widok", "katz=400", "--widok", "katz=401", plik},
+         "orvensa-klatka: opcję „--widok” podano więcej niż raz\n"},
+        {QStringLiteral(ORVENSA_KLATKA_BIN),
+         {"--jezyk", "en", "--jezyk", "uk", plik},
+         "orvensa-klatka: option „--jezyk” is given more than once\n"},
+        {QStringLiteral(ORVENSA_KLATKA_BIN),
+         {"--gif", "--gif", plik},
+         "orvensa-klatka: opcję „--gif” podano więcej niż raz\n"},
+        {QStringLiteral(ORVENSA_KLATKA_BIN),
+         {"--widok", "--jezyk", "en", plik},
+         "orvensa-klatka: bad view: the view is empty\n"},
+    };
+    for (const auto &p : przypadki) {
+        QProcess proces;
+        proces.start(p.polecenie, p.argumenty);
+        ASSERT_TRUE(proces.waitForFinished(10000));
+        EXPECT_EQ(proces.exitCode(), 2) << p.argumenty.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(proces.readAllStandardError()).startsWith(p.powod))
+            << p.argumenty.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(plik));
+    }
 }
 
 // Qt's options reach Qt: with the offscreen platform named on the command line

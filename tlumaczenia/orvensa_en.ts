@@ -411,6 +411,76 @@
         <source>Miłej nauki fizyki!</source>
         <translation>Enjoy learning physics!</translation>
     </message>
+    <message>
+        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY)</source>
+        <translation>cannot open the window, because no display is available (check the DISPLAY variable)</translation>
+    </message>
+    <message>
+        <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>
+        <translation>Usage: orvensa [-h|--help] [-v|--version] [--widok VIEW] [--jezyk pl|en|uk] [Qt options]</translation>
+    </message>
+    <message>
+        <source>Użycie: orvensa [OPCJA]...
+Animacja spolaryzowanej liniowo fali elektromagnetycznej.
+
+  -h, --help     wypisuje tę pomoc i kończy działanie
+  -v, --version  wypisuje wersję programu i kończy działanie
+      --widok W  otwiera widok taki jak w odnośniku strony, np.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
+                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+                 „Kopiuj widok” w menu obrazu daje taki tekst
+      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
+                 i błędy też są w nim, gdziekolwiek stoi ta opcja
+
+Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
+-platform NAZWA, -display EKRAN albo -style STYL.
+
+Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
+2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
+</source>
+        <translation>Usage: orvensa [OPTION]...
+An animation of a linearly polarised electromagnetic wave.
+
+  -h, --help     prints this help and exits
+  -v, --version  prints the program&apos;s version and exits
+      --widok V  opens a view as the page&apos;s links hold it, e.g.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
+                 (keys also: tempo=1|2|4, predkosc=stala, wartosci);
+                 &quot;Copy view&quot; in the picture&apos;s menu gives such a text
+      --jezyk L  the program&apos;s language: pl (the default), en or uk;
+                 help and errors are in it too, wherever the option stands
+
+The program also takes Qt&apos;s usual options, for example
+-platform NAME, -display SCREEN or -style STYLE.
+
+Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
+2 on an error in the command line or when no display is available.
+</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano więcej niż raz</source>
+        <translation>option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>błędny widok: %1</source>
+        <translation>bad view: %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 przyjmuje pl, en albo uk</source>
+        <translation>option %1 takes pl, en or uk</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -489,6 +559,10 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>nie można zapisać %1: %2</source>
         <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano więcej niż raz</source>
+        <translation>option %1 is given more than once</translation>
     </message>
 </context>
 <context>

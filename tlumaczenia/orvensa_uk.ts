@@ -411,6 +411,76 @@
         <source>Miłej nauki fizyki!</source>
         <translation>Приємного вивчення фізики!</translation>
     </message>
+    <message>
+        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY)</source>
+        <translation>неможливо відкрити вікно, бо немає доступного екрана (перевірте змінну DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>
+        <translation>Використання: orvensa [-h|--help] [-v|--version] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [опції Qt]</translation>
+    </message>
+    <message>
+        <source>Użycie: orvensa [OPCJA]...
+Animacja spolaryzowanej liniowo fali elektromagnetycznej.
+
+  -h, --help     wypisuje tę pomoc i kończy działanie
+  -v, --version  wypisuje wersję programu i kończy działanie
+      --widok W  otwiera widok taki jak w odnośniku strony, np.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
+                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+                 „Kopiuj widok” w menu obrazu daje taki tekst
+      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
+                 i błędy też są w nim, gdziekolwiek stoi ta opcja
+
+Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
+-platform NAZWA, -display EKRAN albo -style STYL.
+
+Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
+2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
+</source>
+        <translation>Використання: orvensa [ОПЦІЯ]...
+Анімація лінійно поляризованої електромагнітної хвилі.
+
+  -h, --help     виводить цю довідку й завершує роботу
+  -v, --version  виводить версію програми й завершує роботу
+      --widok В  відкриває вигляд, як у посиланні сторінки, напр.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
+                 (також ключі: tempo=1|2|4, predkosc=stala, wartosci);
+                 «Копіювати вигляд» у меню зображення дає такий текст
+      --jezyk М  мова програми: pl (типово), en або uk; довідка
+                 й помилки теж нею, хоч би де стояла ця опція
+
+Програма приймає також звичайні опції бібліотеки Qt, наприклад
+-platform НАЗВА, -display ЕКРАН або -style СТИЛЬ.
+
+Код виходу: 0 після закриття вікна, 1 після команди «Вихід»,
+2 у разі помилки в командному рядку або браку доступного екрана.
+</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano więcej niż raz</source>
+        <translation>опцію %1 вказано більше одного разу</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument %1</source>
+        <translation>неочікуваний аргумент %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>опція %1 потребує значення</translation>
+    </message>
+    <message>
+        <source>błędny widok: %1</source>
+        <translation>неправильний вигляд: %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 przyjmuje pl, en albo uk</source>
+        <translation>опція %1 приймає pl, en або uk</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>невідома опція %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -489,6 +559,10 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>nie można zapisać %1: %2</source>
         <translation>не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano więcej niż raz</source>
+        <translation>опцію %1 вказано більше одного разу</translation>
     </message>
 </context>
 <context>

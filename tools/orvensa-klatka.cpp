@@ -20,7 +20,7 @@
 #include "zapis.h"
 
 #include <QString>
-#include <QTranslator>
+#include <algorithm>
 
 #include <charconv>
 #include <csignal>
@@ -37,46 +37,13 @@ namespace {
 
 namespace u = orvensa::ustawienia;
 
-// The tool's texts in the language of --jezyk: Polish, the tool's own, or
-// the program's English or Ukrainian, read straight from its translations.
-class Teksty
+using Teksty = orvensa::TekstyWiersza;
+
+// A code of the command table's languages.
+bool jezykProgramu(std::string_view kod)
 {
-public:
-    // A language of the command table's; Polish needs no translation.
-    bool ustaw(std::string_view kod)
-    {
-        const orvensa::Wybor *j = orvensa::wyborOTokenie(orvensa::Polecenie::jezyk, kod);
-        if (!j) {
-            return false;
-        }
-        return j == &orvensa::polecenia::jezyki.front() ||
-               tlumacz_.load(orvensa::plikTlumaczenia(
-                   QString::fromUtf8(kod.data(), static_cast<qsizetype>(kod.size()))));
-    }
-    // The text with %1, %2 … filled in, ready for the terminal.
-    QByteArray operator()(const char *polski, const QStringList &argumenty = {}) const
-    {
-        QString t = tlumacz_.translate("orvensa-klatka", polski);
-        if (t.isEmpty()) {
-            t = QString::fromUtf8(polski);
-        }
-        for (const QString &a : argumenty) {
-            t = t.arg(a);
-        }
-        return t.toLocal8Bit();
-    }
-
-    // A text of the core's, as the program translates it.
-    std::string rdzenia(std::string_view polski) const
-    {
-        const std::string zrodlo(polski);
-        const QString t = tlumacz_.translate(orvensa::kontekstRdzenia, zrodlo.c_str());
-        return t.isEmpty() ? zrodlo : t.toStdString();
-    }
-
-private:
-    QTranslator tlumacz_;
-};
+    return orvensa::wyborOTokenie(orvensa::Polecenie::jezyk, kod) != nullptr;
+}
 
 struct Zakres
 {
@@ -225,9 +192,13 @@ std::optional<orvensa::Widok> widok(const char *tekst, const Teksty &t)
 // "-" is refused, so it is never taken for a file's name; "--" ends the options.
 std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
 {
-    // The language first, so that whatever is said is said in it.
+    // The language first, so that whatever is said is said in it: --jezyk's,
+    // else the one a view names, even a view refused.
+    std::string_view jezyk;
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (std::string_view(argv[i]) == "--jezyk" && (i + 1 >= argc || !t.ustaw(argv[i + 1]))) {
+        const std::string_view slowo = argv[i];
+        const std::string_view wartosc = i + 1 < argc ? argv[i + 1] : "";
+        if (slowo == "--jezyk" && !jezykProgramu(wartosc)) {
             std::fprintf(
                 stderr, "orvensa-klatka: %s\n",
                 t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcja --jezyk przyjmuje pl, en albo uk"))
@@ -235,11 +206,35 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             kod = 2;
             return std::nullopt;
         }
+        if (slowo == "--jezyk" && jezyk.empty()) {
+            jezyk = wartosc;
+        }
+    }
+    for (int i = 1; i + 1 < argc && jezyk.empty(); ++i) {
+        if (std::string_view(argv[i]) == "--widok") {
+            static_cast<void>(t.ustaw(orvensa::oprawaWidoku(argv[i + 1]).jezyk));
+        }
+    }
+    if (!jezyk.empty()) {
+        static_cast<void>(t.ustaw(jezyk));
     }
     Wywolanie w;
     bool opcje = true;
+    std::vector<std::string_view> podane;
     for (int i = 1; i < argc; ++i) {
         const std::string_view slowo = argv[i];
+        if (opcje && slowo.starts_with("--") && slowo != "--" &&
+            std::find(podane.begin(), podane.end(), slowo) != podane.end()) {
+            std::fprintf(stderr, "orvensa-klatka: %s\n",
+                         t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcję %1 podano więcej niż raz"),
+                           {QString::fromStdString(orvensa::cytat(slowo))})
+                             .constData());
+            kod = uzycie(t);
+            return std::nullopt;
+        }
+        if (opcje && slowo.starts_with("--")) {
+            podane.push_back(slowo);
+        }
         if (!opcje || !slowo.starts_with('-')) {
             w.reszta.push_back(slowo);
         } else if (slowo == "--") {
@@ -262,7 +257,9 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             }
             w.skala = *k;
         } else if (slowo == "--widok") {
-            w.widok = widok(i + 1 < argc ? argv[++i] : nullptr, t);
+            // A view never begins with "--": that is the next option.
+            const bool maWartosc = i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--");
+            w.widok = widok(maWartosc ? argv[++i] : nullptr, t);
             if (!w.widok) {
                 kod = 2;
                 return std::nullopt;
@@ -270,7 +267,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
         } else {
             std::fprintf(stderr, "orvensa-klatka: %s\n",
                          t(QT_TRANSLATE_NOOP("orvensa-klatka", "nieznana opcja %1"),
-                           {QString::fromLocal8Bit(argv[i])})
+                           {QString::fromStdString(orvensa::cytat(slowo))})
                              .constData());
             kod = uzycie(t);
             return std::nullopt;
@@ -305,7 +302,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QStr
 int main(int argc, char **argv)
 {
     int kod = 0;
-    Teksty t;
+    Teksty t("orvensa-klatka");
     const std::optional<Wywolanie> w = wywolanie(argc, argv, kod, t);
     if (!w) {
         return kod;

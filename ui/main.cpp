@@ -1,6 +1,7 @@
 #include "koniecnasygnal.h"
 #include "srodowisko.h"
 #include "tform1.h"
+#include "tlumaczenia.h"
 #include "wierszpolecen.h"
 
 #include <QApplication>
@@ -13,15 +14,33 @@
 namespace {
 
 // While the application object connects to the display, a failure is fatal
-// inside Qt; say it in one line and leave without a core dump.
+// inside Qt; say it in one line, in the language asked for, and leave without
+// a core dump. One handler per language, since a handler holds no state.
+template <orvensa::Jezyk jezyk>
 void bezEkranu(QtMsgType typ, const QMessageLogContext &, const QString &)
 {
     if (typ == QtFatalMsg) {
-        std::fputs("Orvensa: nie można otworzyć okna, bo nie ma dostępnego ekranu "
-                   "(sprawdź zmienną DISPLAY).\n",
-                   stderr);
+        orvensa::TekstyWiersza t("orvensa");
+        t.ustaw(orvensa::kodJezyka(jezyk));
+        std::fprintf(stderr, "orvensa: %s\n",
+                     t(QT_TRANSLATE_NOOP("orvensa", "nie można otworzyć okna, bo nie ma "
+                                                    "dostępnego ekranu (sprawdź zmienną DISPLAY)"))
+                         .constData());
         std::_Exit(2);
     }
+}
+
+QtMessageHandler bezEkranuPo(std::optional<orvensa::Jezyk> jezyk)
+{
+    switch (jezyk.value_or(orvensa::Jezyk::polski)) {
+    case orvensa::Jezyk::angielski:
+        return bezEkranu<orvensa::Jezyk::angielski>;
+    case orvensa::Jezyk::ukrainski:
+        return bezEkranu<orvensa::Jezyk::ukrainski>;
+    case orvensa::Jezyk::polski:
+        break;
+    }
+    return bezEkranu<orvensa::Jezyk::polski>;
 }
 
 } // namespace
@@ -32,7 +51,11 @@ int main(int argc, char **argv)
     if (const auto kod = orvensa::wierszPolecen(argc, argv, stdout, stderr, wiersz)) {
         return *kod;
     }
-    const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranu);
+    // --jezyk, else the language a view names.
+    if (!wiersz.jezyk && wiersz.widok) {
+        wiersz.jezyk = orvensa::jezykOKodzie(wiersz.widok->jezyk);
+    }
+    const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranuPo(wiersz.jezyk));
     QApplication aplikacja(argc, argv);
     qInstallMessageHandler(zwykly);
 
@@ -42,10 +65,6 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVENSA_ID));
     QApplication::setWindowIcon(orvensa::ikonaProgramu());
     orvensa::zaladujTlumaczenia(aplikacja);
-    // --jezyk, else the language a view names.
-    if (!wiersz.jezyk && wiersz.widok) {
-        wiersz.jezyk = orvensa::jezykOKodzie(wiersz.widok->jezyk);
-    }
     if (wiersz.jezyk) {
         orvensa::ustawJezyk(*wiersz.jezyk);
     }

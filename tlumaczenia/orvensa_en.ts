@@ -750,10 +750,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>The link was copied.</translation>
     </message>
     <message>
-        <source>Nie udało się skopiować odnośnika.</source>
-        <translation>The link could not be copied.</translation>
-    </message>
-    <message>
         <source>Pełny ekran jest tu niedostępny.</source>
         <translation>Full screen is not available here.</translation>
     </message>
@@ -776,6 +772,22 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>nie udało się wczytać modułu programu.</source>
         <translation>the program&apos;s module could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Animacja nie uruchomiła się. Strona musi być otwarta z serwera (adres zaczyna się od http:// albo https://), a nie z pliku na dysku, w przeglądarce z włączonym JavaScriptem i WebAssembly.</source>
+        <translation>The animation did not start. The page must be opened from a server (its address begins with http:// or https://), not from a file on disk, in a browser with JavaScript and WebAssembly on.</translation>
+    </message>
+    <message>
+        <source>(stopnie)</source>
+        <translation>(degrees)</translation>
+    </message>
+    <message>
+        <source>Klatka %1</source>
+        <translation>Frame %1</translation>
+    </message>
+    <message>
+        <source>Przeglądarka nie pozwoliła skopiować odnośnika. Skopiuj go ręcznie: Ctrl+C.</source>
+        <translation>The browser did not allow the link to be copied. Copy it by hand: Ctrl+C.</translation>
     </message>
 </context>
 </TS>

@@ -750,10 +750,6 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Посилання скопійовано.</translation>
     </message>
     <message>
-        <source>Nie udało się skopiować odnośnika.</source>
-        <translation>Не вдалося скопіювати посилання.</translation>
-    </message>
-    <message>
         <source>Pełny ekran jest tu niedostępny.</source>
         <translation>Повний екран тут недоступний.</translation>
     </message>
@@ -776,6 +772,22 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>nie udało się wczytać modułu programu.</source>
         <translation>не вдалося завантажити модуль програми.</translation>
+    </message>
+    <message>
+        <source>Animacja nie uruchomiła się. Strona musi być otwarta z serwera (adres zaczyna się od http:// albo https://), a nie z pliku na dysku, w przeglądarce z włączonym JavaScriptem i WebAssembly.</source>
+        <translation>Анімація не запустилася. Сторінку треба відкрити із сервера (адреса починається з http:// або https://), а не з файлу на диску, у браузері з увімкненими JavaScript і WebAssembly.</translation>
+    </message>
+    <message>
+        <source>(stopnie)</source>
+        <translation>(градуси)</translation>
+    </message>
+    <message>
+        <source>Klatka %1</source>
+        <translation>Кадр %1</translation>
+    </message>
+    <message>
+        <source>Przeglądarka nie pozwoliła skopiować odnośnika. Skopiuj go ręcznie: Ctrl+C.</source>
+        <translation>Браузер не дозволив скопіювати посилання. Скопіюйте його вручну: Ctrl+C.</translation>
     </message>
 </context>
 </TS>

@@ -521,7 +521,9 @@ EMSCRIPTEN_KEEPALIVE const char *orvensa_ustaw_widok(void *u)
     Json j;
     j.otworz('{');
     if (const auto *b = std::get_if<BladWidoku>(&wynik)) {
-        j.pole("blad", b->powod(s(u).przeklad()));
+        // Refused whole for the wave, yet the frame and the language stand.
+        const OprawaWidoku o = oprawaWidoku(s(u).wejscie);
+        j.pole("blad", b->powod(s(u).przeklad())).flaga("osadz", o.osadz).pole("jezyk", o.jezyk);
     } else {
         const Widok &w = std::get<Widok>(wynik);
         s(u).odtwarzanie.ustawWidok(w);

@@ -83,8 +83,11 @@ function zegarStrony() {
   };
 }
 
-async function strona({ szerokosc = 800, wysokosc = 600, skala = 1, fragment = '', dotyk = false } = {}) {
-  const p = await przegladarka.newPage();
+// kontekst: a browser context of the test's own, for a page that keeps a language.
+async function strona({
+  szerokosc = 800, wysokosc = 600, skala = 1, fragment = '', dotyk = false, kontekst = przegladarka,
+} = {}) {
+  const p = await kontekst.newPage();
   await p.evaluateOnNewDocument(zegarStrony);
   p.on('console', (w) => {
     if (w.type() === 'error' || w.type() === 'warn') bledy.push(`${w.type()}: ${w.text()}`);
@@ -278,6 +281,14 @@ test('Start, Pauza and Koniec', async () => {
   assert.match(await p.$eval('#koniec', (e) => e.textContent), /zakończony/);
   assert.deepEqual(await interwaly(p), [], 'Koniec stops the clock');
   assert.equal((await stan(p)).biegnie, false);
+  // Until it starts again, nothing moves the wave behind the overlay.
+  await kliknij(p, 'Start1');
+  const suwak = await (await p.$('#suwakamp')).boundingBox();
+  await p.mouse.click(suwak.x + suwak.width - 2, suwak.y + suwak.height / 2);
+  await p.keyboard.press(' ');
+  const zakonczona = await stan(p);
+  assert.deepEqual([zakonczona.biegnie, zakonczona.amp], [false, 100]);
+  assert.deepEqual(await interwaly(p), []);
   await kliknij(p, 'ponownie');
   const s = await stan(p);
   assert.equal(s.biegnie, true);
@@ -495,6 +506,8 @@ test('with no Fullscreen API the picture fills the viewport, and Escape or its b
       [Math.round(560 * 600 / 440), 600, Math.round((800 - 560 * 600 / 440) / 2), 0]);
     assert.equal(w.skala, 2 * 600 / 440);
     assert.equal(await p.$eval('#rys1', (c) => c.width), Math.round(560 * 2 * 600 / 440));
+    // Its caption 4 % of the screen's height.
+    assert.equal(await p.$eval('#podpis', (el) => getComputedStyle(el).fontSize), `${0.04 * 600}px`);
     if (wyjscie === 'Escape') await p.keyboard.press('Escape');
     else await kliknij(p, wyjscie);
     assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'false');
@@ -536,7 +549,7 @@ test('screen readers find the picture, the sliders and the group by name', async
   const przejdz = (w) => { if (w.name) nazwy.push(`${w.role}:${w.name}`); (w.children || []).forEach(przejdz); };
   przejdz(drzewo);
   for (const n of ['image:Fala elektromagnetyczna', 'slider:Długość fali λ', 'slider:Amplituda',
-    'slider:Perspektywa', "slider:Obrót wokół osi 'z'", 'group:Kierunek obserwacji',
+    'slider:Perspektywa (stopnie)', "slider:Obrót wokół osi 'z' (stopnie)", 'group:Kierunek obserwacji',
     'menuitem:Start', 'menuitem:Pauza', 'menuitem:Koniec', 'menuitem:Pomoc']) {
     assert.ok(nazwy.includes(n), `${n} in ${nazwy.join(' | ')}`);
   }
@@ -750,6 +763,27 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
     await p.close();
   }
+  // In the link's language, whatever the fault; else the last visit's.
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const [fragment, jezykStrony, tekst] of [
+    ['#katz=9999&jezyk=en', 'en', 'The default view is shown'],
+    ['#jezyk=uk&lambda=3oo', 'uk', 'а є „3oo”'],
+    ['#jezyk=en&pauza=tak', 'en', '„pauza” takes no value'],
+  ]) {
+    const p = await strona({ fragment, kontekst });
+    const uwaga = await p.$eval('#uwaga', (el) => (el.hidden ? '' : el.textContent));
+    assert.ok(uwaga.includes(tekst), `${fragment}: ${uwaga}`);
+    assert.equal(await p.evaluate(() => document.documentElement.lang), jezykStrony);
+    await p.close();
+  }
+  {
+    // The last page of the loop kept English; now Ukrainian, then a link without a language.
+    (await strona({ fragment: '#jezyk=uk', kontekst })).close();
+    const p = await strona({ fragment: '#katz=9999', kontekst });
+    const uwaga = await p.$eval('#uwaga', (el) => (el.hidden ? '' : el.textContent));
+    assert.ok(uwaga.includes('має бути цілим числом'), `the last visit's language: ${uwaga}`);
+    await kontekst.close();
+  }
   // A good one later takes the notice away.
   const p = await strona({ fragment: '#katz=9999' });
   await p.evaluate(() => { location.hash = '#lambda=250'; });
@@ -796,6 +830,50 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     assert.ok((await ramkaStrony.evaluate(() => location.hash)).endsWith('&osadz'));
   }
   await p.close();
+});
+
+test('embedded, a mistyped link keeps the frame and the language, its notice in sight', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const p = await kontekst.newPage();
+  p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
+  await p.setViewport({ width: 900, height: 700 });
+  await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
+    <iframe id="mala" src="${adres}#lambda=999&wartosci&osadz&jezyk=en" width="560" height="480"></iframe>`);
+  const ramkaStrony = await (await p.$('#mala')).contentFrame();
+  await ramkaStrony.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  const m = await ramkaStrony.evaluate(() => {
+    const d = document.documentElement;
+    const u = document.getElementById('uwaga');
+    const r = u.getBoundingClientRect();
+    return {
+      przewijanie: [d.scrollWidth > d.clientWidth, d.scrollHeight > d.clientHeight, scrollY],
+      osadzona: window.orvensa.stan().osadzona,
+      lambda: window.orvensa.stan().lambda,
+      jezyk: d.lang,
+      uwaga: u.hidden ? '' : u.textContent,
+      wWidoku: r.top >= 0 && r.bottom <= innerHeight && r.height > 0,
+    };
+  });
+  assert.deepEqual(m.przewijanie, [false, false, 0]);
+  assert.equal(m.osadzona, true);
+  assert.equal(m.lambda, 200, 'the wave\'s settings refused whole');
+  assert.equal(m.jezyk, 'en');
+  assert.ok(m.uwaga.includes('must be a whole number from 200 to 450'), m.uwaga);
+  assert.equal(m.wWidoku, true);
+  // Where the clipboard is refused, the link is there to copy by hand.
+  await ramkaStrony.evaluate(() => {
+    if (navigator.clipboard) navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+  });
+  const r = await (await ramkaStrony.$('#rys1')).boundingBox();
+  await p.mouse.click(r.x + 100, r.y + 100, { button: 'right' });
+  await ramkaStrony.click('#Kopiujodnosnik1');
+  await ramkaStrony.waitForFunction(() => document.getElementById('odnosnik').open);
+  const pole = await ramkaStrony.evaluate(() => {
+    const el = document.getElementById('trescOdnosnika');
+    return [el.value === location.href, el.selectionStart, el.selectionEnd === el.value.length, document.activeElement === el];
+  });
+  assert.deepEqual(pole, [true, 0, true, true]);
+  await kontekst.close();
 });
 
 test('on a touch screen a row of buttons runs the wave, and the menu hides the keys', async () => {
@@ -1071,4 +1149,100 @@ test('the page speaks Polish, English and Ukrainian, Polish first', async () => 
   } finally {
     await kontekst.close();
   }
+});
+
+// What a key does is said in the status region, in the language shown.
+test('keys that change the wave say what they did to a screen reader', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const p = await strona({ fragment: '#takt=13&pauza', kontekst });
+  await p.focus('#rys1');
+  const powiedziane = async (klawisz) => {
+    await p.keyboard.press(klawisz);
+    return p.$eval('#stan', (el) => [el.textContent, el.getAttribute('aria-live')]);
+  };
+  for (const [klawisz, tekst] of [['.', 'Klatka 14'], [',', 'Klatka 13'], ['w', 'Wartości: pokazane'],
+    ['w', 'Wartości: ukryte'], ['0', 'Od początku'], [' ', 'Start'], [' ', 'Pauza']]) {
+    assert.deepEqual(await powiedziane(klawisz), [tekst, 'polite'], klawisz);
+  }
+  await p.close();
+  const en = await strona({ fragment: '#takt=13&pauza&jezyk=en', kontekst });
+  await en.focus('#rys1');
+  await en.keyboard.press('.');
+  assert.equal(await en.$eval('#stan', (el) => el.textContent), 'Frame 14');
+  await kontekst.close();
+});
+
+test('the touch row is a group of buttons, its Start/Pauza icon following the state', async () => {
+  const p = await strona({ szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true });
+  assert.equal(await p.$eval('.dotyk', (el) => el.getAttribute('role')), 'group');
+  const ikona = () => p.$eval('#dotykStartPauza', (b) => [...b.querySelectorAll('path')]
+    .filter((s) => getComputedStyle(s).display !== 'none').map((s) => s.getAttribute('class')));
+  assert.deepEqual(await ikona(), ['ikonaPauzy'], 'running: pressing it pauses');
+  await p.tap('#dotykStartPauza');
+  assert.deepEqual(await ikona(), ['ikonaStartu']);
+  await p.close();
+});
+
+// Windows High Contrast: the focused entry of the menu shows a ring in the
+// system's colour, unavailable entries its gray, and the picture's ring is 2 px.
+test('in forced colours the focus and unavailable entries still show', async () => {
+  const p = await strona();
+  // Puppeteer's own call knows no forced-colors; the protocol's does.
+  const cdp = await p.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  await p.focus('#rys1');
+  await p.keyboard.press('ContextMenu');
+  await p.waitForFunction(() => !document.getElementById('PopupMenu1').hidden);
+  const m = await p.evaluate(() => {
+    const f = document.activeElement;
+    const styl = getComputedStyle(f);
+    const dostepny = [...document.querySelectorAll('#PopupMenu1 button')].find((b) => b.getAttribute('aria-disabled') === 'false' && b !== f);
+    const niedostepny = document.querySelector('#PopupMenu1 button[aria-disabled="true"]');
+    return {
+      wMenu: f.closest('#PopupMenu1') !== null,
+      obwodka: [styl.outlineStyle, parseFloat(styl.outlineWidth)],
+      kolory: [getComputedStyle(dostepny).color, getComputedStyle(niedostepny).color],
+    };
+  });
+  assert.equal(m.wMenu, true);
+  assert.equal(m.obwodka[0], 'solid');
+  assert.ok(m.obwodka[1] >= 2, JSON.stringify(m));
+  assert.notEqual(m.kolory[0], m.kolory[1], 'unavailable entries look unavailable');
+  await p.keyboard.press('Escape');
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'none' }] });
+  await p.focus('#rys1');
+  assert.ok(await p.$eval('#rys1', (c) => parseFloat(getComputedStyle(c).outlineWidth)) >= 2);
+  await p.close();
+});
+
+// Opened from a file the modules never run: the markup and the style sheet
+// say why on their own.
+test('opened from a file, the page says why it cannot start', async () => {
+  const p = await przegladarka.newPage();
+  await p.goto(`file://${join(SITE, 'index.html')}`);
+  await p.waitForFunction(() => getComputedStyle(document.getElementById('nieRuszyla')).visibility === 'visible',
+    { timeout: 60000 });
+  assert.match(await p.$eval('#nieRuszyla', (el) => el.textContent), /z serwera/);
+  assert.equal(await p.$eval('.suwaki', (el) => getComputedStyle(el).pointerEvents), 'none');
+  await p.close();
+  // Served, it never shows.
+  const q = await strona();
+  assert.equal(await q.$eval('#nieRuszyla', (el) => getComputedStyle(el).display), 'none');
+  await q.close();
+});
+
+test('the description reads with its spaces around E and B in every language', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const jezyk of ['pl', 'en', 'uk']) {
+    const p = await strona({ fragment: `#jezyk=${jezyk}`, kontekst });
+    const pola = await p.$$eval('#trescOpisu i.e, #trescOpisu i.b', (ii) => ii.map((i) => [
+      i.textContent, (i.previousSibling?.textContent ?? '').slice(-1), (i.nextSibling?.textContent ?? '').slice(0, 1)]));
+    assert.deepEqual(pola.map(([pole]) => pole), ['E', 'B'], jezyk);
+    for (const [pole, przed, po] of pola) {
+      assert.match(przed, /\s/, `${jezyk}: before ${pole}`);
+      assert.match(po, /[\s,.]/, `${jezyk}: after ${pole}`);
+    }
+    await p.close();
+  }
+  await kontekst.close();
 });

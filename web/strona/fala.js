@@ -99,8 +99,8 @@ export class Fala {
   }
 
   // A view's text applied whole or not at all: { blad } says why not, and
-  // { osadz } whether the view asks for the embedded page, { jezyk } the
-  // language it names.
+  // { osadz } whether the text asks for the embedded page, { jezyk } the
+  // language it names; those two even from a text refused.
   ustawWidok(tekst) {
     this.#wpisz(tekst);
     const { blad = null, osadz = false, jezyk = '' } = json(m._orvensa_ustaw_widok(this.#u));

@@ -91,6 +91,7 @@ function pokaz(stan = strona.fala.stan()) {
     for (const el of elementyPolecenia(p.nazwa)) el.setAttribute('aria-disabled', String(!stan.dostepna(p.nazwa)));
   }
   $('dotykStartPauza').setAttribute('aria-label', stan.biegnie ? t('Pauza') : t('Start'));
+  $('dotykStartPauza').dataset.biegnie = String(stan.biegnie);
   $('opisObrazu').textContent = stan.opis;
   strona.stan = stan;
   return stan;
@@ -109,19 +110,26 @@ const tekstWidoku = () => strona.fala.stan().widok + (strona.osadzona ? '&osadz'
   + (jezyk() !== 'pl' ? `&jezyk=${jezyk()}` : '');
 
 // A view from the address's fragment, applied whole; a faulty one is ignored
-// whole, and a notice says what was ignored. The defaults stand then.
+// whole for the wave, and a notice in the link's language says what was
+// ignored. The defaults stand then, embedded if the link says so.
 function otworzWidok(fragment) {
   const tekst = fragment.replace(/^#/, '');
   if (tekst === '') return false;
-  const { blad, osadz, jezyk: jezykWidoku } = strona.fala.ustawWidok(tekst);
-  if (jezykWidoku) zmienJezyk(jezykWidoku);
+  const odczyt = strona.fala.ustawWidok(tekst);
+  const { osadz, jezyk: jezykWidoku } = odczyt;
+  let { blad } = odczyt;
+  if (jezykWidoku && jezykWidoku !== jezyk()) {
+    zmienJezyk(jezykWidoku);
+    // A refusal's reason again, now in that language.
+    if (blad) ({ blad } = strona.fala.ustawWidok(tekst));
+  }
+  strona.osadzona = osadz;
+  document.body.classList.toggle('osadzona', osadz);
   if (blad) {
     pokazUwage(t('Pominięto odnośnik, bo %1. Pokazano widok domyślny.').replace('%1', blad));
     return false;
   }
   $('uwaga').hidden = true;
-  strona.osadzona = osadz;
-  document.body.classList.toggle('osadzona', osadz);
   pokaz();
   return true;
 }
@@ -158,8 +166,7 @@ function podpisz(tekst) {
 function powiedz(tekst) {
   // On the whole screen the menu bar is out of sight: the caption says it too.
   podpisz(tekst);
-  $('stan').textContent = tekst;
-  setTimeout(() => { if ($('stan').textContent === tekst) $('stan').textContent = ''; }, 4000);
+  ogloszenie(tekst);
 }
 
 // A command of the core's, by its name in the table, and the page shown after it.
@@ -182,9 +189,17 @@ function ustawSkale() {
 // has ended, with a way to start it anew.
 function Koniec1Click() {
   wykonaj('Pauza1');
-  $('koniec').hidden = false;
-  document.body.classList.add('zakonczony');
+  zakoncz(true);
   $('ponownie').focus();
+}
+// Ended, only the overlay's "Uruchom ponownie" answers: the menus, the
+// sliders, the picture and its buttons take neither a click nor the focus.
+function zakoncz(zakonczony) {
+  $('koniec').hidden = !zakonczony;
+  document.body.classList.toggle('zakonczony', zakonczony);
+  for (const el of [document.querySelector('nav'), document.querySelector('.suwaki'), document.querySelector('.dotyk'), rys1]) {
+    el.inert = zakonczony;
+  }
 }
 
 function inicjuj() {
@@ -288,8 +303,7 @@ suwaki.forEach((el) => {
 });
 
 $('ponownie').addEventListener('click', () => {
-  $('koniec').hidden = true;
-  document.body.classList.remove('zakonczony');
+  zakoncz(false);
   inicjuj();
   wykonaj('Start1');
   suwakz.focus();
@@ -304,7 +318,13 @@ async function Kopiujodnosnik1Click() {
     await navigator.clipboard.writeText(location.href);
     powiedz(t('Odnośnik skopiowano.'));
   } catch {
-    powiedz(t('Nie udało się skopiować odnośnika.'));
+    // Refused (an embedding page that doesn't allow it, a browser that asks
+    // first): the link to copy by hand, selected, where it is in sight.
+    const pole = $('trescOdnosnika');
+    pole.value = location.href;
+    dialogi.pokaz($('odnosnik'));
+    pole.focus();
+    pole.select();
   }
 }
 
@@ -513,7 +533,27 @@ document.addEventListener('keydown', (e) => {
   e.preventDefault();
   if (p.wRdzeniu && !strona.stan.dostepna(p.nazwa)) return;
   polecenie(p, 0, e);
+  if (p.wRdzeniu) ogloszKlawisz(p);
 });
+
+// A key changes the wave with nothing to see for a screen reader: the status
+// region says what it did, in the language shown.
+function ogloszKlawisz(p) {
+  const s = strona.stan;
+  const krok = p.nazwa === 'Nastepnaklatka1' || p.nazwa === 'Poprzedniaklatka1';
+  const teksty = {
+    StartPauza1: s.biegnie ? t('Start') : t('Pauza'),
+    Odpoczatku1: t('Od początku'),
+    Wartosci1: s.wartosc('Wartosci1') ? t('Wartości: pokazane') : t('Wartości: ukryte'),
+  };
+  const tekst = krok ? t('Klatka %1').replace('%1', String(s.takty)) : teksty[p.nazwa];
+  if (tekst) ogloszenie(tekst);
+}
+// Said politely, not shown: the full screen's caption is the core's own.
+function ogloszenie(tekst) {
+  $('stan').textContent = tekst;
+  setTimeout(() => { if ($('stan').textContent === tekst) $('stan').textContent = ''; }, 4000);
+}
 
 // Dragging with the mouse or a finger turns the scene through the sliders;
 // a finger held still opens the picture's menu.

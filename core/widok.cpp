@@ -328,6 +328,22 @@ OprawaWidoku oprawaWidoku(std::string_view tekst)
     return o;
 }
 
+std::string nazwaPliku(const Widok &w)
+{
+    const Ustawienia &u = w.ustawienia;
+    const Ustawienia &d = ustawienia::domyslne;
+    std::string n = "fala-lambda" + std::to_string(u.lambda);
+    const auto dopisz = [&n](const char *klucz, std::int32_t v, std::int32_t domyslnie) {
+        if (v != domyslnie) {
+            n += std::string("-") + klucz + std::to_string(v);
+        }
+    };
+    dopisz("amp", u.amp, d.amp);
+    dopisz("katz", u.katz, d.katz);
+    dopisz("katp", u.katp, d.katp);
+    return n + "-takt" + std::to_string(w.takt);
+}
+
 std::string zapiszWidok(const Widok &w)
 {
     std::string t;

@@ -76,6 +76,12 @@ OprawaWidoku oprawaWidoku(std::string_view tekst);
 // nothing quoted breaks the line or reaches a terminal as a command.
 std::string cytat(std::string_view tekst);
 
+// The name a picture or an animation of this view is saved under, without
+// its extension: "fala-lambda333-takt13", the amplitude and the angles put in
+// where they differ from the defaults ("fala-lambda333-amp127-katz417-katp23-
+// takt13"), so that a folder of them sorts by wavelength, then by tick.
+std::string nazwaPliku(const Widok &widok);
+
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.
 std::string zapiszWidok(const Widok &widok);

@@ -1,6 +1,8 @@
 #include "koniecnasygnal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QProgressDialog>
 #include <QSocketNotifier>
 
 #include <array>
@@ -72,6 +74,13 @@ void KoniecNaSygnal::sygnalOdebrany()
 {
     char bajty[16];
     while (::read(lacze_[0], bajty, sizeof bajty) > 0) {
+    }
+    // A long task under a progress dialog (a GIF being encoded) runs in no
+    // loop of its own: it stops as if cancelled, leaving no file.
+    for (QWidget *okno : QApplication::topLevelWidgets()) {
+        if (auto *postep = qobject_cast<QProgressDialog *>(okno)) {
+            postep->cancel();
+        }
     }
     // Every nested loop too: an open dialog closes as if cancelled.
     QCoreApplication::exit(0);

@@ -136,7 +136,7 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         {{"fala.png", "400", "45", "200", "100", "x"},
          "orvensa-klatka: takty musi być liczbą całkowitą od 0 do 10000000\n"},
         {{"--jezyk", "en", "fala.png", "1"}, "Usage: orvensa-klatka"},
-        {{"--jezyk", "uk", "--bogus"}, "orvensa-klatka: невідома опція --bogus\n"},
+        {{"--jezyk", "uk", "--bogus"}, "orvensa-klatka: невідома опція „--bogus”\n"},
         {{"--jezyk", "de", "fala.png"}, "orvensa-klatka: opcja --jezyk przyjmuje pl, en albo uk\n"},
     };
     for (const auto &b : bledne) {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -227,6 +228,22 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
         });
         akcja->trigger();
     };
+    // The name offered is the view's, its tick last.
+    for (QAction *akcja : {w(okno).Zapiszobraz1, w(okno).Zapiszanimacje1}) {
+        QString oferowana;
+        QTimer::singleShot(0, &okno, [&] {
+            if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                oferowana = QFileInfo(d->selectedFiles().value(0)).fileName();
+                static_cast<QDialog *>(d)->reject();
+            }
+        });
+        akcja->trigger();
+        EXPECT_TRUE(oferowana.startsWith(QStringLiteral("fala-lambda"))) << oferowana.toStdString();
+        EXPECT_TRUE(oferowana.endsWith(QStringLiteral("-takt%1.%2")
+                                           .arg(okno.fala().takty())
+                                           .arg(akcja == w(okno).Zapiszobraz1 ? "png" : "gif")))
+            << oferowana.toStdString();
+    }
     zapiszJako(w(okno).Zapiszobraz1, QStringLiteral("fala"));
     EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("fala.png"))));
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("fala"))));

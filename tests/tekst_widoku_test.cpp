@@ -166,6 +166,27 @@ TEST(TekstWidoku, AQuotedValueIsOneLineOfTextWhateverItHolds)
     }
 }
 
+// A saved picture is named after its view: the wavelength first, what differs
+// from the defaults, the tick last.
+TEST(TekstWidoku, AFileIsNamedAfterItsView)
+{
+    const struct
+    {
+        const char *widok;
+        const char *nazwa;
+    } przypadki[] = {
+        {"katz=330&katp=45&lambda=200&amp=100", "fala-lambda200-takt0"},
+        {"katz=330&katp=45&lambda=333&amp=100&takt=13&pauza", "fala-lambda333-takt13"},
+        {"katz=417&katp=23&lambda=333&amp=127&takt=13&wartosci",
+         "fala-lambda333-amp127-katz417-katp23-takt13"},
+        {"katz=330&katp=0&lambda=450&amp=100&takt=10000000&jezyk=en",
+         "fala-lambda450-katp0-takt10000000"},
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(nazwaPliku(std::get<Widok>(czytajWidok(p.widok))), p.nazwa) << p.widok;
+    }
+}
+
 TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
 {
     Odtwarzanie o;

@@ -167,7 +167,7 @@ TEST(WierszPolecen, HelpAndRefusalsSpeakTheLanguageAskedForWhereverItStands)
          {"--widok", "katz=400", "--jezyk", "uk", "--widok", "katz=401"},
          2,
          "orvensa: опцію „--widok” вказано більше одного разу\nВикористання: "},
-        {program, {"--jezyk", "en"}, 2, "orvensa: cannot open the window"},
+        {program, {"--jezyk", "en"}, 2, "Orvensa: cannot open the window"},
         {narzedzie,
          {"--widok", "lambda=999", "--jezyk", "en", plik},
          2,

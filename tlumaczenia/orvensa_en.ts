@@ -412,8 +412,8 @@
         <translation>Enjoy learning physics!</translation>
     </message>
     <message>
-        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY)</source>
-        <translation>cannot open the window, because no display is available (check the DISPLAY variable)</translation>
+        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY).</source>
+        <translation>cannot open the window, because no display is available (check the DISPLAY variable).</translation>
     </message>
     <message>
         <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>

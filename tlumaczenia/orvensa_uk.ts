@@ -412,8 +412,8 @@
         <translation>Приємного вивчення фізики!</translation>
     </message>
     <message>
-        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY)</source>
-        <translation>неможливо відкрити вікно, бо немає доступного екрана (перевірте змінну DISPLAY)</translation>
+        <source>nie można otworzyć okna, bo nie ma dostępnego ekranu (sprawdź zmienną DISPLAY).</source>
+        <translation>неможливо відкрити вікно, бо немає доступного екрана (перевірте змінну DISPLAY).</translation>
     </message>
     <message>
         <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>

@@ -22,9 +22,9 @@ void bezEkranu(QtMsgType typ, const QMessageLogContext &, const QString &)
     if (typ == QtFatalMsg) {
         orvensa::TekstyWiersza t("orvensa");
         t.ustaw(orvensa::kodJezyka(jezyk));
-        std::fprintf(stderr, "orvensa: %s\n",
+        std::fprintf(stderr, "Orvensa: %s\n",
                      t(QT_TRANSLATE_NOOP("orvensa", "nie można otworzyć okna, bo nie ma "
-                                                    "dostępnego ekranu (sprawdź zmienną DISPLAY)"))
+                                                    "dostępnego ekranu (sprawdź zmienną DISPLAY)."))
                          .constData());
         std::_Exit(2);
     }

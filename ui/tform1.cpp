@@ -594,8 +594,9 @@ void TForm1::kopiujObraz()
 void TForm1::zapiszObrazJako()
 {
     akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik = zapisywanie_->wybierzPlik(tr("Zapisz obraz"), QStringLiteral("fala.png"),
-                                                   tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
+    const QString plik = zapisywanie_->wybierzPlik(
+        tr("Zapisz obraz"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".png",
+        tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
     if (!plik.isEmpty()) {
         zapiszObraz(plik);
     }
@@ -604,9 +605,9 @@ void TForm1::zapiszObrazJako()
 void TForm1::zapiszAnimacjeJako()
 {
     akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik =
-        zapisywanie_->wybierzPlik(tr("Zapisz animację"), QStringLiteral("fala.gif"),
-                                  tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
+    const QString plik = zapisywanie_->wybierzPlik(
+        tr("Zapisz animację"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".gif",
+        tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
     if (!plik.isEmpty()) {
         zapiszAnimacje(plik);
     }

@@ -410,7 +410,8 @@ std::string stanJson(const Odtwarzanie &o)
         .pole("interwal", s.interwal)
         .pole("takty", static_cast<double>(s.takty))
         .pole("opis", s.opis)
-        .pole("widok", zapiszWidok(o.widok()));
+        .pole("widok", zapiszWidok(o.widok()))
+        .pole("nazwaPliku", nazwaPliku(o.widok()));
     j.klucz("wiersze").otworz('[');
     for (const std::string &w : s.wiersze) {
         j.tekst(w);

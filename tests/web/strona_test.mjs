@@ -355,7 +355,8 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   const { takty } = await stan(p);
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszobraz1');
-  const png = await czekaj('fala.png');
+  // Named after the view, so that a folder of them sorts itself.
+  const png = await czekaj(`fala-lambda200-takt${takty}.png`);
   const oczekiwany = ramka(330, 45, 200, 100, takty);
   const piksele = async (dane) => p.evaluate(async (b64) => {
     const img = new Image();
@@ -389,7 +390,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   // Whole: 250 frames, each exactly the frame tool's, and the wave untouched.
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
-  const gif = await czekaj('fala.gif');
+  const gif = await czekaj(`fala-lambda200-takt${takty}.gif`);
   assert.equal((await stan(p)).takty, takty);
   const czytnik = new GifReader(gif);
   assert.equal(czytnik.numFrames(), 250);
@@ -410,13 +411,13 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   // And the very bytes the desktop writes, at every size the menu offers.
   assert.ok(gif.equals(readFileSync(plik)), 'the x1 GIF is the frame tool\'s byte for byte');
   for (const rozmiar of [2, 3]) {
-    rmSync(join(pobrane, 'fala.gif'));
+    rmSync(join(pobrane, `fala-lambda200-takt${takty}.gif`));
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, `Rozmiar${rozmiar}`);
     assert.equal((await stan(p)).rozmiar, rozmiar);
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, 'Zapiszanimacje1');
-    const duzy = await czekaj('fala.gif');
+    const duzy = await czekaj(`fala-lambda200-takt${takty}.gif`);
     execFileSync(KLATKA, ['--gif', '--skala', `${rozmiar}`, plik, '330', '45', '200', '100', `${takty}`]);
     assert.ok(duzy.equals(readFileSync(plik)), `the x${rozmiar} GIF is the frame tool's byte for byte`);
   }

@@ -39,7 +39,7 @@ export class Eksport {
   }
 
   async zapiszObraz() {
-    pobierz(await this.obrazPng(), 'fala.png');
+    pobierz(await this.obrazPng(), `${this.#fala().stan().nazwaPliku}.png`);
   }
 
   // One period from the frame shown, on a copy of the wave, so the one on
@@ -51,6 +51,8 @@ export class Eksport {
     pasek.value = 0;
     postep.showModal();
     this.trwa = true;
+    // Named for the tick it starts at, taken before the clock moves on.
+    const nazwa = `${this.#fala().stan().nazwaPliku}.gif`;
     try {
       const gif = await this.#fala().gif((zrobione, wszystkie) => {
         pasek.max = wszystkie;
@@ -58,7 +60,7 @@ export class Eksport {
         return !this.#anulowano;
       });
       if (postep.open) postep.close();
-      if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), 'fala.gif');
+      if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), nazwa);
     } finally {
       this.trwa = false;
     }

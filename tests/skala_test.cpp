@@ -6,6 +6,7 @@
 #include "obrazqt.h"
 #include "obrazsceny.h"
 #include "plotnopowiekszone.h"
+#include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
 #include "widzety_okna.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <cmath>
@@ -45,6 +47,29 @@ TEST(Skala, ThePictureIsTheFrameDrawnAtTheScreensResolution)
               okno.obraz().scaled(na_ekranie.size()).convertToFormat(QImage::Format_RGB32));
 }
 
+// However a language or a missing font widens a caption, it stays in the
+// sliders' column, its whole text shown: it never covers the picture.
+TEST(Skala, EveryCaptionStaysInTheSlidersColumnInEveryLanguage)
+{
+    TForm1 okno;
+    w(okno).Timer1->stop();
+    for (const Jezyk jezyk : {Jezyk::polski, Jezyk::angielski, Jezyk::ukrainski}) {
+        ustawJezyk(jezyk);
+        for (const char *nazwa :
+             {"StaticText1", "StaticText5", "StaticText3", "StaticText2", "StaticText4"}) {
+            const auto *podpis = okno.findChild<QLabel *>(QLatin1String(nazwa));
+            ASSERT_NE(podpis, nullptr) << nazwa;
+            const QRect r = podpis->geometry();
+            EXPECT_GE(r.left(), szerokoscObrazu + 1) << nazwa << " " << kodJezyka(jezyk);
+            EXPECT_LE(r.right(), okno.centralWidget()->width() - 1)
+                << nazwa << " " << kodJezyka(jezyk);
+            EXPECT_LE(podpis->sizeHint().width(), r.width())
+                << nazwa << " " << kodJezyka(jezyk) << ": " << podpis->text().toStdString();
+        }
+    }
+    ustawJezyk(Jezyk::polski);
+}
+
 } // namespace
 } // namespace orvensa
 
@@ -53,5 +78,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplikacja(argc, argv);
+    // The faces the window is laid out in, as the program names them.
+    orvensa::ustawZastepczeCzcionki();
     return RUN_ALL_TESTS();
 }

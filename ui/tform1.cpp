@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -707,6 +708,7 @@ void TForm1::przetlumacz()
         (this->*p.suwak)->setAccessibleName(podpis->text());
     }
     StaticText3->setText(tr("Kierunek obserwacji"));
+    dopasujPodpis(StaticText3, true);
     Bevel1->setAccessibleName(StaticText3->text());
     suwakp->setAccessibleDescription(StaticText3->text());
     suwakz->setAccessibleDescription(StaticText3->text());
@@ -739,18 +741,30 @@ QString TForm1::wskazowkaKlawiszy()
     return QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
 }
 
-// A caption at its place in the layout, or, where the language makes it
-// wider, as wide as its text about the same centre, within the client area.
-void TForm1::dopasujPodpis(QLabel *podpis)
+// A caption at its place in the layout, or, where the language or a missing
+// face makes it wider, as wide as its text about the same centre (or from the
+// same left edge), within the sliders' column; wider than the column, its
+// face smaller until it fits. It never covers the picture.
+void TForm1::dopasujPodpis(QLabel *podpis, bool odLewej)
 {
-    const QVariant miejsce = podpis->property("miejsce");
-    if (!miejsce.isValid()) {
+    if (!podpis->property("miejsce").isValid()) {
         podpis->setProperty("miejsce", podpis->geometry());
+        podpis->setProperty("czcionka", podpis->font());
     }
     const QRect r = podpis->property("miejsce").toRect();
-    const int szerokosc = std::max(r.width(), podpis->sizeHint().width());
-    const int lewa = std::clamp(r.center().x() - szerokosc / 2, szerokoscObrazu + 2,
-                                szerokoscKlienta - szerokosc);
+    QFont f = podpis->property("czcionka").value<QFont>();
+    podpis->setFont(f);
+    const int lewaKolumny = odLewej ? r.x() : szerokoscObrazu + 2;
+    const int najszerzej = szerokoscKlienta - lewaKolumny;
+    constexpr int najmniejszyZnak = 6;
+    while (podpis->sizeHint().width() > najszerzej && f.pixelSize() > najmniejszyZnak) {
+        f.setPixelSize(f.pixelSize() - 1);
+        podpis->setFont(f);
+    }
+    const int szerokosc = std::min(std::max(r.width(), podpis->sizeHint().width()), najszerzej);
+    const int lewa = odLewej ? r.x()
+                             : std::clamp(r.center().x() - szerokosc / 2, lewaKolumny,
+                                          szerokoscKlienta - szerokosc);
     podpis->setGeometry(szerokosc == r.width() ? r.x() : lewa, r.y(), szerokosc, r.height());
 }
 

@@ -128,7 +128,7 @@ private:
 
     void przetlumacz();
     static QString wskazowkaKlawiszy();
-    void dopasujPodpis(QLabel *podpis);
+    void dopasujPodpis(QLabel *podpis, bool odLewej = false);
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();

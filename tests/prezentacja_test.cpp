@@ -289,6 +289,11 @@ TEST_F(NaEkranie, TheCaptionIsAShareOfTheScreensHeightAndStaysWithTheValues)
     EXPECT_NEAR(czcionka.pixelSize(), 0.04 * p->height(), 1.0) << p->height();
     EXPECT_EQ(p->podpis()->text(), QStringLiteral("Obrót wokół osi 'z': 331°"));
     EXPECT_TRUE(p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"))->isActive());
+    // On the picture, inside its border line, never across it.
+    const QRectF wnetrze = p->obszarObrazu().adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(wnetrze.contains(QRectF(p->podpis()->geometry())))
+        << p->podpis()->geometry().x() << "," << p->podpis()->geometry().y() << " in "
+        << wnetrze.x() << "," << wnetrze.y();
 
     QTest::keyClick(p, Qt::Key_W);
     EXPECT_TRUE(w(okno).Wartosci1->isChecked());

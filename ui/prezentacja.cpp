@@ -41,6 +41,7 @@ Prezentacja::Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno)
     podpis_->setObjectName(QStringLiteral("podpis"));
     podpis_->setStyleSheet(QStringLiteral(
         "QLabel { background: rgba(255, 255, 255, 220); color: #000; padding: 4px 8px; }"));
+    podpis_->setWordWrap(true);
     podpis_->hide();
     ukryjPodpis_->setObjectName(QStringLiteral("ukryjPodpis"));
     ukryjPodpis_->setSingleShot(true);
@@ -61,7 +62,7 @@ void Prezentacja::pokazNa(QScreen *ekran)
 void Prezentacja::pokazPodpis(const QString &tekst)
 {
     podpis_->setText(tekst);
-    podpis_->adjustSize();
+    ulozPodpis();
     podpis_->show();
     podpis_->raise();
     if (podpisStaly_) {
@@ -85,9 +86,18 @@ void Prezentacja::resizeEvent(QResizeEvent *zdarzenie)
     QFont czcionka = podpis_->font();
     czcionka.setPixelSize(std::max(18, static_cast<int>(std::lround(height() * wysokoscPodpisu))));
     podpis_->setFont(czcionka);
+    ulozPodpis();
+}
+
+// In the picture's top-left corner, inside its border line, and no wider than
+// the picture: a long caption wraps.
+void Prezentacja::ulozPodpis()
+{
     const int margines = std::max(16, height() / 50);
+    const QRect obszar = obszarObrazu().toAlignedRect().adjusted(margines, margines, -margines, 0);
     podpis_->setContentsMargins(margines / 4, 0, margines / 4, 0);
-    podpis_->move(margines, margines);
+    podpis_->setMaximumWidth(std::max(1, obszar.width()));
+    podpis_->move(obszar.topLeft());
     podpis_->adjustSize();
 }
 

@@ -65,6 +65,7 @@ protected:
 private:
     // The picture's top-left corner, on a whole device pixel so it doesn't blur.
     QPointF rog() const;
+    void ulozPodpis();
 
     const Odtwarzanie &odtwarzanie_;
     ObrazWSkali wSkali_;

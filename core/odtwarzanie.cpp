@@ -52,6 +52,8 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return !biegnie_;
     case Kiedy::gdyMoznaCofnac:
         return !biegnie_ && fala_.moznaCofnac();
+    case Kiedy::gdyCoDrugaSieZapetla:
+        return fala_.taktowPowtorzenia() % 2 == 0;
     case Kiedy::zawsze:
         break;
     }
@@ -91,6 +93,7 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::tempo:
     case Polecenie::predkosc:
     case Polecenie::rozmiarZapisu:
+    case Polecenie::klatkiZapisu:
         return wybierz(polecenie, wartosc);
     default:
         break;
@@ -137,6 +140,9 @@ std::string Odtwarzanie::wybierz(Polecenie grupa, std::int32_t wartosc)
     case Polecenie::rozmiarZapisu:
         rozmiarZapisu_ = wartosc;
         return {};
+    case Polecenie::klatkiZapisu:
+        klatkiZapisu_ = wartosc;
+        return {};
     default:
         break;
     }
@@ -171,6 +177,8 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
         return static_cast<std::int32_t>(fala_.predkosc());
     case Polecenie::rozmiarZapisu:
         return rozmiarZapisu_;
+    case Polecenie::klatkiZapisu:
+        return klatkiZapisu_;
     case Polecenie::wartosci:
         return wartosci_ ? 1 : 0;
     default:
@@ -223,6 +231,35 @@ Widok Odtwarzanie::widok() const
     w.predkosc = fala_.predkosc();
     w.wartosci = wartosci_;
     return w;
+}
+
+int Odtwarzanie::coIleTaktowKlatka() const
+{
+    return dostepna(Polecenie::klatkiZapisu) ? klatkiZapisu_ : 1;
+}
+
+std::string Odtwarzanie::opisAnimacji(std::uint64_t bajtow) const
+{
+    const std::uint64_t takty = fala_.taktowPowtorzenia();
+    const int co = coIleTaktowKlatka();
+    // Whole periods: at the constant speed a period is taktowOkresu * lambda /
+    // lambda0 ticks, and the loop as many of them as make whole ticks.
+    const auto lambda = static_cast<std::uint64_t>(fala_.ustawienia().lambda);
+    const auto lambda0 = static_cast<std::uint64_t>(ustawienia::lambda.domyslnie);
+    const std::uint64_t okresow = fala_.predkosc() == ustawienia::Predkosc::stala
+                                      ? takty * lambda0 / (ustawienia::taktowOkresu * lambda)
+                                      : 1;
+    constexpr std::uint64_t mega = 1000000;
+    const std::string rozmiar = bajtow >= mega ? wstaw(t(doTlumaczenia("orvensa", "około %1 MB")),
+                                                       {std::to_string((bajtow + mega / 2) / mega)})
+                                               : wstaw(t(doTlumaczenia("orvensa", "około %1 kB")),
+                                                       {std::to_string((bajtow + 500) / 1000)});
+    return wstaw(
+        t(co == 2 ? doTlumaczenia("orvensa", "okresy fali: %1, klatki: %2, co druga "
+                                             "(12,5 na sekundę), %3")
+                  : doTlumaczenia("orvensa", "okresy fali: %1, klatki: %2, wszystkie "
+                                             "(25 na sekundę), %3")),
+        {std::to_string(okresow), std::to_string(takty / static_cast<std::uint64_t>(co)), rozmiar});
 }
 
 void Odtwarzanie::takt()

@@ -126,6 +126,12 @@ public:
 
     bool pokazujeWartosci() const { return wartosci_; }
     int rozmiarZapisu() const { return rozmiarZapisu_; }
+    // Every how many ticks an animation takes a frame: 2 where chosen and the
+    // loop stays exact, else 1.
+    int coIleTaktowKlatka() const;
+    // What an animation of this wave holds, said before it is made: its
+    // periods, its frames and how many a second, and about how large it is.
+    std::string opisAnimacji(std::uint64_t bajtow) const;
     std::vector<std::string> wierszeNaObrazku() const;
 
     // The view as a link hands it on, and the view a link gives: the clock
@@ -158,6 +164,7 @@ private:
     bool biegnie_ = true;
     bool wartosci_ = false;
     int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
+    int klatkiZapisu_ = polecenia::klatkiZapisu.front().wartosc;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

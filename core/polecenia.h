@@ -27,6 +27,7 @@ enum class Polecenie : std::uint8_t {
     zapiszObraz,
     zapiszAnimacje,
     rozmiarZapisu,
+    klatkiZapisu,
     nastepnaKlatka,
     poprzedniaKlatka,
     odPoczatku,
@@ -61,8 +62,9 @@ enum Miejsce : unsigned {
 enum class Twarz { obie, pulpit, strona };
 
 // When it can be done: stepping by hand only while the clock stands still,
-// and back only as far as the times kept.
-enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac };
+// back only as far as the times kept, and an animation of every second frame
+// only where it still loops exactly.
+enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla };
 
 // What it is: done at once, switched on and off, one of a group's choices,
 // or a number in a range.
@@ -108,6 +110,13 @@ inline constexpr auto rozmiary = std::to_array<Wybor>({
     {"Rozmiar1", "", 1, ""},
     {"Rozmiar2", "", 2, ""},
     {"Rozmiar3", "", 3, ""},
+});
+
+// Every how many ticks an animation takes a frame: where every second one
+// still loops exactly (an even number of ticks), half the file.
+inline constexpr auto klatkiZapisu = std::to_array<Wybor>({
+    {"Wszystkieklatki1", doTlumaczenia("orvensa", "Wszystkie (25 na sekundę)"), 1, ""},
+    {"Codrugaklatka1", doTlumaczenia("orvensa", "Co druga (12,5 na sekundę)"), 2, ""},
 });
 
 // The values are ustawienia::Tempo's; the tokens are how many times slower.
@@ -163,6 +172,9 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
     {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
      polecenia::rozmiary},
+    {Polecenie::klatkiZapisu, "Klatkizapisu1", doTlumaczenia("orvensa", "Klatki animacji"), "",
+     menuObrazu, Twarz::obie, Kiedy::gdyCoDrugaSieZapetla, Rodzaj::wybor, Wykonawca::rdzen, "",
+     polecenia::klatkiZapisu},
     {Polecenie::nastepnaKlatka,
      "Nastepnaklatka1",
      doTlumaczenia("orvensa", "Następna klatka"),

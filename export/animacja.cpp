@@ -5,8 +5,9 @@
 
 namespace orvensa {
 
-AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, bool wartosci)
-    : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci)
+AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, bool wartosci, int coIle)
+    : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci),
+      coIle_(coIle)
 {
 }
 
@@ -15,7 +16,7 @@ const Obraz &AnimacjaGif::Klatki::nastepna()
     if (pierwsza_) {
         pierwsza_ = false;
     } else {
-        fala_.takt();
+        fala_.przewin(static_cast<std::uint64_t>(coIle_));
     }
     if (wartosci_) {
         rysujKlatke(fala_.scena(), plotno_, wierszeWartosci(wartosci(fala_)));
@@ -37,9 +38,10 @@ Prostokat AnimacjaGif::Klatki::zmiana()
     return r.pusty() ? Prostokat{0, 0, 1, 1} : r;
 }
 
-AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, bool wartosci)
-    : fala_(fala), skala_(skala), wartosci_(wartosci),
-      klatek_(static_cast<int>(fala.taktowPowtorzenia()))
+AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, bool wartosci, int coIle,
+                         std::optional<int> klatek)
+    : fala_(fala), skala_(skala), wartosci_(wartosci), coIle_(coIle),
+      klatek_(klatek.value_or(static_cast<int>(fala.taktowPowtorzenia()) / coIle))
 {
 }
 
@@ -52,14 +54,14 @@ bool AnimacjaGif::krok()
         // Once the colours overflow one palette, the rest of this pass is moot.
         if (jednaPaleta_) {
             if (!klatki_) {
-                klatki_.emplace(fala_, skala_, wartosci_);
+                klatki_.emplace(fala_, skala_, wartosci_, coIle_);
             }
             const Obraz &klatka = klatki_->nastepna();
             jednaPaleta_ = wspolna_.dodaj(klatka, klatki_->zmiana());
         }
     } else {
         if (zrobione_ == klatek_) {
-            klatki_.emplace(fala_, skala_, wartosci_);
+            klatki_.emplace(fala_, skala_, wartosci_, coIle_);
         }
         const Obraz &klatka = klatki_->nastepna();
         const Prostokat r = klatki_->zmiana();
@@ -68,9 +70,9 @@ bool AnimacjaGif::krok()
                             jednaPaleta_ ? &wspolna_ : nullptr);
         }
         if (jednaPaleta_) {
-            pisarz_->dodaj(klatka, r, opoznienieKlatki, wspolna_);
+            pisarz_->dodaj(klatka, r, opoznienieKlatki * coIle_, wspolna_);
         } else {
-            pisarz_->dodaj(klatka, r, opoznienieKlatki);
+            pisarz_->dodaj(klatka, r, opoznienieKlatki * coIle_);
         }
     }
     ++zrobione_;
@@ -88,15 +90,36 @@ std::vector<std::uint8_t> AnimacjaGif::wynik()
 }
 
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep, double skala,
-                                      bool wartosci)
+                                      bool wartosci, int coIle)
 {
-    AnimacjaGif animacja(fala, skala, wartosci);
+    AnimacjaGif animacja(fala, skala, wartosci, coIle);
     while (animacja.krok()) {
         if (postep && !postep(animacja.zrobione(), animacja.krokow())) {
             return {};
         }
     }
     return animacja.wynik();
+}
+
+std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, bool wartosci, int coIle)
+{
+    const int klatek = static_cast<int>(fala.taktowPowtorzenia()) / coIle;
+    const auto bajty = [&](int ile) {
+        AnimacjaGif probka(fala, skala, wartosci, coIle, ile);
+        while (probka.krok()) {
+        }
+        return static_cast<std::uint64_t>(probka.wynik().size());
+    };
+    // The wave moves the same each tick, so its changes take about the same
+    // room all through the loop.
+    constexpr int probek = 8;
+    if (klatek <= probek + 1) {
+        return bajty(klatek);
+    }
+    const std::uint64_t jedna = bajty(1);
+    const std::uint64_t wiele = bajty(probek + 1);
+    const std::uint64_t naKlatke = (wiele - jedna) / probek;
+    return jedna + naKlatke * static_cast<std::uint64_t>(klatek - 1);
 }
 
 } // namespace orvensa

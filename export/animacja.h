@@ -27,8 +27,11 @@ class AnimacjaGif
 {
 public:
     // The values on every frame when wartosci; one period of the speed's mode
-    // in force, or the fewest that loop seamlessly (Fala::taktowPowtorzenia).
-    AnimacjaGif(const Fala &fala, double skala, bool wartosci = false);
+    // in force, or the fewest that loop seamlessly (Fala::taktowPowtorzenia),
+    // a frame every coIle ticks, each shown that many ticks; klatek, where
+    // given, cuts it short (for an estimate of the whole).
+    AnimacjaGif(const Fala &fala, double skala, bool wartosci = false, int coIle = 1,
+                std::optional<int> klatek = std::nullopt);
     // The writer keeps a pointer to the shared palette.
     AnimacjaGif(const AnimacjaGif &) = delete;
     AnimacjaGif &operator=(const AnimacjaGif &) = delete;
@@ -47,7 +50,7 @@ private:
     class Klatki
     {
     public:
-        Klatki(const Fala &fala, double skala, bool wartosci);
+        Klatki(const Fala &fala, double skala, bool wartosci, int coIle);
         const Obraz &nastepna();
         Prostokat zmiana();
 
@@ -55,6 +58,7 @@ private:
         Fala fala_;
         PlotnoPowiekszone plotno_;
         bool wartosci_;
+        int coIle_;
         bool pierwsza_ = true;
         std::optional<Obraz> poprzedni_;
     };
@@ -62,6 +66,7 @@ private:
     Fala fala_;
     double skala_;
     bool wartosci_;
+    int coIle_;
     int klatek_;
     int zrobione_ = 0;
     PaletaGif wspolna_;
@@ -75,6 +80,10 @@ using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 
 // All the steps at once; empty when cancelled.
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep = {},
-                                      double skala = 1, bool wartosci = false);
+                                      double skala = 1, bool wartosci = false, int coIle = 1);
+
+// About how many bytes the animation will take, from a few of its frames
+// encoded: the first, which is whole, and the changes that follow it.
+std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, bool wartosci, int coIle = 1);
 
 } // namespace orvensa

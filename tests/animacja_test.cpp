@@ -29,15 +29,15 @@ using testy::ustawiona;
 // Frame k is the picture after k more ticks of the clock, with the values on
 // it when they are shown; as many frames as it takes the picture to come back.
 testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1,
-                                 bool wartosci = false)
+                                 bool wartosci = false, int coIle = 1)
 {
-    const auto klatek = static_cast<int>(f.taktowPowtorzenia());
+    const auto klatek = static_cast<int>(f.taktowPowtorzenia()) / coIle;
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
     const QImage oczekiwana = widokQt(plotno.obraz());
     int k = 0;
     const testy::OdczytanyGif odczyt = testy::odczytajGif(gif, [&](const QImage &klatka, int) {
         if (k > 0) {
-            f.takt();
+            f.przewin(static_cast<std::uint64_t>(coIle));
         }
         if (wartosci) {
             rysujKlatke(f.scena(), plotno, wierszeWartosci(orvensa::wartosci(f)));
@@ -51,7 +51,7 @@ testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1
     EXPECT_EQ(k, klatek);
     EXPECT_TRUE(odczyt.petlaBezKonca);
     for (const int opoznienie : odczyt.opoznienia) {
-        EXPECT_EQ(opoznienie, 4);
+        EXPECT_EQ(opoznienie, 4 * coIle);
     }
     return odczyt;
 }
@@ -117,6 +117,39 @@ TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
         const int pelny = rozne(f, poOkresie);
         const int pol = rozne(f, wPolowie);
         EXPECT_LT(pelny * 5, pol) << p.lambda << ": " << pelny << " against " << pol;
+    }
+}
+
+// Every second frame, where the loop stays exact: each frame the picture of
+// its tick, shown for two ticks, and about half the file; the estimate said
+// beforehand near what is written.
+TEST(AnimacjaGif, EverySecondFrameWhereTheLoopStaysExactAndTheSizeSaidBefore)
+{
+    const struct
+    {
+        std::int32_t lambda;
+        ustawienia::Predkosc predkosc;
+        double skala;
+        bool wartosci;
+    } przypadki[] = {
+        {200, ustawienia::Predkosc::stalyOkres, 1, false},
+        {400, ustawienia::Predkosc::stala, 1, true},
+        {250, ustawienia::Predkosc::stalyOkres, 2, false},
+    };
+    for (const auto &p : przypadki) {
+        Fala f = ustawiona(417, 23, p.lambda, 127, 9);
+        f.ustawPredkosc(p.predkosc);
+        ASSERT_EQ(f.taktowPowtorzenia() % 2, 0u);
+        const QByteArray wszystkie = bajtyQt(animacjaGif(f, {}, p.skala, p.wartosci));
+        const QByteArray coDruga = bajtyQt(animacjaGif(f, {}, p.skala, p.wartosci, 2));
+        sprawdzOkres(coDruga, f, p.skala, p.wartosci, 2);
+        EXPECT_LT(coDruga.size() * 10, wszystkie.size() * 6) << p.lambda;
+        for (const auto &[coIle, plik] : {std::pair{1, wszystkie}, std::pair{2, coDruga}}) {
+            const auto szacunek =
+                static_cast<double>(szacowanyRozmiarGif(f, p.skala, p.wartosci, coIle));
+            EXPECT_NEAR(szacunek / static_cast<double>(plik.size()), 1.0, 0.25)
+                << p.lambda << " every " << coIle << ": " << szacunek << " for " << plik.size();
+        }
     }
 }
 

@@ -86,6 +86,41 @@ TEST(Odtwarzanie, EveryViewAFaceWritesReadsBackEvenPastTheLastTick)
     }
 }
 
+// An animation says what it holds before it is made, and takes every second
+// frame only where the loop stays exact.
+TEST(Odtwarzanie, AnAnimationSaysItsPeriodsFramesAndSizeAndHalvesOnlyWhereItLoops)
+{
+    const struct
+    {
+        const char *widok;
+        int klatki;
+        std::uint64_t bajtow;
+        bool coDruga;
+        const char *opis;
+    } przypadki[] = {
+        {"lambda=200", 2, 1234567, true,
+         "okresy fali: 1, klatki: 125, co druga (12,5 na sekundę), około 1 MB"},
+        {"lambda=200", 1, 2468000, true,
+         "okresy fali: 1, klatki: 250, wszystkie (25 na sekundę), około 2 MB"},
+        {"lambda=333&predkosc=stala", 2, 8200000, false,
+         "okresy fali: 4, klatki: 1665, wszystkie (25 na sekundę), około 8 MB"},
+        {"lambda=400&predkosc=stala", 2, 640000, true,
+         "okresy fali: 1, klatki: 250, co druga (12,5 na sekundę), około 640 kB"},
+        {"lambda=302&predkosc=stala", 2, 999499, false,
+         "okresy fali: 2, klatki: 755, wszystkie (25 na sekundę), około 999 kB"},
+        {"lambda=301&predkosc=stala", 1, 36000000, false,
+         "okresy fali: 4, klatki: 1505, wszystkie (25 na sekundę), około 36 MB"},
+    };
+    for (const auto &p : przypadki) {
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        o.wykonaj(Polecenie::klatkiZapisu, p.klatki);
+        EXPECT_EQ(o.dostepna(Polecenie::klatkiZapisu), p.coDruga) << p.widok;
+        EXPECT_EQ(o.coIleTaktowKlatka(), p.coDruga ? p.klatki : 1) << p.widok;
+        EXPECT_EQ(o.opisAnimacji(p.bajtow), p.opis) << p.widok;
+    }
+}
+
 TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
 {
     Odtwarzanie o;

@@ -95,9 +95,9 @@ TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboa
     }
     EXPECT_EQ(napisy,
               QStringList({"Kopiuj obraz", "Kopiuj widok", "Zapisz obraz…", "Zapisz animację…",
-                           "Rozmiar zapisu", "Następna klatka", "Poprzednia klatka", "Od początku",
-                           "Tempo", "Prędkość fali", "Wartości", "Pełny ekran",
-                           "Skróty klawiszowe…", "Język / Language / Мова"}));
+                           "Rozmiar zapisu", "Klatki animacji", "Następna klatka",
+                           "Poprzednia klatka", "Od początku", "Tempo", "Prędkość fali", "Wartości",
+                           "Pełny ekran", "Skróty klawiszowe…", "Język / Language / Мова"}));
 
     const QPoint naObrazie = w(okno).rys1->rect().center();
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie,
@@ -199,8 +199,10 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
     QTimer anuluj;
+    QString opis;
     QObject::connect(&anuluj, &QTimer::timeout, &okno, [&] {
         if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10) {
+            opis = p->labelText();
             p->cancel();
         }
     });
@@ -208,6 +210,10 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
     EXPECT_FALSE(okno.zapiszAnimacje(plik));
     EXPECT_FALSE(QFile::exists(plik));
     EXPECT_TRUE(QDir(katalog.path()).isEmpty());
+    // It said what it was making.
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Zapisywanie animacji: okresy fali: 1, klatki: 250, "
+                                               "wszystkie (25 na sekundę), około ")))
+        << opis.toStdString();
 }
 
 // A signal while the animation is encoded ends it as "Anuluj" does: the file

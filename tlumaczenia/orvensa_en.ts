@@ -481,6 +481,34 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>nieznana opcja %1</source>
         <translation>unknown option %1</translation>
     </message>
+    <message>
+        <source>około %1 MB</source>
+        <translation>about %1 MB</translation>
+    </message>
+    <message>
+        <source>około %1 kB</source>
+        <translation>about %1 kB</translation>
+    </message>
+    <message>
+        <source>okresy fali: %1, klatki: %2, co druga (12,5 na sekundę), %3</source>
+        <translation>wave periods: %1, frames: %2, every second one (12.5 a second), %3</translation>
+    </message>
+    <message>
+        <source>okresy fali: %1, klatki: %2, wszystkie (25 na sekundę), %3</source>
+        <translation>wave periods: %1, frames: %2, every one (25 a second), %3</translation>
+    </message>
+    <message>
+        <source>Wszystkie (25 na sekundę)</source>
+        <translation>All (25 a second)</translation>
+    </message>
+    <message>
+        <source>Co druga (12,5 na sekundę)</source>
+        <translation>Every second one (12.5 a second)</translation>
+    </message>
+    <message>
+        <source>Klatki animacji</source>
+        <translation>Animation frames</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -675,12 +703,12 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Save animation</translation>
     </message>
     <message>
-        <source>Zapisywanie animacji jednego okresu fali…</source>
-        <translation>Saving the animation of one period of the wave…</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zapisywanie animacji: %1…</source>
+        <translation>Saving the animation: %1…</translation>
     </message>
 </context>
 <context>

@@ -481,6 +481,34 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>nieznana opcja %1</source>
         <translation>невідома опція %1</translation>
     </message>
+    <message>
+        <source>około %1 MB</source>
+        <translation>близько %1 МБ</translation>
+    </message>
+    <message>
+        <source>około %1 kB</source>
+        <translation>близько %1 кБ</translation>
+    </message>
+    <message>
+        <source>okresy fali: %1, klatki: %2, co druga (12,5 na sekundę), %3</source>
+        <translation>періоди хвилі: %1, кадри: %2, кожен другий (12,5 за секунду), %3</translation>
+    </message>
+    <message>
+        <source>okresy fali: %1, klatki: %2, wszystkie (25 na sekundę), %3</source>
+        <translation>періоди хвилі: %1, кадри: %2, усі (25 за секунду), %3</translation>
+    </message>
+    <message>
+        <source>Wszystkie (25 na sekundę)</source>
+        <translation>Усі (25 за секунду)</translation>
+    </message>
+    <message>
+        <source>Co druga (12,5 na sekundę)</source>
+        <translation>Кожен другий (12,5 за секунду)</translation>
+    </message>
+    <message>
+        <source>Klatki animacji</source>
+        <translation>Кадри анімації</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -675,12 +703,12 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Зберегти анімацію</translation>
     </message>
     <message>
-        <source>Zapisywanie animacji jednego okresu fali…</source>
-        <translation>Збереження анімації одного періоду хвилі…</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Zapisywanie animacji: %1…</source>
+        <translation>Збереження анімації: %1…</translation>
     </message>
 </context>
 <context>

@@ -621,8 +621,7 @@ bool TForm1::zapiszObraz(const QString &plik)
 
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
-    return zapisywanie_->zapiszAnimacje(plik, fala(), rozmiarZapisu(),
-                                        odtwarzanie_.pokazujeWartosci());
+    return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
 }
 
 // The view as text, for a link, a worksheet or orvensa --widok.

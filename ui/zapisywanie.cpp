@@ -61,14 +61,20 @@ bool Zapisywanie::zapiszObraz(const QString &plik, const QImage &obraz)
 // Works on a copy of the wave while the window's own clock goes on; cancelling
 // leaves no file. The file is opened first, so a place that can't be written
 // is told before the period is encoded.
-bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozmiar, bool wartosci)
+bool Zapisywanie::zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarzanie)
 {
     ZapisPliku zapis;
     if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
         return zapisano(okno_, tr("Zapisz animację"), plik, powod);
     }
-    QProgressDialog postep(tr("Zapisywanie animacji jednego okresu fali…"), tr("Anuluj"), 0, 1,
-                           okno_);
+    const Fala &fala = odtwarzanie.fala();
+    const int rozmiar = odtwarzanie.rozmiarZapisu();
+    const bool wartosci = odtwarzanie.pokazujeWartosci();
+    const int coIle = odtwarzanie.coIleTaktowKlatka();
+    // What it will hold, and about how large, said before it is made.
+    const QString opis = QString::fromStdString(
+        odtwarzanie.opisAnimacji(szacowanyRozmiarGif(fala, rozmiar, wartosci, coIle)));
+    QProgressDialog postep(tr("Zapisywanie animacji: %1…").arg(opis), tr("Anuluj"), 0, 1, okno_);
     postep.setWindowTitle(tr("Zapisz animację"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);
@@ -79,7 +85,7 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Fala &fala, int rozm
             postep.setValue(zrobione);
             return !postep.wasCanceled();
         },
-        rozmiar, wartosci));
+        rozmiar, wartosci, coIle));
     postep.reset();
     if (animacja.isEmpty()) {
         // Cancelled, which says nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fala.h"
+#include "odtwarzanie.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,7 +31,7 @@ public:
     bool zapiszObraz(const QString &plik, const QImage &obraz);
     // One period from the wave's frame, drawn rozmiar times finer, with a
     // progress dialog that can cancel it; the wave itself may move on meanwhile.
-    bool zapiszAnimacje(const QString &plik, const Fala &fala, int rozmiar, bool wartosci);
+    bool zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarzanie);
 
 private:
     QWidget *okno_;

@@ -144,11 +144,15 @@ class Gif
 {
 public:
     explicit Gif(const Odtwarzanie &o)
-        : animacja_(o.fala(), o.rozmiarZapisu(), o.pokazujeWartosci())
+        : animacja_(o.fala(), o.rozmiarZapisu(), o.pokazujeWartosci(), o.coIleTaktowKlatka()),
+          opis_(o.opisAnimacji(szacowanyRozmiarGif(o.fala(), o.rozmiarZapisu(),
+                                                   o.pokazujeWartosci(), o.coIleTaktowKlatka())))
     {
     }
 
     int krokow() const { return animacja_.krokow(); }
+    // What it holds, said before it is made.
+    const std::string &opis() const { return opis_; }
 
     int krok(int ile)
     {
@@ -168,6 +172,7 @@ public:
 
 private:
     AnimacjaGif animacja_;
+    std::string opis_;
     std::vector<std::uint8_t> dane_;
     Bajty bajty_{};
 };
@@ -549,6 +554,10 @@ EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u)
 EMSCRIPTEN_KEEPALIVE int orvensa_gif_krok(void *g, int ile)
 {
     return static_cast<Gif *>(g)->krok(ile);
+}
+EMSCRIPTEN_KEEPALIVE const char *orvensa_gif_opis(void *g)
+{
+    return static_cast<Gif *>(g)->opis().c_str();
 }
 EMSCRIPTEN_KEEPALIVE int orvensa_gif_krokow(void *g)
 {

@@ -410,6 +410,28 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   }
   // And the very bytes the desktop writes, at every size the menu offers.
   assert.ok(gif.equals(readFileSync(plik)), 'the x1 GIF is the frame tool\'s byte for byte');
+  // Said before it is made; and every second frame, each shown two ticks.
+  assert.match(await p.$eval('#opisPostepu', (el) => el.textContent), /^Zapisywanie animacji: okresy fali: 1, klatki: 250, wszystkie \(25 na sekundę\), około \d+ (kB|MB)…$/);
+  rmSync(join(pobrane, `fala-lambda200-takt${takty}.gif`));
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Codrugaklatka1');
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Zapiszanimacje1');
+  const coDruga = new GifReader(await czekaj(`fala-lambda200-takt${takty}.gif`));
+  assert.match(await p.$eval('#opisPostepu', (el) => el.textContent), /klatki: 125, co druga/);
+  assert.equal(coDruga.numFrames(), 125);
+  // The frame tool's whole period decoded alongside, frame by frame.
+  a.fill(0);
+  b.fill(0);
+  for (let k = 0; k < 125; ++k) {
+    coDruga.decodeAndBlitFrameRGBA(k, a);
+    if (k > 0) wzor.decodeAndBlitFrameRGBA(2 * k - 1, b);
+    wzor.decodeAndBlitFrameRGBA(2 * k, b);
+    assert.equal(coDruga.frameInfo(k).delay, 8);
+    assert.ok(Buffer.from(a).equals(Buffer.from(b)), `every second frame: ${k}`);
+  }
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Wszystkieklatki1');
   for (const rozmiar of [2, 3]) {
     rmSync(join(pobrane, `fala-lambda200-takt${takty}.gif`));
     await p.click('#rys1', { button: 'right' });

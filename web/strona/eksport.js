@@ -58,7 +58,7 @@ export class Eksport {
         pasek.max = wszystkie;
         pasek.value = zrobione;
         return !this.#anulowano;
-      });
+      }, (opis) => { $('opisPostepu').textContent = t('Zapisywanie animacji: %1…').replace('%1', opis); });
       if (postep.open) postep.close();
       if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), nazwa);
     } finally {

@@ -136,12 +136,13 @@ export class Fala {
   }
 
   // One period as GIF bytes at the size chosen for files, on a copy of the
-  // wave; a few frames between the page's events. dalej(done, all) answers
-  // whether to go on; null when it did not.
-  async gif(dalej) {
+  // wave; a few frames between the page's events. opisz(text) is told first
+  // what it holds; dalej(done, all) answers whether to go on; null when it did not.
+  async gif(dalej, opisz = () => {}) {
     const g = m._orvensa_gif(this.#u);
     const krokow = m._orvensa_gif_krokow(g);
     try {
+      opisz(m.UTF8ToString(m._orvensa_gif_opis(g)));
       for (let zrobione = 0; zrobione < krokow;) {
         zrobione = m._orvensa_gif_krok(g, 10);
         if (!dalej(zrobione, krokow)) return null;

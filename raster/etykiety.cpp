@@ -34,6 +34,49 @@ int wysokoscEtykiety(int wysokosc, double skala)
     return static_cast<int>(std::lround(wysokosc * skala));
 }
 
+int wysokoscCyfry(double skalaEtykiet)
+{
+    const Znak *z =
+        znajdzZnak(wypieczoneZnaki(), "0", wysokoscEtykiety(wysokoscZnakow, skalaEtykiet));
+    if (z == nullptr || z->szerokosc == 0) {
+        return 0;
+    }
+    // Rows with ink darker than the middle gray.
+    int wierszy = 0;
+    for (int w = 0; w < z->wysokosc; ++w) {
+        const auto wiersz = z->szarosc.subspan(static_cast<std::size_t>(w * z->szerokosc),
+                                               static_cast<std::size_t>(z->szerokosc));
+        if (std::any_of(wiersz.begin(), wiersz.end(), [](std::uint8_t g) { return g < 128; })) {
+            ++wierszy;
+        }
+    }
+    return wierszy;
+}
+
+double skalaZnakowPanelu(double skala, double cssNaPiksel, double najmniejszaCyfra)
+{
+    if (!(skala > 0) || !(cssNaPiksel > 0)) {
+        return 0;
+    }
+    // CSS pixels a device pixel is shown as.
+    const double cssNaUrzadzenie = cssNaPiksel / skala;
+    const double wlasna = najblizszaSkalaEtykiet(skala);
+    if (wysokoscCyfry(wlasna) * cssNaUrzadzenie >= najmniejszaCyfra) {
+        return 0;
+    }
+    double wybrana = 0;
+    for (const double s : skaleEtykiet) {
+        if (s <= wlasna || s > skala * najwiekszePowiekszeniePanelu) {
+            continue;
+        }
+        wybrana = s;
+        if (wysokoscCyfry(s) * cssNaUrzadzenie >= najmniejszaCyfra) {
+            break;
+        }
+    }
+    return wybrana;
+}
+
 const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int wysokosc)
 {
     for (const Znak &z : znaki) {

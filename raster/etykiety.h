@@ -47,6 +47,19 @@ double najblizszaSkalaEtykiet(double skala);
 // The cell height of a label of this height at the canvas's size, baked at skala.
 int wysokoscEtykiety(int wysokosc, double skala);
 
+// How tall a digit of the values stands, its ink, in device pixels, when
+// baked at this labels' scale.
+int wysokoscCyfry(double skalaEtykiet);
+
+// The values' characters as large as a picture shown small needs: the baked
+// scale whose digits stand at least najmniejszaCyfra CSS pixels tall, where
+// the surface draws skala device pixels to a canvas pixel and shows a canvas
+// pixel cssNaPiksel CSS pixels wide. At most najwiekszePowiekszeniePanelu
+// times the panel's own size, so that it stays clear of the wave's origin and
+// the triad. 0 where the surface's own characters are large enough.
+inline constexpr double najwiekszePowiekszeniePanelu = 2.0;
+double skalaZnakowPanelu(double skala, double cssNaPiksel, double najmniejszaCyfra = 12);
+
 // The labels of a frame, drawn once by tools/orvensa-etykiety.cpp and kept as
 // data: "E" and "B" at 26 px, "X", "Y" and "Z" at 12 px, all on white; and the
 // same at each of the scales above, for the frame drawn that much finer.

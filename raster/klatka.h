@@ -7,6 +7,7 @@
 #include "znaki.h"
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <span>
 #include <string>
@@ -148,10 +149,18 @@ public:
 
     // The wave's values on a panel in the corner below the left end of the
     // picture, away from the wave's origin at its centre and from the triad.
-    void wartosci(std::span<const std::string> wiersze)
+    // skalaZnakow, where given (skalaZnakowPanelu), is the baked scale its
+    // characters are drawn at, the panel as much larger round them.
+    void wartosci(std::span<const std::string> wiersze, double skalaZnakow = 0)
     {
         if (wiersze.empty()) {
             return;
+        }
+        if constexpr (requires { p_.setFontHeightWSkali(0, 1.0); }) {
+            if (skalaZnakow > 0) {
+                wiekszyPanel(wiersze, skalaZnakow);
+                return;
+            }
         }
         const int wysokosc = panelWartosci.marginesGora * 2 +
                              static_cast<int>(wiersze.size()) * panelWartosci.wiersz;
@@ -171,6 +180,29 @@ public:
     }
 
 private:
+    // The panel as many times larger as its characters, at the same corner:
+    // its measures in canvas pixels, rounded up so the characters fit.
+    void wiekszyPanel(std::span<const std::string> wiersze, double skalaZnakow)
+    {
+        const double m = skalaZnakow / p_.skala();
+        const auto wiecej = [m](int d) { return static_cast<int>(std::ceil(d * m)); };
+        const int wiersz = wiecej(panelWartosci.wiersz);
+        const int wysokosc =
+            wiecej(panelWartosci.marginesGora) * 2 + static_cast<int>(wiersze.size()) * wiersz;
+        const int gora = wysokoscObrazu - panelWartosci.odBrzegu - wysokosc;
+        const int lewa = panelWartosci.odBrzegu;
+        p_.setPenColor(szary);
+        p_.setBrushColor(bialy);
+        p_.rectangle(lewa, gora, lewa + wiecej(panelWartosci.szerokosc), gora + wysokosc);
+        p_.setFontColor(czarny);
+        p_.setFontHeightWSkali(panelWartosci.wiersz, skalaZnakow);
+        for (std::size_t i = 0; i < wiersze.size(); ++i) {
+            p_.textOut(lewa + wiecej(panelWartosci.marginesLewy),
+                       gora + wiecej(panelWartosci.marginesGora) + static_cast<int>(i) * wiersz,
+                       wiersze[i]);
+        }
+    }
+
     const Scena &s_;
     P &p_;
 };
@@ -180,7 +212,8 @@ private:
 // The drawing half of a frame alone: reads nothing but the two screen tables,
 // and the values' lines when the picture shows them.
 template <Powierzchnia P>
-void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {})
+void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {},
+                 double skalaZnakow = 0)
 {
     klatka::Klatka<P> k(scena, powierzchnia);
     k.tlo();
@@ -188,14 +221,16 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::strin
     k.etykietyPol();
     k.polaMagnetyczneIElektryczne();
     k.trojnog();
-    k.wartosci(wartosci);
+    k.wartosci(wartosci, skalaZnakow);
 }
 
 // The picture as a face shows it: the frame, with the values while the
-// playback shows them.
-template <Powierzchnia P> void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia)
+// playback shows them, their characters at skalaZnakow where it is given.
+template <Powierzchnia P>
+void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia, double skalaZnakow = 0)
 {
-    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.wierszeNaObrazku());
+    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.wierszeNaObrazku(),
+                skalaZnakow);
 }
 
 } // namespace orvensa

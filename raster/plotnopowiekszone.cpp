@@ -38,6 +38,11 @@ void PlotnoPowiekszone::setFontHeight(int wysokosc)
     plotno_.setFontHeight(wysokoscEtykiety(wysokosc, skalaEtykiet_));
 }
 
+void PlotnoPowiekszone::setFontHeightWSkali(int wysokosc, double skalaEtykiet)
+{
+    plotno_.setFontHeight(wysokoscEtykiety(wysokosc, skalaEtykiet));
+}
+
 void PlotnoPowiekszone::linia(Punkt a, Punkt b)
 {
     const Punkt od = srodek(a);

@@ -10,12 +10,15 @@
 
 namespace orvensa {
 
-// The least and greatest number of device pixels to a canvas pixel: the
-// picture filling a 4K screen asks for about 5.
-inline constexpr double najmniejszaSkala = 1.0;
+// The least and greatest number of device pixels to a canvas pixel: a page
+// showing the picture small on a screen of one device pixel to a CSS pixel
+// (an embedded one) asks for less than 1, the picture filling a 4K screen
+// for about 5. A file is never smaller than the canvas.
+inline constexpr double najmniejszaSkala = 0.5;
+inline constexpr double najmniejszaSkalaPliku = 1.0;
 inline constexpr double najwiekszaSkala = 8.0;
 
-// The frame at a scale s from 1 to 8, fractional ones too, for a screen with s
+// The frame at a scale s from 0.5 to 8, fractional ones too, for a screen with s
 // device pixels to a canvas pixel: the same calls as the canvas's, in the
 // canvas's coordinates, drawn that much finer, never enlarged from the
 // canvas's pixels. The picture is round(s) times the canvas's size each way;
@@ -43,6 +46,9 @@ public:
         plotno_.setBrushColor(kolor);
     }
     void setFontHeight(int wysokosc);
+    // A height at the canvas's size, its characters those baked at this
+    // labels' scale rather than the surface's own.
+    void setFontHeightWSkali(int wysokosc, double skalaEtykiet);
     void setFontColor(Kolor kolor) { plotno_.setFontColor(kolor); }
 
     void moveTo(int x, int y) { pozycja_ = {x, y}; }

@@ -149,5 +149,51 @@ TEST(PlotnoPowiekszone, TheFrameIsDrawnFinerNotEnlarged)
     }
 }
 
+// The values' characters grow only where the picture is shown too small to
+// read them, never past twice the panel, and the panel then holds them.
+TEST(PlotnoPowiekszone, TheValuesPanelGrowsOnlyWhereThePictureIsShownSmall)
+{
+    const struct
+    {
+        double skala, cssNaPiksel, znaki;
+    } przypadki[] = {
+        {1, 1, 1.25},       // embedded at the canvas's size, one device pixel a CSS one
+        {2.09, 0.696, 4},   // a phone at three device pixels a CSS one
+        {0.77, 0.77, 1.25}, // a small frame drawn at the size it is shown
+        {1.14, 1.14, 0},    // large enough as it is
+        {2, 2, 0},          // the desktop's window at scale 2
+        {1, 0.4, 2},        // no more than twice the panel
+    };
+    for (const auto &p : przypadki) {
+        EXPECT_EQ(skalaZnakowPanelu(p.skala, p.cssNaPiksel), p.znaki)
+            << p.skala << " " << p.cssNaPiksel;
+    }
+    // Drawn so, every character in the panel's box: no ink outside it, and
+    // the frame outside the panel the same as with no panel.
+    Fala f = testy::ustawiona(330, 45, 200, 100, 0);
+    const std::vector<std::string> wiersze = {"λ = 200 j.", "T = 10,00 s", "A = 100 j."};
+    PlotnoPowiekszone bez(szerokoscObrazu, wysokoscObrazu, 0.77);
+    rysujKlatke(f.scena(), bez);
+    PlotnoPowiekszone z(szerokoscObrazu, wysokoscObrazu, 0.77);
+    rysujKlatke(f.scena(), z, wiersze, 1.5);
+    const Obraz &a = bez.obraz();
+    const Obraz &b = z.obraz();
+    int rozne = 0;
+    int prawa = 0;
+    int gora = b.wysokosc();
+    for (int y = 0; y < b.wysokosc(); ++y) {
+        for (int x = 0; x < b.szerokosc(); ++x) {
+            if (a.piksel(x, y) != b.piksel(x, y)) {
+                ++rozne;
+                prawa = std::max(prawa, x);
+                gora = std::min(gora, y);
+            }
+        }
+    }
+    EXPECT_GT(rozne, 0);
+    EXPECT_LT(prawa, b.szerokosc() / 2) << "the panel keeps to the left half";
+    EXPECT_GT(gora, b.wysokosc() / 2) << "and to the lower half";
+}
+
 } // namespace
 } // namespace orvensa

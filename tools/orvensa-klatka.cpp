@@ -97,11 +97,12 @@ std::optional<double> skala(std::string_view tekst, const Teksty &t)
     const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wartosc,
                                                 std::chars_format::fixed);
     if (blad != std::errc() || koniec != tekst.data() + tekst.size() ||
-        !(wartosc >= orvensa::najmniejszaSkala && wartosc <= najwiekszaSkalaPliku)) {
+        !(wartosc >= orvensa::najmniejszaSkalaPliku && wartosc <= najwiekszaSkalaPliku)) {
         std::fprintf(
             stderr, "orvensa-klatka: %s\n",
             t(QT_TRANSLATE_NOOP("orvensa-klatka", "K musi być liczbą od %1 do %2, na przykład 1.5"),
-              {QString::number(orvensa::najmniejszaSkala), QString::number(najwiekszaSkalaPliku)})
+              {QString::number(orvensa::najmniejszaSkalaPliku),
+               QString::number(najwiekszaSkalaPliku)})
                 .constData());
         return std::nullopt;
     }

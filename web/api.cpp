@@ -79,9 +79,13 @@ public:
         };
     }
 
-    void ustawSkale(double skala)
+    // cssNaPiksel, where the picture is shown small (or embedded), is how
+    // wide a canvas pixel is shown: the values' characters grow to stay
+    // readable there. 0 for the frame as every face draws it.
+    void ustawSkale(double skala, double cssNaPiksel = 0)
     {
         plotno_.emplace(szerokoscObrazu, wysokoscObrazu, skala);
+        skalaZnakow_ = cssNaPiksel > 0 ? skalaZnakowPanelu(plotno_->skala(), cssNaPiksel) : 0;
         pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
         narysowana_ = 0;
     }
@@ -92,7 +96,7 @@ public:
         Prostokat zmiana;
         if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
             narysowana_ = odtwarzanie.klatki();
-            rysujObrazek(odtwarzanie, *plotno_);
+            rysujObrazek(odtwarzanie, *plotno_, skalaZnakow_);
             zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
         }
         const Obraz &obraz = *pokazana_.obraz();
@@ -127,6 +131,7 @@ public:
 
 private:
     std::optional<PlotnoPowiekszone> plotno_;
+    double skalaZnakow_ = 0;
     PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
     std::uint64_t narysowana_ = 0;
     Klatka klatka_{};
@@ -450,9 +455,9 @@ EMSCRIPTEN_KEEPALIVE void orvensa_usun(void *u)
 }
 
 // The same wave goes on, drawn at another scale; the next frame comes whole.
-EMSCRIPTEN_KEEPALIVE void orvensa_skala(void *u, double skala)
+EMSCRIPTEN_KEEPALIVE void orvensa_skala(void *u, double skala, double cssNaPiksel)
 {
-    s(u).ustawSkale(skala);
+    s(u).ustawSkale(skala, cssNaPiksel);
 }
 
 // A command by its id in the table, with its value; the caption for the

@@ -102,6 +102,32 @@ async function strona({
 }
 
 const stan = (p) => p.evaluate(() => window.orvensa.stan());
+
+// The values' lines on the canvas, in a frame or a page: their black ink in
+// the picture's lower-left quarter, each line's height in CSS pixels, and
+// whether all of it keeps away from the centre and the right half.
+const liniePanelu = (ramkaLubStrona) => ramkaLubStrona.evaluate(() => {
+  const c = document.getElementById('rys1');
+  const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const wiersze = [];
+  let zaSrodkiem = false;
+  for (let y = 0; y < c.height; ++y) {
+    let tusz = false;
+    for (let x = 0; x < c.width; ++x) {
+      const i = 4 * (y * c.width + x);
+      if (Math.max(d[i], d[i + 1], d[i + 2]) >= 90) continue;
+      if (x >= c.width / 2 || y <= c.height / 2) zaSrodkiem = zaSrodkiem || (x < c.width * 0.8 || y > c.height * 0.3);
+      else tusz = true;
+    }
+    wiersze.push(tusz);
+  }
+  const linie = [];
+  for (let y = 0, od = -1; y <= wiersze.length; ++y) {
+    if (wiersze[y] && od < 0) od = y;
+    if (!wiersze[y] && od >= 0) { linie.push((y - od) * c.getBoundingClientRect().width / c.width); od = -1; }
+  }
+  return { linie, zaSrodkiem };
+});
 const kliknij = (p, id) => p.click(`#${id}`);
 
 // How many pixels of the canvas differ from the frame tool's PNG for these
@@ -480,7 +506,7 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
       [oczekiwany, otwarte], `after ${klawisz}`);
   }
   await p.keyboard.press('ContextMenu');
-  for (let i = 0; i < 7; ++i) await p.keyboard.press('ArrowDown');
+  for (let i = 0; i < 9; ++i) await p.keyboard.press('ArrowDown');
   assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute('aria-disabled')]),
     ['Nastepnaklatka1', 'true'], 'running: next frame is there, unavailable');
   await p.keyboard.press('Enter');
@@ -822,7 +848,7 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
   // A page of our own that embeds it, as a learning platform does.
   await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
     <iframe id="duza" src="${adres}#lambda=300&wartosci&osadz" width="800" height="600" allow="fullscreen"></iframe>
-    <iframe id="mala" src="${adres}#lambda=300&osadz" width="560" height="480" allow="fullscreen"></iframe>`);
+    <iframe id="mala" src="${adres}#lambda=300&wartosci&osadz" width="560" height="480" allow="fullscreen"></iframe>`);
   for (const id of ['duza', 'mala']) {
     const ramkaStrony = await (await p.$(`#${id}`)).contentFrame();
     await ramkaStrony.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
@@ -840,6 +866,25 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     assert.deepEqual(miary.przewijanie, [false, false], id);
     assert.equal(miary.pasek, 'none', id);
     assert.deepEqual(miary.obraz, [true, true, true, true], id);
+    // Drawn at the size it is shown at, as large as the frame leaves room
+    // for, and with Start/Pauza, the steps and the menu in sight for a mouse.
+    const wyglad = await ramkaStrony.evaluate(() => {
+      const c = document.getElementById('rys1');
+      const r = c.getBoundingClientRect();
+      const widoczne = ['dotykStartPauza', 'dotykWstecz', 'dotykNaprzod', 'dotykMenu'].every((b) => {
+        const k = document.getElementById(b).getBoundingClientRect();
+        return k.width >= 24 && k.height >= 24 && k.right <= innerWidth && k.bottom <= innerHeight;
+      });
+      return { ostry: Math.abs(c.width - r.width * devicePixelRatio) < 1.5, szerokosc: r.width, widoczne };
+    });
+    assert.equal(wyglad.ostry, true, id);
+    assert.ok(wyglad.szerokosc >= (id === 'duza' ? 620 : 420), `${id}: ${wyglad.szerokosc}`);
+    assert.equal(wyglad.widoczne, true, id);
+    {
+      const panel = await liniePanelu(ramkaStrony);
+      assert.equal(panel.linie.length, 6, JSON.stringify(panel));
+      assert.ok(Math.min(...panel.linie) >= 12, JSON.stringify(panel));
+    }
     assert.equal(miary.suwaki, true, id);
     assert.equal(miary.stan.lambda, 300);
     assert.equal(miary.stan.osadzona, true);
@@ -1268,4 +1313,17 @@ test('the description reads with its spaces around E and B in every language', a
     await p.close();
   }
   await kontekst.close();
+});
+
+// Shown small, the values' panel grows to stay readable, and keeps to its
+// corner: the wave's origin and the triad stay in sight.
+test('on a phone the values are read without zooming', async () => {
+  for (const opcje of [{ szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true }, { szerokosc: 360, wysokosc: 740, skala: 1 }]) {
+    const p = await strona({ ...opcje, fragment: '#wartosci&pauza' });
+    const panel = await liniePanelu(p);
+    assert.equal(panel.linie.length, 6, JSON.stringify(panel));
+    assert.ok(Math.min(...panel.linie) >= 12, `${opcje.szerokosc}: ${JSON.stringify(panel)}`);
+    assert.equal(panel.zaSrodkiem, false, 'the centre and the triad uncovered');
+    await p.close();
+  }
 });

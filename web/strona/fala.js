@@ -58,6 +58,7 @@ function stan(s) {
 export class Fala {
   #u;
   #skala;
+  #cssNaPiksel = 0;
   #widok = null;
 
   constructor(skala) {
@@ -67,11 +68,14 @@ export class Fala {
 
   get skala() { return this.#skala; }
 
-  // The same wave goes on, drawn at another scale; the next frame comes whole.
-  ustawSkale(skala) {
-    if (skala === this.#skala) return false;
+  // The same wave goes on, drawn at another scale; the next frame comes
+  // whole. cssNaPiksel, where the picture is shown small, is how wide a
+  // canvas pixel is shown: the values' characters grow to stay readable.
+  ustawSkale(skala, cssNaPiksel = 0) {
+    if (skala === this.#skala && cssNaPiksel === this.#cssNaPiksel) return false;
     this.#skala = skala;
-    m._orvensa_skala(this.#u, skala);
+    this.#cssNaPiksel = cssNaPiksel;
+    m._orvensa_skala(this.#u, skala, cssNaPiksel);
     return true;
   }
 

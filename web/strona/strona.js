@@ -125,6 +125,7 @@ function otworzWidok(fragment) {
   }
   strona.osadzona = osadz;
   document.body.classList.toggle('osadzona', osadz);
+  ustawSkale();
   if (blad) {
     pokazUwage(t('Pominięto odnośnik, bo %1. Pokazano widok domyślny.').replace('%1', blad));
     return false;
@@ -177,9 +178,18 @@ function wykonaj(nazwa, wartosc = 0) {
   zapamietajWidok();
 }
 
+// How wide a canvas pixel is shown, where the values' characters need to grow
+// to stay readable: in an embedded page, and wherever the picture is shown
+// smaller than the canvas. 0 elsewhere, where the page draws the desktop's frame.
+function cssNaPiksel() {
+  const szerokosc = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) * W : obraz.getBoundingClientRect().width;
+  const naPiksel = szerokosc / W;
+  return naPiksel > 0 && (strona.osadzona || naPiksel < 1) ? naPiksel : 0;
+}
+
 // The same wave goes on, drawn for the screen it is on now.
 function ustawSkale() {
-  if (strona.fala.ustawSkale(skalaObrazu())) {
+  if (strona.fala.ustawSkale(skalaObrazu(), cssNaPiksel())) {
     ustawRozmiarObrazu();
     pokaz();
   }

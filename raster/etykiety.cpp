@@ -43,9 +43,9 @@ int wysokoscCyfry(double skalaEtykiet)
     }
     // Rows with ink darker than the middle gray.
     int wierszy = 0;
-    for (int w = 0; w < z->wysokosc; ++w) {
-        const auto wiersz = z->szarosc.subspan(static_cast<std::size_t>(w * z->szerokosc),
-                                               static_cast<std::size_t>(z->szerokosc));
+    const auto szerokosc = static_cast<std::size_t>(z->szerokosc);
+    for (std::size_t w = 0; w < static_cast<std::size_t>(z->wysokosc); ++w) {
+        const auto wiersz = z->szarosc.subspan(w * szerokosc, szerokosc);
         if (std::any_of(wiersz.begin(), wiersz.end(), [](std::uint8_t g) { return g < 128; })) {
             ++wierszy;
         }

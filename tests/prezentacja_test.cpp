@@ -289,6 +289,8 @@ TEST_F(NaEkranie, TheCaptionIsAShareOfTheScreensHeightAndStaysWithTheValues)
     EXPECT_NEAR(czcionka.pixelSize(), 0.04 * p->height(), 1.0) << p->height();
     EXPECT_EQ(p->podpis()->text(), QStringLiteral("Obrót wokół osi 'z': 331°"));
     EXPECT_TRUE(p->findChild<QTimer *>(QStringLiteral("ukryjPodpis"))->isActive());
+    // One line, where it fits the picture's width.
+    EXPECT_LT(p->podpis()->height(), 2 * czcionka.pixelSize()) << p->podpis()->height();
     // On the picture, inside its border line, never across it.
     const QRectF wnetrze = p->obszarObrazu().adjusted(2, 2, -2, -2);
     EXPECT_TRUE(wnetrze.contains(QRectF(p->podpis()->geometry())))

@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,6 @@ Prezentacja::Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno)
     podpis_->setObjectName(QStringLiteral("podpis"));
     podpis_->setStyleSheet(QStringLiteral(
         "QLabel { background: rgba(255, 255, 255, 220); color: #000; padding: 4px 8px; }"));
-    podpis_->setWordWrap(true);
     podpis_->hide();
     ukryjPodpis_->setObjectName(QStringLiteral("ukryjPodpis"));
     ukryjPodpis_->setSingleShot(true);
@@ -89,16 +89,23 @@ void Prezentacja::resizeEvent(QResizeEvent *zdarzenie)
     ulozPodpis();
 }
 
-// In the picture's top-left corner, inside its border line, and no wider than
-// the picture: a long caption wraps.
+// In the picture's top-left corner, inside its border line, on one line
+// where it fits the picture's width, else wrapped to it.
 void Prezentacja::ulozPodpis()
 {
     const int margines = std::max(16, height() / 50);
     const QRect obszar = obszarObrazu().toAlignedRect().adjusted(margines, margines, -margines, 0);
     podpis_->setContentsMargins(margines / 4, 0, margines / 4, 0);
-    podpis_->setMaximumWidth(std::max(1, obszar.width()));
-    podpis_->move(obszar.topLeft());
+    podpis_->setWordWrap(false);
+    podpis_->setMinimumWidth(0);
+    podpis_->setMaximumWidth(QWIDGETSIZE_MAX);
     podpis_->adjustSize();
+    if (podpis_->width() > obszar.width()) {
+        podpis_->setWordWrap(true);
+        podpis_->setFixedWidth(std::max(1, obszar.width()));
+        podpis_->resize(podpis_->width(), podpis_->heightForWidth(podpis_->width()));
+    }
+    podpis_->move(obszar.topLeft());
 }
 
 qreal Prezentacja::skala() const

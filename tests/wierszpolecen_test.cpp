@@ -19,7 +19,9 @@ struct Wynik
 };
 
 // Without a display: whatever needs one would end with the no-display line.
-Wynik uruchom(const QStringList &argumenty, int ms = 10000)
+// The program, or the frame tool.
+Wynik uruchom(const QStringList &argumenty, int ms = 10000,
+              const QString &program = QStringLiteral(ORVENSA_BIN))
 {
     QProcess p;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
@@ -27,7 +29,7 @@ Wynik uruchom(const QStringList &argumenty, int ms = 10000)
     srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
     srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(srodowisko);
-    p.start(QStringLiteral(ORVENSA_BIN), argumenty);
+    p.start(program, argumenty);
     if (!p.waitForFinished(ms)) {
         p.kill();
         p.waitForFinished();
@@ -179,17 +181,9 @@ TEST(WierszPolecen, HelpAndRefusalsSpeakTheLanguageAskedForWhereverItStands)
         {narzedzie, {"--help", "--jezyk", "en"}, 0, "Usage: orvensa-klatka"},
     };
     for (const auto &p : przypadki) {
-        QProcess proces;
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        srodowisko.insert(QStringLiteral("DISPLAY"), QString());
-        srodowisko.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        srodowisko.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        proces.setProcessEnvironment(srodowisko);
-        proces.start(p.polecenie, p.argumenty);
-        ASSERT_TRUE(proces.waitForFinished(10000)) << p.argumenty.join(' ').toStdString();
-        const QString powiedziane = QString::fromUtf8(p.kod == 0 ? proces.readAllStandardOutput()
-                                                                 : proces.readAllStandardError());
-        EXPECT_EQ(proces.exitCode(), p.kod) << p.argumenty.join(' ').toStdString();
+        const Wynik w = uruchom(p.argumenty, 10000, p.polecenie);
+        const QString &powiedziane = p.kod == 0 ? w.wyjscie : w.bledy;
+        EXPECT_EQ(w.kod, p.kod) << p.argumenty.join(' ').toStdString();
         EXPECT_TRUE(powiedziane.startsWith(p.poczatek))
             << p.argumenty.join(' ').toStdString() << " → " << powiedziane.toStdString();
     }

@@ -68,7 +68,7 @@ web:
 
 serve-web: web
 	@echo "Orvensa in the browser: http://127.0.0.1:8080/"
-	python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+	python3 web/serwer.py build-web/site 8080
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -15,8 +15,18 @@ for rozmiar in 16 22 24 48 64 128 256 512; do
     cp "resources/ikona-$rozmiar.png" "$wyjscie/"
 done
 cp resources/ikona-maskowalna-512.png "$wyjscie/"
-pliki=$(cd "$wyjscie" && ls | grep -v '^sw\.js$' | sort)
+pliki=$(cd "$wyjscie" && ls | grep -v -e '^sw\.js$' -e '\.gz$' -e '\.br$' | sort)
 # shellcheck disable=SC2086
 wersja=$(cd "$wyjscie" && cat $pliki | sha256sum | cut -c1-16)
 lista_js=$(printf '%s\n' "./" $pliki | sed 's/.*/"&"/' | paste -sd, -)
 sed -e "s/@WERSJA@/orvensa-$wersja/" -e "s|'@PLIKI@'|$lista_js|" web/sw.js > "$wyjscie/sw.js"
+
+# Each file compressed beside itself, for a server that sends what the
+# browser accepts (make serve-web does): gzip always, brotli where it is at hand.
+for plik in "$wyjscie"/*; do
+    case $plik in *.gz|*.br|*.png|*.jpg) continue ;; esac
+    gzip -9 -n -k -f "$plik"
+    if command -v brotli > /dev/null 2>&1; then
+        brotli -q 11 -f -k "$plik"
+    fi
+done

@@ -1327,3 +1327,19 @@ test('on a phone the values are read without zooming', async () => {
     await p.close();
   }
 });
+
+// Polish is the page's own: opened in it, no pass over the page translates
+// anything (it marks every attribute it touches); the first other language does.
+test('in Polish no translation pass runs', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const p = await strona({ kontekst });
+  const oznaczone = () => p.evaluate(() => document.querySelectorAll('[data-pl-aria-label]').length);
+  assert.equal(await oznaczone(), 0);
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Jezykangielski1');
+  assert.ok(await oznaczone() > 0);
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Jezykpolski1');
+  assert.equal(await p.$eval('#dotykMenu', (b) => b.getAttribute('aria-label')), 'Menu obrazu');
+  await kontekst.close();
+});

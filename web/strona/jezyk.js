@@ -8,7 +8,9 @@ import { katalog } from './katalog.js';
 export const JEZYKI = ['pl', 'en', 'uk'];
 const KLUCZ = 'orvensa-jezyk';
 
-const stan = { jezyk: 'pl' };
+// przelozona: whether any text has left its Polish yet; until then Polish
+// needs no pass over the page.
+const stan = { jezyk: 'pl', przelozona: false };
 // The Polish of every text node and attribute, taken once, before any change.
 const polskie = new WeakMap();
 const atrybuty = ['aria-label', 'title', 'alt'];
@@ -68,5 +70,7 @@ export function ustawJezyk(kod) {
   } catch {
     // Kept for this visit only.
   }
+  if (stan.jezyk === 'pl' && !stan.przelozona) return;
+  stan.przelozona = true;
   przetlumaczStrone();
 }

@@ -133,7 +133,7 @@ TEST(AnimacjaGif, EverySecondFrameWhereTheLoopStaysExactAndTheSizeSaidBefore)
         bool wartosci;
     } przypadki[] = {
         {200, ustawienia::Predkosc::stalyOkres, 1, false},
-        {400, ustawienia::Predkosc::stala, 1, true},
+        {208, ustawienia::Predkosc::stala, 1, true},
         {250, ustawienia::Predkosc::stalyOkres, 2, false},
     };
     for (const auto &p : przypadki) {

@@ -19,7 +19,9 @@ awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) 'BEGIN {
     printf "tick: native %.4f ms, WebAssembly in node %.4f ms, ratio %.1f\n", n / 2e10, w / 2e10, w / n }'
 
 mkdir -p "$tmp/wzorzec"
-cp benchmarks/wzorzec_strony/index.html "$site/orvensa.js" "$site/orvensa.wasm" "$tmp/wzorzec/"
+# The module as it is linked, beside the web build, under its own names.
+cp benchmarks/wzorzec_strony/index.html "$(dirname "$odcisk")/modul/orvensa.js" \
+    "$(dirname "$odcisk")/modul/orvensa.wasm" "$tmp/wzorzec/"
 node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 
 razem=0

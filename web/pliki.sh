@@ -1,12 +1,15 @@
 #!/bin/sh
-# The page's files beside its module in OUT: the page, its scripts, manifest
-# and icons, and the service worker, whose version changes with any of them.
-#   web/pliki.sh OUT     (from the project's root)
+# The site in OUT: the page, its scripts, the module linked in MODUL, the
+# manifest and icons, each but the page, the worker and the manifest under
+# its content's name, and the service worker, whose version changes with any.
+#   web/pliki.sh OUT MODUL     (from the project's root)
 set -eu
 wyjscie=$1
-# Nothing stale stays to be kept by the service worker: only the module the
-# build just linked is left before the rest is copied anew.
-find "$wyjscie" -maxdepth 1 -type f ! -name orvensa.js ! -name orvensa.wasm -delete
+modul=$2
+mkdir -p "$wyjscie"
+# Nothing stale stays to be kept by the service worker: all is copied anew.
+find "$wyjscie" -maxdepth 1 -type f -delete
+cp "$modul/orvensa.js" "$modul/orvensa.wasm" "$wyjscie/"
 cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
 node web/katalog.mjs tlumaczenia "$wyjscie/katalog.js"
 cp resources/bok.jpg "$wyjscie/"
@@ -15,7 +18,7 @@ for rozmiar in 16 22 24 48 64 128 256 512; do
     cp "resources/ikona-$rozmiar.png" "$wyjscie/"
 done
 cp resources/ikona-maskowalna-512.png "$wyjscie/"
-pliki=$(cd "$wyjscie" && ls | grep -v -e '^sw\.js$' -e '\.gz$' -e '\.br$' | sort)
+pliki=$(node web/odciski.mjs "$wyjscie")
 # shellcheck disable=SC2086
 wersja=$(cd "$wyjscie" && cat $pliki | sha256sum | cut -c1-16)
 lista_js=$(printf '%s\n' "./" $pliki | sed 's/.*/"&"/' | paste -sd, -)

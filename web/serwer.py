@@ -1,7 +1,8 @@
 """The built page served as a static host should serve it: each file in the
 encoding the browser accepts (its .br or .gz beside it), with its type, and
 caching that keeps a returning visitor's copy fresh: the worker, the page and
-the manifest are asked for anew each time, everything else may be kept a while.
+the manifest are asked for anew each time; every other file is named after its
+content (web/odciski.mjs), so it may be kept for a year.
   python3 web/serwer.py SITE [PORT]"""
 
 import http.server
@@ -39,7 +40,8 @@ class Obsluga(http.server.SimpleHTTPRequestHandler):
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Content-Length', str(os.fstat(f.fileno()).st_size))
         sciezka_url = self.path.split('?')[0]
-        self.send_header('Cache-Control', 'no-cache' if sciezka_url in ZAWSZE_NOWE else 'max-age=600')
+        self.send_header('Cache-Control', 'no-cache' if sciezka_url in ZAWSZE_NOWE
+                         else 'max-age=31536000, immutable')
         self.end_headers()
         return f
 

@@ -3,11 +3,16 @@
 const WERSJA = '@WERSJA@';
 const PLIKI = ['@PLIKI@'];
 
-// Fetched past the HTTP cache: a host's max-age must never put an old file
-// under the new version's name. The new version waits for the old page to
-// go, unless the page asks for it.
+// A file named after its content is the same wherever it comes from, so the
+// HTTP cache the page just filled serves it and nothing downloads twice; the
+// page and the manifest, named by address, are fetched past the cache, since a
+// host's max-age must never put an old one under the new version. The new
+// version waits for the old page to go, unless the page asks for it.
+const poAdresie = (p) => p === './' || p === 'index.html' || p === 'manifest.webmanifest';
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(WERSJA).then((c) => c.addAll(PLIKI.map((p) => new Request(p, { cache: 'reload' })))));
+  e.waitUntil(caches.open(WERSJA).then((c) => c.addAll(
+    PLIKI.map((p) => new Request(p, { cache: poAdresie(p) ? 'reload' : 'default' })),
+  )));
 });
 
 self.addEventListener('message', (e) => {

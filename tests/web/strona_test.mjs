@@ -1068,14 +1068,27 @@ test('phones both ways, a tablet and a board: the picture whole, sharp, and big 
   }
 });
 
-// Served as common static hosts do, with ten minutes of max-age on everything
-// but the service worker's script: a new version deployed reaches a returning
-// visitor whole, announced on the visit that finds it and taken when asked.
-test('a new version reaches a returning visitor whole, never mixed with the old', async () => {
-  const wersje = mkdtempSync(join(tmpdir(), 'orvensa-wersje-'));
-  const witryna = join(wersje, 'site');
-  execFileSync('cp', ['-r', SITE, witryna]);
-  const hosting = createServer((zadanie, odpowiedz) => {
+// Version B deployed as the build would write it: another page and style, the
+// style under its new content's name, the page and the worker's list naming
+// it, and the worker's version with them.
+function wdrozB(witryna) {
+  const zamien = (plik, z, na) => {
+    const sciezka = join(witryna, plik);
+    writeFileSync(sciezka, readFileSync(sciezka, 'utf8').replace(z, na));
+  };
+  const styl = readdirSync(witryna).find((n) => /^styl\.[0-9a-f]{10}\.css$/.test(n));
+  const stylB = 'styl.b0b0b0b0b0.css';
+  writeFileSync(join(witryna, stylB), `${readFileSync(join(witryna, styl), 'utf8')}\n/* B */\n`);
+  zamien('index.html', '<title>Orvensa</title>', '<title>Orvensa B</title>');
+  zamien('index.html', styl, stylB);
+  zamien('sw.js', /const WERSJA = '[^']*'/, "const WERSJA = 'orvensa-B'");
+  zamien('sw.js', styl, stylB);
+}
+
+// A site served as common static hosts do: ten minutes of max-age on
+// everything but the service worker's script.
+function hostowana(witryna) {
+  return createServer((zadanie, odpowiedz) => {
     const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
     const plik = join(witryna, sciezka === '/' ? 'index.html' : sciezka);
     if (!plik.startsWith(witryna) || !existsSync(plik)) {
@@ -1088,6 +1101,45 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     });
     odpowiedz.end(readFileSync(plik));
   });
+}
+
+// Where no worker runs (a private window, a browser that refuses them), a
+// reload after a deploy gives the new page with its own files, never the old
+// ones the HTTP cache still holds.
+test('with the worker bypassed, a reload after a deploy never mixes two versions', async () => {
+  const wersje = mkdtempSync(join(tmpdir(), 'orvensa-wersje-'));
+  const witryna = join(wersje, 'site');
+  execFileSync('cp', ['-r', SITE, witryna]);
+  const hosting = hostowana(witryna);
+  await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
+  const kontekst = await przegladarka.createBrowserContext();
+  try {
+    const p = await kontekst.newPage();
+    await p.setBypassServiceWorker(true);
+    await p.goto(`http://127.0.0.1:${hosting.address().port}/`);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    const wersja = () => p.evaluate(() => [document.title,
+      [...document.styleSheets].some((a) => a.href?.includes('b0b0b0b0b0'))]);
+    assert.deepEqual(await wersja(), ['Orvensa', false]);
+    wdrozB(witryna);
+    await p.reload();
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    assert.deepEqual(await wersja(), ['Orvensa B', true], 'the new page with the new style');
+  } finally {
+    await kontekst.close();
+    hosting.close();
+    rmSync(wersje, { recursive: true, force: true });
+  }
+});
+
+// Served as common static hosts do, with ten minutes of max-age on everything
+// but the service worker's script: a new version deployed reaches a returning
+// visitor whole, announced on the visit that finds it and taken when asked.
+test('a new version reaches a returning visitor whole, never mixed with the old', async () => {
+  const wersje = mkdtempSync(join(tmpdir(), 'orvensa-wersje-'));
+  const witryna = join(wersje, 'site');
+  execFileSync('cp', ['-r', SITE, witryna]);
+  const hosting = hostowana(witryna);
   await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
   const pod = `http://127.0.0.1:${hosting.address().port}/`;
   const kontekst = await przegladarka.createBrowserContext();
@@ -1097,7 +1149,8 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     return p;
   };
-  const wersja = (p) => p.evaluate(async () => [document.title, (await (await fetch('styl.css')).text()).includes('/* B */')]);
+  const wersja = (p) => p.evaluate(async () => [document.title,
+    (await (await fetch(document.querySelector('link[rel=stylesheet]').href)).text()).includes('/* B */')]);
   try {
     let p = await odwiedz();
     await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
@@ -1106,14 +1159,7 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     assert.deepEqual(await wersja(p), ['Orvensa', false]);
     await p.close();
 
-    // Version B: another page and style, and the worker's version with them.
-    const zamien = (plik, z, na) => {
-      const sciezka = join(witryna, plik);
-      writeFileSync(sciezka, readFileSync(sciezka, 'utf8').replace(z, na));
-    };
-    zamien('index.html', '<title>Orvensa</title>', '<title>Orvensa B</title>');
-    zamien('styl.css', /$/, '\n/* B */\n');
-    zamien('sw.js', /const WERSJA = '[^']*'/, "const WERSJA = 'orvensa-B'");
+    wdrozB(witryna);
 
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa', false], 'the open page stays whole on the old version');

@@ -25,7 +25,11 @@ cp benchmarks/wzorzec_strony/index.html "$(dirname "$odcisk")/modul/orvensa.js" 
 node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 
 razem=0
+surowe=0
 for plik in "$site"/*; do
+    # The site's own files, not the compressed copies the build writes beside them.
+    case $plik in *.gz|*.br) continue ;; esac
     razem=$((razem + $(gzip -9c "$plik" | wc -c)))
+    surowe=$((surowe + $(wc -c < "$plik")))
 done
-echo "site: $(du -sb "$site" | cut -f1) bytes, $razem bytes compressed (gzip -9, file by file)"
+echo "site: $surowe bytes, $razem bytes compressed (gzip -9, file by file)"

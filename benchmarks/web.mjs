@@ -108,7 +108,8 @@ const cdp = await p.createCDPSession();
 await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
 const { takty } = await p.evaluate(() => window.orvensa.stan());
 for (const rozmiar of [1, 2, 3]) {
-  const plik = join(pobrane, 'fala.gif');
+  // Named after the view, as the page names its files.
+  const plik = join(pobrane, `fala-lambda200-takt${takty}.gif`);
   rmSync(plik, { force: true });
   await p.click('#rys1', { button: 'right' });
   await p.click(`#Rozmiar${rozmiar}`);

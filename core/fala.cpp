@@ -88,17 +88,24 @@ void Fala::ustawPredkosc(ustawienia::Predkosc predkosc)
 }
 
 // At the constant speed a period is taktowOkresu * lambda / lambda0 ticks,
-// 5 lambda / 4 with the default lambda 200: whole after 4 / gcd(lambda, 4) periods.
-std::uint64_t Fala::taktowPowtorzenia() const
+// 5 lambda / 4 with the default lambda 200: whole after lambda0 / gcd(taktowOkresu
+// * lambda, lambda0) periods, 4 / gcd(lambda, 4) of them.
+std::uint64_t Fala::okresowPowtorzenia() const
 {
-    constexpr std::uint64_t okres = ustawienia::taktowOkresu;
     if (!scena_.stalaPredkosc) {
-        return okres;
+        return 1;
     }
     const auto lambda = static_cast<std::uint64_t>(scena_.lambda);
     const auto lambda0 = static_cast<std::uint64_t>(ustawienia::lambda.domyslnie);
-    const std::uint64_t nwd = std::gcd(okres * lambda, lambda0);
-    return okres * lambda / nwd;
+    return lambda0 / std::gcd(ustawienia::taktowOkresu * lambda, lambda0);
+}
+
+std::uint64_t Fala::taktowPowtorzenia() const
+{
+    const auto lambda = static_cast<std::uint64_t>(
+        scena_.stalaPredkosc ? scena_.lambda : ustawienia::lambda.domyslnie);
+    const auto lambda0 = static_cast<std::uint64_t>(ustawienia::lambda.domyslnie);
+    return okresowPowtorzenia() * ustawienia::taktowOkresu * lambda / lambda0;
 }
 
 void Fala::takt()

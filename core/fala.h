@@ -94,6 +94,8 @@ public:
     // period, or at the constant speed, when a period is not a whole number of
     // ticks, the fewest periods that are (at most four).
     std::uint64_t taktowPowtorzenia() const;
+    // How many periods those ticks hold.
+    std::uint64_t okresowPowtorzenia() const;
 
     // How fast the wall clock runs the ticks; the ticks stay as they are.
     ustawienia::Tempo tempo() const { return tempo_; }

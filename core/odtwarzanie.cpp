@@ -242,13 +242,7 @@ std::string Odtwarzanie::opisAnimacji(std::uint64_t bajtow) const
 {
     const std::uint64_t takty = fala_.taktowPowtorzenia();
     const int co = coIleTaktowKlatka();
-    // Whole periods: at the constant speed a period is taktowOkresu * lambda /
-    // lambda0 ticks, and the loop as many of them as make whole ticks.
-    const auto lambda = static_cast<std::uint64_t>(fala_.ustawienia().lambda);
-    const auto lambda0 = static_cast<std::uint64_t>(ustawienia::lambda.domyslnie);
-    const std::uint64_t okresow = fala_.predkosc() == ustawienia::Predkosc::stala
-                                      ? takty * lambda0 / (ustawienia::taktowOkresu * lambda)
-                                      : 1;
+    const std::uint64_t okresow = fala_.okresowPowtorzenia();
     constexpr std::uint64_t mega = 1000000;
     const std::string rozmiar = bajtow >= mega ? wstaw(t(doTlumaczenia("orvensa", "około %1 MB")),
                                                        {std::to_string((bajtow + mega / 2) / mega)})

@@ -158,47 +158,47 @@ public:
         }
         if constexpr (requires { p_.setFontHeightWSkali(0, 1.0); }) {
             if (skalaZnakow > 0) {
-                wiekszyPanel(wiersze, skalaZnakow);
+                panel(wiersze, skalaZnakow / p_.skala());
+                p_.setFontHeightWSkali(panelWartosci.wiersz, skalaZnakow);
+                teksty(wiersze, skalaZnakow / p_.skala());
                 return;
             }
         }
-        const int wysokosc = panelWartosci.marginesGora * 2 +
-                             static_cast<int>(wiersze.size()) * panelWartosci.wiersz;
-        const int gora = wysokoscObrazu - panelWartosci.odBrzegu - wysokosc;
-        const int lewa = panelWartosci.odBrzegu;
-        p_.setPenColor(szary);
-        p_.setBrushColor(bialy);
-        p_.rectangle(lewa, gora, lewa + panelWartosci.szerokosc, gora + wysokosc);
-        p_.setFontColor(czarny);
+        panel(wiersze, 1);
         p_.setFontHeight(panelWartosci.wiersz);
-        for (std::size_t i = 0; i < wiersze.size(); ++i) {
-            p_.textOut(lewa + panelWartosci.marginesLewy,
-                       gora + panelWartosci.marginesGora +
-                           static_cast<int>(i) * panelWartosci.wiersz,
-                       wiersze[i]);
-        }
+        teksty(wiersze, 1);
     }
 
 private:
-    // The panel as many times larger as its characters, at the same corner:
-    // its measures in canvas pixels, rounded up so the characters fit.
-    void wiekszyPanel(std::span<const std::string> wiersze, double skalaZnakow)
+    // The panel's measures m times its own, in canvas pixels, rounded up so
+    // that characters m times larger fit: at m = 1 exactly its own.
+    static int wiecej(int d, double m) { return static_cast<int>(std::ceil(d * m)); }
+    static int wysokoscPanelu(std::size_t wierszy, double m)
     {
-        const double m = skalaZnakow / p_.skala();
-        const auto wiecej = [m](int d) { return static_cast<int>(std::ceil(d * m)); };
-        const int wiersz = wiecej(panelWartosci.wiersz);
-        const int wysokosc =
-            wiecej(panelWartosci.marginesGora) * 2 + static_cast<int>(wiersze.size()) * wiersz;
-        const int gora = wysokoscObrazu - panelWartosci.odBrzegu - wysokosc;
+        return wiecej(panelWartosci.marginesGora, m) * 2 +
+               static_cast<int>(wierszy) * wiecej(panelWartosci.wiersz, m);
+    }
+
+    void panel(std::span<const std::string> wiersze, double m)
+    {
+        const int gora =
+            wysokoscObrazu - panelWartosci.odBrzegu - wysokoscPanelu(wiersze.size(), m);
         const int lewa = panelWartosci.odBrzegu;
         p_.setPenColor(szary);
         p_.setBrushColor(bialy);
-        p_.rectangle(lewa, gora, lewa + wiecej(panelWartosci.szerokosc), gora + wysokosc);
+        p_.rectangle(lewa, gora, lewa + wiecej(panelWartosci.szerokosc, m),
+                     gora + wysokoscPanelu(wiersze.size(), m));
         p_.setFontColor(czarny);
-        p_.setFontHeightWSkali(panelWartosci.wiersz, skalaZnakow);
+    }
+
+    void teksty(std::span<const std::string> wiersze, double m)
+    {
+        const int gora =
+            wysokoscObrazu - panelWartosci.odBrzegu - wysokoscPanelu(wiersze.size(), m);
         for (std::size_t i = 0; i < wiersze.size(); ++i) {
-            p_.textOut(lewa + wiecej(panelWartosci.marginesLewy),
-                       gora + wiecej(panelWartosci.marginesGora) + static_cast<int>(i) * wiersz,
+            p_.textOut(panelWartosci.odBrzegu + wiecej(panelWartosci.marginesLewy, m),
+                       gora + wiecej(panelWartosci.marginesGora, m) +
+                           static_cast<int>(i) * wiecej(panelWartosci.wiersz, m),
                        wiersze[i]);
         }
     }

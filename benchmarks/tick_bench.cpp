@@ -69,6 +69,34 @@ void BM_rzutuj(benchmark::State &stan)
 }
 BENCHMARK(BM_rzutuj);
 
+// The wave's three stages of a tick together, as the program runs them, in
+// double, and as the extended type alone computes them: the same tables.
+void BM_etapy(benchmark::State &stan)
+{
+    Scena scena = startowa();
+    for (auto _ : stan) {
+        scena.krokczasu(40);
+        scena.em();
+        obrotz(scena);
+        rzutuj(scena);
+        benchmark::DoNotOptimize(scena.strzalki_ekr);
+    }
+}
+BENCHMARK(BM_etapy);
+
+void BM_etapy_rozszerzone(benchmark::State &stan)
+{
+    Scena scena = startowa();
+    for (auto _ : stan) {
+        scena.krokczasu(40);
+        scena.emRozszerzone();
+        obrotzRozszerzony(scena);
+        rzutujRozszerzony(scena);
+        benchmark::DoNotOptimize(scena.strzalki_ekr);
+    }
+}
+BENCHMARK(BM_etapy_rozszerzone);
+
 void BM_rysujKlatke(benchmark::State &stan)
 {
     const Scena scena = startowa();

@@ -13,10 +13,12 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 teraz() { date +%s%N; }
-t0=$(teraz); "$build/tests/orvensa-rdzen-odcisk" 1 20000 0; t1=$(teraz)
-node "$odcisk" 1 20000 0; t2=$(teraz)
-awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) 'BEGIN {
-    printf "tick: native %.4f ms, WebAssembly in node %.4f ms, ratio %.1f\n", n / 2e10, w / 2e10, w / n }'
+# Enough ticks that node's own start-up (about 0.1 s) is a small part of the time.
+takty=200000
+t0=$(teraz); "$build/tests/orvensa-rdzen-odcisk" 1 $takty 0; t1=$(teraz)
+node "$odcisk" 1 $takty 0; t2=$(teraz)
+awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) -v t=$takty 'BEGIN {
+    printf "tick: native %.4f ms, WebAssembly in node %.4f ms, ratio %.1f\n", n / t / 1e6, w / t / 1e6, w / n }'
 
 mkdir -p "$tmp/wzorzec"
 # The module as it is linked, beside the web build, under its own names.

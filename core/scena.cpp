@@ -1,9 +1,12 @@
 #include "scena.h"
 
+#include "przyblizenie.h"
 #include "ustawienia.h"
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <optional>
 
 namespace orvensa {
 
@@ -77,18 +80,127 @@ long double Scena::czasFazy() const
     return (c * ustawienia::lambda.domyslnie) / lambda;
 }
 
-void Scena::em()
+namespace {
+
+// The phase and sine of the samples in the extended type: the reference, and
+// the fallback for a sample whose rounding the double computation leaves open.
+class FazaRozszerzona
 {
-    const long double przesuniecie = (dwaPi * czasFazy()) / 20;
-    const long double ampE = static_cast<long double>(amp) * 0.75L;
-    for (int k = 0; k < liczbaProbek; ++k) {
-        const std::int32_t y = 5 * k - 225;
-        const long double faza = (static_cast<long double>(y) * dwaPi) / lambda - przesuniecie;
-        const long double s = std::sin(faza);
-        punkty[k].p1 = {zaokraglij(s * amp), y, 0};
-        punkty[k].p2 = {0, y, zaokraglij(s * ampE)};
+public:
+    explicit FazaRozszerzona(const Scena &scena)
+        : lambda_(scena.lambda), przesuniecie_((dwaPi * scena.czasFazy()) / 20),
+          amp_(static_cast<long double>(scena.amp)), ampE_(amp_ * 0.75L)
+    {
     }
 
+    void probka(std::int32_t y, punkt3 &b, punkt3 &e) const
+    {
+        const long double faza = (static_cast<long double>(y) * dwaPi) / lambda_ - przesuniecie_;
+        const long double s = std::sin(faza);
+        b = {zaokraglij(s * amp_), y, 0};
+        e = {0, y, zaokraglij(s * ampE_)};
+    }
+
+private:
+    std::int32_t lambda_;
+    long double przesuniecie_;
+    long double amp_;
+    long double ampE_;
+};
+
+// The same in double: the first sample's phase as in the extended type, the
+// others by turning (cos, sin) through the step between samples, each value
+// with its bound (przyblizenie.h).
+class Faza
+{
+public:
+    explicit Faza(const Scena &scena) : amp_(scena.amp), ampE_(amp_ * 0.75)
+    {
+        using przyblizenie::dwaPi;
+        const double przesuniecie = (dwaPi * czasFazy(scena)) / 20;
+        const double pierwsza = (-225 * dwaPi) / scena.lambda - przesuniecie;
+        const double krok = (5 * dwaPi) / scena.lambda;
+        cos_ = std::cos(pierwsza);
+        sin_ = std::sin(pierwsza);
+        cosKroku_ = std::cos(krok);
+        sinKroku_ = std::sin(krok);
+
+        using przyblizenie::bladFunkcji;
+        using przyblizenie::u;
+        const double najdalej = std::fabs((225 * dwaPi) / scena.lambda);
+        const double bladSinusa =
+            32 * u * (najdalej + std::fabs(przesuniecie)) + 3 * bladFunkcji +
+            liczbaProbek * (8 * u * std::fabs(krok) + 2 * bladFunkcji + 4 * u) + 4 * u;
+        bladB_ = std::fabs(amp_) * bladSinusa;
+        bladE_ = std::fabs(ampE_) * bladSinusa;
+    }
+
+    // The next sample's two values; false when either needs the extended
+    // computation.
+    bool probka(std::int32_t y, punkt3 &b, punkt3 &e)
+    {
+        const double s = sin_;
+        const double c = cos_;
+        cos_ = c * cosKroku_ - s * sinKroku_;
+        sin_ = s * cosKroku_ + c * sinKroku_;
+        const przyblizenie::Zaokraglenie x = przyblizenie::zaokraglijZBledem(s * amp_, bladB_);
+        const przyblizenie::Zaokraglenie z = przyblizenie::zaokraglijZBledem(s * ampE_, bladE_);
+        b = {x.calkowita, y, 0};
+        e = {0, y, z.calkowita};
+        return x.pewne & z.pewne;
+    }
+
+private:
+    static double czasFazy(const Scena &scena)
+    {
+        if (!scena.stalaPredkosc) {
+            return scena.czas;
+        }
+        return (scena.czas * ustawienia::lambda.domyslnie) / scena.lambda;
+    }
+
+    double amp_;
+    double ampE_;
+    double cos_ = 0;
+    double sin_ = 0;
+    double cosKroku_ = 0;
+    double sinKroku_ = 0;
+    double bladB_ = 0;
+    double bladE_ = 0;
+};
+
+} // namespace
+
+int Scena::em()
+{
+    Faza faza(*this);
+    std::optional<FazaRozszerzona> rozszerzona;
+    int niepewnych = 0;
+    for (int k = 0; k < liczbaProbek; ++k) {
+        const std::int32_t y = 5 * k - 225;
+        if (!faza.probka(y, punkty[k].p1, punkty[k].p2)) {
+            if (!rozszerzona) {
+                rozszerzona.emplace(*this);
+            }
+            rozszerzona->probka(y, punkty[k].p1, punkty[k].p2);
+            ++niepewnych;
+        }
+    }
+    strzalkiPol();
+    return niepewnych;
+}
+
+void Scena::emRozszerzone()
+{
+    const FazaRozszerzona faza(*this);
+    for (int k = 0; k < liczbaProbek; ++k) {
+        faza.probka(5 * k - 225, punkty[k].p1, punkty[k].p2);
+    }
+    strzalkiPol();
+}
+
+void Scena::strzalkiPol()
+{
     for (int j = 0; j < liczbaStrzalek; ++j) {
         const std::int32_t yj = 15 * j - 225;
         const std::size_t k = 3 * static_cast<std::size_t>(j);

@@ -91,8 +91,16 @@ struct Scena
     // The time the wave's phase follows: czas itself, or scaled at the constant speed.
     long double czasFazy() const;
 
-    // The 91 field samples (records 0-90) and the 31 arrows at the current time.
-    void em();
+    // The 91 field samples (records 0-90) and the 31 arrows at the current time,
+    // computed in double; answers how many samples the double computation
+    // could not round for certain, and so computed in the extended type.
+    int em();
+
+    // The same tables computed in the extended type throughout: what em gives.
+    void emRozszerzone();
+
+    // The arrows from the samples they stand on.
+    void strzalkiPol();
 
     // One clock tick: advances czas by twice the interval in seconds.
     void krokczasu(std::uint32_t interwalMs);

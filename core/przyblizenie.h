@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// The stages compute in double and still give, coordinate for coordinate, the
+// integers of the computation in the extended type (long double: 64 bits of
+// significand on x86, 113 in software in WebAssembly). Each value comes with a
+// bound on its distance from the extended value; when no half-integer lies
+// within the bound, both round to the same integer. Only where one does is the
+// extended value computed (Ziv's rounding test).
+//
+// The bound. Every rounding in either type obeys fl(a op b) = (a op b)(1 + d),
+// |d| <= u = 2^-53 in double and |d| <= 2^-64 (or 2^-113) <= u in the extended
+// type; the constants 6.283 and 3.1415 are rounded once, integers and 0.75 are
+// exact. The library's sin and cos, in both types and at every argument, are
+// within bladFunkcji = 2^-52 of the true value: glibc's and musl's are within
+// one ulp (2^-53 below 1, 2^-64 in the extended type) and reduce large
+// arguments exactly. Since |sin a - sin b| <= |a - b|, an error in an argument
+// passes to the result at most as large. Bounding each computation against the
+// exact value of the same formula, and adding the two:
+//
+//  - em, a sample at y: A = y 6.283 / lambda (three roundings), P = 6.283 T / 20
+//    with T = czas or czas lambda0 / lambda (five), phase A - P (one more):
+//    |phase - exact| <= 7u (|A| + |P|) in each type. The extended type takes
+//    the sine of each sample's phase. Double takes (cos, sin) of the first
+//    sample's phase, then turns it by the step D = 5 6.283 / lambda (three
+//    roundings) from sample to sample; as a vector its error starts below
+//    sqrt 2 (7u (Amax + |P|) + bladFunkcji), the step's (cos, sin) is within
+//    sqrt 2 (3u|D| + bladFunkcji), and each turn adds that and at most 2.9u of
+//    its own (each component of the product of two vectors of length 1, ac - bd
+//    or ad + bc, is within 2u (|ac| + |bd|)) to an error that a turn of length 1
+//    does not grow: after 90 turns at most
+//      1.5 (7u (Amax + |P|) + bladFunkcji) + 90 (1.5 (3u|D| + bladFunkcji) + 2.9u).
+//    With the extended sine's 7u (Amax + |P|) + bladFunkcji, and one rounding of
+//    s a in each type, the two values s a, with a = amp or 0.75 amp, differ by at
+//    most a (18u (Amax + |P|) + 2.5 bladFunkcji + 90 (4.5u|D| + 1.5 bladFunkcji +
+//    2.9u) + 2u), Amax = 225 6.283 / lambda. em takes
+//      a (32u (Amax + |P|) + 3 bladFunkcji + 91 (8u|D| + 2 bladFunkcji + 4u) + 4u).
+//  - obrotz, angle t = katz 3.1415 / 180 (three roundings): cos and sin each
+//    within 3u|t| + bladFunkcji in each type; x cos - y sin and x sin + y cos
+//    round three times more, each term at most |x| + |y|. They differ by at most
+//      (|x| + |y|) (6u|t| + 2 bladFunkcji + 6u);
+//    obrotz takes (|x| + |y|) wspolczynnikKata(t), 8u|t| + 2 bladFunkcji + 8u.
+//  - rzutuj, angle t = katp 3.1415 / 180: g = y skala (one rounding), then
+//    cos g + n (n an integer, two roundings): within
+//      (|g| + |n|) (6u|t| + 2 bladFunkcji + 8u) <= (|g| + |n|) wspolczynnikKata(t).
+//    At katp = 0 cos is 1 and sin 0 in both types and, with skala a power of
+//    two, every operation is exact: the values are exact in both and rounded
+//    directly.
+//
+// The margins (32u for 18u, 8u for 6u) also cover the roundings of the bound's
+// own computation, and the growth of a length of 1 + 10^-13 over 90 turns. At
+// 10^7 ticks |P| is below 2.6 10^5 and em's bound below 7 10^-8; values within
+// it of a half are rare (see the tests' fallback rate).
+
+namespace orvensa::przyblizenie {
+
+// Adding and taking away 1.5 2^52 rounds to an integer, halves to the even
+// neighbour, as the extended conversion does, when every operation is in
+// double: on x86-64 (SSE) and in WebAssembly, never with x87's wider registers.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
+
+inline constexpr double u = 0x1p-53;
+inline constexpr double bladFunkcji = 0x1p-52;
+inline constexpr double pi = 3.1415;
+inline constexpr double dwaPi = 6.283;
+
+// Values as large as this are never a coordinate; they and NaN go to the
+// extended computation.
+inline constexpr double najwiekszaWartosc = 0x1p30;
+
+// The nearest integer of a value known exactly, halves to the even neighbour.
+inline std::int32_t zaokraglijDokladna(double wartosc)
+{
+    constexpr double przesuniecie = 0x1.8p52;
+    return static_cast<std::int32_t>((wartosc + przesuniecie) - przesuniecie);
+}
+
+// A value's nearest integer, and whether every value within blad of it has
+// the same one.
+struct Zaokraglenie
+{
+    std::int32_t calkowita;
+    bool pewne;
+};
+
+inline Zaokraglenie zaokraglijZBledem(double wartosc, double blad)
+{
+    constexpr double przesuniecie = 0x1.8p52;
+    // False for NaN too.
+    const bool wZakresie = std::fabs(wartosc) < najwiekszaWartosc;
+    const double calkowita = wZakresie ? (wartosc + przesuniecie) - przesuniecie : 0.0;
+    // The difference is exact. The sum rounds to below 0.5 only if it is below.
+    const bool pewne = wZakresie && std::fabs(wartosc - calkowita) + blad < 0.5;
+    return {static_cast<std::int32_t>(calkowita), pewne};
+}
+
+// A stage's pass over many values at once: rounds each, and keeps what the
+// bound needs at the end, the largest input coordinate (as the union of their
+// bits, at least the largest and less than twice it) and how close any value
+// came to a half. Values must stay below 2^51, which the stage ensures.
+class Przebieg
+{
+public:
+    void wejscie(std::int32_t wspolrzedna)
+    {
+        const auto v = static_cast<std::uint32_t>(wspolrzedna);
+        wielkosci_ |= wspolrzedna < 0 ? 0u - v : v;
+    }
+
+    std::int32_t zaokraglij(double wartosc)
+    {
+        constexpr double przesuniecie = 0x1.8p52;
+        const double calkowita = (wartosc + przesuniecie) - przesuniecie;
+        const double odstep = std::fabs(wartosc - calkowita);
+        odstep_ = odstep > odstep_ ? odstep : odstep_;
+        // Through 64 bits: a value out of range (known only at the end) is
+        // then discarded, never undefined.
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(calkowita));
+    }
+
+    // At least the largest |coordinate|, and less than twice it.
+    double najwiekszaWspolrzedna() const { return static_cast<double>(wielkosci_); }
+
+    // Every input coordinate below 2^28.
+    bool wZakresie() const { return wielkosci_ < (1u << 28); }
+
+    // Whether every value rounded to the integer its extended value rounds to,
+    // with that bound on their distance; false beyond the range.
+    bool pewny(double blad) const { return wZakresie() && odstep_ + blad < 0.5; }
+
+private:
+    std::uint32_t wielkosci_ = 0;
+    double odstep_ = 0;
+};
+
+// The integer zaokraglij gives for any value within blad of wartosc, when no
+// half-integer lies within blad; nothing when one may.
+inline std::optional<std::int32_t> zaokraglijPewnie(double wartosc, double blad)
+{
+    const Zaokraglenie z = zaokraglijZBledem(wartosc, blad);
+    if (!z.pewne) {
+        return std::nullopt;
+    }
+    return z.calkowita;
+}
+
+inline double radiany(std::int32_t stopnie)
+{
+    return (static_cast<double>(stopnie) * pi) / 180;
+}
+
+// The bound's factor for a turn by kat radians: see above.
+inline double wspolczynnikKata(double kat)
+{
+    return 8 * u * std::fabs(kat) + 2 * bladFunkcji + 8 * u;
+}
+
+} // namespace orvensa::przyblizenie

@@ -1,0 +1,324 @@
+// The stages compute in double and must give the extended computation's
+// integers everywhere: at values built to lie next to a half, over random
+// scenes, and after ten million ticks.
+
+#include "obrot.h"
+#include "przyblizenie.h"
+#include "rzut.h"
+#include "scena.h"
+#include "ustawienia.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace orvensa {
+namespace {
+
+TEST(ZaokraglaniePewne, DecidesOnlyWhereNoHalfLiesWithinTheBound)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double wartosc;
+        double blad;
+        std::optional<std::int32_t> wynik;
+    } tabela[] = {
+        {2.3, 1e-9, 2},
+        {-3.7, 1e-9, -4},
+        {112.4999, 1e-9, 112},
+        {2.5 - 2e-12, 1e-12, 2},
+        {-2.5 + 2e-12, 1e-12, -2},
+        {2.5 - 1e-12, 2e-12, std::nullopt},
+        {2.5 + 1e-12, 2e-12, std::nullopt},
+        {-3.5 + 5e-13, 1e-12, std::nullopt},
+        // A half itself is never decided here, whatever the bound.
+        {2.5, 0.0, std::nullopt},
+        {-0.5, 0.0, std::nullopt},
+        {0.0, 0.0, 0},
+        {1e9 + 0.2, 1e-6, 1000000000},
+        {2e9, 0.0, std::nullopt},
+        {-2e9, 0.0, std::nullopt},
+        {nan, 0.0, std::nullopt},
+        {inf, 0.0, std::nullopt},
+        {0.1, nan, std::nullopt},
+        {0.1, inf, std::nullopt},
+    };
+    for (const auto &p : tabela) {
+        EXPECT_EQ(przyblizenie::zaokraglijPewnie(p.wartosc, p.blad), p.wynik)
+            << p.wartosc << " +- " << p.blad;
+    }
+}
+
+TEST(ZaokraglaniePewne, ExactValuesGoHalvesToTheEvenNeighbourAsTheExtendedConversion)
+{
+    for (int n = -3000; n <= 3000; ++n) {
+        for (const double w : {n + 0.5, n + 0.25, n - 0.25, static_cast<double>(n)}) {
+            ASSERT_EQ(przyblizenie::zaokraglijDokladna(w), zaokraglij(w)) << w;
+        }
+    }
+}
+
+// A scene as the window has it, with the tables of every stage computed.
+Scena ustawiona(std::int32_t katz, std::int32_t katp, std::int32_t lambda, std::int32_t amp,
+                double czas, bool stalaPredkosc)
+{
+    Scena s;
+    s.domyslne();
+    s.katz = katz;
+    s.katp = katp;
+    s.lambda = lambda;
+    s.amp = amp;
+    s.czas = czas;
+    s.stalaPredkosc = stalaPredkosc;
+    s.uklad();
+    s.em();
+    obrotz(s);
+    rzutuj(s);
+    return s;
+}
+
+// The same scene computed in the extended type throughout.
+Scena rozszerzona(Scena s)
+{
+    s.emRozszerzone();
+    obrotzRozszerzony(s);
+    rzutujRozszerzony(s);
+    return s;
+}
+
+// How far a long double lies from the nearest half-integer.
+long double odPolowy(long double v)
+{
+    return std::fabs(v - (std::floor(v) + 0.5L));
+}
+
+// Times at which one sample's field lies within 1e-12 of a half: the phase
+// solved in the extended type for the half, then the nearest double time.
+TEST(ZaokraglaniePewne, TheFieldNextToAHalfTakesTheExtendedSineAndItsInteger)
+{
+    const long double dwaPi = 6.283L;
+    const long double prawdziwePi = 3.141592653589793238462643383279502884L;
+    const struct
+    {
+        std::int32_t amp;
+        long double polowa;
+        bool wE; // the half is E's (0.75 amp) rather than B's
+        int probka;
+        bool stalaPredkosc;
+    } tabela[] = {
+        {100, 37.5L, false, 10, false}, {100, -62.5L, false, 45, false},
+        {137, 99.5L, false, 90, false}, {150, 0.5L, false, 3, true},
+        {100, 74.5L, true, 0, false},   {123, -20.5L, true, 60, true},
+        {150, 112.5L, true, 77, false}, {101, -0.5L, true, 31, false},
+        {149, 148.5L, false, 52, true}, {100, 50.5L, true, 20, true},
+    };
+    for (const auto &p : tabela) {
+        const std::int32_t lambda = 317;
+        const long double a = p.wE ? p.amp * 0.75L : static_cast<long double>(p.amp);
+        const long double y = 5 * p.probka - 225;
+        // sin(phase) = polowa / a, with the phase far enough back for a
+        // positive time; czas = (A - phase) 20 / 6.283, scaled at the constant speed.
+        const long double faza = std::asin(p.polowa / a) - 2 * prawdziwePi * 7;
+        long double czasFazy = ((y * dwaPi) / lambda - faza) * 20 / dwaPi;
+        if (p.stalaPredkosc) {
+            czasFazy = czasFazy * lambda / ustawienia::lambda.domyslnie;
+        }
+        // Of the doubles about the solution, the one whose extended value lies
+        // closest to the half.
+        double czas = static_cast<double>(czasFazy);
+        for (int krok = 0; krok < 32; ++krok) {
+            czas = std::nextafter(czas, 0.0);
+        }
+        double najblizszy = czas;
+        long double najmniej = 1;
+        for (int krok = 0; krok < 64; ++krok, czas = std::nextafter(czas, 1e9)) {
+            const long double t =
+                p.stalaPredkosc
+                    ? (static_cast<long double>(czas) * ustawienia::lambda.domyslnie) / lambda
+                    : static_cast<long double>(czas);
+            const long double f = (y * dwaPi) / lambda - (dwaPi * t) / 20;
+            const long double odstep = odPolowy(std::sin(f) * a);
+            if (odstep < najmniej) {
+                najmniej = odstep;
+                najblizszy = czas;
+            }
+        }
+        ASSERT_LT(najmniej, 1e-12L)
+            << "no time puts the value next to " << static_cast<double>(p.polowa);
+
+        Scena s;
+        s.domyslne();
+        s.lambda = lambda;
+        s.amp = p.amp;
+        s.czas = najblizszy;
+        s.stalaPredkosc = p.stalaPredkosc;
+        s.uklad();
+        EXPECT_GE(s.em(), 1) << "the fallback was not taken at " << najblizszy;
+        Scena wzor = s;
+        wzor.emRozszerzone();
+        EXPECT_EQ(s.punkty, wzor.punkty) << najblizszy;
+        EXPECT_EQ(s.strzalki, wzor.strzalki) << najblizszy;
+    }
+}
+
+// Scales at which one screen coordinate of the default scene lies within
+// 1e-12 of a half: the scale solved in the extended type, then the nearest
+// double. At the angle 0, halves are exact and go to the even neighbour.
+TEST(ZaokraglaniePewne, AScreenPointNextToAHalfTakesTheExtendedProjection)
+{
+    const struct
+    {
+        std::int32_t katp;
+        int rekord; // a sample's B point, whose depth is its y
+        long double polowa;
+    } tabela[] = {{45, 10, 280.5L}, {45, 80, 333.5L}, {1, 5, 150.5L},
+                  {89, 60, 231.5L}, {30, 20, 250.5L}, {67, 88, 310.5L}};
+    for (const auto &p : tabela) {
+        Scena s = ustawiona(330, p.katp, 200, 100, 0.0, false);
+        const punkt3 &q = s.obrocone[p.rekord].p1;
+        ASSERT_NE(q.y, 0);
+        const long double phi = radiany(p.katp);
+        const long double c = std::cos(phi);
+        // c y skala + (x + x0) = polowa.
+        double skala = static_cast<double>((p.polowa - (q.x + s.x0)) / (c * q.y));
+        for (int krok = 0; krok < 32; ++krok) {
+            skala = std::nextafter(skala, 0.0);
+        }
+        double najblizsza = skala;
+        long double najmniej = 1;
+        for (int krok = 0; krok < 64; ++krok, skala = std::nextafter(skala, 1e9)) {
+            const long double glebia = static_cast<long double>(q.y) * skala;
+            const long double odstep = odPolowy(c * glebia + (q.x + s.x0));
+            if (odstep < najmniej) {
+                najmniej = odstep;
+                najblizsza = skala;
+            }
+        }
+        ASSERT_LT(najmniej, 1e-12L) << p.katp << " " << p.rekord;
+        s.skala = najblizsza;
+        EXPECT_GE(rzutuj(s), 1) << "the fallback was not taken at " << najblizsza;
+        const Scena wzor = rozszerzona(s);
+        EXPECT_EQ(s.ekran, wzor.ekran) << p.katp << " " << najblizsza;
+        EXPECT_EQ(s.strzalki_ekr, wzor.strzalki_ekr) << p.katp << " " << najblizsza;
+    }
+
+    Scena prosto = ustawiona(330, 0, 200, 100, 0.0, false);
+    EXPECT_EQ(rzutuj(prosto), 0) << "exact halves need no extended projection";
+    EXPECT_EQ(prosto.ekran, rozszerzona(prosto).ekran);
+}
+
+// Points far out, where the turn's bound is wide enough for a search to find
+// values inside it, and points beyond the range of double's integers.
+TEST(ZaokraglaniePewne, TurnedPointsNextToAHalfOrOutOfRangeTakeTheExtendedTurn)
+{
+    Scena s = ustawiona(347, 45, 200, 100, 0.0, false);
+    const long double theta = radiany(s.katz);
+    const long double c = std::cos(theta);
+    const long double sn = std::sin(theta);
+    // The bound of a point with coordinates near 2^26 is about 10^-6.
+    int znalezione = 0;
+    for (std::int32_t x = 1 << 26; znalezione < 4 && x < (1 << 26) + 40'000'000; ++x) {
+        const std::int32_t y = x / 3;
+        if (std::fmin(odPolowy(x * c - y * sn), odPolowy(x * sn + y * c)) < 4e-7L) {
+            s.punkty[znalezione].p1 = {x, y, 0};
+            ++znalezione;
+        }
+    }
+    ASSERT_EQ(znalezione, 4);
+    s.punkty[10].p2 = {1 << 29, 5, 0};
+    s.punkty[11].p2 = {-(1 << 30), 1 << 30, 7};
+
+    EXPECT_GE(obrotz(s), 4 + 2);
+    Scena wzor = s;
+    obrotzRozszerzony(wzor);
+    EXPECT_EQ(s.obrocone, wzor.obrocone);
+    EXPECT_EQ(s.strzalki_obr, wzor.strzalki_obr);
+
+    s.skala = 1e300;
+    EXPECT_EQ(rzutuj(s),
+              2 * (rekord::ostatni - rekord::poczatek + 1) + 2 * liczbaProbek + 5 * liczbaStrzalek);
+    wzor = s;
+    rzutujRozszerzony(wzor);
+    EXPECT_EQ(s.ekran, wzor.ekran);
+    EXPECT_EQ(s.strzalki_ekr, wzor.strzalki_ekr);
+}
+
+// Ten million samples, and the turn and projection of every scene they are in,
+// against the extended computation; the share the double one left undecided
+// is printed.
+TEST(ZaokraglaniePewne, RandomScenesAgreeWithTheExtendedComputation)
+{
+    std::mt19937_64 los(20261217);
+    const auto z = [&los](const Zakres &r) {
+        return std::uniform_int_distribution<std::int32_t>(r.najmniej, r.najwiecej)(los);
+    };
+    // Up to ten million ticks of 0.08.
+    std::uniform_real_distribution<double> czasy(0.0, 8e5);
+    long wartosci = 0;
+    long niepewnych = 0;
+    const long scen = 10'000'000 / liczbaProbek + 1;
+    for (long n = 0; n < scen; ++n) {
+        Scena s;
+        s.domyslne();
+        s.katz = z(ustawienia::katz);
+        s.katp = z(ustawienia::katp);
+        s.lambda = z(ustawienia::lambda);
+        s.amp = z(ustawienia::amp);
+        s.czas = n % 8 == 0 ? std::floor(czasy(los)) : czasy(los);
+        s.stalaPredkosc = n % 2 == 1;
+        s.uklad();
+        niepewnych += s.em() + obrotz(s) + rzutuj(s);
+        wartosci += 2 * (liczbaProbek + 2 * liczbaPunktow - 2 + 5 * liczbaStrzalek);
+        const Scena wzor = rozszerzona(s);
+        ASSERT_EQ(s, wzor) << "katz " << s.katz << " katp " << s.katp << " lambda " << s.lambda
+                           << " amp " << s.amp << " czas " << s.czas;
+    }
+    std::cout << "undecided in double: " << niepewnych << " of " << wartosci << " values\n";
+    RecordProperty("niepewnych", std::to_string(niepewnych));
+    RecordProperty("wartosci", std::to_string(wartosci));
+}
+
+// A hundred thousand ticks just before the ten millionth, at each speed, the
+// sliders moved every 50 ticks: every stage's tables as the extended ones.
+TEST(ZaokraglaniePewne, TenMillionTicksOnTheTablesAreTheExtendedOnes)
+{
+    for (const bool stala : {false, true}) {
+        std::minstd_rand los(stala ? 7 : 3);
+        const auto z = [&los](const Zakres &r) {
+            return r.najmniej +
+                   static_cast<std::int32_t>(
+                       los() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
+        };
+        Scena s;
+        s.domyslne();
+        s.stalaPredkosc = stala;
+        s.czas = 0.08 * (10'000'000 - 100'000);
+        s.uklad();
+        for (int t = 0; t < 100'000; ++t) {
+            if (t % 50 == 0) {
+                s.katz = z(ustawienia::katz);
+                s.katp = z(ustawienia::katp);
+                s.lambda = z(ustawienia::lambda);
+                s.amp = z(ustawienia::amp);
+                s.uklad();
+            }
+            s.krokczasu(ustawienia::interwalMs);
+            s.em();
+            obrotz(s);
+            rzutuj(s);
+            const Scena wzor = rozszerzona(s);
+            ASSERT_EQ(s, wzor) << "tick " << t << " czas " << s.czas;
+        }
+        EXPECT_GT(s.czas, 0.08 * 9'999'999);
+    }
+}
+
+} // namespace
+} // namespace orvensa

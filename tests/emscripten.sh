@@ -10,7 +10,7 @@ wasm=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The two seeds side by side: each run is minutes of software quad precision.
+# The two seeds side by side.
 for ziarno in 1 2026; do
     "$natywny" "$ziarno" 100000 10000 > "$tmp/natywny-$ziarno.txt"
     node "$wasm" "$ziarno" 100000 10000 > "$tmp/wasm-$ziarno.txt" &

@@ -115,8 +115,8 @@ template <typename Dzialanie> void kazdyPunkt(Scena &s, Dzialanie &&dzialanie)
 int rzutuj(Scena &s)
 {
     const Rzut rzut(s.katp, s.skala);
-    const RzutRozszerzony rozszerzony(s.katp, s.skala);
     if (!rzut.uzyteczny()) {
+        const RzutRozszerzony rozszerzony(s.katp, s.skala);
         int wszystkich = 0;
         kazdyPunkt(s, [&](const punkt3 &p, std::int32_t ox, std::int32_t oy, punkt3 &ekran) {
             rozszerzony(p, ox, oy, ekran);
@@ -132,6 +132,7 @@ int rzutuj(Scena &s)
     }
     // Rare: once more, point by point, the extended projection wherever the
     // double one is not certain.
+    const RzutRozszerzony rozszerzony(s.katp, s.skala);
     int niepewnych = 0;
     kazdyPunkt(s, [&](const punkt3 &p, std::int32_t ox, std::int32_t oy, punkt3 &ekran) {
         przyblizenie::Przebieg jeden;

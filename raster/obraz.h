@@ -108,17 +108,25 @@ public:
     const Kolor *wiersz(int y) const { return piksele_.data() + y * naWiersz_; }
     Kolor piksel(int x, int y) const { return wiersz(y)[x]; }
     void ustaw(int x, int y, Kolor c) { wiersz(y)[x] = c; }
-    // One row filled, then copied down: the library's copy moves whole vectors
-    // at a time, where a plain fill of 32-bit values is often done one by one.
+    // One row filled, then copied on in blocks: the library's copy moves whole
+    // vectors at a time, where a plain fill of 32-bit values is often done one
+    // by one. The block, built by doubling, stays in the cache as a row does,
+    // and costs the page's WebAssembly far fewer calls out to its copy.
     void wypelnij(Kolor c)
     {
         if (piksele_.empty()) {
             return;
         }
-        Kolor *pierwszy = wiersz(0);
+        constexpr std::size_t najwiekszyBlok = 8192;
+        Kolor *pierwszy = piksele_.data();
         std::fill(pierwszy, pierwszy + szerokosc_, c);
-        for (int y = 1; y < wysokosc_; ++y) {
-            std::memcpy(wiersz(y), pierwszy, static_cast<std::size_t>(szerokosc_) * sizeof(Kolor));
+        const std::size_t wszystkie = piksele_.size();
+        std::size_t gotowe = static_cast<std::size_t>(szerokosc_);
+        while (gotowe < wszystkie) {
+            const std::size_t blok = std::min(gotowe, najwiekszyBlok);
+            const std::size_t ile = std::min(blok, wszystkie - gotowe);
+            std::memcpy(pierwszy + gotowe, pierwszy, ile * sizeof(Kolor));
+            gotowe += ile;
         }
     }
 

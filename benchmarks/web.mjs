@@ -62,28 +62,43 @@ function cpu() {
   return suma;
 }
 
-async function udzialCpu(url, sekundy = 10) {
+// The CPU share of the browser with every process under it, and of the
+// page's main thread alone (its tasks' time, as Chromium counts it), while
+// the page animates at the given device pixel ratio.
+async function udzialCpu(url, dpr, sekundy = 10) {
   const p = await przegladarka.newPage();
-  await p.setViewport({ width: 800, height: 600 });
+  await p.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
   await p.goto(url);
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
   await new Promise((r) => setTimeout(r, 1000));
+  const zadania = async () => (await p.metrics()).TaskDuration;
   const przed = cpu();
+  const watekPrzed = await zadania();
   await new Promise((r) => setTimeout(r, sekundy * 1000));
   const udzial = (cpu() - przed) / sekundy;
+  const watek = (await zadania() - watekPrzed) / sekundy;
   await p.close();
-  return udzial;
+  return { udzial, watek };
 }
 
-const strona = [];
-const wzorzec = [];
-for (let runda = 0; runda < 3; ++runda) {
-  strona.push(await udzialCpu(adres));
-  wzorzec.push(await udzialCpu(`${adres}wzorzec/`));
-}
 const srednia = (t) => t.reduce((a, b) => a + b, 0) / t.length;
-console.log(`CPU while animating: page ${(100 * srednia(strona)).toFixed(1)} %, ` +
-  `yardstick page ${(100 * srednia(wzorzec)).toFixed(1)} %, ratio ${(srednia(strona) / srednia(wzorzec)).toFixed(2)}`);
+const procent = (t) => (100 * srednia(t)).toFixed(1);
+for (const dpr of [1, 3]) {
+  const strona = [];
+  const wzorzec = [];
+  for (let runda = 0; runda < 3; ++runda) {
+    strona.push(await udzialCpu(adres, dpr));
+    wzorzec.push(await udzialCpu(`${adres}wzorzec/`, dpr));
+  }
+  const cale = (t) => t.map((x) => x.udzial);
+  const watki = (t) => t.map((x) => x.watek);
+  // At DPR 1 the line reads as it always has, so that runs can be compared.
+  const gdzie = dpr === 1 ? '' : ` at DPR ${dpr}`;
+  console.log(`CPU while animating${gdzie}: page ${procent(cale(strona))} %, ` +
+    `yardstick page ${procent(cale(wzorzec))} %, ratio ${(srednia(cale(strona)) / srednia(cale(wzorzec))).toFixed(2)}`);
+  console.log(`main thread while animating at DPR ${dpr}: page ${procent(watki(strona))} %, ` +
+    `yardstick page ${procent(watki(wzorzec))} %, ratio ${(srednia(watki(strona)) / srednia(watki(wzorzec))).toFixed(2)}`);
+}
 
 const pierwsze = [];
 for (let i = 0; i < 9; ++i) {

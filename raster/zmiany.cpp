@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace orvensa {
@@ -76,8 +77,74 @@ Kolor naRgba(Kolor c)
     }
 }
 
-// One pixel at a time: a library compare of blocks has nothing to compare
-// against before the conversion, and in WebAssembly it goes byte by byte.
+namespace {
+
+// Two pixels as one word: the conversion treats both alike, and a word's
+// compare is two pixels' (a library compare of blocks has nothing to compare
+// against before the conversion, and in WebAssembly it goes byte by byte).
+using Para = std::uint64_t;
+
+Para wczytaj(const Kolor *p)
+{
+    Para w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+void zapisz(Kolor *p, Para w)
+{
+    std::memcpy(p, &w, sizeof w);
+}
+
+Para naRgbaPary(Para c)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        return (c & 0xff00ff00ff00ff00u) | ((c >> 16) & 0x000000ff000000ffu) |
+               ((c & 0x000000ff000000ffu) << 16);
+    } else {
+        return ((c << 8) & 0xffffff00ffffff00u) | 0x000000ff000000ffu;
+    }
+}
+
+// Whether eight pixels from x on are the shown ones: their four words'
+// differences together, with no branch among them.
+bool blokRowny(const Kolor *pokazany, const Kolor *nowy, int x)
+{
+    Para roznica = 0;
+    for (int i = 0; i < blok; i += 2) {
+        roznica |= wczytaj(pokazany + x + i) ^ naRgbaPary(wczytaj(nowy + x + i));
+    }
+    return roznica == 0;
+}
+
+// The first column in [od, doo] where the shown row differs, or doo + 1.
+int pierwszaRoznaRgba(const Kolor *pokazany, const Kolor *nowy, int od, int doo)
+{
+    int x = od;
+    while (x + blok - 1 <= doo && blokRowny(pokazany, nowy, x)) {
+        x += blok;
+    }
+    while (x <= doo && pokazany[x] == naRgba(nowy[x])) {
+        ++x;
+    }
+    return x;
+}
+
+// The last column in (od, doo] where the shown row differs, or od.
+int ostatniaRoznaRgba(const Kolor *pokazany, const Kolor *nowy, int od, int doo)
+{
+    int x = doo;
+    while (x - blok + 1 > od && blokRowny(pokazany, nowy, x - blok + 1)) {
+        x -= blok;
+    }
+    while (x > od && pokazany[x] == naRgba(nowy[x])) {
+        --x;
+    }
+    return x;
+}
+
+} // namespace
+
 Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar)
 {
     Prostokat zmienione;
@@ -85,18 +152,16 @@ Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat
     for (int y = r.y; y <= r.dol(); ++y) {
         Kolor *stary = pokazany.wiersz(y);
         const Kolor *biezacy = nowy.wiersz(y);
-        int lewa = r.x;
-        while (lewa <= r.prawa() && stary[lewa] == naRgba(biezacy[lewa])) {
-            ++lewa;
-        }
+        const int lewa = pierwszaRoznaRgba(stary, biezacy, r.x, r.prawa());
         if (lewa > r.prawa()) {
             continue;
         }
-        int prawa = r.prawa();
-        while (prawa > lewa && stary[prawa] == naRgba(biezacy[prawa])) {
-            --prawa;
+        const int prawa = ostatniaRoznaRgba(stary, biezacy, lewa, r.prawa());
+        int x = lewa;
+        for (; x + 1 <= prawa; x += 2) {
+            zapisz(stary + x, naRgbaPary(wczytaj(biezacy + x)));
         }
-        for (int x = lewa; x <= prawa; ++x) {
+        if (x == prawa) {
             stary[x] = naRgba(biezacy[x]);
         }
         zmienione = zmienione | Prostokat::zRogow(lewa, y, prawa, y);

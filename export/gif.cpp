@@ -2,22 +2,44 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace orvensa {
 
+std::size_t PaletaGif::miejsce(Kolor c) const
+{
+    std::size_t i = (c * 2654435761u) >> (32 - bityMiejsc);
+    while (klucze_[i] != 0 && klucze_[i] != c) {
+        i = (i + 1) & (miejsc - 1);
+    }
+    return i;
+}
+
 bool PaletaGif::dodaj(Kolor c)
 {
     c |= 0xff000000u;
-    if (numery_.count(c) != 0) {
+    const std::size_t i = miejsce(c);
+    if (klucze_[i] == c) {
         return true;
     }
     if (rozmiar() == kolorowPalety) {
         return false;
     }
-    numery_.emplace(c, static_cast<std::uint8_t>(kolory_.size()));
+    klucze_[i] = c;
+    numery_[i] = static_cast<std::uint8_t>(kolory_.size());
     kolory_.push_back(c);
     return true;
+}
+
+std::uint8_t PaletaGif::numer(Kolor c) const
+{
+    c |= 0xff000000u;
+    const std::size_t i = miejsce(c);
+    if (klucze_[i] != c) {
+        throw std::out_of_range("a colour not in the palette");
+    }
+    return numery_[i];
 }
 
 // Neighbours mostly share a colour, so only a change of colour is looked up.
@@ -40,7 +62,7 @@ bool PaletaGif::dodaj(const Obraz &obraz, const Prostokat &r)
 void PaletaGif::wyczysc()
 {
     kolory_.clear();
-    numery_.clear();
+    klucze_.fill(0);
 }
 
 namespace {
@@ -55,7 +77,7 @@ class Lzw
 public:
     Lzw(std::vector<std::uint8_t> &wyjscie, int bity)
         : wyjscie_(wyjscie), bity_(bity), czysc_(1 << bity), koniec_(czysc_ + 1),
-          nastepne_(static_cast<std::size_t>(najwiekszyKod + 1) << 8, 0)
+          nastepne_(static_cast<std::size_t>(najwiekszyKod + 1) << bity, 0)
     {
         wyjscie_.push_back(static_cast<std::uint8_t>(bity));
         odNowa();
@@ -68,8 +90,9 @@ public:
             biezacy_ = p;
             return;
         }
+        // A pixel is below 2^bity: the table is as large as the codes times that.
         const std::size_t klucz =
-            (static_cast<std::size_t>(biezacy_) << 8) + static_cast<std::size_t>(p);
+            (static_cast<std::size_t>(biezacy_) << bity_) + static_cast<std::size_t>(p);
         if (nastepne_[klucz] != 0) {
             biezacy_ = nastepne_[klucz];
             return;

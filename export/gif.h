@@ -2,9 +2,10 @@
 
 #include "obraz.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace orvensa {
@@ -19,14 +20,24 @@ public:
     bool dodaj(Kolor c);
     // Every colour of that part of the image, or false with only some added.
     bool dodaj(const Obraz &obraz, const Prostokat &r);
-    std::uint8_t numer(Kolor c) const { return numery_.at(c | 0xff000000u); }
+    // The colour's number; std::out_of_range for a colour never added.
+    std::uint8_t numer(Kolor c) const;
     std::span<const Kolor> kolory() const { return kolory_; }
     int rozmiar() const { return static_cast<int>(kolory_.size()); }
     void wyczysc();
 
 private:
+    // Open addressing over twice as many places as there can be colours: a
+    // look-up is a multiply and mostly one compare. A colour is always opaque,
+    // so an empty place holds 0.
+    static constexpr int bityMiejsc = 9;
+    static constexpr std::size_t miejsc = std::size_t{1} << bityMiejsc;
+    // The place of c, or the empty one where it would go.
+    std::size_t miejsce(Kolor c) const;
+
     std::vector<Kolor> kolory_;
-    std::unordered_map<Kolor, std::uint8_t> numery_;
+    std::array<Kolor, miejsc> klucze_{};
+    std::array<std::uint8_t, miejsc> numery_{};
 };
 
 // A looping GIF89a written into memory image by image, every pixel exactly

@@ -28,7 +28,9 @@ plain_status=$?
 
 asan_status=1
 if [ "$asan_built" -eq 0 ]; then
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs"
+    # One more than the cores: the window tests wait on their display at times,
+    # and the longest tests would otherwise leave a core idle at the end.
+    ctest --test-dir "$asan" --output-on-failure -j "$((jobs + 1))"
     asan_status=$?
 fi
 

@@ -25,7 +25,10 @@ void wypelnij(Kolor *wiersz, int szerokosc, int xOd, int xDo, Kolor kolor)
 
 Plotno::Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety)
     : obraz_(szerokosc, wysokosc, rgb(255, 255, 255)), szerokosc_(obraz_.szerokosc()),
-      wysokosc_(obraz_.wysokosc()), naWiersz_(obraz_.naWiersz()), etykiety_(etykiety)
+      wysokosc_(obraz_.wysokosc()), naWiersz_(obraz_.naWiersz()), tloZnane_(true),
+      tlo_(rgb(255, 255, 255)),
+      pasOd_(static_cast<std::size_t>((wysokosc_ + wierszyPasa - 1) / wierszyPasa), szerokosc_),
+      pasDo_(pasOd_.size(), -1), etykiety_(etykiety)
 {
     // Enough for any polygon the frame draws; a larger one grows it once.
     krawedzie_.reserve(16);
@@ -64,7 +67,9 @@ void Plotno::segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem)
     if (odwrocony) {
         std::swap(a, b);
     }
-    zaznacz(a.x, std::min(a.y, b.y), b.x, std::max(a.y, b.y));
+    if (zaznaczObszar(a.x, std::min(a.y, b.y), b.x, std::max(a.y, b.y))) {
+        oznaczOdcinek(a, b);
+    }
     const long long ax = a.x;
     const long long ay = a.y;
     const long long dx = static_cast<long long>(b.x) - ax;
@@ -145,6 +150,71 @@ void Plotno::segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem)
     }
 }
 
+// Every pixel of a segment lies within half a pixel of its line across the
+// major axis: along a row, within half of |dx / dy| (half a pixel for a steep
+// one) of where the line crosses the row. One column more each side covers
+// the roundings of this estimate.
+void Plotno::oznaczOdcinek(Punkt a, Punkt b)
+{
+    const int yOd = std::max(std::min(a.y, b.y), 0);
+    const int yDo = std::min(std::max(a.y, b.y), wysokosc_ - 1);
+    const int xOd = std::max(a.x, 0);
+    const int xDo = std::min(b.x, szerokosc_ - 1);
+    if (yOd > yDo || xOd > xDo) {
+        return;
+    }
+    // Most segments are short or nearly upright: within one band, or a few
+    // columns wide, their columns are all it takes.
+    if (yOd / wierszyPasa == yDo / wierszyPasa || xDo - xOd < 2 * wierszyPasa) {
+        oznaczPasy(xOd, yOd, xDo, yDo);
+        return;
+    }
+    const double nachylenie = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+    const double margines = 0.5 * std::max(1.0, std::fabs(nachylenie)) + 2;
+    // Clamped into the segment's columns, which are not negative, then cut:
+    // a floor that the margin's extra column turns into a bound either way.
+    const auto kolumna = [xOd, xDo](double x) {
+        return static_cast<int>(std::clamp(x, static_cast<double>(xOd), static_cast<double>(xDo)));
+    };
+    for (int p = yOd / wierszyPasa; p <= yDo / wierszyPasa; ++p) {
+        const int r0 = std::max(yOd, p * wierszyPasa);
+        const int r1 = std::min(yDo, p * wierszyPasa + wierszyPasa - 1);
+        const double x0 = a.x + (r0 - static_cast<double>(a.y)) * nachylenie;
+        const double x1 = a.x + (r1 - static_cast<double>(a.y)) * nachylenie;
+        const auto i = static_cast<std::size_t>(p);
+        pasOd_[i] = std::min(pasOd_[i], kolumna(std::min(x0, x1) - margines));
+        pasDo_[i] = std::max(pasDo_[i], kolumna(std::max(x0, x1) + margines));
+    }
+}
+
+// A background whose four bytes are alike (white, black) is set byte by byte
+// at the speed of memory; another is filled in each band's first row, then
+// copied to the others, since a fill of 32-bit values is often done one by one.
+void Plotno::wyczyscPasy(const Piksele &px)
+{
+    const auto bajt = static_cast<unsigned char>(pedzel_ & 0xffu);
+    const bool bajtamiJednakimi = pedzel_ == bajt * 0x01010101u;
+    for (std::size_t p = 0; p < pasOd_.size(); ++p) {
+        if (pasOd_[p] > pasDo_[p]) {
+            continue;
+        }
+        const int yOd = static_cast<int>(p) * wierszyPasa;
+        const int yDo = std::min(yOd + wierszyPasa, px.wysokosc);
+        const auto ile = static_cast<std::size_t>(pasDo_[p] - pasOd_[p] + 1);
+        Kolor *pierwszy = px.wiersz(yOd) + pasOd_[p];
+        if (bajtamiJednakimi) {
+            for (int y = yOd; y < yDo; ++y) {
+                std::memset(px.wiersz(y) + pasOd_[p], bajt, ile * sizeof(Kolor));
+            }
+            continue;
+        }
+        std::fill(pierwszy, pierwszy + ile, pedzel_);
+        for (int y = yOd + 1; y < yDo; ++y) {
+            std::memcpy(px.wiersz(y) + pasOd_[p], pierwszy, ile * sizeof(Kolor));
+        }
+    }
+}
+
 void Plotno::lineTo(int x, int y)
 {
     segment(piksele(), pozycja_, {x, y}, false);
@@ -205,13 +275,12 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         if (ile == 2) {
             const int lewa = std::min(przeciecia[0], przeciecia[1]);
             const int prawa = std::max(przeciecia[0], przeciecia[1]);
-            wypelnij(px.wiersz(y), px.szerokosc, lewa, prawa - 1, pedzel_);
+            wypelnijWiersz(px, y, lewa, prawa - 1);
             continue;
         }
         std::sort(przeciecia, przeciecia + ile);
-        Kolor *wiersz = px.wiersz(y);
         for (int i = 0; i + 1 < ile; i += 2) {
-            wypelnij(wiersz, px.szerokosc, przeciecia[i], przeciecia[i + 1] - 1, pedzel_);
+            wypelnijWiersz(px, y, przeciecia[i], przeciecia[i + 1] - 1);
         }
     }
 }
@@ -236,10 +305,9 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty)
             przeciecia.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(przeciecia.begin(), przeciecia.end());
-        Kolor *wiersz = px.wiersz(y);
         for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
-            wypelnij(wiersz, px.szerokosc, static_cast<int>(std::ceil(przeciecia[i])),
-                     static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, pedzel_);
+            wypelnijWiersz(px, y, static_cast<int>(std::ceil(przeciecia[i])),
+                           static_cast<int>(std::ceil(przeciecia[i + 1])) - 1);
         }
     }
 }
@@ -310,13 +378,28 @@ void Plotno::polygon(std::span<const Punkt> punkty)
     }
 }
 
+void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo)
+{
+    xOd = std::max(xOd, 0);
+    xDo = std::min(xDo, px.szerokosc - 1);
+    if (xOd <= xDo) {
+        oznaczPasy(xOd, y, xDo, y);
+        std::fill(px.wiersz(y) + xOd, px.wiersz(y) + xDo + 1, pedzel_);
+    }
+}
+
 void Plotno::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
     const Piksele px = piksele();
-    zaznacz(x1, y1, x2 - 1, y2 - 1);
+    const bool calyObraz = x1 <= 0 && y1 <= 0 && x2 >= px.szerokosc && y2 >= px.wysokosc;
+    if (calyObraz) {
+        zaznaczObszar(x1, y1, x2 - 1, y2 - 1);
+    } else {
+        zaznacz(x1, y1, x2 - 1, y2 - 1);
+    }
     const int xOd = std::max(x1, 0);
     const int xDo = std::min(x2 - 1, px.szerokosc - 1);
     if (xOd > xDo) {
@@ -327,10 +410,22 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
     if (yOd > yDo) {
         return;
     }
-    // The background of every frame covers the whole image: the image's own
-    // fill does that at the speed of memory, then the outline goes on top.
-    if (xOd == 0 && yOd == 0 && xDo == px.szerokosc - 1 && yDo == px.wysokosc - 1) {
-        obraz_.wypelnij(pedzel_);
+    // The background of every frame covers the whole image: where the image is
+    // known to be that background but for what the last frame drew, only that
+    // is filled again; else the image's own fill does it at the speed of
+    // memory. The outline then goes on top.
+    if (calyObraz) {
+        const bool dokladny = x1 == 0 && y1 == 0 && x2 == px.szerokosc && y2 == px.wysokosc;
+        if (dokladny && tloZnane_ && tlo_ == pedzel_) {
+            wyczyscPasy(px);
+        } else {
+            obraz_.wypelnij(pedzel_);
+        }
+        // Only the outline of one exactly as large always covers the same pixels.
+        tloZnane_ = dokladny;
+        tlo_ = pedzel_;
+        std::fill(pasOd_.begin(), pasOd_.end(), px.szerokosc);
+        std::fill(pasDo_.begin(), pasDo_.end(), -1);
     } else {
         for (int y = yOd; y <= yDo; ++y) {
             wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pedzel_);

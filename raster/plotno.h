@@ -65,21 +65,49 @@ private:
     void segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem);
     void fillPolygon(const Piksele &px, std::span<const Punkt> punkty);
     void fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty);
-    // Called for every drawing call, so kept to plain comparisons.
+    // Columns xOd to xDo of row y (inside the image) in the brush, clipped.
+    void wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo);
+    // Called for every drawing call, so kept to plain comparisons: the drawn
+    // bounds, and the bands' columns to clear before the next background.
     void zaznacz(int xOd, int yOd, int xDo, int yDo)
+    {
+        if (zaznaczObszar(xOd, yOd, xDo, yDo)) {
+            oznaczPasy(std::max(xOd, 0), std::max(yOd, 0), std::min(xDo, szerokosc_ - 1),
+                       std::min(yDo, wysokosc_ - 1));
+        }
+    }
+    // The drawn bounds alone; false when the box lies outside the image.
+    bool zaznaczObszar(int xOd, int yOd, int xDo, int yDo)
     {
         xOd = std::max(xOd, 0);
         yOd = std::max(yOd, 0);
         xDo = std::min(xDo, szerokosc_ - 1);
         yDo = std::min(yDo, wysokosc_ - 1);
         if (xOd > xDo || yOd > yDo) {
-            return;
+            return false;
         }
         obszarOdX_ = std::min(obszarOdX_, xOd);
         obszarOdY_ = std::min(obszarOdY_, yOd);
         obszarDoX_ = std::max(obszarDoX_, xDo);
         obszarDoY_ = std::max(obszarDoY_, yDo);
+        return true;
     }
+    // Columns xOd to xDo of rows yOd to yDo, all inside the image, may differ
+    // from the background.
+    void oznaczPasy(int xOd, int yOd, int xDo, int yDo)
+    {
+        for (int p = yOd / wierszyPasa; p <= yDo / wierszyPasa; ++p) {
+            pasOd_[static_cast<std::size_t>(p)] =
+                std::min(pasOd_[static_cast<std::size_t>(p)], xOd);
+            pasDo_[static_cast<std::size_t>(p)] =
+                std::max(pasDo_[static_cast<std::size_t>(p)], xDo);
+        }
+    }
+    // The same for the pixels of a segment, band by band (after its ends are
+    // put in order, a.x <= b.x).
+    void oznaczOdcinek(Punkt a, Punkt b);
+    // The background again where the last frame drew, and nowhere else.
+    void wyczyscPasy(const Piksele &px);
     void kopiujZnak(const Znak &znak, int x, int y);
     void kopiuj(const Etykieta &etykieta, int x, int y);
 
@@ -98,6 +126,14 @@ private:
     int obszarOdY_ = 0;
     int obszarDoX_ = -1;
     int obszarDoY_ = -1;
+    // Since the last background that covered the image exactly, the image is
+    // tlo_ but for its outline and, in each band of rows, the columns from
+    // pasOd_ to pasDo_: the next such background need fill only those.
+    static constexpr int wierszyPasa = 8;
+    bool tloZnane_ = false;
+    Kolor tlo_ = 0;
+    std::vector<int> pasOd_;
+    std::vector<int> pasDo_;
     std::span<const Etykieta> etykiety_;
     std::span<const Znak> znaki_ = wypieczoneZnaki();
     // An edge of the figure being filled, from its upper end, with the rows it

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace orvensa {
 namespace {
@@ -271,6 +274,106 @@ TEST(TextOut, AScaleBetweenTheBakedOnesTakesTheNearest)
     };
     for (const auto &[skala, najblizsza] : przypadki) {
         EXPECT_EQ(najblizszaSkalaEtykiet(skala), najblizsza) << skala;
+    }
+}
+
+// A background over the whole image fills again only where the last frame
+// drew; whatever was drawn, the result must be a fresh canvas's. Random
+// segments, figures and boxes, long ones and ones far outside the image,
+// labels, and now and then another background colour or one larger than the
+// image, between backgrounds.
+TEST(Rectangle, ABackgroundAfterAnyDrawingIsAsOnAFreshCanvas)
+{
+    constexpr int w = 120;
+    constexpr int h = 75;
+    std::mt19937 los(2026);
+    const auto liczba = [&los](int od, int doo) {
+        return std::uniform_int_distribution<int>(od, doo)(los);
+    };
+    const auto punkt = [&] {
+        // Mostly inside, some far out.
+        return liczba(0, 5) == 0 ? Punkt{liczba(-3000, 3000), liczba(-3000, 3000)}
+                                 : Punkt{liczba(-10, w + 10), liczba(-10, h + 10)};
+    };
+    const Kolor kolory[] = {bialy, czerwony, niebieski, rgb(128, 128, 128), rgb(0, 0, 0)};
+    const auto kolor = [&] { return kolory[liczba(0, 4)]; };
+
+    // One frame: its background, then drawing; the same calls for either canvas.
+    struct Rysunek
+    {
+        std::vector<std::function<void(Plotno &)>> kroki;
+        void operator()(Plotno &p) const
+        {
+            for (const auto &k : kroki) {
+                k(p);
+            }
+        }
+    };
+    Plotno uzywane(w, h);
+    for (int klatka = 0; klatka < 400; ++klatka) {
+        Rysunek r;
+        const Kolor tlo = liczba(0, 9) == 0 ? kolor() : bialy;
+        const Kolor obrys = kolor();
+        const bool wiekszy = liczba(0, 15) == 0;
+        r.kroki.push_back([=](Plotno &p) {
+            p.setBrushColor(tlo);
+            p.setPenColor(obrys);
+            if (wiekszy) {
+                p.rectangle(-2, -1, w + 3, h);
+            } else {
+                p.rectangle(0, 0, w, h);
+            }
+        });
+        for (int n = liczba(0, 30); n > 0; --n) {
+            const Kolor pioro = kolor();
+            const Kolor pedzel = kolor();
+            switch (liczba(0, 4)) {
+            case 0:
+            case 1: {
+                const Punkt a = punkt();
+                const Punkt b = punkt();
+                r.kroki.push_back([=](Plotno &p) {
+                    p.setPenColor(pioro);
+                    p.moveTo(a.x, a.y);
+                    p.lineTo(b.x, b.y);
+                });
+                break;
+            }
+            case 2: {
+                const std::array<Punkt, 4> figura{punkt(), punkt(), punkt(), punkt()};
+                r.kroki.push_back([=](Plotno &p) {
+                    p.setPenColor(pioro);
+                    p.setBrushColor(pedzel);
+                    p.polygon(figura);
+                });
+                break;
+            }
+            case 3: {
+                const Punkt a = punkt();
+                const Punkt b = punkt();
+                r.kroki.push_back([=](Plotno &p) {
+                    p.setPenColor(pioro);
+                    p.setBrushColor(pedzel);
+                    p.rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
+                });
+                break;
+            }
+            default: {
+                const Punkt a = punkt();
+                r.kroki.push_back([=](Plotno &p) {
+                    p.setBrushColor(bialy);
+                    p.setFontColor(czerwony);
+                    p.setFontHeight(26);
+                    p.textOut(a.x, a.y, "E");
+                });
+            }
+            }
+        }
+        r(uzywane);
+        Plotno swieze(w, h);
+        r(swieze);
+        ASSERT_TRUE(uzywane.obraz() == swieze.obraz()) << "frame " << klatka;
     }
 }
 

@@ -388,11 +388,12 @@ void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo)
     }
 }
 
-void Plotno::rectangle(int x1, int y1, int x2, int y2)
+void Plotno::rectangle(int x1, int y1, int x2, int y2, int grubosc)
 {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
+    grubosc = std::max(grubosc, 1);
     const Piksele px = piksele();
     const bool calyObraz = x1 <= 0 && y1 <= 0 && x2 >= px.szerokosc && y2 >= px.wysokosc;
     if (calyObraz) {
@@ -416,14 +417,16 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
     // memory. The outline then goes on top.
     if (calyObraz) {
         const bool dokladny = x1 == 0 && y1 == 0 && x2 == px.szerokosc && y2 == px.wysokosc;
-        if (dokladny && tloZnane_ && tlo_ == pedzel_) {
+        if (dokladny && tloZnane_ && tlo_ == pedzel_ && gruboscTla_ == grubosc) {
             wyczyscPasy(px);
         } else {
             obraz_.wypelnij(pedzel_);
         }
-        // Only the outline of one exactly as large always covers the same pixels.
+        // Only the outline of one exactly as large and as wide always covers
+        // the same pixels.
         tloZnane_ = dokladny;
         tlo_ = pedzel_;
+        gruboscTla_ = grubosc;
         std::fill(pasOd_.begin(), pasOd_.end(), px.szerokosc);
         std::fill(pasDo_.begin(), pasDo_.end(), -1);
     } else {
@@ -431,17 +434,15 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2)
             wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pedzel_);
         }
     }
-    for (const int y : {y1, y2 - 1}) {
-        if (y >= 0 && y < px.wysokosc) {
+    const int gora = std::min(y1 + grubosc, y2);
+    const int dol = std::max(y2 - grubosc, y1);
+    for (int y = std::max(y1, 0); y < std::min(y2, px.wysokosc); ++y) {
+        if (y < gora || y >= dol) {
             wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pioro_);
+            continue;
         }
-    }
-    for (const int x : {x1, x2 - 1}) {
-        if (x >= 0 && x < px.szerokosc) {
-            for (int y = yOd; y <= yDo; ++y) {
-                px.wiersz(y)[x] = pioro_;
-            }
-        }
+        wypelnij(px.wiersz(y), px.szerokosc, x1, std::min(x1 + grubosc, x2) - 1, pioro_);
+        wypelnij(px.wiersz(y), px.szerokosc, std::max(x2 - grubosc, x1), x2 - 1, pioro_);
     }
 }
 

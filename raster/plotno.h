@@ -37,8 +37,9 @@ public:
     // Fills the closed figure with the brush and outlines it with the pen;
     // the current position is neither used nor moved.
     void polygon(std::span<const Punkt> punkty);
-    // Columns x1 to x2 - 1 and rows y1 to y2 - 1, outlined with the pen.
-    void rectangle(int x1, int y1, int x2, int y2);
+    // Columns x1 to x2 - 1 and rows y1 to y2 - 1, outlined with the pen,
+    // grubosc pixels wide inside the edges.
+    void rectangle(int x1, int y1, int x2, int y2, int grubosc = 1);
     // An opaque box of the text's cells in the brush colour, the text in the
     // font colour; the current position moves to the right end of the text.
     // A text not baked whole, black on white, is set character by character.
@@ -132,6 +133,7 @@ private:
     static constexpr int wierszyPasa = 8;
     bool tloZnane_ = false;
     Kolor tlo_ = 0;
+    int gruboscTla_ = 1;
     std::vector<int> pasOd_;
     std::vector<int> pasDo_;
     std::span<const Etykieta> etykiety_;

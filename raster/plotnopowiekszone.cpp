@@ -105,13 +105,8 @@ void PlotnoPowiekszone::rectangle(int x1, int y1, int x2, int y2)
     const int prawa = kolumna(x2);
     const int gora = wiersz(y1);
     const int dol = wiersz(y2);
-    const int g = grubosc_;
-    plotno_.setPenColor(pedzel_);
-    plotno_.rectangle(lewa, gora, prawa, dol);
-    pas(lewa, gora, prawa, std::min(gora + g, dol), pioro_);
-    pas(lewa, std::max(dol - g, gora), prawa, dol, pioro_);
-    pas(lewa, gora, std::min(lewa + g, prawa), dol, pioro_);
-    pas(std::max(prawa - g, lewa), gora, prawa, dol, pioro_);
+    plotno_.setPenColor(pioro_);
+    plotno_.rectangle(lewa, gora, prawa, dol, grubosc_);
 }
 
 void PlotnoPowiekszone::textOut(int x, int y, std::string_view tekst)

@@ -28,9 +28,7 @@ plain_status=$?
 
 asan_status=1
 if [ "$asan_built" -eq 0 ]; then
-    # One more than the cores: the window tests wait on their display at times,
-    # and the longest tests would otherwise leave a core idle at the end.
-    ctest --test-dir "$asan" --output-on-failure -j "$((jobs + 1))"
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs"
     asan_status=$?
 fi
 

@@ -18,7 +18,7 @@ QRect ObrazWSkali::rysuj(const Odtwarzanie &odtwarzanie, double skala, qreal dpr
         pokazana_ = PokazanaKlatka();
     }
     rysujObrazek(odtwarzanie, *plotno_);
-    const Prostokat r = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
+    const Prostokat r = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar(), plotno_->pasy());
     return {r.x, r.y, r.szerokosc, r.wysokosc};
 }
 

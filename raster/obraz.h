@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace orvensa {
@@ -83,6 +84,16 @@ struct Prostokat
         return a.pusty() || b.pusty() || r.pusty() ? Prostokat{} : r;
     }
     friend bool operator==(const Prostokat &, const Prostokat &) = default;
+};
+
+// Where a frame was drawn over its background, band by band of `wierszy`
+// rows: columns od[i] to doo[i] of band i (od[i] > doo[i]: nothing). Empty
+// (wierszy 0) when that is not known.
+struct PasyRysunku
+{
+    std::span<const int> od;
+    std::span<const int> doo;
+    int wierszy = 0;
 };
 
 // A plain 32-bit pixel buffer, rows naWiersz() pixels apart. Its memory never

@@ -49,6 +49,14 @@ public:
     // image that can differ from the background.
     void zacznijObszar();
     Prostokat obszar() const;
+    // What was drawn since the last background over exactly the whole image.
+    PasyRysunku pasy() const
+    {
+        if (!tloZnane_) {
+            return {};
+        }
+        return {pasOd_, pasDo_, wierszyPasa};
+    }
 
 private:
     // The image's memory, fetched once per drawing call.

@@ -37,6 +37,7 @@ public:
     const Obraz &obraz() const { return plotno_.obraz(); }
     // In device pixels.
     Prostokat obszar() const { return plotno_.obszar(); }
+    PasyRysunku pasy() const { return plotno_.pasy(); }
     Punkt pozycja() const { return pozycja_; }
 
     void setPenColor(Kolor kolor) { pioro_ = kolor; }

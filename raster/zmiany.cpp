@@ -169,4 +169,38 @@ Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat
     return zmienione;
 }
 
+Prostokat PokazanaKlatka::pokaz(const Obraz &nowy, const Prostokat &obszar, const PasyRysunku &pasy)
+{
+    const bool znane = pokazany_ && pasy.wierszy > 0 && pasy.wierszy == poprzedniePasy_.wierszy &&
+                       pasy.od.size() == poprzedniePasy_.od.size() &&
+                       pasy.doo.size() == pasy.od.size();
+    if (!znane) {
+        const Prostokat zmienione = pokaz(nowy, obszar);
+        zapamietaj(pasy);
+        return zmienione;
+    }
+    poprzedniObszar_ = obszar;
+    Prostokat zmienione;
+    for (std::size_t i = 0; i < pasy.od.size(); ++i) {
+        const int od = std::min(pasy.od[i], poprzedniePasy_.od[i]);
+        const int doo = std::max(pasy.doo[i], poprzedniePasy_.doo[i]);
+        if (od > doo) {
+            continue;
+        }
+        const Prostokat pas{od, static_cast<int>(i) * pasy.wierszy, doo - od + 1, pasy.wierszy};
+        zmienione =
+            zmienione | (piksele_ == Piksele::rgba ? przeniesZmianyRgba(*pokazany_, nowy, pas)
+                                                   : przeniesZmiany(*pokazany_, nowy, pas));
+    }
+    zapamietaj(pasy);
+    return zmienione;
+}
+
+void PokazanaKlatka::zapamietaj(const PasyRysunku &pasy)
+{
+    poprzedniePasy_.od.assign(pasy.od.begin(), pasy.od.end());
+    poprzedniePasy_.doo.assign(pasy.doo.begin(), pasy.doo.end());
+    poprzedniePasy_.wierszy = pasy.wierszy;
+}
+
 } // namespace orvensa

@@ -3,6 +3,7 @@
 #include "obraz.h"
 
 #include <optional>
+#include <vector>
 
 namespace orvensa {
 
@@ -32,6 +33,7 @@ public:
 
     Prostokat pokaz(const Obraz &nowy, const Prostokat &obszar)
     {
+        poprzedniePasy_.wierszy = 0;
         const Prostokat wszystko = obszar | poprzedniObszar_;
         poprzedniObszar_ = obszar;
         if (piksele_ == Piksele::rgba) {
@@ -48,10 +50,26 @@ public:
         return przeniesZmiany(*pokazany_, nowy, wszystko);
     }
 
+    // The same with where the new frame drew (Plotno::pasy): two frames on one
+    // background differ only where one of them drew, so only there are they
+    // compared, band by band.
+    Prostokat pokaz(const Obraz &nowy, const Prostokat &obszar, const PasyRysunku &pasy);
+
     // Empty until the first frame.
     const std::optional<Obraz> &obraz() const { return pokazany_; }
 
 private:
+    void zapamietaj(const PasyRysunku &pasy);
+
+    // Where the shown frame drew, as pasy gave it; wierszy 0 when not known.
+    struct Pasy
+    {
+        std::vector<int> od;
+        std::vector<int> doo;
+        int wierszy = 0;
+    };
+    Pasy poprzedniePasy_;
+
     Piksele piksele_;
     std::optional<Obraz> pokazany_;
     // Outside this and the new frame's part, the two frames are both background.

@@ -3,11 +3,19 @@
 
 #include "zmiany.h"
 
+#include "fala.h"
+#include "klatka.h"
+#include "plotno.h"
+#include "plotnopowiekszone.h"
+#include "ustawienia.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace orvensa {
 namespace {
@@ -66,6 +74,52 @@ TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
                 }
             }
         }
+    }
+}
+
+// Told where each frame drew, the shown frame compares only there, and must
+// give the very rectangle and copy that comparing all of the bounds gives:
+// frames of a running wave, sliders moved, the values shown at times, on the
+// canvas and magnified, for the window's pixels and the page's.
+template <typename Powierzchnia> void porownajZPasami(Powierzchnia &plotno)
+{
+    std::minstd_rand los(11);
+    const auto z = [&los](const Zakres &r) {
+        return r.najmniej + static_cast<std::int32_t>(
+                                los() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
+    };
+    Fala fala;
+    const std::vector<std::string> wartosci{"λ = 200 j.", "A = 100 j."};
+    for (const auto piksele : {PokazanaKlatka::Piksele::jakKlatka, PokazanaKlatka::Piksele::rgba}) {
+        PokazanaKlatka pasami(piksele);
+        PokazanaKlatka calosc(piksele);
+        for (int t = 0; t < 120; ++t) {
+            fala.takt();
+            if (t % 10 == 0) {
+                fala.ustawKatz(z(ustawienia::katz));
+                fala.ustawKatp(z(ustawienia::katp));
+                fala.ustawAmp(z(ustawienia::amp));
+                fala.ustawLambda(z(ustawienia::lambda));
+            }
+            const bool zWartosciami = (t / 15) % 2 == 1;
+            rysujKlatke(fala.scena(), plotno,
+                        zWartosciami ? std::span<const std::string>(wartosci)
+                                     : std::span<const std::string>());
+            const Prostokat a = pasami.pokaz(plotno.obraz(), plotno.obszar(), plotno.pasy());
+            const Prostokat b = calosc.pokaz(plotno.obraz(), plotno.obszar());
+            ASSERT_EQ(a, b) << "tick " << t;
+            ASSERT_TRUE(*pasami.obraz() == *calosc.obraz()) << "tick " << t;
+        }
+    }
+}
+
+TEST(PrzeniesZmiany, ToldWhereEachFrameDrewItRepaintsWhatComparingAllWould)
+{
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    porownajZPasami(plotno);
+    for (const double skala : {0.5, 1.5, 2.0, 3.0}) {
+        PlotnoPowiekszone powiekszone(szerokoscObrazu, wysokoscObrazu, skala);
+        porownajZPasami(powiekszone);
     }
 }
 

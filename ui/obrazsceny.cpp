@@ -69,7 +69,7 @@ void ObrazSceny::pokazKlatke()
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
         rysujObrazek(odtwarzanie_, plotno_);
-        const Prostokat r = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
+        const Prostokat r = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());
         update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
         return;
     }
@@ -88,7 +88,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
         // Moved from a screen of another scale since the last frame.
         if (!pokazana_.obraz()) {
             rysujObrazek(odtwarzanie_, plotno_);
-            pokazana_.pokaz(plotno_.obraz(), plotno_.obszar());
+            pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());
         }
         // The canvas's frame exactly, pixel for pixel.
         malarz.drawImage(r, widok_, r);

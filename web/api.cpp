@@ -97,7 +97,7 @@ public:
         if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
             narysowana_ = odtwarzanie.klatki();
             rysujObrazek(odtwarzanie, *plotno_, skalaZnakow_);
-            zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar());
+            zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar(), plotno_->pasy());
         }
         const Obraz &obraz = *pokazana_.obraz();
         klatka_ = {zmiana.x,

@@ -200,7 +200,8 @@ void Plotno::wyczyscPasy(const Piksele &px)
         }
         const int yOd = static_cast<int>(p) * wierszyPasa;
         const int yDo = std::min(yOd + wierszyPasa, px.wysokosc);
-        const auto ile = static_cast<std::size_t>(pasDo_[p] - pasOd_[p] + 1);
+        const int szerokoscPasa = pasDo_[p] - pasOd_[p] + 1;
+        const auto ile = static_cast<std::size_t>(szerokoscPasa);
         Kolor *pierwszy = px.wiersz(yOd) + pasOd_[p];
         if (bajtamiJednakimi) {
             for (int y = yOd; y < yDo; ++y) {

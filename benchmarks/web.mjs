@@ -39,7 +39,7 @@ const przegladarka = await puppeteer.launch({
     '--disable-component-update', '--disable-sync'],
 });
 
-// CPU seconds of the browser and every process under it.
+// CPU seconds of the browser and every process under it, process by process.
 function cpu() {
   const dzieci = new Map();
   const czasy = new Map();
@@ -52,13 +52,22 @@ function cpu() {
       czasy.set(pid, (Number(pola[11]) + Number(pola[12])) / 100);
     } catch { /* gone meanwhile */ }
   }
-  let suma = 0;
+  const wynik = new Map();
   const kolejka = [String(przegladarka.process().pid)];
   while (kolejka.length) {
     const pid = kolejka.pop();
-    suma += czasy.get(pid) || 0;
+    wynik.set(pid, czasy.get(pid) || 0);
     kolejka.push(...(dzieci.get(pid) || []));
   }
+  return wynik;
+}
+
+// What the processes alive at the end spent since the start: one that ended
+// meanwhile (the last page's renderer, say) takes its whole time with it, and
+// must not count against the others.
+function cpuOd(przed) {
+  let suma = 0;
+  for (const [pid, sekundy] of cpu()) suma += sekundy - (przed.get(pid) || 0);
   return suma;
 }
 
@@ -75,7 +84,7 @@ async function udzialCpu(url, dpr, sekundy = 10) {
   const przed = cpu();
   const watekPrzed = await zadania();
   await new Promise((r) => setTimeout(r, sekundy * 1000));
-  const udzial = (cpu() - przed) / sekundy;
+  const udzial = cpuOd(przed) / sekundy;
   const watek = (await zadania() - watekPrzed) / sekundy;
   await p.close();
   return { udzial, watek };

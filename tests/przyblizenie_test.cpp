@@ -251,8 +251,8 @@ TEST(ZaokraglaniePewne, TurnedPointsNextToAHalfOrOutOfRangeTakeTheExtendedTurn)
 }
 
 // Ten million samples, and the turn and projection of every scene they are in,
-// against the extended computation; the share the double one left undecided
-// is printed.
+// against the extended computation; the share of samples and points the double
+// one left undecided is printed.
 TEST(ZaokraglaniePewne, RandomScenesAgreeWithTheExtendedComputation)
 {
     std::mt19937_64 los(20261217);
@@ -275,14 +275,18 @@ TEST(ZaokraglaniePewne, RandomScenesAgreeWithTheExtendedComputation)
         s.stalaPredkosc = n % 2 == 1;
         s.uklad();
         niepewnych += s.em() + obrotz(s) + rzutuj(s);
-        wartosci += 2 * (liczbaProbek + 2 * liczbaPunktow - 2 + 5 * liczbaStrzalek);
+        // The samples, the points turned and the points projected.
+        wartosci +=
+            liczbaProbek + (2 * (rekord::ostatni + 1) + 5 * liczbaStrzalek) +
+            (2 * (rekord::ostatni - rekord::poczatek + 1) + 2 * liczbaProbek + 5 * liczbaStrzalek);
         const Scena wzor = rozszerzona(s);
         ASSERT_EQ(s, wzor) << "katz " << s.katz << " katp " << s.katp << " lambda " << s.lambda
                            << " amp " << s.amp << " czas " << s.czas;
     }
-    std::cout << "undecided in double: " << niepewnych << " of " << wartosci << " values\n";
+    std::cout << "undecided in double: " << niepewnych << " of " << wartosci
+              << " samples and points\n";
     RecordProperty("niepewnych", std::to_string(niepewnych));
-    RecordProperty("wartosci", std::to_string(wartosci));
+    RecordProperty("probekIPunktow", std::to_string(wartosci));
 }
 
 // A hundred thousand ticks just before the ten millionth, at each speed, the

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 // The stages compute in double and still give, coordinate for coordinate, the
 // integers of the computation in the extended type (long double: 64 bits of
@@ -72,11 +71,12 @@ inline constexpr double dwaPi = 6.283;
 // extended computation.
 inline constexpr double najwiekszaWartosc = 0x1p30;
 
-// The nearest integer of a value known exactly, halves to the even neighbour.
-inline std::int32_t zaokraglijDokladna(double wartosc)
+// The nearest integer, halves to the even neighbour, as a double: adding and
+// taking away 1.5 2^52 does it for |wartosc| < 2^51.
+inline double najblizszaCalkowita(double wartosc)
 {
     constexpr double przesuniecie = 0x1.8p52;
-    return static_cast<std::int32_t>((wartosc + przesuniecie) - przesuniecie);
+    return (wartosc + przesuniecie) - przesuniecie;
 }
 
 // A value's nearest integer, and whether every value within blad of it has
@@ -89,10 +89,9 @@ struct Zaokraglenie
 
 inline Zaokraglenie zaokraglijZBledem(double wartosc, double blad)
 {
-    constexpr double przesuniecie = 0x1.8p52;
     // False for NaN too.
     const bool wZakresie = std::fabs(wartosc) < najwiekszaWartosc;
-    const double calkowita = wZakresie ? (wartosc + przesuniecie) - przesuniecie : 0.0;
+    const double calkowita = wZakresie ? najblizszaCalkowita(wartosc) : 0.0;
     // The difference is exact. The sum rounds to below 0.5 only if it is below.
     const bool pewne = wZakresie && std::fabs(wartosc - calkowita) + blad < 0.5;
     return {static_cast<std::int32_t>(calkowita), pewne};
@@ -113,8 +112,7 @@ public:
 
     std::int32_t zaokraglij(double wartosc)
     {
-        constexpr double przesuniecie = 0x1.8p52;
-        const double calkowita = (wartosc + przesuniecie) - przesuniecie;
+        const double calkowita = najblizszaCalkowita(wartosc);
         const double odstep = std::fabs(wartosc - calkowita);
         odstep_ = odstep > odstep_ ? odstep : odstep_;
         // Through 64 bits: a value out of range (known only at the end) is
@@ -136,17 +134,6 @@ private:
     std::uint32_t wielkosci_ = 0;
     double odstep_ = 0;
 };
-
-// The integer zaokraglij gives for any value within blad of wartosc, when no
-// half-integer lies within blad; nothing when one may.
-inline std::optional<std::int32_t> zaokraglijPewnie(double wartosc, double blad)
-{
-    const Zaokraglenie z = zaokraglijZBledem(wartosc, blad);
-    if (!z.pewne) {
-        return std::nullopt;
-    }
-    return z.calkowita;
-}
 
 inline double radiany(std::int32_t stopnie)
 {

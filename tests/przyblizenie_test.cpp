@@ -51,7 +51,8 @@ TEST(ZaokraglaniePewne, DecidesOnlyWhereNoHalfLiesWithinTheBound)
         {0.1, inf, std::nullopt},
     };
     for (const auto &p : tabela) {
-        EXPECT_EQ(przyblizenie::zaokraglijPewnie(p.wartosc, p.blad), p.wynik)
+        const przyblizenie::Zaokraglenie z = przyblizenie::zaokraglijZBledem(p.wartosc, p.blad);
+        EXPECT_EQ(z.pewne ? std::optional<std::int32_t>(z.calkowita) : std::nullopt, p.wynik)
             << p.wartosc << " +- " << p.blad;
     }
 }
@@ -60,7 +61,8 @@ TEST(ZaokraglaniePewne, ExactValuesGoHalvesToTheEvenNeighbourAsTheExtendedConver
 {
     for (int n = -3000; n <= 3000; ++n) {
         for (const double w : {n + 0.5, n + 0.25, n - 0.25, static_cast<double>(n)}) {
-            ASSERT_EQ(przyblizenie::zaokraglijDokladna(w), zaokraglij(w)) << w;
+            przyblizenie::Przebieg przebieg;
+            ASSERT_EQ(przebieg.zaokraglij(w), zaokraglij(w)) << w;
         }
     }
 }

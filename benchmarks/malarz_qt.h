@@ -65,6 +65,11 @@ public:
         malarz_.setPen(pioro);
         pozycja_ = {x + pudelko.width(), y};
     }
+    int szerokoscTekstu(std::string_view napis) const
+    {
+        return malarz_.fontMetrics().horizontalAdvance(
+            QString::fromUtf8(napis.data(), static_cast<qsizetype>(napis.size())));
+    }
     void zacznijObszar() {}
 
 private:

@@ -92,6 +92,7 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return pokazWartosci(wartosc != 0);
     case Polecenie::tempo:
     case Polecenie::predkosc:
+    case Polecenie::jednostki:
     case Polecenie::rozmiarZapisu:
     case Polecenie::klatkiZapisu:
         return wybierz(polecenie, wartosc);
@@ -118,9 +119,14 @@ std::string Odtwarzanie::ustaw(Ustawienie ustawienie, std::int32_t wartosc)
         break;
     }
     const OpisUstawienia &o = orvensa::opis(ustawienie);
+    const std::string podpis = t(orvensa::opis(o.polecenie).podpis);
+    // The wavelength in the units the values show it in, so that they agree.
+    if (ustawienie == Ustawienie::dlugoscFali && jednostki_ != Jednostki::model) {
+        return wstaw(t(doTlumaczenia("orvensa", "%1: %2")),
+                     {podpis, dlugoscFali(this->wartosc(ustawienie), jednostki_, tlumaczenie_)});
+    }
     return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")),
-                 {t(orvensa::opis(o.polecenie).podpis), std::to_string(this->wartosc(ustawienie)),
-                  t(o.jednostka)});
+                 {podpis, std::to_string(this->wartosc(ustawienie)), t(o.jednostka)});
 }
 
 // A value that is none of the group's choices leaves it as it was.
@@ -135,8 +141,15 @@ std::string Odtwarzanie::wybierz(Polecenie grupa, std::int32_t wartosc)
         fala_.ustawTempo(static_cast<ustawienia::Tempo>(wartosc));
         return wstaw(t(doTlumaczenia("orvensa", "Tempo: %1")), {t(w->podpis)});
     case Polecenie::predkosc:
+        // A fixed period is the model's alone: choosing it leaves real units.
+        if (wartosc != static_cast<std::int32_t>(ustawienia::Predkosc::stala)) {
+            wybierzJednostki(Jednostki::model);
+        }
         fala_.ustawPredkosc(static_cast<ustawienia::Predkosc>(wartosc));
         return t(w->podpis);
+    case Polecenie::jednostki:
+        wybierzJednostki(static_cast<Jednostki>(wartosc));
+        return wstaw(t(doTlumaczenia("orvensa", "Jednostki: %1")), {t(w->podpis)});
     case Polecenie::rozmiarZapisu:
         rozmiarZapisu_ = wartosc;
         return {};
@@ -181,6 +194,8 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
         return klatkiZapisu_;
     case Polecenie::wartosci:
         return wartosci_ ? 1 : 0;
+    case Polecenie::jednostki:
+        return static_cast<std::int32_t>(jednostki_);
     default:
         break;
     }
@@ -213,12 +228,21 @@ std::string Odtwarzanie::pokazWartosci(bool pokaz)
                    : doTlumaczenia("orvensa", "Wartości: ukryte"));
 }
 
+void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
+{
+    if (jednostki != jednostki_) {
+        ++podstawa_;
+    }
+    jednostki_ = jednostki;
+    // Real units are real waves: they travel at the speed of light.
+    if (jednostki != Jednostki::model && fala_.predkosc() != ustawienia::Predkosc::stala) {
+        fala_.ustawPredkosc(ustawienia::Predkosc::stala);
+    }
+}
+
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 {
-    if (!wartosci_) {
-        return {};
-    }
-    return wierszeWartosci(wartosci(fala_));
+    return zapisWartosci().wiersze(fala_);
 }
 
 Widok Odtwarzanie::widok() const
@@ -230,6 +254,7 @@ Widok Odtwarzanie::widok() const
     w.tempo = fala_.tempo();
     w.predkosc = fala_.predkosc();
     w.wartosci = wartosci_;
+    w.jednostki = jednostki_;
     return w;
 }
 
@@ -281,6 +306,7 @@ void Odtwarzanie::ustawWidok(const Widok &w)
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
     wartosci_ = w.wartosci;
+    jednostki_ = w.jednostki;
 }
 
 void Odtwarzanie::odNowa()
@@ -288,50 +314,7 @@ void Odtwarzanie::odNowa()
     nowaFala(Fala());
     biegnie_ = true;
     wartosci_ = false;
-}
-
-Wartosci wartosci(const Fala &fala)
-{
-    // A tick adds twice its own seconds to the scene's time: 0.08 every 40 ms.
-    constexpr double jednostekNaSekunde = 2.0;
-    constexpr double sekundOkresu = ustawienia::taktowOkresu * ustawienia::interwalMs / 1000.0;
-    const Ustawienia u = fala.ustawienia();
-    const double lambda = u.lambda;
-    const double okres = fala.predkosc() == ustawienia::Predkosc::stala
-                             ? sekundOkresu * lambda / ustawienia::lambda.domyslnie
-                             : sekundOkresu;
-    return {
-        lambda,       okres, 1.0 / okres, lambda / okres, fala.scena().czas / jednostekNaSekunde,
-        double(u.amp)};
-}
-
-namespace {
-
-// A number with that many decimals and a decimal comma, as Polish writes it,
-// whatever the C locale.
-std::string liczba(double v, int miejsc)
-{
-    const double mnoznik = std::pow(10.0, miejsc);
-    const long long calosc = std::llround(v * mnoznik);
-    const long long dzielnik = std::llround(mnoznik);
-    std::string t = std::to_string(calosc / dzielnik);
-    if (miejsc > 0) {
-        std::string ulamek = std::to_string(calosc % dzielnik);
-        ulamek.insert(0, static_cast<std::size_t>(miejsc) - ulamek.size(), '0');
-        t += "," + ulamek;
-    }
-    return t;
-}
-
-} // namespace
-
-std::vector<std::string> wierszeWartosci(const Wartosci &w)
-{
-    return {
-        "λ = " + liczba(w.lambda, 0) + " j.",        "T = " + liczba(w.okres, 2) + " s",
-        "f = " + liczba(w.czestotliwosc, 3) + " Hz", "v = " + liczba(w.predkosc, 1) + " j./s",
-        "t = " + liczba(w.czas, 2) + " s",           "A = " + liczba(w.amplituda, 0) + " j.",
-    };
+    jednostki_ = Jednostki::model;
 }
 
 std::string Odtwarzanie::opis() const
@@ -349,9 +332,12 @@ std::string Odtwarzanie::opis() const
         for (const std::string &w : wierszeNaObrazku()) {
             o += " " + w + ";";
         }
-        o += " " +
-             t(doTlumaczenia("orvensa",
-                             "długości w jednostkach modelu (j.), tych samych co na suwakach."));
+        o += " " + (jednostki_ == Jednostki::model
+                        ? t(doTlumaczenia("orvensa", "długości w jednostkach modelu (j.), tych "
+                                                     "samych co na suwakach."))
+                        : wstaw(t(doTlumaczenia("orvensa", "jednostka modelu (j.) to %1; fala "
+                                                           "biegnie z prędkością światła c.")),
+                                {dlugoscFali(1, jednostki_, tlumaczenie_)}));
     }
     return o;
 }

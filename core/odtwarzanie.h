@@ -4,6 +4,7 @@
 #include "polecenia.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
+#include "wartosci.h"
 #include "widok.h"
 
 #include <array>
@@ -41,23 +42,6 @@ inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
 const OpisUstawienia &opis(Ustawienie ustawienie);
 // The setting a slider's command moves, if it is one.
 std::optional<Ustawienie> ustawienieDla(Polecenie polecenie);
-
-// What the values on the picture say of a wave: its wavelength, period,
-// frequency and speed, the time since the start and the amplitude. Times in
-// seconds of the animation at the normal tempo (a tick is 0.04 s, whatever
-// the tempo), lengths in the model's units.
-struct Wartosci
-{
-    double lambda;
-    double okres;
-    double czestotliwosc;
-    double predkosc;
-    double czas;
-    double amplituda;
-};
-Wartosci wartosci(const Fala &fala);
-// The lines the picture shows them in: "λ = 200 j.", "T = 10,00 s" …
-std::vector<std::string> wierszeWartosci(const Wartosci &w);
 
 // The sizes a copy or a file of the picture comes in are the choices of
 // "Rozmiar zapisu" (polecenia::rozmiary): the canvas's own, and drawn two and
@@ -125,6 +109,9 @@ public:
     void takt();
 
     bool pokazujeWartosci() const { return wartosci_; }
+    Jednostki jednostki() const { return jednostki_; }
+    // How the picture writes its values now, for an animation of a copy.
+    ZapisWartosci zapisWartosci() const { return {wartosci_, jednostki_, tlumaczenie_}; }
     int rozmiarZapisu() const { return rozmiarZapisu_; }
     // Every how many ticks an animation takes a frame: 2 where chosen and the
     // loop stays exact, else 1.
@@ -159,10 +146,12 @@ private:
     std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
     std::string wybierz(Polecenie grupa, std::int32_t wartosc);
     std::string pokazWartosci(bool pokaz);
+    void wybierzJednostki(Jednostki jednostki);
 
     Fala fala_;
     bool biegnie_ = true;
     bool wartosci_ = false;
+    Jednostki jednostki_ = Jednostki::model;
     int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
     int klatkiZapisu_ = polecenia::klatkiZapisu.front().wartosc;
     std::uint64_t podstawa_ = 0;

@@ -33,6 +33,7 @@ enum class Polecenie : std::uint8_t {
     odPoczatku,
     tempo,
     predkosc,
+    jednostki,
     wartosci,
     pelnyEkran,
     skroty,
@@ -132,6 +133,17 @@ inline constexpr auto predkosci = std::to_array<Wybor>({
     {"Stalapredkosc1", doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)"), 1, "stala"},
 });
 
+// What one unit of the model's length stands for; the values are
+// Jednostki's. Any but the model's own puts the wave at the speed of light.
+inline constexpr auto jednostki = std::to_array<Wybor>({
+    {"Jednostkimodelu1", doTlumaczenia("orvensa", "Jednostki modelu"), 0, "model"},
+    {"Radio1", doTlumaczenia("orvensa", "Fale radiowe (1 j. = 1 cm)"), 1, "radio"},
+    {"Mikrofale1", doTlumaczenia("orvensa", "Mikrofale (1 j. = 0,5 mm)"), 2, "mikrofale"},
+    {"Podczerwien1", doTlumaczenia("orvensa", "Podczerwień (1 j. = 40 nm)"), 3, "podczerwien"},
+    {"Swiatlo1", doTlumaczenia("orvensa", "Światło (1 j. = 1,6 nm)"), 4, "swiatlo"},
+    {"Rentgen1", doTlumaczenia("orvensa", "Promieniowanie X (1 j. = 1 pm)"), 5, "rentgen"},
+});
+
 // Each language named in itself, whatever the language shown.
 inline constexpr auto jezyki = std::to_array<Wybor>({
     {"Jezykpolski1", "Polski", 0, "pl"},
@@ -199,6 +211,8 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
     {Polecenie::predkosc, "Predkoscfali1", doTlumaczenia("orvensa", "Prędkość fali"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
      polecenia::predkosci},
+    {Polecenie::jednostki, "Jednostki1", doTlumaczenia("orvensa", "Jednostki"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::jednostki},
     {Polecenie::wartosci, "Wartosci1", doTlumaczenia("orvensa", "Wartości"), "W", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A")},

@@ -207,6 +207,10 @@ const auto klucze = std::to_array<KluczWidoku>({
         "predkosc", Polecenie::predkosc,
         doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1")),
     flaga<&Widok::wartosci>("wartosci"),
+    wybor<Jednostki, &Widok::jednostki>(
+        "jednostki", Polecenie::jednostki,
+        doTlumaczenia("orvensa", "„jednostki” muszą być model, radio, mikrofale, podczerwien, "
+                                 "swiatlo albo rentgen, a są %1")),
     flaga<&Widok::osadz>("osadz"),
     {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
      doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,
@@ -246,6 +250,27 @@ std::string_view token(const KluczWidoku &k, std::int64_t v)
 {
     const Wybor *w = wyborOWartosci(*k.grupa, static_cast<std::int32_t>(v));
     return w ? w->token : std::string_view{};
+}
+
+std::size_t indeksKlucza(std::string_view nazwa)
+{
+    return static_cast<std::size_t>(kluczONazwie(nazwa) - klucze.data());
+}
+
+// Real units travel at the speed of light: a fixed period given with them
+// contradicts them, and none given is the constant speed.
+std::variant<Widok, BladWidoku> zgodnaPredkosc(Widok w, bool predkoscPodana)
+{
+    if (w.jednostki == Jednostki::model) {
+        return w;
+    }
+    if (predkoscPodana && w.predkosc != ustawienia::Predkosc::stala) {
+        return blad(doTlumaczenia("orvensa",
+                                  "„predkosc=okres” nie pasuje do jednostek "
+                                  "rzeczywistych: ta fala biegnie z prędkością światła"));
+    }
+    w.predkosc = ustawienia::Predkosc::stala;
+    return w;
 }
 
 } // namespace
@@ -306,7 +331,7 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
             return *b;
         }
     }
-    return w;
+    return zgodnaPredkosc(w, podane[indeksKlucza("predkosc")]);
 }
 
 OprawaWidoku oprawaWidoku(std::string_view tekst)

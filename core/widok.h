@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jednostki.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
 
@@ -24,6 +25,8 @@ struct Widok
     ustawienia::Tempo tempo = ustawienia::Tempo::normalne;
     ustawienia::Predkosc predkosc = ustawienia::Predkosc::stalyOkres;
     bool wartosci = false;
+    // Any but the model's own puts the wave at the constant speed.
+    Jednostki jednostki = Jednostki::model;
     bool osadz = false;
     // The language a face is to speak, "pl", "en" or "uk"; empty for its own choice.
     std::string jezyk;
@@ -48,11 +51,13 @@ struct BladWidoku
 };
 
 // The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza" (and
-// tempo=1|2|4, predkosc=stala|okres, wartosci, osadz, jezyk=pl|en|uk): keys
+// tempo=1|2|4, predkosc=stala|okres, wartosci, jednostki=model|radio|
+// mikrofale|podczerwien|swiatlo|rentgen, osadz, jezyk=pl|en|uk): keys
 // joined by '&', a value after '=' where the key takes one; a key left out
 // takes its default. Anything else (an unknown key, a value out of range or
 // not a whole number, a key given twice, an empty text, a very long one, a
-// percent-escape) refuses the whole text, never half of it.
+// percent-escape, a fixed period in real units) refuses the whole text, never
+// half of it. Real units without a speed given take the constant speed.
 std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 
 // A whole decimal number, nothing before or after it: how a view's text, and

@@ -87,6 +87,19 @@ const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int w
     return nullptr;
 }
 
+int szerokoscZnakow(std::span<const Znak> znaki, std::string_view tekst, int wysokosc)
+{
+    int szerokosc = 0;
+    while (!tekst.empty()) {
+        const std::size_t n = dlugoscZnaku(tekst);
+        if (const Znak *z = znajdzZnak(znaki, tekst.substr(0, n), wysokosc)) {
+            szerokosc += z->szerokosc;
+        }
+        tekst.remove_prefix(n);
+    }
+    return szerokosc;
+}
+
 std::size_t dlugoscZnaku(std::string_view tekst)
 {
     if (tekst.empty()) {

@@ -29,6 +29,9 @@ concept Powierzchnia = requires(P p, Kolor kolor, int n, std::span<const Punkt> 
     p.polygon(punkty);
     p.rectangle(n, n, n, n);
     p.textOut(n, n, tekst);
+    {
+        p.szerokoscTekstu(tekst)
+        } -> std::convertible_to<int>;
     // From here on, what is drawn can change between frames.
     p.zacznijObszar();
 };
@@ -156,17 +159,16 @@ public:
         if (wiersze.empty()) {
             return;
         }
+        double m = 1;
+        p_.setFontHeight(panelWartosci.wiersz);
         if constexpr (requires { p_.setFontHeightWSkali(0, 1.0); }) {
             if (skalaZnakow > 0) {
-                panel(wiersze, skalaZnakow / p_.skala());
+                m = skalaZnakow / p_.skala();
                 p_.setFontHeightWSkali(panelWartosci.wiersz, skalaZnakow);
-                teksty(wiersze, skalaZnakow / p_.skala());
-                return;
             }
         }
-        panel(wiersze, 1);
-        p_.setFontHeight(panelWartosci.wiersz);
-        teksty(wiersze, 1);
+        panel(wiersze, m);
+        teksty(wiersze, m);
     }
 
 private:
@@ -179,6 +181,17 @@ private:
                static_cast<int>(wierszy) * wiecej(panelWartosci.wiersz, m);
     }
 
+    // Its own width, or wider where a line needs it: a long unit or a band's name.
+    int szerokoscPanelu(std::span<const std::string> wiersze, double m)
+    {
+        int szerokosc = wiecej(panelWartosci.szerokosc, m);
+        for (const std::string &w : wiersze) {
+            szerokosc = std::max(szerokosc,
+                                 p_.szerokoscTekstu(w) + 2 * wiecej(panelWartosci.marginesLewy, m));
+        }
+        return szerokosc;
+    }
+
     void panel(std::span<const std::string> wiersze, double m)
     {
         const int gora =
@@ -186,7 +199,7 @@ private:
         const int lewa = panelWartosci.odBrzegu;
         p_.setPenColor(szary);
         p_.setBrushColor(bialy);
-        p_.rectangle(lewa, gora, lewa + wiecej(panelWartosci.szerokosc, m),
+        p_.rectangle(lewa, gora, lewa + szerokoscPanelu(wiersze, m),
                      gora + wysokoscPanelu(wiersze.size(), m));
         p_.setFontColor(czarny);
     }

@@ -44,6 +44,11 @@ public:
     // font colour; the current position moves to the right end of the text.
     // A text not baked whole, black on white, is set character by character.
     void textOut(int x, int y, std::string_view tekst);
+    // How wide textOut sets a text of the values' characters at the font's height.
+    int szerokoscTekstu(std::string_view tekst) const
+    {
+        return szerokoscZnakow(znaki_, tekst, wysokoscCzcionki_);
+    }
 
     // From here on, the pixels drawn are gathered into obszar(): the part of the
     // image that can differ from the background.

@@ -109,6 +109,12 @@ void PlotnoPowiekszone::rectangle(int x1, int y1, int x2, int y2)
     plotno_.rectangle(lewa, gora, prawa, dol, grubosc_);
 }
 
+int PlotnoPowiekszone::szerokoscTekstu(std::string_view tekst) const
+{
+    const long long urzadzenia = plotno_.szerokoscTekstu(tekst);
+    return podziel(urzadzenia * szerokosc_ + szerokoscUrzadzenia_ - 1, 1, szerokoscUrzadzenia_);
+}
+
 void PlotnoPowiekszone::textOut(int x, int y, std::string_view tekst)
 {
     plotno_.textOut(kolumna(x), wiersz(y), tekst);

@@ -57,6 +57,8 @@ public:
     void polygon(std::span<const Punkt> punkty);
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, std::string_view tekst);
+    // In canvas pixels, rounded up: the text fits in that many.
+    int szerokoscTekstu(std::string_view tekst) const;
     void zacznijObszar() { plotno_.zacznijObszar(); }
 
 private:

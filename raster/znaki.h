@@ -20,7 +20,9 @@ struct Znak
 };
 
 // The characters the values are written with.
-inline constexpr std::string_view znakiWartosci = "0123456789,./= ATfjstvzHλ";
+inline constexpr std::string_view znakiWartosci =
+    "0123456789,./= ATfjstvzHλ()-BEFGKMPUVXabcdeghiklmnopruwy²³µ·¹ółńśżГЕКМПТУХавгдежзиклмнопрст"
+    "уфхцчьєі⁰⁴⁵⁶⁷⁸⁹⁻₀≙";
 // Their cell height at the canvas's size.
 inline constexpr int wysokoscZnakow = 14;
 // Few enough grays that the values never crowd a frame out of one GIF palette.
@@ -32,6 +34,10 @@ std::span<const Znak> wypieczoneZnaki();
 
 // The character of this cell height that starts tekst, or null if there is none.
 const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int wysokosc);
+
+// How wide a text is in characters of this cell height: the widths of those
+// it has a cell for, as a canvas sets them side by side.
+int szerokoscZnakow(std::span<const Znak> znaki, std::string_view tekst, int wysokosc);
 
 // The length in bytes of the UTF-8 character that starts tekst (1 for a stray byte).
 std::size_t dlugoscZnaku(std::string_view tekst);

@@ -2,6 +2,7 @@
 
 #include "etykiety.h"
 #include "obraz.h"
+#include "znaki.h"
 
 #include <span>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
     void polygon(std::span<const Punkt> punkty);
     void rectangle(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, std::string_view tekst);
+    // As wide as the fast canvas sets the values' characters, which this one leaves out.
+    int szerokoscTekstu(std::string_view tekst) const
+    {
+        return szerokoscZnakow(wypieczoneZnaki(), tekst, wysokoscCzcionki_);
+    }
     // The plain canvas keeps no drawn bounds.
     void zacznijObszar() {}
 

@@ -119,7 +119,7 @@ TEST(Predkosc, TheValuesAreWrittenWithTheirUnitsAndTheTimeSinceTheStart)
     for (int i = 0; i < 1234; ++i) {
         o.takt();
     }
-    const std::vector<std::string> oczekiwane = {"λ = 333 j.",    "T = 16,65 s", "f = 0,060 Hz",
+    const std::vector<std::string> oczekiwane = {"λ = 333 j.",    "T = 16,7 s",  "f = 0,0601 Hz",
                                                  "v = 20,0 j./s", "t = 49,36 s", "A = 100 j."};
     EXPECT_EQ(o.wierszeNaObrazku(), oczekiwane);
     o.wykonaj(Polecenie::odPoczatku);

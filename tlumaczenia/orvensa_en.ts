@@ -509,6 +509,190 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Klatki animacji</source>
         <translation>Animation frames</translation>
     </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Jednostki: %1</source>
+        <translation>Units: %1</translation>
+    </message>
+    <message>
+        <source>jednostka modelu (j.) to %1; fala biegnie z prędkością światła c.</source>
+        <translation>the model&apos;s unit (u.) is %1; the wave travels at the speed of light c.</translation>
+    </message>
+    <message>
+        <source>Jednostki modelu</source>
+        <translation>Model units</translation>
+    </message>
+    <message>
+        <source>Fale radiowe (1 j. = 1 cm)</source>
+        <translation>Radio waves (1 u. = 1 cm)</translation>
+    </message>
+    <message>
+        <source>Mikrofale (1 j. = 0,5 mm)</source>
+        <translation>Microwaves (1 u. = 0.5 mm)</translation>
+    </message>
+    <message>
+        <source>Podczerwień (1 j. = 40 nm)</source>
+        <translation>Infrared (1 u. = 40 nm)</translation>
+    </message>
+    <message>
+        <source>Światło (1 j. = 1,6 nm)</source>
+        <translation>Light (1 u. = 1.6 nm)</translation>
+    </message>
+    <message>
+        <source>Promieniowanie X (1 j. = 1 pm)</source>
+        <translation>X-rays (1 u. = 1 pm)</translation>
+    </message>
+    <message>
+        <source>Jednostki</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source> kHz</source>
+        <translation> kHz</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> MHz</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> GHz</translation>
+    </message>
+    <message>
+        <source> THz</source>
+        <translation> THz</translation>
+    </message>
+    <message>
+        <source> PHz</source>
+        <translation> PHz</translation>
+    </message>
+    <message>
+        <source> EHz</source>
+        <translation> EHz</translation>
+    </message>
+    <message>
+        <source> as</source>
+        <translation> as</translation>
+    </message>
+    <message>
+        <source> fs</source>
+        <translation> fs</translation>
+    </message>
+    <message>
+        <source> ps</source>
+        <translation> ps</translation>
+    </message>
+    <message>
+        <source> ns</source>
+        <translation> ns</translation>
+    </message>
+    <message>
+        <source> µs</source>
+        <translation> µs</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> nm</source>
+        <translation> nm</translation>
+    </message>
+    <message>
+        <source> µm</source>
+        <translation> µm</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>zwolnione %1 razy</source>
+        <translation>slowed down %1 times</translation>
+    </message>
+    <message>
+        <source>E₀ ≙ %1, B₀ = E₀/c ≙ %2</source>
+        <translation>E₀ ≙ %1, B₀ = E₀/c ≙ %2</translation>
+    </message>
+    <message>
+        <source>fale radiowe (UKF)</source>
+        <translation>radio waves (VHF)</translation>
+    </message>
+    <message>
+        <source>mikrofale</source>
+        <translation>microwaves</translation>
+    </message>
+    <message>
+        <source>podczerwień</source>
+        <translation>infrared</translation>
+    </message>
+    <message>
+        <source>promieniowanie X</source>
+        <translation>X-rays</translation>
+    </message>
+    <message>
+        <source>ultrafiolet</source>
+        <translation>ultraviolet</translation>
+    </message>
+    <message>
+        <source>światło fioletowe</source>
+        <translation>violet light</translation>
+    </message>
+    <message>
+        <source>światło niebieskie</source>
+        <translation>blue light</translation>
+    </message>
+    <message>
+        <source>światło zielone</source>
+        <translation>green light</translation>
+    </message>
+    <message>
+        <source>światło żółte</source>
+        <translation>yellow light</translation>
+    </message>
+    <message>
+        <source>światło pomarańczowe</source>
+        <translation>orange light</translation>
+    </message>
+    <message>
+        <source>światło czerwone</source>
+        <translation>red light</translation>
+    </message>
+    <message>
+        <source>„jednostki” muszą być model, radio, mikrofale, podczerwien, swiatlo albo rentgen, a są %1</source>
+        <translation>“jednostki” must be model, radio, mikrofale, podczerwien, swiatlo or rentgen, not %1</translation>
+    </message>
+    <message>
+        <source>„predkosc=okres” nie pasuje do jednostek rzeczywistych: ta fala biegnie z prędkością światła</source>
+        <translation>“predkosc=okres” does not go with real units: this wave travels at the speed of light</translation>
+    </message>
+    <message>
+        <source> j./s</source>
+        <translation> u./s</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -509,6 +509,190 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Klatki animacji</source>
         <translation>Кадри анімації</translation>
     </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Jednostki: %1</source>
+        <translation>Одиниці: %1</translation>
+    </message>
+    <message>
+        <source>jednostka modelu (j.) to %1; fala biegnie z prędkością światła c.</source>
+        <translation>одиниця моделі (од.) — це %1; хвиля біжить зі швидкістю світла c.</translation>
+    </message>
+    <message>
+        <source>Jednostki modelu</source>
+        <translation>Одиниці моделі</translation>
+    </message>
+    <message>
+        <source>Fale radiowe (1 j. = 1 cm)</source>
+        <translation>Радіохвилі (1 од. = 1 см)</translation>
+    </message>
+    <message>
+        <source>Mikrofale (1 j. = 0,5 mm)</source>
+        <translation>Мікрохвилі (1 од. = 0,5 мм)</translation>
+    </message>
+    <message>
+        <source>Podczerwień (1 j. = 40 nm)</source>
+        <translation>Інфрачервоне (1 од. = 40 нм)</translation>
+    </message>
+    <message>
+        <source>Światło (1 j. = 1,6 nm)</source>
+        <translation>Світло (1 од. = 1,6 нм)</translation>
+    </message>
+    <message>
+        <source>Promieniowanie X (1 j. = 1 pm)</source>
+        <translation>Рентгенівське (1 од. = 1 пм)</translation>
+    </message>
+    <message>
+        <source>Jednostki</source>
+        <translation>Одиниці</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Гц</translation>
+    </message>
+    <message>
+        <source> kHz</source>
+        <translation> кГц</translation>
+    </message>
+    <message>
+        <source> MHz</source>
+        <translation> МГц</translation>
+    </message>
+    <message>
+        <source> GHz</source>
+        <translation> ГГц</translation>
+    </message>
+    <message>
+        <source> THz</source>
+        <translation> ТГц</translation>
+    </message>
+    <message>
+        <source> PHz</source>
+        <translation> ПГц</translation>
+    </message>
+    <message>
+        <source> EHz</source>
+        <translation> ЕГц</translation>
+    </message>
+    <message>
+        <source> as</source>
+        <translation> ас</translation>
+    </message>
+    <message>
+        <source> fs</source>
+        <translation> фс</translation>
+    </message>
+    <message>
+        <source> ps</source>
+        <translation> пс</translation>
+    </message>
+    <message>
+        <source> ns</source>
+        <translation> нс</translation>
+    </message>
+    <message>
+        <source> µs</source>
+        <translation> мкс</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source> nm</source>
+        <translation> нм</translation>
+    </message>
+    <message>
+        <source> µm</source>
+        <translation> мкм</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> м</translation>
+    </message>
+    <message>
+        <source>zwolnione %1 razy</source>
+        <translation>сповільнено в %1 разів</translation>
+    </message>
+    <message>
+        <source>E₀ ≙ %1, B₀ = E₀/c ≙ %2</source>
+        <translation>E₀ ≙ %1, B₀ = E₀/c ≙ %2</translation>
+    </message>
+    <message>
+        <source>fale radiowe (UKF)</source>
+        <translation>радіохвилі (УКХ)</translation>
+    </message>
+    <message>
+        <source>mikrofale</source>
+        <translation>мікрохвилі</translation>
+    </message>
+    <message>
+        <source>podczerwień</source>
+        <translation>інфрачервоне</translation>
+    </message>
+    <message>
+        <source>promieniowanie X</source>
+        <translation>рентгенівське</translation>
+    </message>
+    <message>
+        <source>ultrafiolet</source>
+        <translation>ультрафіолет</translation>
+    </message>
+    <message>
+        <source>światło fioletowe</source>
+        <translation>фіолетове світло</translation>
+    </message>
+    <message>
+        <source>światło niebieskie</source>
+        <translation>синє світло</translation>
+    </message>
+    <message>
+        <source>światło zielone</source>
+        <translation>зелене світло</translation>
+    </message>
+    <message>
+        <source>światło żółte</source>
+        <translation>жовте світло</translation>
+    </message>
+    <message>
+        <source>światło pomarańczowe</source>
+        <translation>помаранчеве світло</translation>
+    </message>
+    <message>
+        <source>światło czerwone</source>
+        <translation>червоне світло</translation>
+    </message>
+    <message>
+        <source>„jednostki” muszą być model, radio, mikrofale, podczerwien, swiatlo albo rentgen, a są %1</source>
+        <translation>«jednostki» має бути model, radio, mikrofale, podczerwien, swiatlo або rentgen, а не %1</translation>
+    </message>
+    <message>
+        <source>„predkosc=okres” nie pasuje do jednostek rzeczywistych: ta fala biegnie z prędkością światła</source>
+        <translation>«predkosc=okres» не пасує до реальних одиниць: ця хвиля біжить зі швидкістю світла</translation>
+    </message>
+    <message>
+        <source> j./s</source>
+        <translation> од./с</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> м/с</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -1,0 +1,244 @@
+#include "wartosci.h"
+
+#include "ustawienia.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace orvensa {
+
+Wartosci wartosci(const Fala &fala)
+{
+    // A tick adds twice its own seconds to the scene's time: 0.08 every 40 ms.
+    constexpr double jednostekNaSekunde = 2.0;
+    constexpr double sekundOkresu = ustawienia::taktowOkresu * ustawienia::interwalMs / 1000.0;
+    const Ustawienia u = fala.ustawienia();
+    const double lambda = u.lambda;
+    const double okres = fala.predkosc() == ustawienia::Predkosc::stala
+                             ? sekundOkresu * lambda / ustawienia::lambda.domyslnie
+                             : sekundOkresu;
+    return {
+        lambda,       okres, 1.0 / okres, lambda / okres, fala.scena().czas / jednostekNaSekunde,
+        double(u.amp)};
+}
+
+namespace {
+
+// A unit with its prefix, marked for translation, and the power of ten the
+// prefix stands for.
+struct Przedrostek
+{
+    int wykladnik;
+    std::string_view jednostka;
+};
+
+constexpr auto hercow = std::to_array<Przedrostek>({
+    {0, doTlumaczenia("orvensa", " Hz")},
+    {3, doTlumaczenia("orvensa", " kHz")},
+    {6, doTlumaczenia("orvensa", " MHz")},
+    {9, doTlumaczenia("orvensa", " GHz")},
+    {12, doTlumaczenia("orvensa", " THz")},
+    {15, doTlumaczenia("orvensa", " PHz")},
+    {18, doTlumaczenia("orvensa", " EHz")},
+});
+
+constexpr auto sekund = std::to_array<Przedrostek>({
+    {-18, doTlumaczenia("orvensa", " as")},
+    {-15, doTlumaczenia("orvensa", " fs")},
+    {-12, doTlumaczenia("orvensa", " ps")},
+    {-9, doTlumaczenia("orvensa", " ns")},
+    {-6, doTlumaczenia("orvensa", " µs")},
+    {-3, doTlumaczenia("orvensa", " ms")},
+    {0, doTlumaczenia("orvensa", " s")},
+});
+
+constexpr auto metrow = std::to_array<Przedrostek>({
+    {-9, doTlumaczenia("orvensa", " nm")},
+    {-6, doTlumaczenia("orvensa", " µm")},
+    {-2, doTlumaczenia("orvensa", " cm")},
+    {0, doTlumaczenia("orvensa", " m")},
+});
+
+// The largest prefix the value's first digit reaches, else the smallest.
+template <std::size_t N>
+const Przedrostek &przedrostek(const std::array<Przedrostek, N> &p, int rzad)
+{
+    const Przedrostek *wybrany = &p.front();
+    for (const Przedrostek &k : p) {
+        if (k.wykladnik <= rzad) {
+            wybrany = &k;
+        }
+    }
+    return *wybrany;
+}
+
+const Przedrostek &jednostkaDlugosci(int wykladnik)
+{
+    for (const Przedrostek &k : metrow) {
+        if (k.wykladnik == wykladnik) {
+            return k;
+        }
+    }
+    return metrow.back();
+}
+
+// Half a unit of the value's last digit shown.
+double polowaOstatniej(const Cyfry &c)
+{
+    return 0.5 * Cyfry{1, c.wykladnik}.wartosc();
+}
+
+// The fewest digits, from three, with which the product of the shown value
+// and `przez` comes within `tolerancja` of `cel`: what a pupil multiplying
+// the numbers on the panel gets.
+Cyfry cyfryZgodne(double v, double przez, double cel, double tolerancja)
+{
+    constexpr int najwiecejCyfr = 6;
+    Cyfry c;
+    for (int cyfr = 3; cyfr <= najwiecejCyfr; ++cyfr) {
+        c = cyfryZnaczace(v, cyfr);
+        if (std::fabs(c.wartosc() * przez - cel) <= tolerancja) {
+            break;
+        }
+    }
+    return c;
+}
+
+// λ, v, f and T as shown: λ and v exact, f to agree with them, T with f.
+struct Pokazane
+{
+    Cyfry lambda;
+    Cyfry predkosc;
+    Cyfry czestotliwosc;
+    Cyfry okres;
+};
+
+Pokazane pokazane(double lambda, Cyfry predkosc, double okres)
+{
+    Pokazane p;
+    p.lambda = cyfryZnaczace(lambda, 6);
+    p.predkosc = predkosc;
+    p.czestotliwosc = cyfryZgodne(1.0 / okres, p.lambda.wartosc(), p.predkosc.wartosc(),
+                                  polowaOstatniej(p.predkosc));
+    p.okres = cyfryZgodne(okres, p.czestotliwosc.wartosc(), 1.0, 0.005);
+    return p;
+}
+
+class Pisarz
+{
+public:
+    Pisarz(const Wartosci &w, Jednostki jednostki, const Tlumaczenie &tlumaczenie)
+        : w_(w), skala_(skala(jednostki)), t_(tlumaczenie), liczby_(ZapisLiczb::dla(tlumaczenie))
+    {
+    }
+
+    std::vector<std::string> wModelu() const
+    {
+        const auto lambda = static_cast<std::int64_t>(w_.lambda);
+        // v is λ/T: 20 at the constant speed, λ/10 at the fixed period, both
+        // exact in tenths.
+        const Cyfry v{static_cast<std::int64_t>(std::llround(w_.predkosc * 10)), -1};
+        const Pokazane p = pokazane(w_.lambda, v, w_.okres);
+        return {
+            "λ = " + dlugosc(lambda),
+            "T = " + liczby_.zapisz(p.okres) + t(doTlumaczenia("orvensa", " s")),
+            "f = " + liczby_.zapisz(p.czestotliwosc) + t(doTlumaczenia("orvensa", " Hz")),
+            "v = " + liczby_.zapisz(p.predkosc) + t(doTlumaczenia("orvensa", " j./s")),
+            "t = " + liczby_.dziesietne(w_.czas, 2) + t(doTlumaczenia("orvensa", " s")),
+            "A = " + liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda), 0, 3) +
+                t(doTlumaczenia("orvensa", " j.")),
+        };
+    }
+
+    std::vector<std::string> wRzeczywistych() const
+    {
+        const auto jednostek = static_cast<std::int64_t>(w_.lambda);
+        const double lambda =
+            jednostek * static_cast<double>(skala_.mnoznik) * std::pow(10.0, skala_.wykladnik);
+        const double okres = lambda / predkoscSwiatla;
+        const Pokazane p = pokazane(lambda, cyfryZnaczace(predkoscSwiatla, 3), okres);
+        const Przedrostek &f = przedrostek(hercow, p.czestotliwosc.rzad());
+        const Przedrostek &T = przedrostek(sekund, p.okres.rzad());
+        // The animation shows a period in w_.okres seconds: so many times slower.
+        const double zwolnienie = w_.okres / okres;
+        const double czas = w_.czas / zwolnienie;
+        return {
+            "λ = " + dlugosc(jednostek),
+            "T = " + liczby_.zapisz(p.okres, T.wykladnik) + t(T.jednostka),
+            "f = " + liczby_.zapisz(p.czestotliwosc, f.wykladnik) + t(f.jednostka),
+            "v = c = " + liczby_.wykladnicze(p.predkosc) + t(doTlumaczenia("orvensa", " m/s")),
+            "t = " + liczby_.dziesietne(czas * std::pow(10.0, -T.wykladnik), 2) + t(T.jednostka),
+            pasmo(lambda),
+            wstaw(t(doTlumaczenia("orvensa", "zwolnione %1 razy")),
+                  {liczby_.wykladnicze(cyfryZnaczace(zwolnienie, 2))}),
+            wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
+                  {liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda) * 75, 2, 1) +
+                       t(doTlumaczenia("orvensa", " j.")),
+                   liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda), 0, 3) +
+                       t(doTlumaczenia("orvensa", " j."))}),
+        };
+    }
+
+    // A length of whole model units, exactly, in the scale's unit.
+    std::string dlugosc(std::int64_t jednostek) const
+    {
+        if (skala_.jednostki == Jednostki::model) {
+            return liczby_.dokladnie(jednostek, 0, 3) + t(doTlumaczenia("orvensa", " j."));
+        }
+        return liczby_.dokladnie(jednostek * skala_.mnoznik,
+                                 skala_.wykladnikDlugosci - skala_.wykladnik, 3) +
+               t(jednostkaDlugosci(skala_.wykladnikDlugosci).jednostka);
+    }
+
+private:
+    std::string t(std::string_view tekst) const { return t_ ? t_(tekst) : std::string(tekst); }
+
+    // The band's name, and for light its colour, by the usual bounds in nm.
+    std::string pasmo(double lambda) const
+    {
+        switch (skala_.jednostki) {
+        case Jednostki::radio:
+            return t(doTlumaczenia("orvensa", "fale radiowe (UKF)"));
+        case Jednostki::mikrofale:
+            return t(doTlumaczenia("orvensa", "mikrofale"));
+        case Jednostki::podczerwien:
+            return t(doTlumaczenia("orvensa", "podczerwień"));
+        case Jednostki::rentgen:
+            return t(doTlumaczenia("orvensa", "promieniowanie X"));
+        case Jednostki::swiatlo:
+        case Jednostki::model:
+            break;
+        }
+        const double nm = lambda * 1e9;
+        return t(nm < 380   ? doTlumaczenia("orvensa", "ultrafiolet")
+                 : nm < 450 ? doTlumaczenia("orvensa", "światło fioletowe")
+                 : nm < 495 ? doTlumaczenia("orvensa", "światło niebieskie")
+                 : nm < 570 ? doTlumaczenia("orvensa", "światło zielone")
+                 : nm < 590 ? doTlumaczenia("orvensa", "światło żółte")
+                 : nm < 620 ? doTlumaczenia("orvensa", "światło pomarańczowe")
+                            : doTlumaczenia("orvensa", "światło czerwone"));
+    }
+
+    const Wartosci &w_;
+    const SkalaJednostek &skala_;
+    const Tlumaczenie &t_;
+    ZapisLiczb liczby_;
+};
+
+} // namespace
+
+std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie)
+{
+    const Wartosci w{};
+    return Pisarz(w, jednostki, tlumaczenie).dlugosc(lambda);
+}
+
+std::vector<std::string> wierszeWartosci(const Wartosci &w, Jednostki jednostki,
+                                         const Tlumaczenie &tlumaczenie)
+{
+    const Pisarz p(w, jednostki, tlumaczenie);
+    return jednostki == Jednostki::model ? p.wModelu() : p.wRzeczywistych();
+}
+
+} // namespace orvensa

@@ -190,6 +190,12 @@ int Scena::em()
     return niepewnych;
 }
 
+long double Scena::sinus(std::int32_t y) const
+{
+    const long double przesuniecie = (dwaPi * czasFazy()) / 20;
+    return std::sin((static_cast<long double>(y) * dwaPi) / lambda - przesuniecie);
+}
+
 void Scena::emRozszerzone()
 {
     const FazaRozszerzona faza(*this);

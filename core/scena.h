@@ -99,6 +99,10 @@ struct Scena
     // The same tables computed in the extended type throughout: what em gives.
     void emRozszerzone();
 
+    // The wave's sine at y on the axis of travel, unrounded: B there is amp
+    // times it along x, E 0.75 amp times it along z, as em samples them.
+    long double sinus(std::int32_t y) const;
+
     // The arrows from the samples they stand on.
     void strzalkiPol();
 

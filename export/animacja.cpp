@@ -3,9 +3,12 @@
 #include "klatka.h"
 #include "zmiany.h"
 
+#include <utility>
+
 namespace orvensa {
 
-AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, bool wartosci, int coIle)
+AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, const ZapisWartosci &wartosci,
+                            int coIle)
     : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci),
       coIle_(coIle)
 {
@@ -18,11 +21,7 @@ const Obraz &AnimacjaGif::Klatki::nastepna()
     } else {
         fala_.przewin(static_cast<std::uint64_t>(coIle_));
     }
-    if (wartosci_) {
-        rysujKlatke(fala_.scena(), plotno_, wierszeWartosci(wartosci(fala_)));
-    } else {
-        rysujKlatke(fala_.scena(), plotno_);
-    }
+    rysujKlatke(fala_.scena(), plotno_, wartosci_.wiersze(fala_));
     return plotno_.obraz();
 }
 
@@ -38,9 +37,9 @@ Prostokat AnimacjaGif::Klatki::zmiana()
     return r.pusty() ? Prostokat{0, 0, 1, 1} : r;
 }
 
-AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, bool wartosci, int coIle,
+AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, ZapisWartosci wartosci, int coIle,
                          std::optional<int> klatek)
-    : fala_(fala), skala_(skala), wartosci_(wartosci), coIle_(coIle),
+    : fala_(fala), skala_(skala), wartosci_(std::move(wartosci)), coIle_(coIle),
       klatek_(klatek.value_or(static_cast<int>(fala.taktowPowtorzenia()) / coIle))
 {
 }
@@ -90,7 +89,7 @@ std::vector<std::uint8_t> AnimacjaGif::wynik()
 }
 
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep, double skala,
-                                      bool wartosci, int coIle)
+                                      const ZapisWartosci &wartosci, int coIle)
 {
     AnimacjaGif animacja(fala, skala, wartosci, coIle);
     while (animacja.krok()) {
@@ -101,7 +100,8 @@ std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &po
     return animacja.wynik();
 }
 
-std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, bool wartosci, int coIle)
+std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, const ZapisWartosci &wartosci,
+                                  int coIle)
 {
     const int klatek = static_cast<int>(fala.taktowPowtorzenia()) / coIle;
     const auto bajty = [&](int ile) {

@@ -11,6 +11,8 @@
 #include "plotno.h"
 #include "plotnopowiekszone.h"
 #include "scena_ustawiona.h"
+#include "tlumaczenia.h"
+#include "wartosci.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvensa {
 namespace {
@@ -29,7 +33,7 @@ using testy::ustawiona;
 // Frame k is the picture after k more ticks of the clock, with the values on
 // it when they are shown; as many frames as it takes the picture to come back.
 testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1,
-                                 bool wartosci = false, int coIle = 1)
+                                 const ZapisWartosci &wartosci = {}, int coIle = 1)
 {
     const auto klatek = static_cast<int>(f.taktowPowtorzenia()) / coIle;
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
@@ -39,11 +43,7 @@ testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1
         if (k > 0) {
             f.przewin(static_cast<std::uint64_t>(coIle));
         }
-        if (wartosci) {
-            rysujKlatke(f.scena(), plotno, wierszeWartosci(orvensa::wartosci(f)));
-        } else {
-            rysujKlatke(f.scena(), plotno);
-        }
+        rysujKlatke(f.scena(), plotno, wartosci.wiersze(f));
         EXPECT_EQ(klatka, oczekiwana) << "frame " << k;
         ++k;
     });
@@ -92,14 +92,28 @@ int rozne(const Fala &a, const Fala &b)
 // At the constant speed a period lasts as many ticks as lambda asks: the file
 // holds it whole (or the fewest periods that are whole ticks), with the values
 // on every frame if they are shown, and loops as closely as the fixed period.
+// The values shown, in Polish and the model's units.
+const ZapisWartosci zWartosciami{true, Jednostki::model, {}};
+
+// The values as the window writes them: in Ukrainian, in real units.
+Tlumaczenie poUkrainsku()
+{
+    auto t = std::make_shared<TekstyWiersza>("orvensa");
+    EXPECT_TRUE(t->ustaw("uk"));
+    return [t](std::string_view s) { return t->rdzenia(s); };
+}
+
 TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
 {
     const struct
     {
         std::int32_t lambda;
-        bool wartosci;
+        ZapisWartosci wartosci;
         int klatek;
-    } przypadki[] = {{300, true, 375}, {400, false, 500}, {333, false, 1665}};
+    } przypadki[] = {{300, zWartosciami, 375},
+                     {400, {}, 500},
+                     {333, {}, 1665},
+                     {250, {true, Jednostki::swiatlo, poUkrainsku()}, 625}};
     for (const auto &p : przypadki) {
         Fala f = ustawiona(330, 45, p.lambda, 100, 7);
         f.ustawPredkosc(ustawienia::Predkosc::stala);
@@ -130,11 +144,11 @@ TEST(AnimacjaGif, EverySecondFrameWhereTheLoopStaysExactAndTheSizeSaidBefore)
         std::int32_t lambda;
         ustawienia::Predkosc predkosc;
         double skala;
-        bool wartosci;
+        ZapisWartosci wartosci;
     } przypadki[] = {
-        {200, ustawienia::Predkosc::stalyOkres, 1, false},
-        {208, ustawienia::Predkosc::stala, 1, true},
-        {250, ustawienia::Predkosc::stalyOkres, 2, false},
+        {200, ustawienia::Predkosc::stalyOkres, 1, {}},
+        {208, ustawienia::Predkosc::stala, 1, zWartosciami},
+        {250, ustawienia::Predkosc::stalyOkres, 2, {}},
     };
     for (const auto &p : przypadki) {
         Fala f = ustawiona(417, 23, p.lambda, 127, 9);

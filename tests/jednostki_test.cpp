@@ -5,6 +5,7 @@
 #include "odtwarzanie.h"
 #include "wartosci.h"
 #include "widok.h"
+#include "wiersze_wartosci.h"
 
 #include <gtest/gtest.h>
 
@@ -19,103 +20,8 @@
 namespace orvensa {
 namespace {
 
-// A number as a line shows it, with how fine its last digit is: "3,01" is
-// 3.01 to 0.01, "3,00·10⁸" is 3e8 to 1e6.
-struct Liczba
-{
-    double wartosc;
-    double ostatnia;
-    int znaczacych;
-};
-
-int gornaCyfra(std::string_view t, std::size_t &i)
-{
-    static const std::vector<std::string_view> cyfry = {"⁰", "¹", "²", "³", "⁴",
-                                                        "⁵", "⁶", "⁷", "⁸", "⁹"};
-    for (std::size_t c = 0; c < cyfry.size(); ++c) {
-        if (t.substr(i, cyfry[c].size()) == cyfry[c]) {
-            i += cyfry[c].size();
-            return static_cast<int>(c);
-        }
-    }
-    return -1;
-}
-
-// Reads the number that starts at i, moving i past it; the decimal separator
-// is the language's.
-std::optional<Liczba> czytajLiczbe(std::string_view t, std::size_t &i, std::string_view przecinek)
-{
-    std::string cyfry;
-    int miejsc = -1;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') {
-            cyfry += t[i];
-            miejsc += miejsc >= 0 ? 1 : 0;
-        } else if (t.substr(i, przecinek.size()) == przecinek && miejsc < 0 &&
-                   i + przecinek.size() < t.size() && t[i + przecinek.size()] >= '0' &&
-                   t[i + przecinek.size()] <= '9') {
-            miejsc = 0;
-            i += przecinek.size() - 1;
-        } else {
-            break;
-        }
-    }
-    if (cyfry.empty()) {
-        return std::nullopt;
-    }
-    int wykladnik = 0;
-    if (t.substr(i).starts_with("·10")) {
-        i += std::string_view("·10").size();
-        const bool ujemny = t.substr(i).starts_with("⁻");
-        i += ujemny ? std::string_view("⁻").size() : 0;
-        for (int c = gornaCyfra(t, i); c >= 0; c = gornaCyfra(t, i)) {
-            wykladnik = wykladnik * 10 + c;
-        }
-        wykladnik = ujemny ? -wykladnik : wykladnik;
-    }
-    const std::size_t pierwsza = cyfry.find_first_not_of('0');
-    const int znaczacych =
-        pierwsza == std::string::npos ? 0 : static_cast<int>(cyfry.size() - pierwsza);
-    const int dzies = std::max(miejsc, 0);
-    return Liczba{std::stod(cyfry) * std::pow(10.0, wykladnik - dzies),
-                  std::pow(10.0, wykladnik - dzies), znaczacych};
-}
-
-// Units as a reader knows them, each as a power of ten of its SI unit.
-const std::map<std::string, int> &przedrostki()
-{
-    static const std::map<std::string, int> p = {
-        {"m", 0},   {"cm", -2},  {"µm", -6},  {"nm", -9},  {"s", 0},  {"ms", -3},  {"µs", -6},
-        {"ns", -9}, {"ps", -12}, {"fs", -15}, {"as", -18}, {"Hz", 0}, {"kHz", 3},  {"MHz", 6},
-        {"GHz", 9}, {"THz", 12}, {"PHz", 15}, {"EHz", 18}, {"j.", 0}, {"j./s", 0}, {"m/s", 0},
-    };
-    return p;
-}
-
-// "f = 99,60 MHz" as 9.96e7 Hz to 1e4.
-std::optional<Liczba> wartoscWiersza(const std::vector<std::string> &wiersze,
-                                     std::string_view poczatek, std::string_view przecinek = ",")
-{
-    for (const std::string &w : wiersze) {
-        if (!std::string_view(w).starts_with(poczatek)) {
-            continue;
-        }
-        std::size_t i = poczatek.size();
-        auto l = czytajLiczbe(w, i, przecinek);
-        if (!l || i >= w.size() || w[i] != ' ') {
-            return std::nullopt;
-        }
-        const auto p = przedrostki().find(w.substr(i + 1));
-        if (p == przedrostki().end()) {
-            ADD_FAILURE() << "unit of " << w;
-            return std::nullopt;
-        }
-        const double mnoznik = std::pow(10.0, p->second);
-        return Liczba{l->wartosc * mnoznik, l->ostatnia * mnoznik, l->znaczacych};
-    }
-    ADD_FAILURE() << "no line " << poczatek;
-    return std::nullopt;
-}
+using testy::Liczba;
+using testy::wartoscWiersza;
 
 struct Wiersze
 {

@@ -110,7 +110,7 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         QStringList argumenty;
         const char *odpowiedz;
     } pytania[] = {
-        {{"--help"}, "Użycie: orvensa-klatka [--gif] [--skala K] [--widok WIDOK] [--jezyk"},
+        {{"--help"}, "Użycie: orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk"},
         {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
         {{"--version"}, "orvensa-klatka 1.0.0\n"},
         {{"--jezyk", "en", "--help"}, "Exit code: 0 written, 1 could not be written"},

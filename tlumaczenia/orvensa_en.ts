@@ -427,7 +427,8 @@ Animacja spolaryzowanej liniowo fali elektromagnetycznej.
   -v, --version  wypisuje wersję programu i kończy działanie
       --widok W  otwiera widok taki jak w odnośniku strony, np.
                  &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
+                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
                  „Kopiuj widok” w menu obrazu daje taki tekst
       --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
                  i błędy też są w nim, gdziekolwiek stoi ta opcja
@@ -445,7 +446,8 @@ An animation of a linearly polarised electromagnetic wave.
   -v, --version  prints the program&apos;s version and exits
       --widok V  opens a view as the page&apos;s links hold it, e.g.
                  &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (keys also: tempo=1|2|4, predkosc=stala, wartosci);
+                 (keys also: tempo=1|2|4, predkosc=stala, wartosci,
+                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
                  &quot;Copy view&quot; in the picture&apos;s menu gives such a text
       --jezyk L  the program&apos;s language: pl (the default), en or uk;
                  help and errors are in it too, wherever the option stands
@@ -709,50 +711,6 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Usage: %1</translation>
     </message>
     <message>
-        <source>Użycie: %1
-Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
-okres fali do animowanego pliku GIF (250 klatek; przy stałej
-prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
-
-  --gif        animacja GIF zamiast obrazu PNG
-  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
-               rysowany drobniej
-  --widok W    widok taki jak w odnośniku strony, np.
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
-               zamiast liczb po nazwie pliku
-  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
-  --           koniec opcji: dalej tylko plik i liczby
-  --help       ta pomoc
-  --version    wersja programu
-
-katz %2, katp %3, lambda %4, amp %5, takty %6;
-domyślnie %7, jak przy starcie programu.
-Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
-</source>
-        <translation>Usage: %1
-Draws one frame of the electromagnetic wave into a PNG file, or a whole
-period of the wave into an animated GIF (250 frames; at the constant
-speed as many as it takes for the animation to loop seamlessly).
-
-  --gif        a GIF animation instead of a PNG picture
-  --skala K    a picture K times larger, from 1 to 4, fractions too (1.5),
-               drawn finer
-  --widok W    a view as in the page&apos;s link, for example
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (keys also: tempo=1|2|4, predkosc=stala, wartosci);
-               instead of the numbers after the file&apos;s name
-  --jezyk J    language of the help and the errors: pl (default), en or uk
-  --           end of options: only the file and the numbers follow
-  --help       this help
-  --version    the program&apos;s version
-
-katz %2, katp %3, lambda %4, amp %5, ticks %6;
-by default %7, as when the program starts.
-Exit code: 0 written, 1 could not be written, 2 wrong call.
-</translation>
-    </message>
-    <message>
         <source>błędny widok: %1</source>
         <translation>bad view: %1</translation>
     </message>
@@ -775,6 +733,64 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>opcję %1 podano więcej niż raz</source>
         <translation>option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>Użycie: %1
+Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
+okres fali do animowanego pliku GIF (250 klatek; przy stałej
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+
+  --gif        animacja GIF zamiast obrazu PNG
+  --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
+               strzałce, w formacie arkusza w danym języku
+  --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
+               w wierszu, bez pliku
+  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
+               rysowany drobniej
+  --widok W    widok taki jak w odnośniku strony, np.
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
+               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
+               zamiast liczb po nazwie pliku
+  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
+  --           koniec opcji: dalej tylko plik i liczby
+  --help       ta pomoc
+  --version    wersja programu
+
+katz %2, katp %3, lambda %4, amp %5, takty %6;
+domyślnie %7, jak przy starcie programu.
+Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
+</source>
+        <translation>Usage: %1
+Draws one frame of the electromagnetic wave into a PNG file, or a whole
+period of the wave into an animated GIF (250 frames; at the constant
+speed as many as it takes for the animation to loop seamlessly).
+
+  --gif        a GIF animation instead of a PNG picture
+  --csv        the picture&apos;s numbers into a CSV file: the fields&apos; components
+               at every arrow, as a spreadsheet in that language reads them
+  --wartosci   prints the picture&apos;s values (λ, T, f, v …), one to a line,
+               and writes no file
+  --skala K    a picture K times larger, from 1 to 4, fractions too (1.5),
+               drawn finer
+  --widok W    a view as in the page&apos;s link, for example
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (keys also: tempo=1|2|4, predkosc=stala, wartosci,
+               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
+               instead of the numbers after the file&apos;s name
+  --jezyk J    language of the help and the errors: pl (default), en or uk
+  --           end of options: only the file and the numbers follow
+  --help       this help
+  --version    the program&apos;s version
+
+katz %2, katp %3, lambda %4, amp %5, ticks %6;
+by default %7, as when the program starts.
+Exit code: 0 written, 1 could not be written, 2 wrong call.
+</translation>
+    </message>
+    <message>
+        <source>nie można wypisać wartości</source>
+        <translation>cannot print the values</translation>
     </message>
 </context>
 <context>

@@ -427,7 +427,8 @@ Animacja spolaryzowanej liniowo fali elektromagnetycznej.
   -v, --version  wypisuje wersję programu i kończy działanie
       --widok W  otwiera widok taki jak w odnośniku strony, np.
                  &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
+                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
+                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
                  „Kopiuj widok” w menu obrazu daje taki tekst
       --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
                  i błędy też są w nim, gdziekolwiek stoi ta opcja
@@ -709,50 +710,6 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Використання: %1</translation>
     </message>
     <message>
-        <source>Użycie: %1
-Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
-okres fali do animowanego pliku GIF (250 klatek; przy stałej
-prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
-
-  --gif        animacja GIF zamiast obrazu PNG
-  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
-               rysowany drobniej
-  --widok W    widok taki jak w odnośniku strony, np.
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);
-               zamiast liczb po nazwie pliku
-  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
-  --           koniec opcji: dalej tylko plik i liczby
-  --help       ta pomoc
-  --version    wersja programu
-
-katz %2, katp %3, lambda %4, amp %5, takty %6;
-domyślnie %7, jak przy starcie programu.
-Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
-</source>
-        <translation>Використання: %1
-Малює один кадр електромагнітної хвилі у файл PNG або цілий період
-хвилі в анімований файл GIF (250 кадрів; за сталої швидкості стільки,
-скільки потрібно, щоб анімація плавно зациклювалася).
-
-  --gif        анімація GIF замість зображення PNG
-  --skala K    зображення в K разів більше, від 1 до 4, також дробове (1.5),
-               намальоване детальніше
-  --widok W    вигляд, як у посиланні сторінки, наприклад
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (ключі також: tempo=1|2|4, predkosc=stala, wartosci);
-               замість чисел після назви файлу
-  --jezyk J    мова довідки й помилок: pl (типово), en або uk
-  --           кінець опцій: далі лише файл і числа
-  --help       ця довідка
-  --version    версія програми
-
-katz %2, katp %3, lambda %4, amp %5, такти %6;
-типово %7, як під час запуску програми.
-Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
-</translation>
-    </message>
-    <message>
         <source>błędny widok: %1</source>
         <translation>неправильний вигляд: %1</translation>
     </message>
@@ -775,6 +732,64 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>opcję %1 podano więcej niż raz</source>
         <translation>опцію %1 вказано більше одного разу</translation>
+    </message>
+    <message>
+        <source>Użycie: %1
+Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
+okres fali do animowanego pliku GIF (250 klatek; przy stałej
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+
+  --gif        animacja GIF zamiast obrazu PNG
+  --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
+               strzałce, w formacie arkusza w danym języku
+  --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
+               w wierszu, bez pliku
+  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
+               rysowany drobniej
+  --widok W    widok taki jak w odnośniku strony, np.
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
+               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
+               zamiast liczb po nazwie pliku
+  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
+  --           koniec opcji: dalej tylko plik i liczby
+  --help       ta pomoc
+  --version    wersja programu
+
+katz %2, katp %3, lambda %4, amp %5, takty %6;
+domyślnie %7, jak przy starcie programu.
+Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
+</source>
+        <translation>Використання: %1
+Малює один кадр електромагнітної хвилі у файл PNG або цілий період
+хвилі в анімований файл GIF (250 кадрів; за сталої швидкості стільки,
+скільки потрібно, щоб анімація плавно зациклювалася).
+
+  --gif        анімація GIF замість зображення PNG
+  --csv        числа зображення у файл CSV: складові полів біля кожної
+               стрілки, у форматі електронної таблиці цієї мови
+  --wartosci   виводить значення із зображення (λ, T, f, v …), по одному
+               в рядку, без файлу
+  --skala K    зображення в K разів більше, від 1 до 4, також дробове (1.5),
+               намальоване детальніше
+  --widok W    вигляд, як у посиланні сторінки, наприклад
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
+               (ключі також: tempo=1|2|4, predkosc=stala, wartosci,
+               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
+               замість чисел після назви файлу
+  --jezyk J    мова довідки й помилок: pl (типово), en або uk
+  --           кінець опцій: далі лише файл і числа
+  --help       ця довідка
+  --version    версія програми
+
+katz %2, katp %3, lambda %4, amp %5, такти %6;
+типово %7, як під час запуску програми.
+Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
+</translation>
+    </message>
+    <message>
+        <source>nie można wypisać wartości</source>
+        <translation>не вдалося вивести значення</translation>
     </message>
 </context>
 <context>

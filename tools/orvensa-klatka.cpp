@@ -2,12 +2,15 @@
 // into an animated GIF:
 //   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
 //   orvensa-klatka [--gif] [--skala K] --widok VIEW [--] OUT
+//   orvensa-klatka --csv [--widok VIEW] [--] OUT.csv
+//   orvensa-klatka --wartosci [--widok VIEW]
 // --widok takes a view's text, as a link or the program's --widok holds it.
 // --skala draws the picture K times finer (1 to 4, fractions too), as for a
 // screen with K device pixels to a canvas pixel or a large slide.
 // The angles and sizes must lie within the ranges of the program's sliders.
 
 #include "animacja.h"
+#include "dane.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -109,8 +112,10 @@ std::optional<double> skala(std::string_view tekst, const Teksty &t)
     return wartosc;
 }
 
-constexpr const char *skladnia = "orvensa-klatka [--gif] [--skala K] [--widok WIDOK] "
-                                 "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]";
+constexpr const char *skladnia = "orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] "
+                                 "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]\n"
+                                 "       orvensa-klatka --wartosci [--widok WIDOK] "
+                                 "[--jezyk pl|en|uk]";
 
 int uzycie(const Teksty &t)
 {
@@ -141,11 +146,16 @@ int pomoc(const Teksty &t)
                       "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
                       "\n"
                       "  --gif        animacja GIF zamiast obrazu PNG\n"
+                      "  --csv        liczby obrazu do pliku CSV: składowe pól przy każdej\n"
+                      "               strzałce, w formacie arkusza w danym języku\n"
+                      "  --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej\n"
+                      "               w wierszu, bez pliku\n"
                       "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
                       "               rysowany drobniej\n"
                       "  --widok W    widok taki jak w odnośniku strony, np.\n"
                       "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza\n"
-                      "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci);\n"
+                      "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,\n"
+                      "               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);\n"
                       "               zamiast liczb po nazwie pliku\n"
                       "  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk\n"
                       "  --           koniec opcji: dalej tylko plik i liczby\n"
@@ -169,6 +179,8 @@ int wersja()
 struct Wywolanie
 {
     bool gif = false;
+    bool csv = false;
+    bool wartosci = false;
     double skala = 1;
     std::optional<orvensa::Widok> widok;
     std::vector<std::string_view> reszta;
@@ -250,6 +262,10 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             return std::nullopt;
         } else if (slowo == "--gif") {
             w.gif = true;
+        } else if (slowo == "--csv") {
+            w.csv = true;
+        } else if (slowo == "--wartosci") {
+            w.wartosci = true;
         } else if (slowo == "--skala") {
             const auto k = skala(i + 1 < argc ? argv[++i] : "", t);
             if (!k) {
@@ -274,7 +290,10 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             return std::nullopt;
         }
     }
-    if (w.reszta.size() != 1 && (w.reszta.size() != 6 || w.widok)) {
+    // One kind of output; the values go to standard output, and no file.
+    const int rodzajow = (w.gif ? 1 : 0) + (w.csv ? 1 : 0) + (w.wartosci ? 1 : 0);
+    const std::size_t plikow = w.wartosci ? 0 : 1;
+    if (rodzajow > 1 || (w.reszta.size() != plikow && (w.reszta.size() != plikow + 5 || w.widok))) {
         kod = uzycie(t);
         return std::nullopt;
     }
@@ -284,11 +303,17 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
 } // namespace
 
 // The file's contents, or the reason there are none.
-QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QString &powod,
+QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString &powod,
                      const Teksty &t)
 {
-    if (gif) {
-        return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.pokazujeWartosci()));
+    const double skala = w.skala;
+    if (w.csv) {
+        const std::string dane = orvensa::daneCsv(
+            o.fala(), o.jednostki(), [&t](std::string_view s) { return t.rdzenia(s); });
+        return {dane.data(), static_cast<qsizetype>(dane.size())};
+    }
+    if (w.gif) {
+        return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.zapisWartosci()));
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
     orvensa::rysujObrazek(o, plotno);
@@ -300,6 +325,26 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, bool gif, double skala, QStr
     return dane;
 }
 
+// The lines the picture's values panel shows, one per line, shown or not in
+// the view: a worksheet's answer key.
+int wypiszWartosci(const orvensa::Odtwarzanie &o, const Teksty &t)
+{
+    orvensa::ZapisWartosci z = o.zapisWartosci();
+    z.pokaz = true;
+    std::string tekst;
+    for (const std::string &w : z.wiersze(o.fala())) {
+        tekst += w + "\n";
+    }
+    if (std::fwrite(tekst.data(), 1, tekst.size(), stdout) != tekst.size() ||
+        std::fflush(stdout) != 0) {
+        std::fprintf(
+            stderr, "orvensa-klatka: %s\n",
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie można wypisać wartości")).constData());
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     int kod = 0;
@@ -308,11 +353,12 @@ int main(int argc, char **argv)
     if (!w) {
         return kod;
     }
-    const std::string wyjscie(w->reszta[0]);
+    const std::size_t plikow = w->wartosci ? 0 : 1;
+    const std::string wyjscie(plikow > 0 ? w->reszta[0] : std::string_view());
     long wartosci[5] = {u::katz.domyslnie, u::katp.domyslnie, u::lambda.domyslnie, u::amp.domyslnie,
                         0};
-    for (std::size_t i = 0; w->reszta.size() == 6 && i < 5; ++i) {
-        const auto liczbaI = liczba(w->reszta[i + 1], zakresy[i], t);
+    for (std::size_t i = 0; w->reszta.size() == plikow + 5 && i < 5; ++i) {
+        const auto liczbaI = liczba(w->reszta[i + plikow], zakresy[i], t);
         if (!liczbaI) {
             return 2;
         }
@@ -334,11 +380,16 @@ int main(int argc, char **argv)
     }
     orvensa::Odtwarzanie odtwarzanie;
     odtwarzanie.ustawWidok(widok);
+    // The values on the picture in the language asked for, as the window writes them.
+    odtwarzanie.ustawTlumaczenie([&t](std::string_view s) { return t.rdzenia(s); });
+    if (w->wartosci) {
+        return wypiszWartosci(odtwarzanie, t);
+    }
     // Opened first: a target that can't be written is told before a long encoding.
     orvensa::ZapisPliku zapis;
     QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
-        const QByteArray dane = zawartosc(odtwarzanie, w->gif, w->skala, powod, t);
+        const QByteArray dane = zawartosc(odtwarzanie, *w, powod, t);
         if (powod.isEmpty()) {
             powod = zapis.zapisz(dane);
         }

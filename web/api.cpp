@@ -149,9 +149,9 @@ class Gif
 {
 public:
     explicit Gif(const Odtwarzanie &o)
-        : animacja_(o.fala(), o.rozmiarZapisu(), o.pokazujeWartosci(), o.coIleTaktowKlatka()),
-          opis_(o.opisAnimacji(szacowanyRozmiarGif(o.fala(), o.rozmiarZapisu(),
-                                                   o.pokazujeWartosci(), o.coIleTaktowKlatka())))
+        : animacja_(o.fala(), o.rozmiarZapisu(), o.zapisWartosci(), o.coIleTaktowKlatka()),
+          opis_(o.opisAnimacji(szacowanyRozmiarGif(o.fala(), o.rozmiarZapisu(), o.zapisWartosci(),
+                                                   o.coIleTaktowKlatka())))
     {
     }
 

@@ -1,0 +1,150 @@
+#include "dane.h"
+
+#include "scena.h"
+#include "ustawienia.h"
+#include "wartosci.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace orvensa {
+
+namespace {
+
+class Pisarz
+{
+public:
+    Pisarz(Jednostki jednostki, const Tlumaczenie &tlumaczenie)
+        : skala_(skala(jednostki)), t_(tlumaczenie), liczby_(ZapisLiczb::dla(tlumaczenie)),
+          pole_(liczby_.przecinek == "," ? ";" : ",")
+    {
+    }
+
+    bool rzeczywiste() const { return skala_.jednostki != Jednostki::model; }
+
+    void wiersz(const std::vector<std::string> &pola)
+    {
+        for (std::size_t i = 0; i < pola.size(); ++i) {
+            tekst_ += (i > 0 ? pole_ : "") + pola[i];
+        }
+        tekst_ += "\r\n";
+    }
+
+    // A column's name with its unit: "Ez (j.)".
+    std::string kolumna(std::string_view nazwa, std::string_view jednostka) const
+    {
+        std::string j = t(jednostka);
+        j.erase(0, j.find_first_not_of(' '));
+        return std::string(nazwa) + " (" + j + ")";
+    }
+
+    std::string dlugosc(long double v) const
+    {
+        return liczby_.dziesietne(static_cast<double>(v), 3);
+    }
+
+    // A time in seconds as a spreadsheet reads a small one: "1,601E-9".
+    std::string sekundy(double t) const
+    {
+        if (t == 0) {
+            return "0";
+        }
+        const Cyfry c = cyfryZnaczace(t, 4);
+        return liczby_.zapisz(c, c.rzad()) + "E" + std::to_string(c.rzad());
+    }
+
+    // A length of whole units in metres, exactly: mantissa and power of ten,
+    // as a spreadsheet reads "-225E-2".
+    std::string metry(std::int32_t jednostek) const
+    {
+        return std::to_string(jednostek * skala_.mnoznik) + "E" + std::to_string(skala_.wykladnik);
+    }
+
+    // The four components at y on the axis, as the scene draws them.
+    std::vector<std::string> pola(const Scena &s, std::int32_t y) const
+    {
+        const long double sinus = s.sinus(y);
+        const long double b = sinus * s.amp;
+        const long double e = sinus * (s.amp * 0.75L);
+        return {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
+    }
+
+    std::string t(std::string_view tekst) const { return t_ ? t_(tekst) : std::string(tekst); }
+
+    std::string wynik() { return std::move(tekst_); }
+
+    const SkalaJednostek &skala_;
+    const Tlumaczenie &t_;
+    ZapisLiczb liczby_;
+    std::string pole_;
+    std::string tekst_;
+};
+
+constexpr std::string_view jednostkaModelu = doTlumaczenia("orvensa", " j.");
+
+void strzalki(Pisarz &p, const Fala &fala)
+{
+    std::vector<std::string> naglowek = {p.kolumna("y", jednostkaModelu)};
+    if (p.rzeczywiste()) {
+        naglowek.push_back(p.kolumna("y", doTlumaczenia("orvensa", " m")));
+    }
+    for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
+        naglowek.push_back(p.kolumna(s, jednostkaModelu));
+    }
+    p.wiersz(naglowek);
+    for (int j = 0; j < liczbaStrzalek; ++j) {
+        const std::int32_t y = 15 * j - 225;
+        std::vector<std::string> w = {std::to_string(y)};
+        if (p.rzeczywiste()) {
+            w.push_back(p.metry(y));
+        }
+        const std::vector<std::string> pola = p.pola(fala.scena(), y);
+        w.insert(w.end(), pola.begin(), pola.end());
+        p.wiersz(w);
+    }
+}
+
+void sonda(Pisarz &p, const Fala &fala, std::int32_t y)
+{
+    const Wartosci w = wartosci(fala);
+    constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
+    // The ticks that fall within one period from now.
+    const auto taktow = static_cast<int>(std::ceil(w.okres / sekundTaktu - 1e-9));
+    // Real time runs this much faster than the animation's.
+    const double realnych = p.rzeczywiste()
+                                ? (w.lambda * static_cast<double>(p.skala_.mnoznik) *
+                                   std::pow(10.0, p.skala_.wykladnik) / predkoscSwiatla) /
+                                      w.okres
+                                : 1;
+    std::vector<std::string> naglowek = {p.kolumna("t", doTlumaczenia("orvensa", " s"))};
+    for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
+        naglowek.push_back(p.kolumna(s, jednostkaModelu));
+    }
+    p.wiersz(naglowek);
+    Scena s = fala.scena();
+    for (int k = 0; k < taktow; ++k) {
+        const double t = k * sekundTaktu * realnych;
+        std::vector<std::string> r = {p.rzeczywiste() ? p.sekundy(t) : p.liczby_.dziesietne(t, 2)};
+        const std::vector<std::string> pola = p.pola(s, y);
+        r.insert(r.end(), pola.begin(), pola.end());
+        p.wiersz(r);
+        s.krokczasu(ustawienia::interwalMs);
+    }
+}
+
+} // namespace
+
+std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
+                    std::optional<std::int32_t> y)
+{
+    Pisarz p(jednostki, tlumaczenie);
+    if (y) {
+        sonda(p, fala, *y);
+    } else {
+        strzalki(p, fala);
+    }
+    return p.wynik();
+}
+
+} // namespace orvensa

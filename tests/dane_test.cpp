@@ -1,0 +1,232 @@
+// The numbers the frame tool gives a lesson: the values' lines as the picture
+// shows them, in every language and every scale, and the picture's data as a
+// spreadsheet in that language reads it.
+
+#include "odtwarzanie.h"
+#include "scena.h"
+#include "widok.h"
+#include "wiersze_wartosci.h"
+#include "znaki.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace orvensa {
+namespace {
+
+struct Wynik
+{
+    int kod = -1;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+Wynik narzedzie(const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral(ORVENSA_KLATKA_BIN), argumenty);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return {p.exitCode(), p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+std::vector<std::string> wiersze(const std::string &tekst)
+{
+    std::vector<std::string> w;
+    for (std::size_t od = 0; od < tekst.size();) {
+        const std::size_t koniec = tekst.find('\n', od);
+        w.push_back(tekst.substr(od, koniec - od));
+        od = koniec == std::string::npos ? tekst.size() : koniec + 1;
+    }
+    return w;
+}
+
+bool maZnak(std::string_view znak)
+{
+    for (std::string_view reszta = znakiWartosci; !reszta.empty();) {
+        const std::size_t n = dlugoscZnaku(reszta);
+        if (reszta.substr(0, n) == znak) {
+            return true;
+        }
+        reszta.remove_prefix(n);
+    }
+    return false;
+}
+
+struct Jezyk
+{
+    const char *kod;
+    std::string_view przecinek;
+    std::string_view jednostka;
+    std::string_view sekunda;
+    std::string_view herc;
+};
+
+constexpr Jezyk jezyki[] = {
+    {"pl", ",", " j.", " s", " Hz"},
+    {"en", ".", " u.", " s", " Hz"},
+    {"uk", ",", " од.", " с", " Гц"},
+};
+
+constexpr const char *skale[] = {"model",       "radio",   "mikrofale",
+                                 "podczerwien", "swiatlo", "rentgen"};
+
+TEST(WartosciNarzedzia, EveryLanguageAndScaleWritesNumbersThatAddUpInCharactersThePictureHas)
+{
+    for (const Jezyk &j : jezyki) {
+        for (const char *skala : skale) {
+            for (const int lambda : {200, 301, 450}) {
+                const QString widok = QStringLiteral("lambda=%1&jednostki=%2&takt=77")
+                                          .arg(lambda)
+                                          .arg(QLatin1String(skala));
+                SCOPED_TRACE(std::string(j.kod) + " " + widok.toStdString());
+                const Wynik w = narzedzie({"--wartosci", "--jezyk", j.kod, "--widok", widok});
+                ASSERT_EQ(w.kod, 0) << w.bledy;
+                const std::vector<std::string> linie = wiersze(w.wyjscie);
+                const bool model = std::string_view(skala) == "model";
+                ASSERT_EQ(linie.size(), model ? 6U : 8U) << w.wyjscie;
+                const auto l = testy::wartoscWiersza(linie, "λ = ", j.przecinek);
+                const auto f = testy::wartoscWiersza(linie, "f = ", j.przecinek);
+                const auto T = testy::wartoscWiersza(linie, "T = ", j.przecinek);
+                const auto v =
+                    testy::wartoscWiersza(linie, model ? "v = " : "v = c = ", j.przecinek);
+                ASSERT_TRUE(l && f && T && v) << w.wyjscie;
+                EXPECT_LE(std::fabs(l->wartosc * f->wartosc - v->wartosc), v->ostatnia / 2);
+                EXPECT_LE(std::fabs(T->wartosc * f->wartosc - 1), 0.005);
+                if (model) {
+                    EXPECT_TRUE(linie[0].ends_with(j.jednostka)) << linie[0];
+                    EXPECT_TRUE(linie[1].ends_with(j.sekunda)) << linie[1];
+                    EXPECT_TRUE(linie[2].ends_with(j.herc)) << linie[2];
+                }
+                // The other language's separator never shows.
+                const std::string_view obcy = j.przecinek == "," ? "." : ",";
+                for (std::size_t i = 0; i < 5; ++i) {
+                    std::string liczba = linie[i].substr(linie[i].rfind("= ") + 2);
+                    liczba.resize(liczba.find(' '));
+                    EXPECT_EQ(liczba.find(obcy), std::string::npos) << linie[i];
+                }
+                for (const std::string &n : linie) {
+                    for (std::size_t i = 0; i < n.size(); i += dlugoscZnaku(n.substr(i))) {
+                        const std::string znak = n.substr(i, dlugoscZnaku(n.substr(i)));
+                        EXPECT_TRUE(maZnak(znak)) << "no baked \"" << znak << "\" for " << n;
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::vector<std::vector<std::string>> czytajCsv(const QString &plik, char pole)
+{
+    QFile f(plik);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string tekst = f.readAll().toStdString();
+    std::vector<std::vector<std::string>> wynik;
+    for (std::size_t od = 0; od < tekst.size();) {
+        const std::size_t koniec = tekst.find("\r\n", od);
+        EXPECT_NE(koniec, std::string::npos) << "every line ends in CR LF";
+        const std::string linia = tekst.substr(od, koniec - od);
+        od = koniec == std::string::npos ? tekst.size() : koniec + 2;
+        std::vector<std::string> pola;
+        for (std::size_t p = 0; p <= linia.size();) {
+            const std::size_t k = std::min(linia.find(pole, p), linia.size());
+            pola.push_back(linia.substr(p, k - p));
+            p = k + 1;
+        }
+        wynik.push_back(pola);
+    }
+    return wynik;
+}
+
+double liczba(std::string t, std::string_view przecinek)
+{
+    if (const std::size_t p = t.find(przecinek); p != std::string::npos) {
+        t.replace(p, przecinek.size(), ".");
+    }
+    return std::stod(t);
+}
+
+TEST(DaneNarzedzia, TheCsvHoldsTheFieldsTheArrowsAreDrawnWithInTheLanguagesSpreadsheetForm)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("dane.csv"));
+    const struct
+    {
+        const char *jezyk;
+        char pole;
+        std::string_view przecinek;
+        const char *widok;
+        std::vector<std::string> naglowek;
+    } przypadki[] = {
+        {"pl",
+         ';',
+         ",",
+         "katz=400&lambda=333&amp=127&takt=13",
+         {"y (j.)", "Ex (j.)", "Ez (j.)", "Bx (j.)", "Bz (j.)"}},
+        {"en",
+         ',',
+         ".",
+         "lambda=300&takt=50&jednostki=radio",
+         {"y (u.)", "y (m)", "Ex (u.)", "Ez (u.)", "Bx (u.)", "Bz (u.)"}},
+        {"uk",
+         ';',
+         ",",
+         "lambda=450&amp=150&takt=1234&predkosc=stala",
+         {"y (од.)", "Ex (од.)", "Ez (од.)", "Bx (од.)", "Bz (од.)"}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(std::string(p.jezyk) + " " + p.widok);
+        const Wynik w = narzedzie({"--csv", "--jezyk", p.jezyk, "--widok", p.widok, plik});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        const auto wiersze = czytajCsv(plik, p.pole);
+        ASSERT_EQ(wiersze.size(), 1U + liczbaStrzalek);
+        EXPECT_EQ(wiersze[0], p.naglowek);
+        const bool wMetrach = p.naglowek.size() == 6;
+        // The wave the tool drew, from the same view.
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        const Scena &scena = o.fala().scena();
+        for (int j = 0; j < liczbaStrzalek; ++j) {
+            const std::vector<std::string> &r = wiersze[static_cast<std::size_t>(j) + 1];
+            ASSERT_EQ(r.size(), p.naglowek.size());
+            EXPECT_EQ(r[0], std::to_string(15 * j - 225));
+            const std::size_t c = wMetrach ? 2 : 1;
+            if (wMetrach) {
+                EXPECT_NEAR(std::stod(r[1]), (15 * j - 225) * 0.01, 1e-12) << r[1];
+            }
+            // Three decimals, and each rounds to what the arrow is drawn with.
+            for (std::size_t k = c; k < r.size(); ++k) {
+                const std::size_t kropka = r[k].find(p.przecinek);
+                ASSERT_NE(kropka, std::string::npos) << r[k];
+                EXPECT_EQ(r[k].size() - kropka - p.przecinek.size(), 3U) << r[k];
+            }
+            const punkt3 b = scena.punkty[static_cast<std::size_t>(3 * j)].p1;
+            const punkt3 e = scena.punkty[static_cast<std::size_t>(3 * j)].p2;
+            EXPECT_EQ(liczba(r[c], p.przecinek), 0);
+            EXPECT_NEAR(liczba(r[c + 1], p.przecinek), e.z, 0.5011) << r[c + 1];
+            EXPECT_NEAR(liczba(r[c + 2], p.przecinek), b.x, 0.5011) << r[c + 2];
+            EXPECT_EQ(liczba(r[c + 3], p.przecinek), 0);
+        }
+    }
+    // A file that can't be written is said so, and nothing is left.
+    const QString brak = katalog.filePath(QStringLiteral("brak/dane.csv"));
+    const Wynik w = narzedzie({"--csv", brak});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_NE(w.bledy.find("nie można zapisać"), std::string::npos) << w.bledy;
+    EXPECT_FALSE(QFile::exists(brak));
+    EXPECT_EQ(narzedzie({"--csv", "--gif", plik}).kod, 2) << "one kind of file at a time";
+    EXPECT_EQ(narzedzie({"--wartosci", plik}).kod, 2) << "the values go to standard output";
+}
+
+} // namespace
+} // namespace orvensa

@@ -1,5 +1,6 @@
 #include "odtwarzanie.h"
 
+#include "dane.h"
 #include "scena.h"
 
 #include <algorithm>
@@ -243,6 +244,11 @@ void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 {
     return zapisWartosci().wiersze(fala_);
+}
+
+std::string Odtwarzanie::dane() const
+{
+    return daneCsv(fala_, jednostki_, tlumaczenie_);
 }
 
 Widok Odtwarzanie::widok() const

@@ -120,6 +120,8 @@ public:
     // periods, its frames and how many a second, and about how large it is.
     std::string opisAnimacji(std::uint64_t bajtow) const;
     std::vector<std::string> wierszeNaObrazku() const;
+    // The numbers behind the picture as CSV, in the language and units shown.
+    std::string dane() const;
 
     // The view as a link hands it on, and the view a link gives: the clock
     // running or not as it says, the wave at its tick.

@@ -177,6 +177,29 @@ TEST_F(Udostepnianie, SavingTheFrameWritesItOrSaysWhyAndLeavesNothing)
     EXPECT_FALSE(t2.isEmpty());
 }
 
+// The numbers of the wave shown, in the window's language and units; a place
+// that can't be written is said so, and nothing is left there.
+TEST_F(Udostepnianie, SavingTheDataWritesTheWavesNumbersOrSaysWhy)
+{
+    QTemporaryDir katalog;
+    const QString dobry = katalog.filePath(QStringLiteral("fala.csv"));
+    w(okno).suwaklambda->setValue(300);
+    ASSERT_TRUE(okno.zapiszDane(dobry));
+    QFile f(dobry);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linie = f.readAll().split('\n');
+    ASSERT_EQ(linie.size(), 33) << "a header, 31 arrows and the end of the last line";
+    EXPECT_EQ(linie[0], QByteArray("y (j.);Ex (j.);Ez (j.);Bx (j.);Bz (j.)\r"));
+    EXPECT_TRUE(linie[1].startsWith("-225;0,000;")) << linie[1].toStdString();
+
+    const QString zly = katalog.filePath(QStringLiteral("brak/fala.csv"));
+    bool wynik = true;
+    const QString tekst = komunikat([&] { wynik = okno.zapiszDane(zly); });
+    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(tekst.contains(zly)) << tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(zly));
+}
+
 TEST_F(Udostepnianie, TheAnimationStartsFromTheFrameShownAndLeavesTheWindowAlone)
 {
     QTemporaryDir katalog;

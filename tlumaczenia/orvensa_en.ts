@@ -695,6 +695,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source> m/s</source>
         <translation> m/s</translation>
     </message>
+    <message>
+        <source>Zapisz dane…</source>
+        <translation>Save data…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -861,6 +865,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (copying, saving, frames, tempo, wave speed, values, full screen).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Dane CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -909,6 +921,10 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Zapisywanie animacji: %1…</source>
         <translation>Saving the animation: %1…</translation>
+    </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Save data</translation>
     </message>
 </context>
 <context>

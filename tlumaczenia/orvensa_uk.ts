@@ -694,6 +694,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source> m/s</source>
         <translation> м/с</translation>
     </message>
+    <message>
+        <source>Zapisz dane…</source>
+        <translation>Зберегти дані…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -860,6 +864,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (копіювання, збереження, кадри, темп, швидкість хвилі, значення, повний екран).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>Dane CSV (*.csv)</source>
+        <translation>Дані CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -908,6 +920,10 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Zapisywanie animacji: %1…</source>
         <translation>Збереження анімації: %1…</translation>
+    </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Зберегти дані</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
     case Polecenie::zapiszAnimacje:
         zapiszAnimacjeJako();
         break;
+    case Polecenie::zapiszDane:
+        zapiszDaneJako();
+        break;
     case Polecenie::pelnyEkran:
         pelnyEkran(wartosc != 0);
         break;
@@ -612,6 +615,22 @@ void TForm1::zapiszAnimacjeJako()
     if (!plik.isEmpty()) {
         zapiszAnimacje(plik);
     }
+}
+
+void TForm1::zapiszDaneJako()
+{
+    akcja(Polecenie::pelnyEkran)->setChecked(false);
+    const QString plik = zapisywanie_->wybierzPlik(
+        tr("Zapisz dane"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".csv",
+        tr("Dane CSV (*.csv)"), QStringLiteral("csv"));
+    if (!plik.isEmpty()) {
+        zapiszDane(plik);
+    }
+}
+
+bool TForm1::zapiszDane(const QString &plik)
+{
+    return zapisywanie_->zapiszDane(plik, odtwarzanie_.dane());
 }
 
 bool TForm1::zapiszObraz(const QString &plik)

@@ -54,10 +54,12 @@ public:
     // The picture alone on the screen, while it is shown; null otherwise.
     Prezentacja *prezentacja() const;
 
-    // The current frame into a PNG file, or the animation of one period from it
-    // into a GIF; a failure is told in a message box. True when it was written.
+    // The current frame into a PNG file, the animation of one period from it
+    // into a GIF, or its numbers into a CSV; a failure is told in a message
+    // box. True when it was written.
     bool zapiszObraz(const QString &plik);
     bool zapiszAnimacje(const QString &plik);
+    bool zapiszDane(const QString &plik);
 
     // The view a link or the command line gives, applied whole: the sliders,
     // the clock, the tempo, the speed and the values as it says.
@@ -142,6 +144,7 @@ private:
     void kopiujWidok();
     void zapiszObrazJako();
     void zapiszAnimacjeJako();
+    void zapiszDaneJako();
     void pelnyEkran(bool wlaczony);
     void zamknijOkno();
 

@@ -58,6 +58,12 @@ bool Zapisywanie::zapiszObraz(const QString &plik, const QImage &obraz)
                                    : zapiszPlik(plik, dane));
 }
 
+bool Zapisywanie::zapiszDane(const QString &plik, const std::string &csv)
+{
+    return zapisano(okno_, tr("Zapisz dane"), plik,
+                    zapiszPlik(plik, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))));
+}
+
 // Works on a copy of the wave while the window's own clock goes on; cancelling
 // leaves no file. The file is opened first, so a place that can't be written
 // is told before the period is encoded.

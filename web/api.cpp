@@ -550,6 +550,13 @@ EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u)
     return &s(u).obraz();
 }
 
+// The numbers behind the picture as CSV, in the page's language and units.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_dane(void *u)
+{
+    s(u).tekst = s(u).odtwarzanie.dane();
+    return s(u).tekst.c_str();
+}
+
 // One period from the frame shown, at the size chosen for files, on a copy of
 // the wave: steps taken a few at a time, then the file's bytes.
 EMSCRIPTEN_KEEPALIVE void *orvensa_gif(void *u)

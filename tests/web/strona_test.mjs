@@ -395,6 +395,16 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   }, dane.toString('base64'));
   assert.deepEqual(await piksele(png), await piksele(oczekiwany));
 
+  // The numbers behind it, as a Polish spreadsheet reads them: the same
+  // file the frame tool writes.
+  await p.click('#rys1', { button: 'right' });
+  await kliknij(p, 'Zapiszdane1');
+  const csv = await czekaj(`fala-lambda200-takt${takty}.csv`);
+  const narzedzia = join(katalog, 'narzedzie.csv');
+  execFileSync(KLATKA, ['--csv', '--widok', `takt=${takty}`, narzedzia]);
+  assert.equal(csv.toString(), readFileSync(narzedzia).toString());
+  assert.match(csv.toString(), /^y \(j\.\);Ex \(j\.\);Ez/);
+
   // Cancelled: nothing is downloaded.
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
@@ -506,7 +516,7 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
       [oczekiwany, otwarte], `after ${klawisz}`);
   }
   await p.keyboard.press('ContextMenu');
-  for (let i = 0; i < 9; ++i) await p.keyboard.press('ArrowDown');
+  for (let i = 0; i < 10; ++i) await p.keyboard.press('ArrowDown');
   assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute('aria-disabled')]),
     ['Nastepnaklatka1', 'true'], 'running: next frame is there, unavailable');
   await p.keyboard.press('Enter');

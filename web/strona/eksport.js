@@ -42,6 +42,11 @@ export class Eksport {
     pobierz(await this.obrazPng(), `${this.#fala().stan().nazwaPliku}.png`);
   }
 
+  zapiszDane() {
+    const csv = new Blob([this.#fala().dane()], { type: 'text/csv;charset=utf-8' });
+    pobierz(csv, `${this.#fala().stan().nazwaPliku}.csv`);
+  }
+
   // One period from the frame shown, on a copy of the wave, so the one on
   // screen goes on; the progress dialog's Anuluj or Escape stops it.
   async zapiszAnimacje() {

@@ -139,6 +139,9 @@ export class Fala {
     return new ImageData(new Uint8ClampedArray(dane.buffer), szerokosc, wysokosc);
   }
 
+  // The numbers behind the picture, as a spreadsheet in the page's language reads them.
+  dane() { return m.UTF8ToString(m._orvensa_dane(this.#u)); }
+
   // One period as GIF bytes at the size chosen for files, on a copy of the
   // wave; a few frames between the page's events. opisz(text) is told first
   // what it holds; dalej(done, all) answers whether to go on; null when it did not.

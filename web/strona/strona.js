@@ -350,6 +350,7 @@ const wTwarzy = {
   Kopiujodnosnik1: Kopiujodnosnik1Click,
   Zapiszobraz1: () => eksport.zapiszObraz(),
   Zapiszanimacje1: () => eksport.zapiszAnimacje(),
+  Zapiszdane1: () => eksport.zapiszDane(),
   Pelnyekran1: () => Pelnyekran1Click(),
   Skroty1: () => dialogi.pokaz($('skroty')),
   Jezyk1: (wartosc) => {

@@ -91,6 +91,13 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return t(doTlumaczenia("orvensa", "Od początku"));
     case Polecenie::wartosci:
         return pokazWartosci(wartosc != 0);
+    case Polecenie::linijka:
+        return przelacz(linijka_, wartosc != 0, doTlumaczenia("orvensa", "Linijka: pokazana"),
+                        doTlumaczenia("orvensa", "Linijka: ukryta"));
+    case Polecenie::grzbiet:
+        return przelacz(grzbiet_, wartosc != 0,
+                        doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
+                        doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"));
     case Polecenie::tempo:
     case Polecenie::predkosc:
     case Polecenie::jednostki:
@@ -195,6 +202,10 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
         return klatkiZapisu_;
     case Polecenie::wartosci:
         return wartosci_ ? 1 : 0;
+    case Polecenie::linijka:
+        return linijka_ ? 1 : 0;
+    case Polecenie::grzbiet:
+        return grzbiet_ ? 1 : 0;
     case Polecenie::jednostki:
         return static_cast<std::int32_t>(jednostki_);
     default:
@@ -229,6 +240,16 @@ std::string Odtwarzanie::pokazWartosci(bool pokaz)
                    : doTlumaczenia("orvensa", "Wartości: ukryte"));
 }
 
+std::string Odtwarzanie::przelacz(bool &pole, bool wlaczony, std::string_view wlaczone,
+                                  std::string_view wylaczone)
+{
+    if (pole != wlaczony) {
+        ++podstawa_;
+    }
+    pole = wlaczony;
+    return t(wlaczony ? wlaczone : wylaczone);
+}
+
 void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
 {
     if (jednostki != jednostki_) {
@@ -243,7 +264,7 @@ void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
 
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 {
-    return zapisWartosci().wiersze(fala_);
+    return nakladki().wiersze(fala_);
 }
 
 std::string Odtwarzanie::dane() const
@@ -260,6 +281,8 @@ Widok Odtwarzanie::widok() const
     w.tempo = fala_.tempo();
     w.predkosc = fala_.predkosc();
     w.wartosci = wartosci_;
+    w.linijka = linijka_;
+    w.grzbiet = grzbiet_;
     w.jednostki = jednostki_;
     return w;
 }
@@ -312,6 +335,8 @@ void Odtwarzanie::ustawWidok(const Widok &w)
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
     wartosci_ = w.wartosci;
+    linijka_ = w.linijka;
+    grzbiet_ = w.grzbiet;
     jednostki_ = w.jednostki;
 }
 
@@ -320,6 +345,8 @@ void Odtwarzanie::odNowa()
     nowaFala(Fala());
     biegnie_ = true;
     wartosci_ = false;
+    linijka_ = false;
+    grzbiet_ = false;
     jednostki_ = Jednostki::model;
 }
 

@@ -111,7 +111,9 @@ public:
     bool pokazujeWartosci() const { return wartosci_; }
     Jednostki jednostki() const { return jednostki_; }
     // How the picture writes its values now, for an animation of a copy.
-    ZapisWartosci zapisWartosci() const { return {wartosci_, jednostki_, tlumaczenie_}; }
+    Nakladki nakladki() const { return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_}; }
+    // What the picture shows beside the wave now.
+    Dodatki dodatki() const { return nakladki().dodatki(fala_); }
     int rozmiarZapisu() const { return rozmiarZapisu_; }
     // Every how many ticks an animation takes a frame: 2 where chosen and the
     // loop stays exact, else 1.
@@ -148,11 +150,16 @@ private:
     std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
     std::string wybierz(Polecenie grupa, std::int32_t wartosc);
     std::string pokazWartosci(bool pokaz);
+    // A switch of what the picture shows, its frames counted on when it changes.
+    std::string przelacz(bool &pole, bool wlaczony, std::string_view wlaczone,
+                         std::string_view wylaczone);
     void wybierzJednostki(Jednostki jednostki);
 
     Fala fala_;
     bool biegnie_ = true;
     bool wartosci_ = false;
+    bool linijka_ = false;
+    bool grzbiet_ = false;
     Jednostki jednostki_ = Jednostki::model;
     int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
     int klatkiZapisu_ = polecenia::klatkiZapisu.front().wartosc;

@@ -181,13 +181,13 @@ public:
     }
 
     // A length of whole model units, exactly, in the scale's unit.
-    std::string dlugosc(std::int64_t jednostek) const
+    std::string dlugosc(std::int64_t jednostek, int cyfr = 3) const
     {
         if (skala_.jednostki == Jednostki::model) {
-            return liczby_.dokladnie(jednostek, 0, 3) + t(doTlumaczenia("orvensa", " j."));
+            return liczby_.dokladnie(jednostek, 0, cyfr) + t(doTlumaczenia("orvensa", " j."));
         }
         return liczby_.dokladnie(jednostek * skala_.mnoznik,
-                                 skala_.wykladnikDlugosci - skala_.wykladnik, 3) +
+                                 skala_.wykladnikDlugosci - skala_.wykladnik, cyfr) +
                t(jednostkaDlugosci(skala_.wykladnikDlugosci).jednostka);
     }
 
@@ -228,10 +228,44 @@ private:
 
 } // namespace
 
-std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie)
+int probkaGrzbietu(const Scena &scena)
+{
+    // E's tip is drawn up where its z is least (the screen's y grows down):
+    // sin(2 pi' (y / lambda - t / 20)), with the program's 2 pi' = 6.283, is -1
+    // where its argument is -pi/2 + 2 pi k: crests this far apart, one at y0.
+    constexpr long double dwaPiModelu = 6.283L;
+    constexpr long double pi = 3.14159265358979323846L;
+    const long double lambda = scena.lambda;
+    const long double odstep = lambda * 2 * pi / dwaPiModelu;
+    const long double y0 = -lambda * (pi / 2) / dwaPiModelu + lambda * scena.czasFazy() / 20;
+    constexpr long double koniec = 225;
+    const long double y = y0 - odstep * std::ceil((y0 - koniec) / odstep);
+    const long double k = std::round((y + 225) / 5);
+    return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
+}
+
+Dodatki Nakladki::dodatki(const Fala &fala) const
+{
+    Dodatki d;
+    d.wiersze = wiersze(fala);
+    if (linijka) {
+        // From the wave's origin, its numbers as short as they are exact.
+        for (std::int32_t od = 0; od <= 450; od += krokPodpisowLinijki) {
+            d.linijka.push_back({od - 225, od == 0 ? std::string("0")
+                                                   : dlugoscFali(od, jednostki, tlumaczenie, 1)});
+        }
+    }
+    if (grzbiet) {
+        d.grzbiet = probkaGrzbietu(fala.scena());
+    }
+    return d;
+}
+
+std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
+                        int cyfr)
 {
     const Wartosci w{};
-    return Pisarz(w, jednostki, tlumaczenie).dlugosc(lambda);
+    return Pisarz(w, jednostki, tlumaczenie).dlugosc(lambda, cyfr);
 }
 
 std::vector<std::string> wierszeWartosci(const Wartosci &w, Jednostki jednostki,

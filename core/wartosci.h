@@ -2,6 +2,7 @@
 
 #include "fala.h"
 #include "jednostki.h"
+#include "scena.h"
 #include "tlumaczenie.h"
 
 #include <cstdint>
@@ -32,18 +33,44 @@ Wartosci wartosci(const Fala &fala);
 std::vector<std::string> wierszeWartosci(const Wartosci &w, Jednostki jednostki = Jednostki::model,
                                          const Tlumaczenie &tlumaczenie = {});
 
-// A wavelength of so many model units as the values write it: "301 j.",
-// "3,01 m", "481,6 nm".
+// A length of so many model units as the values write it, exactly and with
+// at least cyfr significant digits: "301 j.", "3,01 m", "481,6 nm".
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki,
-                        const Tlumaczenie &tlumaczenie = {});
+                        const Tlumaczenie &tlumaczenie = {}, int cyfr = 3);
 
-// How a picture writes its values: in which units and language. A copy of the
+// One number of the scale along the axis of travel: where it stands (the
+// model's y) and what it says.
+struct PodpisLinijki
+{
+    std::int32_t y;
+    std::string tekst;
+};
+
+// What a picture shows beside the wave itself, ready to draw: the values'
+// lines, the scale's numbers (none without the scale) and the sample at the
+// crest marked (-1 for none).
+struct Dodatki
+{
+    std::vector<std::string> wiersze;
+    std::vector<PodpisLinijki> linijka;
+    int grzbiet = -1;
+};
+
+// The scale's ticks every 25 units, its numbers every 100, from the wave's
+// origin to its far end.
+inline constexpr std::int32_t krokLinijki = 25;
+inline constexpr std::int32_t krokPodpisowLinijki = 100;
+
+// What a picture shows beside the wave and how it writes it: the values, in
+// which units and language; the scale; the crest marked. A copy of the
 // playback's, for an animation made from a copy of its wave.
-struct ZapisWartosci
+struct Nakladki
 {
     bool pokaz = false;
     Jednostki jednostki = Jednostki::model;
     Tlumaczenie tlumaczenie;
+    bool linijka = false;
+    bool grzbiet = false;
 
     // The lines for this wave, none while they are not shown.
     std::vector<std::string> wiersze(const Fala &fala) const
@@ -51,6 +78,12 @@ struct ZapisWartosci
         return pokaz ? wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)
                      : std::vector<std::string>{};
     }
+    Dodatki dodatki(const Fala &fala) const;
 };
+
+// The sample nearest the crest of E (its tip highest on the screen) that is
+// furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
+// one behind it is marked. -1 where no sample is within the picture.
+int probkaGrzbietu(const Scena &scena);
 
 } // namespace orvensa

@@ -211,6 +211,8 @@ const auto klucze = std::to_array<KluczWidoku>({
         "jednostki", Polecenie::jednostki,
         doTlumaczenia("orvensa", "„jednostki” muszą być model, radio, mikrofale, podczerwien, "
                                  "swiatlo albo rentgen, a są %1")),
+    flaga<&Widok::linijka>("linijka"),
+    flaga<&Widok::grzbiet>("grzbiet"),
     flaga<&Widok::osadz>("osadz"),
     {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
      doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,

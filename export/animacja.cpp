@@ -7,8 +7,7 @@
 
 namespace orvensa {
 
-AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, const ZapisWartosci &wartosci,
-                            int coIle)
+AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, const Nakladki &wartosci, int coIle)
     : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci),
       coIle_(coIle)
 {
@@ -21,7 +20,7 @@ const Obraz &AnimacjaGif::Klatki::nastepna()
     } else {
         fala_.przewin(static_cast<std::uint64_t>(coIle_));
     }
-    rysujKlatke(fala_.scena(), plotno_, wartosci_.wiersze(fala_));
+    rysujKlatke(fala_.scena(), plotno_, wartosci_.dodatki(fala_));
     return plotno_.obraz();
 }
 
@@ -37,7 +36,7 @@ Prostokat AnimacjaGif::Klatki::zmiana()
     return r.pusty() ? Prostokat{0, 0, 1, 1} : r;
 }
 
-AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, ZapisWartosci wartosci, int coIle,
+AnimacjaGif::AnimacjaGif(const Fala &fala, double skala, Nakladki wartosci, int coIle,
                          std::optional<int> klatek)
     : fala_(fala), skala_(skala), wartosci_(std::move(wartosci)), coIle_(coIle),
       klatek_(klatek.value_or(static_cast<int>(fala.taktowPowtorzenia()) / coIle))
@@ -89,7 +88,7 @@ std::vector<std::uint8_t> AnimacjaGif::wynik()
 }
 
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep, double skala,
-                                      const ZapisWartosci &wartosci, int coIle)
+                                      const Nakladki &wartosci, int coIle)
 {
     AnimacjaGif animacja(fala, skala, wartosci, coIle);
     while (animacja.krok()) {
@@ -100,7 +99,7 @@ std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &po
     return animacja.wynik();
 }
 
-std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, const ZapisWartosci &wartosci,
+std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, const Nakladki &wartosci,
                                   int coIle)
 {
     const int klatek = static_cast<int>(fala.taktowPowtorzenia()) / coIle;

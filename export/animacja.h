@@ -31,7 +31,7 @@ public:
     // in force, or the fewest that loop seamlessly (Fala::taktowPowtorzenia),
     // a frame every coIle ticks, each shown that many ticks; klatek, where
     // given, cuts it short (for an estimate of the whole).
-    AnimacjaGif(const Fala &fala, double skala, ZapisWartosci wartosci = {}, int coIle = 1,
+    AnimacjaGif(const Fala &fala, double skala, Nakladki wartosci = {}, int coIle = 1,
                 std::optional<int> klatek = std::nullopt);
     // The writer keeps a pointer to the shared palette.
     AnimacjaGif(const AnimacjaGif &) = delete;
@@ -51,14 +51,14 @@ private:
     class Klatki
     {
     public:
-        Klatki(const Fala &fala, double skala, const ZapisWartosci &wartosci, int coIle);
+        Klatki(const Fala &fala, double skala, const Nakladki &wartosci, int coIle);
         const Obraz &nastepna();
         Prostokat zmiana();
 
     private:
         Fala fala_;
         PlotnoPowiekszone plotno_;
-        const ZapisWartosci &wartosci_;
+        const Nakladki &wartosci_;
         int coIle_;
         bool pierwsza_ = true;
         std::optional<Obraz> poprzedni_;
@@ -66,7 +66,7 @@ private:
 
     Fala fala_;
     double skala_;
-    ZapisWartosci wartosci_;
+    Nakladki wartosci_;
     int coIle_;
     int klatek_;
     int zrobione_ = 0;
@@ -81,12 +81,12 @@ using PostepAnimacji = std::function<bool(int zrobione, int wszystkie)>;
 
 // All the steps at once; empty when cancelled.
 std::vector<std::uint8_t> animacjaGif(const Fala &fala, const PostepAnimacji &postep = {},
-                                      double skala = 1, const ZapisWartosci &wartosci = {},
+                                      double skala = 1, const Nakladki &wartosci = {},
                                       int coIle = 1);
 
 // About how many bytes the animation will take, from a few of its frames
 // encoded: the first, which is whole, and the changes that follow it.
-std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, const ZapisWartosci &wartosci,
+std::uint64_t szacowanyRozmiarGif(const Fala &fala, double skala, const Nakladki &wartosci,
                                   int coIle = 1);
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include "odtwarzanie.h"
 #include "scena.h"
 #include "ustawienia.h"
+#include "wartosci.h"
 #include "znaki.h"
 
 #include <array>
@@ -150,6 +151,55 @@ public:
         text(p2(rekord::trojnogY), "Y");
     }
 
+    // Where the axis of travel passes the model's y: the straight line from
+    // the wave's origin to the axis's far end, as the screen draws it.
+    Punkt naOsi(std::int32_t y) const
+    {
+        const Punkt a = p1(rekord::poczatek);
+        const Punkt b = p1(rekord::koniecOsi);
+        const std::int32_t ya = s_.punkty[rekord::poczatek].p1.y;
+        const std::int32_t yb = s_.punkty[rekord::koniecOsi].p1.y;
+        const double t = static_cast<double>(y - ya) / (yb - ya);
+        return {a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
+                a.y + static_cast<int>(std::lround((b.y - a.y) * t))};
+    }
+
+    // A tick across the axis every krokLinijki units, and under every fourth
+    // its number, in characters on white so that they read over the wave.
+    void linijka(std::span<const PodpisLinijki> podpisy)
+    {
+        if (podpisy.empty()) {
+            return;
+        }
+        constexpr int polTicku = 3;
+        constexpr int podOsia = 5;
+        p_.setPenColor(czarny);
+        for (std::int32_t y = -225; y <= 225; y += krokLinijki) {
+            const Punkt a = naOsi(y);
+            const int dlugi = (y + 225) % krokPodpisowLinijki == 0 ? 2 : 1;
+            line(a - Punkt{0, polTicku * dlugi}, a + Punkt{0, polTicku * dlugi});
+        }
+        p_.setBrushColor(bialy);
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        for (const PodpisLinijki &pl : podpisy) {
+            const Punkt a = naOsi(pl.y);
+            p_.textOut(a.x - p_.szerokoscTekstu(pl.tekst) / 2, a.y + podOsia + polTicku, pl.tekst);
+        }
+    }
+
+    // A black pointer above the tip of E at the sample marked.
+    void grzbiet(int probka)
+    {
+        if (probka < 0) {
+            return;
+        }
+        const Punkt c = p2(probka);
+        p_.setPenColor(czarny);
+        p_.setBrushColor(czarny);
+        triangle(c - Punkt{0, 4}, c - Punkt{5, 12}, c - Punkt{-5, 12});
+    }
+
     // The wave's values on a panel in the corner below the left end of the
     // picture, away from the wave's origin at its centre and from the triad.
     // skalaZnakow, where given (skalaZnakowPanelu), is the baked scale its
@@ -237,13 +287,29 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::strin
     k.wartosci(wartosci, skalaZnakow);
 }
 
-// The picture as a face shows it: the frame, with the values while the
-// playback shows them, their characters at skalaZnakow where it is given.
+// The frame with what the picture shows beside the wave: the crest marked,
+// the scale along the axis, and the values on top.
+template <Powierzchnia P>
+void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
+                 double skalaZnakow = 0)
+{
+    klatka::Klatka<P> k(scena, powierzchnia);
+    k.tlo();
+    k.osie();
+    k.etykietyPol();
+    k.polaMagnetyczneIElektryczne();
+    k.grzbiet(dodatki.grzbiet);
+    k.linijka(dodatki.linijka);
+    k.trojnog();
+    k.wartosci(dodatki.wiersze, skalaZnakow);
+}
+
+// The picture as a face shows it: the frame, with what the playback shows
+// beside the wave, the values' characters at skalaZnakow where it is given.
 template <Powierzchnia P>
 void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia, double skalaZnakow = 0)
 {
-    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.wierszeNaObrazku(),
-                skalaZnakow);
+    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.dodatki(), skalaZnakow);
 }
 
 } // namespace orvensa

@@ -33,7 +33,7 @@ using testy::ustawiona;
 // Frame k is the picture after k more ticks of the clock, with the values on
 // it when they are shown; as many frames as it takes the picture to come back.
 testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1,
-                                 const ZapisWartosci &wartosci = {}, int coIle = 1)
+                                 const Nakladki &wartosci = {}, int coIle = 1)
 {
     const auto klatek = static_cast<int>(f.taktowPowtorzenia()) / coIle;
     PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
@@ -93,7 +93,7 @@ int rozne(const Fala &a, const Fala &b)
 // holds it whole (or the fewest periods that are whole ticks), with the values
 // on every frame if they are shown, and loops as closely as the fixed period.
 // The values shown, in Polish and the model's units.
-const ZapisWartosci zWartosciami{true, Jednostki::model, {}};
+const Nakladki zWartosciami{true, Jednostki::model, {}};
 
 // The values as the window writes them: in Ukrainian, in real units.
 Tlumaczenie poUkrainsku()
@@ -108,7 +108,7 @@ TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
     const struct
     {
         std::int32_t lambda;
-        ZapisWartosci wartosci;
+        Nakladki wartosci;
         int klatek;
     } przypadki[] = {{300, zWartosciami, 375},
                      {400, {}, 500},
@@ -144,7 +144,7 @@ TEST(AnimacjaGif, EverySecondFrameWhereTheLoopStaysExactAndTheSizeSaidBefore)
         std::int32_t lambda;
         ustawienia::Predkosc predkosc;
         double skala;
-        ZapisWartosci wartosci;
+        Nakladki wartosci;
     } przypadki[] = {
         {200, ustawienia::Predkosc::stalyOkres, 1, {}},
         {208, ustawienia::Predkosc::stala, 1, zWartosciami},

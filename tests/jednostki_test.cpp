@@ -178,5 +178,74 @@ TEST(Wartosci, RealUnitsTravelAtTheSpeedOfLightAndAFixedPeriodReturnsToTheModel)
     EXPECT_NE(std::get<BladWidoku>(zly).powod().find("prędkością światła"), std::string::npos);
 }
 
+// The crest marked is a top of E's curve on the screen, and the same crest
+// tick after tick: it moves on with the wave, less than a sample a tick, and
+// goes back a wavelength only as it leaves the picture's far end.
+TEST(Grzbiet, TheCrestMarkedIsATopOfTheCurveAndMovesOnWithTheWave)
+{
+    for (const std::int32_t lambda : {200, 333, 450}) {
+        for (const auto predkosc :
+             {ustawienia::Predkosc::stalyOkres, ustawienia::Predkosc::stala}) {
+            Fala f({330, 45, lambda, 127});
+            f.ustawPredkosc(predkosc);
+            int poprzednia = -1;
+            int powrotow = 0;
+            for (int takt = 0; takt < 700; ++takt, f.takt()) {
+                const int k = probkaGrzbietu(f.scena());
+                ASSERT_GE(k, 0) << lambda << " at " << takt;
+                const auto z = [&](int i) {
+                    return f.scena().punkty[static_cast<std::size_t>(i)].p2.z;
+                };
+                // The least z, up on the screen, within a unit of the amplitude.
+                EXPECT_LE(z(k), -static_cast<int>(127 * 0.75) + 1) << lambda << " at " << takt;
+                if (poprzednia >= 0 && k < poprzednia) {
+                    ++powrotow;
+                    EXPECT_NEAR((poprzednia - k) * 5, lambda * 6.2832 / 6.283, 10)
+                        << "a wavelength back";
+                    EXPECT_GE(poprzednia * 5 - 225, 225 - 10) << "only at the far end";
+                } else if (poprzednia >= 0) {
+                    EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
+                }
+                poprzednia = k;
+            }
+            EXPECT_GT(powrotow, 0) << "the crest never left: the test saw nothing move";
+        }
+    }
+    // Without the switch, nothing is marked and nothing is drawn for it.
+    Odtwarzanie o;
+    EXPECT_EQ(o.dodatki().grzbiet, -1);
+    EXPECT_TRUE(o.dodatki().linijka.empty());
+    o.wykonaj(Polecenie::grzbiet, 1);
+    EXPECT_GE(o.dodatki().grzbiet, 0);
+}
+
+// The scale's numbers every 100 units from the wave's origin, as short as
+// they are exact, in the units and the language of the values.
+TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
+{
+    const struct
+    {
+        Jednostki jednostki;
+        std::vector<std::string> teksty;
+    } przypadki[] = {
+        {Jednostki::model, {"0", "100 j.", "200 j.", "300 j.", "400 j."}},
+        {Jednostki::radio, {"0", "1 m", "2 m", "3 m", "4 m"}},
+        {Jednostki::mikrofale, {"0", "5 cm", "10 cm", "15 cm", "20 cm"}},
+        {Jednostki::swiatlo, {"0", "160 nm", "320 nm", "480 nm", "640 nm"}},
+        {Jednostki::rentgen, {"0", "0,1 nm", "0,2 nm", "0,3 nm", "0,4 nm"}},
+    };
+    for (const auto &p : przypadki) {
+        Odtwarzanie o;
+        o.wykonaj(Polecenie::linijka, 1);
+        o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(p.jednostki));
+        const Dodatki d = o.dodatki();
+        ASSERT_EQ(d.linijka.size(), p.teksty.size());
+        for (std::size_t i = 0; i < d.linijka.size(); ++i) {
+            EXPECT_EQ(d.linijka[i].y, -225 + 100 * static_cast<std::int32_t>(i));
+            EXPECT_EQ(d.linijka[i].tekst, p.teksty[i]);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvensa

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -376,7 +378,10 @@ TEST_F(Program, TheMenuKeyAndEveryRightClickOpenThePicturesMenu)
         pulpit.nacisnij(okno, QString::fromLatin1(klawisz));
         const auto m = otwarte();
         ASSERT_EQ(m.size(), 1u) << klawisz;
-        EXPECT_EQ(m[0].topLeft(), srodek) << klawisz;
+        // Below the centre where it fits; else moved up just enough to fit.
+        const int wysokoscEkranu = 768;
+        EXPECT_EQ(m[0].left(), srodek.x()) << klawisz;
+        EXPECT_EQ(m[0].top(), std::min(srodek.y(), wysokoscEkranu - rozmiar.height())) << klawisz;
         EXPECT_EQ(m[0].size(), rozmiar) << klawisz << ": not the picture's menu";
         pulpit.xdotool({"key", "Escape"});
         EXPECT_TRUE(zamkniete()) << klawisz;

@@ -28,6 +28,9 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
     wszystko.tempo = ustawienia::Tempo::powoli;
     wszystko.predkosc = ustawienia::Predkosc::stala;
     wszystko.wartosci = true;
+    wszystko.jednostki = Jednostki::mikrofale;
+    wszystko.linijka = true;
+    wszystko.grzbiet = true;
     wszystko.osadz = true;
     Widok wolniej;
     wolniej.tempo = ustawienia::Tempo::wolniej;
@@ -52,9 +55,11 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
          }()},
         {"tempo=1", Widok{}},
         {"predkosc=okres", Widok{}},
-        {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci&osadz",
+        {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci"
+         "&jednostki=mikrofale&linijka&grzbiet&osadz",
          wszystko},
-        {"osadz&wartosci&predkosc=stala&tempo=4&pauza&takt=13&amp=127&lambda=333&katp=23&katz=417",
+        {"osadz&grzbiet&linijka&wartosci&jednostki=mikrofale&predkosc=stala&tempo=4&pauza&takt=13"
+         "&amp=127&lambda=333&katp=23&katz=417",
          wszystko},
     };
     for (const auto &p : przypadki) {
@@ -102,6 +107,12 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"katz=400&katz=401", "„katz” podano więcej niż raz"},
         {"pauza&pauza", "„pauza” podano więcej niż raz"},
         {"pauza=1", "„pauza” nie przyjmuje wartości"},
+        {"linijka=1", "„linijka” nie przyjmuje wartości"},
+        {"grzbiet=", "„grzbiet” nie przyjmuje wartości"},
+        {"linijka&linijka", "„linijka” podano więcej niż raz"},
+        {"jednostki=swiatlo&jednostki=radio", "„jednostki” podano więcej niż raz"},
+        {"jednostki=nm", "„jednostki” muszą być model, radio"},
+        {"jednostki=Radio", "a są „Radio”"},
         {"katz", "„katz” wymaga wartości"},
         {"katz=400&", "pusty klucz"},
         {"&katz=400", "pusty klucz"},
@@ -203,15 +214,19 @@ TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
     o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::wolniej));
     o.wykonaj(Polecenie::predkosc, static_cast<int>(ustawienia::Predkosc::stala));
     o.wykonaj(Polecenie::wartosci, 1);
+    o.wykonaj(Polecenie::jednostki, static_cast<int>(Jednostki::swiatlo));
+    o.wykonaj(Polecenie::linijka, 1);
+    o.wykonaj(Polecenie::grzbiet, 1);
     const std::string tekst = zapiszWidok(o.widok());
     EXPECT_EQ(tekst, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=2&predkosc=stala"
-                     "&wartosci");
+                     "&wartosci&jednostki=swiatlo&linijka&grzbiet");
 
     // Applied to a fresh playback: the same view, and the same frame.
     Odtwarzanie kopia;
     kopia.ustawWidok(std::get<Widok>(czytajWidok(tekst)));
     EXPECT_EQ(kopia.widok(), o.widok());
     EXPECT_EQ(kopia.fala().scena(), o.fala().scena());
+    EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
     EXPECT_FALSE(kopia.biegnie());
     EXPECT_GT(kopia.klatki(), 1u) << "a new view is a new frame to draw";
 }

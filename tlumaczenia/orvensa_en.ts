@@ -699,6 +699,38 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz dane…</source>
         <translation>Save data…</translation>
     </message>
+    <message>
+        <source>Linijka: pokazana</source>
+        <translation>Scale: shown</translation>
+    </message>
+    <message>
+        <source>Linijka: ukryta</source>
+        <translation>Scale: hidden</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali: zaznaczony</source>
+        <translation>Crest: marked</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali: bez zaznaczenia</source>
+        <translation>Crest: not marked</translation>
+    </message>
+    <message>
+        <source>Linijka</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>linijka wzdłuż osi fali</source>
+        <translation>a scale along the wave&apos;s axis</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali</source>
+        <translation>Crest</translation>
+    </message>
+    <message>
+        <source>zaznaczony grzbiet pola E</source>
+        <translation>a crest of E marked</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

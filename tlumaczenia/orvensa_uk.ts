@@ -698,6 +698,38 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz dane…</source>
         <translation>Зберегти дані…</translation>
     </message>
+    <message>
+        <source>Linijka: pokazana</source>
+        <translation>Лінійка: показана</translation>
+    </message>
+    <message>
+        <source>Linijka: ukryta</source>
+        <translation>Лінійка: прихована</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali: zaznaczony</source>
+        <translation>Гребінь хвилі: позначений</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali: bez zaznaczenia</source>
+        <translation>Гребінь хвилі: без позначки</translation>
+    </message>
+    <message>
+        <source>Linijka</source>
+        <translation>Лінійка</translation>
+    </message>
+    <message>
+        <source>linijka wzdłuż osi fali</source>
+        <translation>лінійка вздовж осі хвилі</translation>
+    </message>
+    <message>
+        <source>Grzbiet fali</source>
+        <translation>Гребінь хвилі</translation>
+    </message>
+    <message>
+        <source>zaznaczony grzbiet pola E</source>
+        <translation>позначений гребінь поля E</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -313,7 +313,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
         return {dane.data(), static_cast<qsizetype>(dane.size())};
     }
     if (w.gif) {
-        return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.zapisWartosci()));
+        return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.nakladki()));
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
     orvensa::rysujObrazek(o, plotno);
@@ -329,7 +329,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
 // the view: a worksheet's answer key.
 int wypiszWartosci(const orvensa::Odtwarzanie &o, const Teksty &t)
 {
-    orvensa::ZapisWartosci z = o.zapisWartosci();
+    orvensa::Nakladki z = o.nakladki();
     z.pokaz = true;
     std::string tekst;
     for (const std::string &w : z.wiersze(o.fala())) {

@@ -75,7 +75,7 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarz
     }
     const Fala &fala = odtwarzanie.fala();
     const int rozmiar = odtwarzanie.rozmiarZapisu();
-    const ZapisWartosci wartosci = odtwarzanie.zapisWartosci();
+    const Nakladki wartosci = odtwarzanie.nakladki();
     const int coIle = odtwarzanie.coIleTaktowKlatka();
     // What it will hold, and about how large, said before it is made.
     const QString opis = QString::fromStdString(

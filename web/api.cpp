@@ -149,8 +149,8 @@ class Gif
 {
 public:
     explicit Gif(const Odtwarzanie &o)
-        : animacja_(o.fala(), o.rozmiarZapisu(), o.zapisWartosci(), o.coIleTaktowKlatka()),
-          opis_(o.opisAnimacji(szacowanyRozmiarGif(o.fala(), o.rozmiarZapisu(), o.zapisWartosci(),
+        : animacja_(o.fala(), o.rozmiarZapisu(), o.nakladki(), o.coIleTaktowKlatka()),
+          opis_(o.opisAnimacji(szacowanyRozmiarGif(o.fala(), o.rozmiarZapisu(), o.nakladki(),
                                                    o.coIleTaktowKlatka())))
     {
     }

@@ -61,12 +61,13 @@ public:
         return std::to_string(jednostek * skala_.mnoznik) + "E" + std::to_string(skala_.wykladnik);
     }
 
-    // The four components at y on the axis, as the scene draws them.
+    // The four components at y on the axis along the triad's X and Z, which
+    // point where the model's -x and -z do: where the letters B and E stand.
     std::vector<std::string> pola(const Scena &s, std::int32_t y) const
     {
         const long double sinus = s.sinus(y);
-        const long double b = sinus * s.amp;
-        const long double e = sinus * (s.amp * 0.75L);
+        const long double b = -sinus * s.amp;
+        const long double e = -sinus * (s.amp * 0.75L);
         return {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
     }
 

@@ -14,7 +14,8 @@ namespace orvensa {
 // reads them: a header naming the columns, then a row per arrow (y, Ex, Ez,
 // Bx, Bz at its foot, now) or, with a probe at y, a row per tick of one
 // period from now (t, Ex, Ez, Bx, Bz there). The fields are the lengths they
-// are drawn with, before rounding, to three decimals; ';' between fields
+// are drawn with, before rounding, to three decimals, along the axes the
+// triad in the corner shows; ';' between fields
 // where the decimal separator is a comma, ',' where it is a point. UTF-8,
 // lines ended by CR LF, as spreadsheets write them.
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie = {},

@@ -19,9 +19,9 @@ std::string nazwaRozmiaru(int rozmiar)
            " × " + std::to_string(wysokoscObrazu * rozmiar) + ")";
 }
 
-double skalaWypelnienia(double szerokosc, double wysokosc)
+double skalaWypelnienia(double szerokosc, double wysokosc, int wysokoscKlatki)
 {
-    return std::min(szerokosc / szerokoscObrazu, wysokosc / wysokoscObrazu);
+    return std::min(szerokosc / szerokoscObrazu, wysokosc / wysokoscKlatki);
 }
 
 int rozmiarZapisu(int rozmiar)
@@ -55,6 +55,8 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return !biegnie_ && fala_.moznaCofnac();
     case Kiedy::gdyCoDrugaSieZapetla:
         return fala_.taktowPowtorzenia() % 2 == 0;
+    case Kiedy::zSonda:
+        return sonda_.has_value();
     case Kiedy::zawsze:
         break;
     }
@@ -94,6 +96,15 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::linijka:
         return przelacz(linijka_, wartosc != 0, doTlumaczenia("orvensa", "Linijka: pokazana"),
                         doTlumaczenia("orvensa", "Linijka: ukryta"));
+    case Polecenie::sonda:
+        return ustawSonde(wartosc != 0 ? std::optional(sonda_.value_or(ostatniaSonda_))
+                                       : std::nullopt);
+    case Polecenie::sondaWstecz:
+        return ustawSonde(*sonda_ - ustawienia::krokSondy);
+    case Polecenie::sondaNaprzod:
+        return ustawSonde(*sonda_ + ustawienia::krokSondy);
+    case Polecenie::polozenieSondy:
+        return ustawSonde(wartosc);
     case Polecenie::grzbiet:
         return przelacz(grzbiet_, wartosc != 0,
                         doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
@@ -206,6 +217,10 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
         return linijka_ ? 1 : 0;
     case Polecenie::grzbiet:
         return grzbiet_ ? 1 : 0;
+    case Polecenie::sonda:
+        return sonda_ ? 1 : 0;
+    case Polecenie::polozenieSondy:
+        return sonda_.value_or(ostatniaSonda_);
     case Polecenie::jednostki:
         return static_cast<std::int32_t>(jednostki_);
     default:
@@ -250,6 +265,24 @@ std::string Odtwarzanie::przelacz(bool &pole, bool wlaczony, std::string_view wl
     return t(wlaczony ? wlaczone : wylaczone);
 }
 
+// A probe held to the axis; its caption says where it stands.
+std::string Odtwarzanie::ustawSonde(std::optional<std::int32_t> y)
+{
+    if (y) {
+        y = ustawienia::sonda.przytnij(*y);
+        ostatniaSonda_ = *y;
+    }
+    if (y != sonda_) {
+        ++podstawa_;
+    }
+    sonda_ = y;
+    if (!y) {
+        return t(doTlumaczenia("orvensa", "Sonda: wyłączona"));
+    }
+    return wstaw(t(doTlumaczenia("orvensa", "Sonda: y = %1")),
+                 {dlugoscFali(*y, jednostki_, tlumaczenie_, 1)});
+}
+
 void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
 {
     if (jednostki != jednostki_) {
@@ -269,7 +302,7 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 
 std::string Odtwarzanie::dane() const
 {
-    return daneCsv(fala_, jednostki_, tlumaczenie_);
+    return daneCsv(fala_, jednostki_, tlumaczenie_, sonda_);
 }
 
 Widok Odtwarzanie::widok() const
@@ -283,6 +316,7 @@ Widok Odtwarzanie::widok() const
     w.wartosci = wartosci_;
     w.linijka = linijka_;
     w.grzbiet = grzbiet_;
+    w.sonda = sonda_;
     w.jednostki = jednostki_;
     return w;
 }
@@ -337,6 +371,8 @@ void Odtwarzanie::ustawWidok(const Widok &w)
     wartosci_ = w.wartosci;
     linijka_ = w.linijka;
     grzbiet_ = w.grzbiet;
+    sonda_ = w.sonda;
+    ostatniaSonda_ = w.sonda.value_or(ustawienia::sonda.domyslnie);
     jednostki_ = w.jednostki;
 }
 
@@ -347,6 +383,8 @@ void Odtwarzanie::odNowa()
     wartosci_ = false;
     linijka_ = false;
     grzbiet_ = false;
+    sonda_.reset();
+    ostatniaSonda_ = ustawienia::sonda.domyslnie;
     jednostki_ = Jednostki::model;
 }
 

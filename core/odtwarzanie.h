@@ -55,7 +55,7 @@ std::string podpisWyboru(Polecenie grupa, const Wybor &wybor);
 
 // How many times the canvas fits an area whole, its proportions kept: the
 // full-screen picture's scale.
-double skalaWypelnienia(double szerokosc, double wysokosc);
+double skalaWypelnienia(double szerokosc, double wysokosc, int wysokoscKlatki = wysokoscObrazu);
 
 // Everything a face shows of the running wave, in one value: taken after
 // every command and rendered in one place, so that no handler refreshes
@@ -111,7 +111,14 @@ public:
     bool pokazujeWartosci() const { return wartosci_; }
     Jednostki jednostki() const { return jednostki_; }
     // How the picture writes its values now, for an animation of a copy.
-    Nakladki nakladki() const { return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_}; }
+    Nakladki nakladki() const
+    {
+        return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_, sonda_};
+    }
+    // Where the probe stands, none while it is off.
+    std::optional<std::int32_t> sonda() const { return sonda_; }
+    // The picture's height: the canvas's, and the probe's graph below it.
+    int wysokoscKlatki() const { return nakladki().wysokosc(); }
     // What the picture shows beside the wave now.
     Dodatki dodatki() const { return nakladki().dodatki(fala_); }
     int rozmiarZapisu() const { return rozmiarZapisu_; }
@@ -154,12 +161,16 @@ private:
     std::string przelacz(bool &pole, bool wlaczony, std::string_view wlaczone,
                          std::string_view wylaczone);
     void wybierzJednostki(Jednostki jednostki);
+    std::string ustawSonde(std::optional<std::int32_t> y);
 
     Fala fala_;
     bool biegnie_ = true;
     bool wartosci_ = false;
     bool linijka_ = false;
     bool grzbiet_ = false;
+    std::optional<std::int32_t> sonda_;
+    // Where the probe stood last, for switching it on again.
+    std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;
     Jednostki jednostki_ = Jednostki::model;
     int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
     int klatkiZapisu_ = polecenia::klatkiZapisu.front().wartosc;

@@ -38,6 +38,9 @@ enum class Polecenie : std::uint8_t {
     wartosci,
     linijka,
     grzbiet,
+    sonda,
+    sondaWstecz,
+    sondaNaprzod,
     pelnyEkran,
     skroty,
     jezyk,
@@ -49,6 +52,7 @@ enum class Polecenie : std::uint8_t {
     perspektywa,
     dlugoscFali,
     amplituda,
+    polozenieSondy,
 };
 
 // Where a command is offered; a command may be in several places.
@@ -68,7 +72,7 @@ enum class Twarz { obie, pulpit, strona };
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
 // only where it still loops exactly.
-enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla };
+enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla, zSonda };
 
 // What it is: done at once, switched on and off, one of a group's choices,
 // or a number in a range.
@@ -227,6 +231,15 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
     {Polecenie::grzbiet, "Grzbiet1", doTlumaczenia("orvensa", "Grzbiet fali"), "G", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "zaznaczony grzbiet pola E")},
+    {Polecenie::sonda, "Sonda1", doTlumaczenia("orvensa", "Sonda i wykres"), "S", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie")},
+    {Polecenie::sondaWstecz, "SondaWstecz1", doTlumaczenia("orvensa", "Sonda wstecz"), "[", nigdzie,
+     Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda wstecz wzdłuż osi")},
+    {Polecenie::sondaNaprzod, "SondaNaprzod1", doTlumaczenia("orvensa", "Sonda naprzód"), "]",
+     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda naprzód wzdłuż osi")},
     {Polecenie::pelnyEkran,
      "Pelnyekran1",
      doTlumaczenia("orvensa", "Pełny ekran"),
@@ -265,6 +278,9 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
      Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
     {Polecenie::amplituda, "suwakamp", doTlumaczenia("orvensa", "Amplituda"), "", suwaki,
      Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
+    // Where the probe stands, set by dragging its marker.
+    {Polecenie::polozenieSondy, "PolozenieSondy1", doTlumaczenia("orvensa", "Położenie sondy"), "",
+     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::liczba, Wykonawca::rdzen, ""},
 });
 
 inline constexpr std::size_t liczbaPolecen = tabelaPolecen.size();

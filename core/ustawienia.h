@@ -35,6 +35,8 @@ struct Ustawienia
 // times its scale.
 inline constexpr int szerokoscObrazu = 560;
 inline constexpr int wysokoscObrazu = 440;
+// A probe's graph stands below the picture, as wide as it, this high.
+inline constexpr int wysokoscWykresu = 140;
 
 namespace ustawienia {
 
@@ -45,6 +47,9 @@ inline constexpr Zakres katp{0, 90, 45};
 // Wavelength and amplitude, in model units.
 inline constexpr Zakres lambda{200, 450, 200};
 inline constexpr Zakres amp{100, 150, 100};
+// Where a probe stands on the axis of travel: anywhere the wave is drawn.
+inline constexpr Zakres sonda{-225, 225, 0};
+inline constexpr std::int32_t krokSondy = 5;
 
 inline constexpr Ustawienia domyslne{katz.domyslnie, katp.domyslnie, lambda.domyslnie,
                                      amp.domyslnie};

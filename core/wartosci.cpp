@@ -249,16 +249,47 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     Dodatki d;
     d.wiersze = wiersze(fala);
     if (linijka) {
-        // From the wave's origin, its numbers as short as they are exact.
-        for (std::int32_t od = 0; od <= 450; od += krokPodpisowLinijki) {
-            d.linijka.push_back({od - 225, od == 0 ? std::string("0")
-                                                   : dlugoscFali(od, jednostki, tlumaczenie, 1)});
+        // At the y a probe and the data give, its numbers as short as they
+        // are exact.
+        for (std::int32_t y = -200; y <= 200; y += krokPodpisowLinijki) {
+            d.linijka.push_back(
+                {y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1)});
         }
     }
     if (grzbiet) {
         d.grzbiet = probkaGrzbietu(fala.scena());
     }
+    if (sonda) {
+        d.wykres = wykres(fala, *sonda);
+    }
     return d;
+}
+
+Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
+{
+    const Scena &s = fala.scena();
+    // At y the field is sin(2 pi' (y / lambda - t / 20)), 2 pi' the program's
+    // 6.283: over a period its argument falls by 2 pi from 2 pi' y / lambda
+    // (less a whole number of turns), and now it has fallen by the fraction
+    // of a turn that 2 pi' t / 20 is past a whole one.
+    constexpr double dwaPiModelu = 6.283;
+    constexpr double dwaPi = 6.283185307179586;
+    const double poczatek = dwaPiModelu * y / s.lambda;
+    const double obrotow = dwaPiModelu * static_cast<double>(s.czasFazy()) / 20 / dwaPi;
+    Wykres w;
+    w.y = y;
+    w.teraz = static_cast<int>((obrotow - std::floor(obrotow)) * kolumnWykresu);
+    const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
+    for (int i = 0; i <= kolumnWykresu; ++i) {
+        const double sinus = std::sin(poczatek - dwaPi * i / kolumnWykresu);
+        // Up as the letters stand: towards -z for E and -x for B.
+        w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
+        w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
+    }
+    w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
+                    {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    w.okres = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)[1];
+    return w;
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

@@ -5,7 +5,10 @@
 #include "scena.h"
 #include "tlumaczenie.h"
 
+#include "ustawienia.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,18 +49,39 @@ struct PodpisLinijki
     std::string tekst;
 };
 
+// The measures of a probe's graph, in canvas pixels: a value for each of so
+// many columns across one period, up to so far either side of its middle
+// line for the largest amplitude.
+inline constexpr int kolumnWykresu = 500;
+inline constexpr int zasiegWykresu = 48;
+
+// A probe's graph: E and B at its y over one period, each column's value in
+// canvas pixels up from the middle line (up as the picture's E and B point,
+// where their letters stand), the column of now, its title ("E i B w y =
+// 100 j.") and its period's line ("T = 10,0 s").
+struct Wykres
+{
+    std::int32_t y = 0;
+    std::vector<std::int32_t> e;
+    std::vector<std::int32_t> b;
+    int teraz = 0;
+    std::string tytul;
+    std::string okres;
+};
+
 // What a picture shows beside the wave itself, ready to draw: the values'
-// lines, the scale's numbers (none without the scale) and the sample at the
-// crest marked (-1 for none).
+// lines, the scale's numbers (none without the scale), the sample at the
+// crest marked (-1 for none) and the probe's graph.
 struct Dodatki
 {
     std::vector<std::string> wiersze;
     std::vector<PodpisLinijki> linijka;
     int grzbiet = -1;
+    std::optional<Wykres> wykres;
 };
 
-// The scale's ticks every 25 units, its numbers every 100, from the wave's
-// origin to its far end.
+// The scale's ticks every 25 units of y, its numbers every 100, from the
+// wave's origin (y = -225) to where it ends (225); y = 0 is its middle.
 inline constexpr std::int32_t krokLinijki = 25;
 inline constexpr std::int32_t krokPodpisowLinijki = 100;
 
@@ -71,6 +95,10 @@ struct Nakladki
     Tlumaczenie tlumaczenie;
     bool linijka = false;
     bool grzbiet = false;
+    std::optional<std::int32_t> sonda = std::nullopt;
+
+    // The picture's height: the canvas's, and the probe's graph below it.
+    int wysokosc() const { return wysokoscObrazu + (sonda ? wysokoscWykresu : 0); }
 
     // The lines for this wave, none while they are not shown.
     std::vector<std::string> wiersze(const Fala &fala) const
@@ -79,6 +107,13 @@ struct Nakladki
                      : std::vector<std::string>{};
     }
     Dodatki dodatki(const Fala &fala) const;
+
+private:
+    Wykres wykres(const Fala &fala, std::int32_t y) const;
+    std::string tlumacz(std::string_view tekst) const
+    {
+        return tlumaczenie ? tlumaczenie(tekst) : std::string(tekst);
+    }
 };
 
 // The sample nearest the crest of E (its tip highest on the screen) that is

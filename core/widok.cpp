@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace orvensa {
@@ -129,6 +130,23 @@ struct KluczWidoku
     bool zawsze = false;
 };
 
+// A probe's field when there is none: outside every range, so never written.
+constexpr std::int64_t bezSondy = std::numeric_limits<std::int64_t>::min();
+
+// A view's whole number, with a leading '-' where the key's range goes below
+// zero; no '+', no spaces, nothing after it.
+std::optional<std::int64_t> liczbaZeZnakiem(std::string_view tekst, bool zeZnakiem)
+{
+    const bool ujemna = zeZnakiem && tekst.starts_with('-');
+    const auto v = liczbaWidoku(ujemna ? tekst.substr(1) : tekst);
+    constexpr auto najwiecej = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!v || *v > najwiecej) {
+        return std::nullopt;
+    }
+    const auto n = static_cast<std::int64_t>(*v);
+    return ujemna ? -n : n;
+}
+
 constexpr std::string_view bladLiczby =
     doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4");
 
@@ -213,12 +231,17 @@ const auto klucze = std::to_array<KluczWidoku>({
                                  "swiatlo albo rentgen, a są %1")),
     flaga<&Widok::linijka>("linijka"),
     flaga<&Widok::grzbiet>("grzbiet"),
+    {"sonda", Typ::liczba, ustawienia::sonda.najmniej, ustawienia::sonda.najwiecej, bezSondy,
+     std::nullopt, bladLiczby,
+     [](const Widok &w) -> std::int64_t { return w.sonda ? *w.sonda : bezSondy; },
+     [](Widok &w, std::int64_t v) { w.sonda = static_cast<std::int32_t>(v); }},
     flaga<&Widok::osadz>("osadz"),
     {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
      doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,
      &ustawJezyk},
 });
 
+// A key's value where it takes none of its range.
 const KluczWidoku *kluczONazwie(std::string_view nazwa)
 {
     const auto k = std::find_if(klucze.begin(), klucze.end(),
@@ -237,13 +260,12 @@ std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wa
         k.ustaw(w, wybor->wartosc);
         return std::nullopt;
     }
-    const auto v = liczbaWidoku(wartosc);
-    if (!v || *v > static_cast<std::uint64_t>(k.najwiecej) ||
-        static_cast<std::int64_t>(*v) < k.najmniej) {
+    const auto v = liczbaZeZnakiem(wartosc, k.najmniej < 0);
+    if (!v || *v > k.najwiecej || *v < k.najmniej) {
         return blad(k.blad, {cytat(k.nazwa), std::to_string(k.najmniej),
                              std::to_string(k.najwiecej), cytat(wartosc)});
     }
-    k.ustaw(w, static_cast<std::int64_t>(*v));
+    k.ustaw(w, *v);
     return std::nullopt;
 }
 

@@ -30,6 +30,8 @@ struct Widok
     // A scale along the axis of travel, and a crest of E marked.
     bool linijka = false;
     bool grzbiet = false;
+    // A probe at that y on the axis of travel, with its graph; none without.
+    std::optional<std::int32_t> sonda;
     bool osadz = false;
     // The language a face is to speak, "pl", "en" or "uk"; empty for its own choice.
     std::string jezyk;
@@ -55,8 +57,8 @@ struct BladWidoku
 
 // The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza" (and
 // tempo=1|2|4, predkosc=stala|okres, wartosci, jednostki=model|radio|
-// mikrofale|podczerwien|swiatlo|rentgen, linijka, grzbiet, osadz,
-// jezyk=pl|en|uk): keys
+// mikrofale|podczerwien|swiatlo|rentgen, linijka, grzbiet, sonda=-225..225,
+// osadz, jezyk=pl|en|uk): keys
 // joined by '&', a value after '=' where the key takes one; a key left out
 // takes its default. Anything else (an unknown key, a value out of range or
 // not a whole number, a key given twice, an empty text, a very long one, a

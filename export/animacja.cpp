@@ -8,7 +8,7 @@
 namespace orvensa {
 
 AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, const Nakladki &wartosci, int coIle)
-    : fala_(fala), plotno_(szerokoscObrazu, wysokoscObrazu, skala), wartosci_(wartosci),
+    : fala_(fala), plotno_(szerokoscObrazu, wartosci.wysokosc(), skala), wartosci_(wartosci),
       coIle_(coIle)
 {
 }

@@ -9,10 +9,12 @@ namespace orvensa {
 
 QRect ObrazWSkali::rysuj(const Odtwarzanie &odtwarzanie, double skala, qreal dpr)
 {
-    if (!plotno_ || skala != skala_ || dpr != dpr_) {
+    const int wysokosc = odtwarzanie.wysokoscKlatki();
+    if (!plotno_ || skala != skala_ || dpr != dpr_ || wysokosc != wysokosc_) {
         skala_ = skala;
         dpr_ = dpr;
-        plotno_.emplace(szerokoscObrazu, wysokoscObrazu, skala);
+        wysokosc_ = wysokosc;
+        plotno_.emplace(szerokoscObrazu, wysokosc, skala);
         widok_ = widokQt(plotno_->obraz());
         widok_.setDevicePixelRatio(dpr);
         pokazana_ = PokazanaKlatka();

@@ -34,6 +34,7 @@ public:
 private:
     double skala_ = 0;
     qreal dpr_ = 0;
+    int wysokosc_ = 0;
     std::optional<PlotnoPowiekszone> plotno_;
     QImage widok_;
     PokazanaKlatka pokazana_;

@@ -176,7 +176,7 @@ public:
         p_.setPenColor(czarny);
         for (std::int32_t y = -225; y <= 225; y += krokLinijki) {
             const Punkt a = naOsi(y);
-            const int dlugi = (y + 225) % krokPodpisowLinijki == 0 ? 2 : 1;
+            const int dlugi = y % krokPodpisowLinijki == 0 ? 2 : 1;
             line(a - Punkt{0, polTicku * dlugi}, a + Punkt{0, polTicku * dlugi});
         }
         p_.setBrushColor(bialy);
@@ -198,6 +198,49 @@ public:
         p_.setPenColor(czarny);
         p_.setBrushColor(czarny);
         triangle(c - Punkt{0, 4}, c - Punkt{5, 12}, c - Punkt{-5, 12});
+    }
+
+    // The probe: a black pointer up at its place on the axis of travel.
+    void sonda(std::int32_t y)
+    {
+        const Punkt a = naOsi(y);
+        p_.setPenColor(czarny);
+        p_.setBrushColor(czarny);
+        triangle(a + Punkt{0, 2}, a + Punkt{-5, 11}, a + Punkt{5, 11});
+    }
+
+    // The probe's graph in its strip below the picture: the time axis across
+    // the middle, E red and B blue over one period, now as a black line, the
+    // title above and the period's length at the end.
+    void wykres(const Wykres &w)
+    {
+        constexpr int gora = wysokoscObrazu;
+        constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
+        constexpr int tytul = 2;
+        constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
+        p_.setPenColor(szary);
+        p_.setBrushColor(bialy);
+        p_.rectangle(0, gora, szerokoscObrazu, gora + wysokoscWykresu);
+        line({lewa, srodek}, {lewa + kolumnWykresu, srodek});
+        line({lewa, srodek - zasiegWykresu - 2}, {lewa, srodek + zasiegWykresu + 3});
+        const auto krzywa = [&](Kolor kolor, const std::vector<std::int32_t> &v) {
+            p_.setPenColor(kolor);
+            moveTo({lewa, srodek - v.front()});
+            for (std::size_t i = 1; i < v.size(); ++i) {
+                lineTo({lewa + static_cast<int>(i), srodek - v[i]});
+            }
+        };
+        krzywa(niebieski, w.b);
+        krzywa(czerwony, w.e);
+        p_.setPenColor(czarny);
+        line({lewa + w.teraz, srodek - zasiegWykresu - 2},
+             {lewa + w.teraz, srodek + zasiegWykresu + 3});
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        p_.textOut(lewa, gora + tytul, w.tytul);
+        const int dol = gora + wysokoscWykresu - panelWartosci.wiersz - 2;
+        p_.textOut(lewa - p_.szerokoscTekstu("0") / 2, dol, "0");
+        p_.textOut(lewa + kolumnWykresu - p_.szerokoscTekstu(w.okres), dol, w.okres);
     }
 
     // The wave's values on a panel in the corner below the left end of the
@@ -300,8 +343,14 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     k.polaMagnetyczneIElektryczne();
     k.grzbiet(dodatki.grzbiet);
     k.linijka(dodatki.linijka);
+    if (dodatki.wykres) {
+        k.sonda(dodatki.wykres->y);
+    }
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);
+    if (dodatki.wykres) {
+        k.wykres(*dodatki.wykres);
+    }
 }
 
 // The picture as a face shows it: the frame, with what the playback shows

@@ -213,8 +213,9 @@ TEST(DaneNarzedzia, TheCsvHoldsTheFieldsTheArrowsAreDrawnWithInTheLanguagesSprea
             const punkt3 b = scena.punkty[static_cast<std::size_t>(3 * j)].p1;
             const punkt3 e = scena.punkty[static_cast<std::size_t>(3 * j)].p2;
             EXPECT_EQ(liczba(r[c], p.przecinek), 0);
-            EXPECT_NEAR(liczba(r[c + 1], p.przecinek), e.z, 0.5011) << r[c + 1];
-            EXPECT_NEAR(liczba(r[c + 2], p.przecinek), b.x, 0.5011) << r[c + 2];
+            // The triad's Z and X point along the model's -z and -x.
+            EXPECT_NEAR(liczba(r[c + 1], p.przecinek), -e.z, 0.5011) << r[c + 1];
+            EXPECT_NEAR(liczba(r[c + 2], p.przecinek), -b.x, 0.5011) << r[c + 2];
             EXPECT_EQ(liczba(r[c + 3], p.przecinek), 0);
         }
     }

@@ -219,8 +219,8 @@ TEST(Grzbiet, TheCrestMarkedIsATopOfTheCurveAndMovesOnWithTheWave)
     EXPECT_GE(o.dodatki().grzbiet, 0);
 }
 
-// The scale's numbers every 100 units from the wave's origin, as short as
-// they are exact, in the units and the language of the values.
+// The scale's numbers every 100 units of y, the probe's and the data's, as
+// short as they are exact, in the units and the language of the values.
 TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
 {
     const struct
@@ -228,11 +228,11 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
         Jednostki jednostki;
         std::vector<std::string> teksty;
     } przypadki[] = {
-        {Jednostki::model, {"0", "100 j.", "200 j.", "300 j.", "400 j."}},
-        {Jednostki::radio, {"0", "1 m", "2 m", "3 m", "4 m"}},
-        {Jednostki::mikrofale, {"0", "5 cm", "10 cm", "15 cm", "20 cm"}},
-        {Jednostki::swiatlo, {"0", "160 nm", "320 nm", "480 nm", "640 nm"}},
-        {Jednostki::rentgen, {"0", "0,1 nm", "0,2 nm", "0,3 nm", "0,4 nm"}},
+        {Jednostki::model, {"-200 j.", "-100 j.", "0", "100 j.", "200 j."}},
+        {Jednostki::radio, {"-2 m", "-1 m", "0", "1 m", "2 m"}},
+        {Jednostki::mikrofale, {"-10 cm", "-5 cm", "0", "5 cm", "10 cm"}},
+        {Jednostki::swiatlo, {"-320 nm", "-160 nm", "0", "160 nm", "320 nm"}},
+        {Jednostki::rentgen, {"-0,2 nm", "-0,1 nm", "0", "0,1 nm", "0,2 nm"}},
     };
     for (const auto &p : przypadki) {
         Odtwarzanie o;
@@ -241,7 +241,7 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
         const Dodatki d = o.dodatki();
         ASSERT_EQ(d.linijka.size(), p.teksty.size());
         for (std::size_t i = 0; i < d.linijka.size(); ++i) {
-            EXPECT_EQ(d.linijka[i].y, -225 + 100 * static_cast<std::int32_t>(i));
+            EXPECT_EQ(d.linijka[i].y, -200 + 100 * static_cast<std::int32_t>(i));
             EXPECT_EQ(d.linijka[i].tekst, p.teksty[i]);
         }
     }

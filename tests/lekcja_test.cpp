@@ -165,6 +165,10 @@ TEST_F(Lekcja, TheWindowOffersEveryRowOfTheCommandTableWithItsKeys)
     for (const OpisPolecenia &p : tabelaPolecen) {
         const QString nazwa = QString::fromUtf8(p.nazwa);
         SCOPED_TRACE(p.nazwa);
+        if (p.rodzaj == Rodzaj::liczba && (p.gdzie & suwaki) == 0) {
+            EXPECT_EQ(okno.findChild<QObject *>(nazwa), nullptr) << "set by dragging, no control";
+            continue;
+        }
         if (p.rodzaj == Rodzaj::liczba) {
             const auto *s = okno.centralWidget()->findChild<Suwak *>(nazwa);
             ASSERT_NE(s, nullptr);

@@ -93,12 +93,26 @@ TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboa
             napisy << a->text();
         }
     }
-    EXPECT_EQ(napisy,
-              QStringList({"Kopiuj obraz", "Kopiuj widok", "Zapisz obraz…", "Zapisz animację…",
-                           "Zapisz dane…", "Rozmiar zapisu", "Klatki animacji", "Następna klatka",
-                           "Poprzednia klatka", "Od początku", "Tempo", "Prędkość fali",
-                           "Jednostki", "Wartości", "Linijka", "Grzbiet fali", "Pełny ekran",
-                           "Skróty klawiszowe…", "Język / Language / Мова"}));
+    EXPECT_EQ(napisy, QStringList({"Kopiuj obraz",
+                                   "Kopiuj widok",
+                                   "Zapisz obraz…",
+                                   "Zapisz animację…",
+                                   "Zapisz dane…",
+                                   "Rozmiar zapisu",
+                                   "Klatki animacji",
+                                   "Następna klatka",
+                                   "Poprzednia klatka",
+                                   "Od początku",
+                                   "Tempo",
+                                   "Prędkość fali",
+                                   "Jednostki",
+                                   "Wartości",
+                                   "Linijka",
+                                   "Grzbiet fali",
+                                   "Sonda i wykres",
+                                   "Pełny ekran",
+                                   "Skróty klawiszowe…",
+                                   "Język / Language / Мова"}));
 
     const QPoint naObrazie = w(okno).rys1->rect().center();
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie,

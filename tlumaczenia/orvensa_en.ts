@@ -731,6 +731,46 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>zaznaczony grzbiet pola E</source>
         <translation>a crest of E marked</translation>
     </message>
+    <message>
+        <source>Sonda: wyłączona</source>
+        <translation>Probe: off</translation>
+    </message>
+    <message>
+        <source>Sonda: y = %1</source>
+        <translation>Probe: y = %1</translation>
+    </message>
+    <message>
+        <source>Sonda i wykres</source>
+        <translation>Probe and graph</translation>
+    </message>
+    <message>
+        <source>sonda na osi i wykres E i B w czasie</source>
+        <translation>a probe on the axis and a graph of E and B in time</translation>
+    </message>
+    <message>
+        <source>Sonda wstecz</source>
+        <translation>Probe back</translation>
+    </message>
+    <message>
+        <source>sonda wstecz wzdłuż osi</source>
+        <translation>the probe back along the axis</translation>
+    </message>
+    <message>
+        <source>Sonda naprzód</source>
+        <translation>Probe forward</translation>
+    </message>
+    <message>
+        <source>sonda naprzód wzdłuż osi</source>
+        <translation>the probe forward along the axis</translation>
+    </message>
+    <message>
+        <source>Położenie sondy</source>
+        <translation>Probe&apos;s position</translation>
+    </message>
+    <message>
+        <source>E i B w y = %1</source>
+        <translation>E and B at y = %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -730,6 +730,46 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>zaznaczony grzbiet pola E</source>
         <translation>позначений гребінь поля E</translation>
     </message>
+    <message>
+        <source>Sonda: wyłączona</source>
+        <translation>Зонд: вимкнено</translation>
+    </message>
+    <message>
+        <source>Sonda: y = %1</source>
+        <translation>Зонд: y = %1</translation>
+    </message>
+    <message>
+        <source>Sonda i wykres</source>
+        <translation>Зонд і графік</translation>
+    </message>
+    <message>
+        <source>sonda na osi i wykres E i B w czasie</source>
+        <translation>зонд на осі й графік E і B у часі</translation>
+    </message>
+    <message>
+        <source>Sonda wstecz</source>
+        <translation>Зонд назад</translation>
+    </message>
+    <message>
+        <source>sonda wstecz wzdłuż osi</source>
+        <translation>зонд назад уздовж осі</translation>
+    </message>
+    <message>
+        <source>Sonda naprzód</source>
+        <translation>Зонд уперед</translation>
+    </message>
+    <message>
+        <source>sonda naprzód wzdłuż osi</source>
+        <translation>зонд уперед уздовж осі</translation>
+    </message>
+    <message>
+        <source>Położenie sondy</source>
+        <translation>Положення зонда</translation>
+    </message>
+    <message>
+        <source>E i B w y = %1</source>
+        <translation>E і B в y = %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -10,7 +10,6 @@
 // The angles and sizes must lie within the ranges of the program's sliders.
 
 #include "animacja.h"
-#include "dane.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -308,14 +307,13 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
 {
     const double skala = w.skala;
     if (w.csv) {
-        const std::string dane = orvensa::daneCsv(
-            o.fala(), o.jednostki(), [&t](std::string_view s) { return t.rdzenia(s); });
+        const std::string dane = o.dane();
         return {dane.data(), static_cast<qsizetype>(dane.size())};
     }
     if (w.gif) {
         return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.nakladki()));
     }
-    orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, orvensa::wysokoscObrazu, skala);
+    orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);
     orvensa::rysujObrazek(o, plotno);
     QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {

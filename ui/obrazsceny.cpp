@@ -67,6 +67,7 @@ void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 void ObrazSceny::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
+    dopasujWysokosc();
     if (dpr == 1.0) {
         rysujObrazek(odtwarzanie_, plotno_);
         const Prostokat r = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());
@@ -79,6 +80,19 @@ void ObrazSceny::pokazKlatke()
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie_, dpr, dpr), dpr));
 }
 
+// The canvas as high as the frame: a probe's graph adds a strip below it.
+void ObrazSceny::dopasujWysokosc()
+{
+    const int wysokosc = odtwarzanie_.wysokoscKlatki();
+    if (wysokosc == plotno_.obraz().wysokosc()) {
+        return;
+    }
+    plotno_ = Plotno(szerokoscObrazu, wysokosc);
+    widok_ = widokQt(plotno_.obraz());
+    pokazana_ = PokazanaKlatka();
+    update();
+}
+
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
@@ -86,6 +100,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
         // Moved from a screen of another scale since the last frame.
+        dopasujWysokosc();
         if (!pokazana_.obraz()) {
             rysujObrazek(odtwarzanie_, plotno_);
             pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());

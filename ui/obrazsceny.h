@@ -38,9 +38,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
 
 private:
+    void dopasujWysokosc();
     Plotno plotno_;
     // The canvas's own pixels, not a copy of them.
-    const QImage widok_;
+    QImage widok_;
     const Odtwarzanie &odtwarzanie_;
     PokazanaKlatka pokazana_;
     ObrazWSkali wSkali_;

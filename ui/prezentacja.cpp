@@ -110,13 +110,13 @@ void Prezentacja::ulozPodpis()
 
 qreal Prezentacja::skala() const
 {
-    return skalaWypelnienia(width(), height());
+    return skalaWypelnienia(width(), height(), odtwarzanie_.wysokoscKlatki());
 }
 
 QRectF Prezentacja::obszarObrazu() const
 {
     const qreal s = skala();
-    const QSizeF rozmiar(szerokoscObrazu * s, wysokoscObrazu * s);
+    const QSizeF rozmiar(szerokoscObrazu * s, odtwarzanie_.wysokoscKlatki() * s);
     return {QPointF((width() - rozmiar.width()) / 2, (height() - rozmiar.height()) / 2), rozmiar};
 }
 

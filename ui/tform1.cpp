@@ -400,11 +400,25 @@ void TForm1::pokaz(const Stan &stan)
         }
     }
     ustawZegar(stan);
+    dopasujWysokosc();
     rysuj();
     rys1->setAccessibleDescription(QString::fromStdString(stan.opis));
     if (prezentacja_) {
         prezentacja_->ustawPodpisStaly(stan.wartosc(Polecenie::wartosci) != 0);
     }
+}
+
+// The window as it is specified, or as much higher as a probe's graph below
+// the picture needs; the right-hand column stays where it is.
+void TForm1::dopasujWysokosc()
+{
+    const int wysokosc = odtwarzanie_.wysokoscKlatki();
+    if (rys1->height() == wysokosc) {
+        return;
+    }
+    rys1->resize(szerokoscObrazu, wysokosc);
+    centralWidget()->setFixedSize(szerokoscKlienta, wysokoscKlienta + wysokosc - wysokoscObrazu);
+    adjustSize();
 }
 
 void TForm1::zamknijOkno()
@@ -427,7 +441,7 @@ void TForm1::FormCreate()
 
 QImage TForm1::obraz() const
 {
-    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    Plotno plotno(szerokoscObrazu, odtwarzanie_.wysokoscKlatki());
     rysujObrazek(odtwarzanie_, plotno);
     return kopiaQt(plotno.obraz());
 }
@@ -437,7 +451,7 @@ QImage TForm1::obrazDoZapisu() const
     if (rozmiarZapisu() == 1) {
         return obraz();
     }
-    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, rozmiarZapisu());
+    PlotnoPowiekszone plotno(szerokoscObrazu, odtwarzanie_.wysokoscKlatki(), rozmiarZapisu());
     rysujObrazek(odtwarzanie_, plotno);
     return kopiaQt(plotno.obraz());
 }

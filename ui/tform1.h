@@ -145,6 +145,7 @@ private:
     void zapiszObrazJako();
     void zapiszAnimacjeJako();
     void zapiszDaneJako();
+    void dopasujWysokosc();
     void pelnyEkran(bool wlaczony);
     void zamknijOkno();
 

@@ -265,6 +265,18 @@ std::string Odtwarzanie::przelacz(bool &pole, bool wlaczony, std::string_view wl
     return t(wlaczony ? wlaczone : wylaczone);
 }
 
+std::optional<std::int32_t> Odtwarzanie::chwytSondy(double x, double y) const
+{
+    if (!sonda_) {
+        return std::nullopt;
+    }
+    const NaEkranie m = naOsi(fala_.scena(), *sonda_);
+    if (std::hypot(x - m.x, y - (m.y + srodekMarkeraSondy)) > chwytMarkeraSondy) {
+        return std::nullopt;
+    }
+    return sonda_;
+}
+
 // A probe held to the axis; its caption says where it stands.
 std::string Odtwarzanie::ustawSonde(std::optional<std::int32_t> y)
 {

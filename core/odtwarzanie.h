@@ -117,6 +117,11 @@ public:
     }
     // Where the probe stands, none while it is off.
     std::optional<std::int32_t> sonda() const { return sonda_; }
+    // Where a drag that starts at this canvas point puts the probe: none
+    // where it would not take hold of the marker.
+    std::optional<std::int32_t> chwytSondy(double x, double y) const;
+    // Where the probe goes as a drag of it passes this point.
+    std::int32_t sondaPod(double x, double y) const { return podPunktem(fala_.scena(), x, y).y; }
     // The picture's height: the canvas's, and the probe's graph below it.
     int wysokoscKlatki() const { return nakladki().wysokosc(); }
     // What the picture shows beside the wave now.

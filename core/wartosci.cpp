@@ -228,6 +228,34 @@ private:
 
 } // namespace
 
+NaEkranie naOsi(const Scena &scena, std::int32_t y)
+{
+    const punkt3 &a = scena.ekran[rekord::poczatek][ekranP1];
+    const punkt3 &b = scena.ekran[rekord::koniecOsi][ekranP1];
+    const std::int32_t ya = scena.punkty[rekord::poczatek].p1.y;
+    const std::int32_t yb = scena.punkty[rekord::koniecOsi].p1.y;
+    const double t = static_cast<double>(y - ya) / (yb - ya);
+    return {a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
+            a.y + static_cast<int>(std::lround((b.y - a.y) * t))};
+}
+
+PodPunktem podPunktem(const Scena &scena, double x, double y)
+{
+    // The point's projection onto the line through two of its y, in its y.
+    const NaEkranie a = naOsi(scena, ustawienia::sonda.najmniej);
+    const NaEkranie b = naOsi(scena, ustawienia::sonda.najwiecej);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double dlugosc2 = dx * dx + dy * dy;
+    const double t = dlugosc2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / dlugosc2 : 0;
+    const double rozpietosc = ustawienia::sonda.najwiecej - ustawienia::sonda.najmniej;
+    const auto wzdluz =
+        static_cast<std::int32_t>(std::lround(ustawienia::sonda.najmniej + t * rozpietosc));
+    const std::int32_t naSondzie = ustawienia::sonda.przytnij(wzdluz);
+    const NaEkranie m = naOsi(scena, naSondzie);
+    return {naSondzie, std::hypot(x - m.x, y - (m.y + srodekMarkeraSondy))};
+}
+
 int probkaGrzbietu(const Scena &scena)
 {
     // E's tip is drawn up where its z is least (the screen's y grows down):

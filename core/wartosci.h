@@ -116,6 +116,29 @@ private:
     }
 };
 
+// Where the axis of travel passes y on the screen, in canvas pixels: on the
+// straight line it is drawn as, from the wave's origin to its far end.
+struct NaEkranie
+{
+    int x;
+    int y;
+};
+NaEkranie naOsi(const Scena &scena, std::int32_t y);
+
+// The whole y of the axis nearest a point of the canvas, within the probe's
+// range, and how far the point is from the probe's marker at that y: where a
+// drag of the marker puts it.
+struct PodPunktem
+{
+    std::int32_t y;
+    double odMarkera;
+};
+PodPunktem podPunktem(const Scena &scena, double x, double y);
+// How far below the axis point the marker's middle is, and how near it a
+// press takes hold of it.
+inline constexpr int srodekMarkeraSondy = 7;
+inline constexpr int chwytMarkeraSondy = 14;
+
 // The sample nearest the crest of E (its tip highest on the screen) that is
 // furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
 // one behind it is marked. -1 where no sample is within the picture.

@@ -155,13 +155,8 @@ public:
     // the wave's origin to the axis's far end, as the screen draws it.
     Punkt naOsi(std::int32_t y) const
     {
-        const Punkt a = p1(rekord::poczatek);
-        const Punkt b = p1(rekord::koniecOsi);
-        const std::int32_t ya = s_.punkty[rekord::poczatek].p1.y;
-        const std::int32_t yb = s_.punkty[rekord::koniecOsi].p1.y;
-        const double t = static_cast<double>(y - ya) / (yb - ya);
-        return {a.x + static_cast<int>(std::lround((b.x - a.x) * t)),
-                a.y + static_cast<int>(std::lround((b.y - a.y) * t))};
+        const NaEkranie p = orvensa::naOsi(s_, y);
+        return {p.x, p.y};
     }
 
     // A tick across the axis every krokLinijki units, and under every fourth
@@ -206,7 +201,8 @@ public:
         const Punkt a = naOsi(y);
         p_.setPenColor(czarny);
         p_.setBrushColor(czarny);
-        triangle(a + Punkt{0, 2}, a + Punkt{-5, 11}, a + Punkt{5, 11});
+        triangle(a + Punkt{0, srodekMarkeraSondy - 5}, a + Punkt{-5, srodekMarkeraSondy + 4},
+                 a + Punkt{5, srodekMarkeraSondy + 4});
     }
 
     // The probe's graph in its strip below the picture: the time axis across

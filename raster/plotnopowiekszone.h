@@ -34,6 +34,8 @@ public:
                       std::span<const Etykieta> etykiety = wypieczoneEtykiety());
 
     double skala() const { return skala_; }
+    // The canvas's height in its own pixels, before the scale.
+    int wysokosc() const { return wysokosc_; }
     const Obraz &obraz() const { return plotno_.obraz(); }
     // In device pixels.
     Prostokat obszar() const { return plotno_.obszar(); }

@@ -36,14 +36,14 @@ testy::OdczytanyGif sprawdzOkres(const QByteArray &gif, Fala f, double skala = 1
                                  const Nakladki &wartosci = {}, int coIle = 1)
 {
     const auto klatek = static_cast<int>(f.taktowPowtorzenia()) / coIle;
-    PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, skala);
+    PlotnoPowiekszone plotno(szerokoscObrazu, wartosci.wysokosc(), skala);
     const QImage oczekiwana = widokQt(plotno.obraz());
     int k = 0;
     const testy::OdczytanyGif odczyt = testy::odczytajGif(gif, [&](const QImage &klatka, int) {
         if (k > 0) {
             f.przewin(static_cast<std::uint64_t>(coIle));
         }
-        rysujKlatke(f.scena(), plotno, wartosci.wiersze(f));
+        rysujKlatke(f.scena(), plotno, wartosci.dodatki(f));
         EXPECT_EQ(klatka, oczekiwana) << "frame " << k;
         ++k;
     });
@@ -113,7 +113,9 @@ TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
     } przypadki[] = {{300, zWartosciami, 375},
                      {400, {}, 500},
                      {333, {}, 1665},
-                     {250, {true, Jednostki::swiatlo, poUkrainsku()}, 625}};
+                     {250, {true, Jednostki::swiatlo, poUkrainsku()}, 625},
+                     // The probe's graph below the picture, in every frame.
+                     {300, {false, Jednostki::model, {}, true, true, -60}, 375}};
     for (const auto &p : przypadki) {
         Fala f = ustawiona(330, 45, p.lambda, 100, 7);
         f.ustawPredkosc(ustawienia::Predkosc::stala);

@@ -2,7 +2,10 @@
 // shows them, in every language and every scale, and the picture's data as a
 // spreadsheet in that language reads it.
 
+#include "klatka.h"
+#include "obrazqt.h"
 #include "odtwarzanie.h"
+#include "plotnopowiekszone.h"
 #include "scena.h"
 #include "widok.h"
 #include "wiersze_wartosci.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -227,6 +231,59 @@ TEST(DaneNarzedzia, TheCsvHoldsTheFieldsTheArrowsAreDrawnWithInTheLanguagesSprea
     EXPECT_FALSE(QFile::exists(brak));
     EXPECT_EQ(narzedzie({"--csv", "--gif", plik}).kod, 2) << "one kind of file at a time";
     EXPECT_EQ(narzedzie({"--wartosci", plik}).kod, 2) << "the values go to standard output";
+}
+
+// With a probe, a row per tick of one period from the view's tick, each the
+// field at the probe as the wave has it after that many ticks; the picture
+// grows by the graph below it, the same in the file as in the library.
+TEST(DaneNarzedzia, WithAProbeTheCsvFollowsItOverOnePeriodAndThePictureHoldsItsGraph)
+{
+    QTemporaryDir katalog;
+    const QString csv = katalog.filePath(QStringLiteral("sonda.csv"));
+    const struct
+    {
+        const char *widok;
+        std::size_t wierszy;
+        const char *naglowek;
+    } przypadki[] = {
+        {"sonda=-100&takt=7", 250, "t (s);Ex (j.);Ez (j.);Bx (j.);Bz (j.)"},
+        // 15.05 s a period: the ticks within it.
+        {"sonda=40&lambda=301&predkosc=stala&amp=150", 377,
+         "t (s);Ex (j.);Ez (j.);Bx (j.);Bz (j.)"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        ASSERT_EQ(narzedzie({"--csv", "--widok", p.widok, csv}).kod, 0);
+        const auto wiersze = czytajCsv(csv, ';');
+        ASSERT_EQ(wiersze.size(), p.wierszy + 1);
+        std::string naglowek;
+        for (const std::string &n : wiersze[0]) {
+            naglowek += (naglowek.empty() ? "" : ";") + n;
+        }
+        EXPECT_EQ(naglowek, p.naglowek);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        const std::int32_t y = *o.sonda();
+        for (std::size_t k = 1; k < wiersze.size(); k += 17) {
+            Fala f = o.fala();
+            f.przewin(k - 1);
+            const double sinus = static_cast<double>(f.scena().sinus(y));
+            EXPECT_NEAR(liczba(wiersze[k][0], ","), 0.04 * static_cast<double>(k - 1), 1e-9);
+            EXPECT_NEAR(liczba(wiersze[k][2], ","), -0.75 * f.ustawienia().amp * sinus, 0.0006);
+            EXPECT_NEAR(liczba(wiersze[k][3], ","), -1.0 * f.ustawienia().amp * sinus, 0.0006);
+        }
+    }
+
+    const QString png = katalog.filePath(QStringLiteral("sonda.png"));
+    ASSERT_EQ(narzedzie({"--skala", "2", "--widok", "sonda=-100&takt=7&linijka&wartosci", png}).kod,
+              0);
+    Odtwarzanie o;
+    o.ustawWidok(std::get<Widok>(czytajWidok("sonda=-100&takt=7&linijka&wartosci")));
+    PlotnoPowiekszone plotno(szerokoscObrazu, o.wysokoscKlatki(), 2);
+    rysujObrazek(o, plotno);
+    const QImage zapisany(png);
+    EXPECT_EQ(zapisany.size(), QSize(1120, 1160));
+    EXPECT_EQ(zapisany.convertToFormat(QImage::Format_RGB32), kopiaQt(plotno.obraz()));
 }
 
 } // namespace

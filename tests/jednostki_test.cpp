@@ -247,5 +247,77 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
     }
 }
 
+// The probe: off by default, on where it stood last, moved by its keys and
+// by a drag within the axis, and its graph one period of E and B in phase,
+// E three quarters of B, with now where the field at the probe is now.
+TEST(Sonda, ItsGraphIsOnePeriodAtItsPlaceAndNowIsMarkedWhereTheFieldIs)
+{
+    Odtwarzanie o;
+    EXPECT_FALSE(o.sonda());
+    EXPECT_EQ(o.wysokoscKlatki(), wysokoscObrazu) << "the frame as it always was";
+    EXPECT_FALSE(o.dostepna(Polecenie::sondaNaprzod));
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.sonda(), 0);
+    EXPECT_EQ(o.wysokoscKlatki(), wysokoscObrazu + wysokoscWykresu);
+    EXPECT_EQ(o.wykonaj(Polecenie::sondaNaprzod), "Sonda: y = 5 j.");
+    o.wykonaj(Polecenie::polozenieSondy, 999);
+    EXPECT_EQ(o.sonda(), 225) << "held to the axis";
+    o.wykonaj(Polecenie::sondaNaprzod);
+    EXPECT_EQ(o.sonda(), 225);
+    o.wykonaj(Polecenie::polozenieSondy, -80);
+    o.wykonaj(Polecenie::sonda, 0);
+    EXPECT_FALSE(o.sonda());
+    EXPECT_EQ(o.wysokoscKlatki(), wysokoscObrazu);
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.sonda(), -80) << "back where it stood";
+
+    for (const std::int32_t y : {-80, 0, 133}) {
+        o.wykonaj(Polecenie::polozenieSondy, y);
+        for (int takt = 0; takt < 300; takt += 37) {
+            const Dodatki d = o.dodatki();
+            ASSERT_TRUE(d.wykres);
+            const Wykres &w = *d.wykres;
+            ASSERT_EQ(w.e.size(), static_cast<std::size_t>(kolumnWykresu) + 1);
+            EXPECT_EQ(w.y, y);
+            // One period: it ends where it began.
+            EXPECT_NEAR(w.b.front(), w.b.back(), 1);
+            for (std::size_t i = 0; i < w.b.size(); ++i) {
+                EXPECT_NEAR(w.e[i], 0.75 * w.b[i], 1) << "in phase, E at three quarters";
+            }
+            // Now: the field at the probe, up where the letter B stands (-x),
+            // in the graph's pixels.
+            const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
+            const double b = -static_cast<double>(o.fala().scena().sinus(y)) * 100 * skala;
+            EXPECT_NEAR(w.b[static_cast<std::size_t>(w.teraz)], b, 1.5) << y << " at " << takt;
+            for (int i = 0; i < 37; ++i) {
+                o.takt();
+            }
+        }
+    }
+    // The graph's words in the language shown.
+    o.wykonaj(Polecenie::polozenieSondy, 100);
+    o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
+    EXPECT_EQ(o.dodatki().wykres->tytul, "E i B w y = 1 m");
+    EXPECT_EQ(o.dodatki().wykres->okres, "T = 6,67 ns") << "2 m at c";
+}
+
+TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)
+{
+    Odtwarzanie o;
+    EXPECT_FALSE(o.chwytSondy(100, 100)) << "no probe, nothing to take";
+    o.wykonaj(Polecenie::sonda, 1);
+    o.wykonaj(Polecenie::polozenieSondy, 50);
+    const NaEkranie m = naOsi(o.fala().scena(), 50);
+    EXPECT_EQ(o.chwytSondy(m.x, m.y + srodekMarkeraSondy), 50);
+    EXPECT_FALSE(o.chwytSondy(m.x + 40, m.y + 40)) << "a drag elsewhere turns the scene";
+    // Along the axis, wherever the pointer is beside it.
+    for (const std::int32_t y : {-225, -100, 0, 75, 225}) {
+        const NaEkranie p = naOsi(o.fala().scena(), y);
+        EXPECT_NEAR(o.sondaPod(p.x, p.y + 3), y, 3) << y;
+    }
+    EXPECT_EQ(o.sondaPod(-1000, -1000), -225) << "held to the axis's ends";
+    EXPECT_EQ(o.sondaPod(5000, 5000), 225);
+}
+
 } // namespace
 } // namespace orvensa

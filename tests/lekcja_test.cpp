@@ -208,5 +208,35 @@ TEST_F(Lekcja, TheWindowOffersEveryRowOfTheCommandTableWithItsKeys)
     }
 }
 
+// The probe's graph stands below the picture: the window grows to hold it,
+// and is as specified again without it. Its marker, dragged, moves the probe
+// along the axis; a drag anywhere else still turns the scene.
+TEST_F(Lekcja, TheProbeGrowsTheWindowByItsGraphAndItsMarkerIsDraggedAlongTheAxis)
+{
+    const QSize zwykle = okno.size();
+    auto *sonda = okno.findChild<QAction *>(QStringLiteral("Sonda1"));
+    ASSERT_NE(sonda, nullptr);
+    sonda->trigger();
+    EXPECT_EQ(w(okno).rys1->size(), QSize(560, 440 + 140));
+    EXPECT_EQ(okno.size(), zwykle + QSize(0, 140));
+    EXPECT_EQ(okno.obraz().size(), QSize(560, 580)) << "and so is every copy";
+    EXPECT_EQ(w(okno).suwaklambda->geometry().topLeft(), QPoint(574, 131)) << "the column stays";
+
+    const int katz = w(okno).suwakz->value();
+    const Scena &scena = okno.fala().scena();
+    const NaEkranie m = naOsi(scena, 0);
+    const NaEkranie cel = naOsi(scena, 150);
+    QTest::mousePress(w(okno).rys1, Qt::LeftButton, {}, QPoint(m.x, m.y + srodekMarkeraSondy));
+    QTest::mouseMove(w(okno).rys1, QPoint(cel.x, cel.y + srodekMarkeraSondy));
+    QTest::mouseRelease(w(okno).rys1, Qt::LeftButton, {},
+                        QPoint(cel.x, cel.y + srodekMarkeraSondy));
+    EXPECT_NEAR(okno.odtwarzanie().sonda().value_or(-999), 150, 3);
+    EXPECT_EQ(w(okno).suwakz->value(), katz) << "the marker's drag turns nothing";
+
+    sonda->trigger();
+    EXPECT_EQ(okno.size(), zwykle);
+    EXPECT_EQ(w(okno).rys1->size(), QSize(560, 440));
+}
+
 } // namespace
 } // namespace orvensa

@@ -31,6 +31,7 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
     wszystko.jednostki = Jednostki::mikrofale;
     wszystko.linijka = true;
     wszystko.grzbiet = true;
+    wszystko.sonda = -75;
     wszystko.osadz = true;
     Widok wolniej;
     wolniej.tempo = ustawienia::Tempo::wolniej;
@@ -56,9 +57,10 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
         {"tempo=1", Widok{}},
         {"predkosc=okres", Widok{}},
         {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci"
-         "&jednostki=mikrofale&linijka&grzbiet&osadz",
+         "&jednostki=mikrofale&linijka&grzbiet&sonda=-75&osadz",
          wszystko},
-        {"osadz&grzbiet&linijka&wartosci&jednostki=mikrofale&predkosc=stala&tempo=4&pauza&takt=13"
+        {"osadz&sonda=-75&grzbiet&linijka&wartosci&jednostki=mikrofale&predkosc=stala&tempo=4&pauza"
+         "&takt=13"
          "&amp=127&lambda=333&katp=23&katz=417",
          wszystko},
     };
@@ -108,6 +110,13 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"pauza&pauza", "„pauza” podano więcej niż raz"},
         {"pauza=1", "„pauza” nie przyjmuje wartości"},
         {"linijka=1", "„linijka” nie przyjmuje wartości"},
+        {"sonda=226", "od -225 do 225, a jest „226”"},
+        {"sonda=-226", "od -225 do 225, a jest „-226”"},
+        {"sonda=+5", "a jest „+5”"},
+        {"sonda=1.5", "a jest „1.5”"},
+        {"sonda=--5", "a jest „--5”"},
+        {"sonda", "„sonda” wymaga wartości"},
+        {"sonda=5&sonda=6", "„sonda” podano więcej niż raz"},
         {"grzbiet=", "„grzbiet” nie przyjmuje wartości"},
         {"linijka&linijka", "„linijka” podano więcej niż raz"},
         {"jednostki=swiatlo&jednostki=radio", "„jednostki” podano więcej niż raz"},

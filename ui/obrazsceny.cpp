@@ -42,6 +42,11 @@ ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
 
 void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
 {
+    const QPointF p = zdarzenie->position();
+    if (zdarzenie->button() == Qt::LeftButton && odtwarzanie_.chwytSondy(p.x(), p.y())) {
+        sondaChwycona_ = true;
+        return;
+    }
     if (!przeciaganie_.nacisniety(*zdarzenie)) {
         QWidget::mousePressEvent(zdarzenie);
     }
@@ -49,6 +54,11 @@ void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
 
 void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
+    if (sondaChwycona_) {
+        const QPointF p = zdarzenie->position();
+        emit sondaPrzeciagnieta(odtwarzanie_.sondaPod(p.x(), p.y()));
+        return;
+    }
     const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
     if (!krok) {
         QWidget::mouseMoveEvent(zdarzenie);
@@ -59,6 +69,10 @@ void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
 
 void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
+    if (sondaChwycona_ && zdarzenie->button() == Qt::LeftButton) {
+        sondaChwycona_ = false;
+        return;
+    }
     if (!przeciaganie_.puszczony(*zdarzenie)) {
         QWidget::mouseReleaseEvent(zdarzenie);
     }

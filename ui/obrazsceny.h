@@ -30,6 +30,8 @@ public:
 signals:
     // The left button is held on the picture and the pointer moved by this much.
     void przeciagnieto(int dx, int dy);
+    // The probe's marker is dragged to this y of the axis.
+    void sondaPrzeciagnieta(int y);
 
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
@@ -46,6 +48,8 @@ private:
     PokazanaKlatka pokazana_;
     ObrazWSkali wSkali_;
     Przeciaganie przeciaganie_{*this};
+    // While the left button holds the probe's marker rather than the scene.
+    bool sondaChwycona_ = false;
 };
 
 } // namespace orvensa

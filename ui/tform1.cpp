@@ -307,6 +307,8 @@ void TForm1::polaczZdarzenia()
     }
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    connect(rys1, &ObrazSceny::sondaPrzeciagnieta, this,
+            [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
 }
 
 // The playback's commands go to the playback, and the window shows its state

@@ -42,6 +42,7 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *rodzic = nullptr);
 
+    const Odtwarzanie &odtwarzanie() const { return odtwarzanie_; }
     const Fala &fala() const { return odtwarzanie_.fala(); }
     const Scena &scena() const { return odtwarzanie_.fala().scena(); }
     // The frame shown, drawn anew at x1 for whoever asks: the screen's own

@@ -68,6 +68,7 @@ public:
     Odtwarzanie odtwarzanie;
     std::string tekst;
     std::string wejscie;
+    NaEkranie naOsi{};
     // The core's texts in the page's language, Polish to translation.
     std::map<std::string, std::string> przeklady;
 
@@ -84,7 +85,8 @@ public:
     // readable there. 0 for the frame as every face draws it.
     void ustawSkale(double skala, double cssNaPiksel = 0)
     {
-        plotno_.emplace(szerokoscObrazu, wysokoscObrazu, skala);
+        skala_ = skala;
+        plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala);
         skalaZnakow_ = cssNaPiksel > 0 ? skalaZnakowPanelu(plotno_->skala(), cssNaPiksel) : 0;
         pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
         narysowana_ = 0;
@@ -94,6 +96,11 @@ public:
     const Klatka &klatka()
     {
         Prostokat zmiana;
+        // A probe's graph makes the frame higher, or lower again: a new canvas.
+        if (odtwarzanie.wysokoscKlatki() != plotno_->wysokosc()) {
+            plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala_);
+            pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
+        }
         if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
             narysowana_ = odtwarzanie.klatki();
             rysujObrazek(odtwarzanie, *plotno_, skalaZnakow_);
@@ -113,7 +120,8 @@ public:
     // The frame at the size chosen for files, as RGBA bytes.
     const Bajty &obraz()
     {
-        PlotnoPowiekszone plotno(szerokoscObrazu, wysokoscObrazu, odtwarzanie.rozmiarZapisu());
+        PlotnoPowiekszone plotno(szerokoscObrazu, odtwarzanie.wysokoscKlatki(),
+                                 odtwarzanie.rozmiarZapisu());
         rysujObrazek(odtwarzanie, plotno);
         const Obraz &o = plotno.obraz();
         const auto szerokosc = static_cast<std::size_t>(o.szerokosc());
@@ -131,6 +139,7 @@ public:
 
 private:
     std::optional<PlotnoPowiekszone> plotno_;
+    double skala_ = 1;
     double skalaZnakow_ = 0;
     PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
     std::uint64_t narysowana_ = 0;
@@ -421,7 +430,8 @@ std::string stanJson(const Odtwarzanie &o)
         .pole("takty", static_cast<double>(s.takty))
         .pole("opis", s.opis)
         .pole("widok", zapiszWidok(o.widok()))
-        .pole("nazwaPliku", nazwaPliku(o.widok()));
+        .pole("nazwaPliku", nazwaPliku(o.widok()))
+        .pole("wysokoscKlatki", o.wysokoscKlatki());
     j.klucz("wiersze").otworz('[');
     for (const std::string &w : s.wiersze) {
         j.tekst(w);
@@ -550,6 +560,25 @@ EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u)
     return &s(u).obraz();
 }
 
+// Whether a drag that starts at this canvas point takes the probe's marker.
+EMSCRIPTEN_KEEPALIVE int orvensa_chwyt_sondy(void *u, double x, double y)
+{
+    return s(u).odtwarzanie.chwytSondy(x, y) ? 1 : 0;
+}
+
+// Where the axis of travel passes y, in canvas pixels: x, then y.
+EMSCRIPTEN_KEEPALIVE const NaEkranie *orvensa_na_osi(void *u, int y)
+{
+    s(u).naOsi = naOsi(s(u).odtwarzanie.fala().scena(), y);
+    return &s(u).naOsi;
+}
+
+// Where the probe goes as its drag passes this canvas point.
+EMSCRIPTEN_KEEPALIVE int orvensa_sonda_pod(void *u, double x, double y)
+{
+    return s(u).odtwarzanie.sondaPod(x, y);
+}
+
 // The numbers behind the picture as CSV, in the page's language and units.
 EMSCRIPTEN_KEEPALIVE const char *orvensa_dane(void *u)
 {
@@ -584,10 +613,11 @@ EMSCRIPTEN_KEEPALIVE void orvensa_gif_usun(void *g)
     std::unique_ptr<Gif>(static_cast<Gif *>(g)).reset();
 }
 
-// How many times the canvas fits an area whole: the full-screen picture's scale.
-EMSCRIPTEN_KEEPALIVE double orvensa_skala_wypelnienia(double szerokosc, double wysokosc)
+// How many times a frame that high fits an area whole: the full-screen picture's scale.
+EMSCRIPTEN_KEEPALIVE double orvensa_skala_wypelnienia(double szerokosc, double wysokosc,
+                                                      int wysokoscKlatki)
 {
-    return skalaWypelnienia(szerokosc, wysokosc);
+    return skalaWypelnienia(szerokosc, wysokosc, wysokoscKlatki);
 }
 
 // The screen tables, for a page that draws the frame itself (the yardstick

@@ -252,7 +252,7 @@ test('the page offers every row of the command table, with its keys', async () =
         if (r.gdzie.includes('pasekMenu')) w(`[role=menubar] > #${r.nazwa}`, `${r.nazwa} on the bar`);
         if (r.gdzie.includes('menuPomocy')) w(`#menuPomoc #${r.nazwa}`, `${r.nazwa} in Pomoc`);
         if (r.gdzie.includes('rzadDotyku')) w(`.dotyk [data-polecenie="${r.nazwa}"]`, `${r.nazwa} in the touch row`);
-        if (r.rodzaj === 'liczba') {
+        if (r.rodzaj === 'liczba' && r.gdzie.includes('suwaki')) {
           const el = document.getElementById(r.nazwa);
           if (Number(el?.min) !== r.zakres.najmniej || Number(el?.max) !== r.zakres.najwiecej) zle.push(`${r.nazwa}'s range`);
         }
@@ -279,6 +279,41 @@ test('the page offers every row of the command table, with its keys', async () =
     await p.keyboard.press('W');
     await p.keyboard.up('Shift');
     assert.equal((await stan()).wartosci, false);
+  } finally {
+    await p.close();
+  }
+});
+
+// The probe's graph below the picture: the canvas and the layout grow by it
+// and the frame is the tool's; its marker, dragged, moves the probe along
+// the axis, and its keys step it; the scale and the crest have their keys.
+test('the probe\'s graph grows the picture, its marker drags along the axis, its keys step it', async () => {
+  const p = await strona({ fragment: '#sonda=-100&linijka&grzbiet&pauza&takt=7' });
+  try {
+    const rozmiar = () => p.$eval('#rys1', (c) => [c.width, c.height, Math.round(c.getBoundingClientRect().height)]);
+    assert.deepEqual(await rozmiar(), [560, 580, 580]);
+    assert.equal(await rozne(p, { takty: 7, widok: 'sonda=-100&linijka&grzbiet&pauza&takt=7' }), 0);
+    const sonda = () => p.evaluate(() => window.orvensa.stan().sonda);
+    await p.keyboard.press(']');
+    assert.equal(await sonda(), -95);
+    await p.keyboard.press('[');
+    await p.keyboard.press('[');
+    assert.equal(await sonda(), -105);
+    // Dragged by its marker: where the core puts the marker and the axis.
+    const [od, doo] = await p.evaluate(() => [window.orvensa.naOsi(-105), window.orvensa.naOsi(100)]);
+    const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
+    await p.mouse.move(r[0] + od[0], r[1] + od[1] + 7);
+    await p.mouse.down();
+    await p.mouse.move(r[0] + doo[0], r[1] + doo[1] + 7, { steps: 5 });
+    await p.mouse.up();
+    assert.ok(Math.abs((await sonda()) - 100) <= 3, `the probe at ${await sonda()}`);
+    assert.equal((await p.evaluate(() => window.orvensa.stan())).katz, 330, 'the drag turned nothing');
+    await p.keyboard.press('s');
+    assert.equal(await sonda(), null);
+    assert.deepEqual(await rozmiar(), [560, 440, 440], 'as it always was without it');
+    await p.keyboard.press('l');
+    await p.keyboard.press('g');
+    assert.doesNotMatch((await p.evaluate(() => window.orvensa.stan())).widok, /linijka|grzbiet/);
   } finally {
     await p.close();
   }

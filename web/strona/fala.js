@@ -19,7 +19,7 @@ export const NAJWIEKSZA_SKALA = tabela.najwiekszaSkala;
 export const polecenia = tabela.polecenia;
 export const skroty = tabela.skroty;
 // How many times the canvas fits an area whole: the full-screen picture's scale.
-export const skalaWypelnienia = (szerokosc, wysokosc) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc);
+export const skalaWypelnienia = (szerokosc, wysokosc, wysokoscKlatki = H) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc, wysokoscKlatki);
 
 const poNazwie = new Map(polecenia.map((p) => [p.nazwa, p]));
 // A command's row by the name the page's element has, e.g. 'Nastepnaklatka1'.
@@ -137,6 +137,16 @@ export class Fala {
   obraz() {
     const { dane, szerokosc, wysokosc } = bajty(m._orvensa_obraz(this.#u));
     return new ImageData(new Uint8ClampedArray(dane.buffer), szerokosc, wysokosc);
+  }
+
+  // At a point of the canvas, in its own pixels: whether a drag from it takes
+  // the probe's marker, and where the probe goes as the drag passes it.
+  chwytSondy(x, y) { return m._orvensa_chwyt_sondy(this.#u, x, y) === 1; }
+  sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
+  // Where the axis of travel passes y, in canvas pixels.
+  naOsi(y) {
+    const a = m._orvensa_na_osi(this.#u, y) / 4;
+    return [m.HEAP32[a], m.HEAP32[a + 1]];
   }
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.

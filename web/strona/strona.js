@@ -15,8 +15,9 @@ import {
 const $ = (id) => document.getElementById(id);
 const rys1 = $('rys1');
 const ctx = rys1.getContext('2d', { alpha: false });
-// The sliders are the table's rows of numbers, each named as its element.
-const wierszeSuwakow = polecenia.filter((p) => p.rodzaj === 'liczba');
+// The sliders are the table's rows of numbers that it places as sliders,
+// each named as its element.
+const wierszeSuwakow = polecenia.filter((p) => p.rodzaj === 'liczba' && p.gdzie.includes('suwaki'));
 const suwaki = wierszeSuwakow.map((p) => $(p.nazwa));
 const suwakz = $('suwakz');
 const suwakp = $('suwakp');
@@ -34,7 +35,7 @@ const pelnyEkran = () => document.fullscreenElement || (obraz.classList.contains
 function skalaObrazu() {
   const gestosc = window.devicePixelRatio || 1;
   const szerokosc = obraz.getBoundingClientRect().width;
-  const powiekszenie = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) : (szerokosc > 0 ? szerokosc / W : 1);
+  const powiekszenie = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight, strona.wysokosc) : (szerokosc > 0 ? szerokosc / W : 1);
   return Math.min(NAJWIEKSZA_SKALA, Math.max(NAJMNIEJSZA_SKALA, powiekszenie * gestosc));
 }
 
@@ -44,6 +45,8 @@ const strona = {
   zegar: 0,
   interwal: 0,
   ostatniSuwak: suwakz,
+  // The frame's height in canvas pixels: a probe's graph adds a strip below.
+  wysokosc: H,
   ukryjPodpis: 0,
   // Embedded in another page: no menu bar, and the link says so on.
   osadzona: false,
@@ -54,7 +57,7 @@ const strona = {
 // only what changed since the frame it last gave, which a new scale resets.
 function ustawRozmiarObrazu() {
   const szerokosc = Math.round(W * strona.fala.skala);
-  const wysokosc = Math.round(H * strona.fala.skala);
+  const wysokosc = Math.round(strona.wysokosc * strona.fala.skala);
   if (rys1.width !== szerokosc) rys1.width = szerokosc;
   if (rys1.height !== wysokosc) rys1.height = wysokosc;
 }
@@ -73,6 +76,12 @@ function narysuj(stan) {
 // frame, the clock, the sliders, the checked entries, what is available, the
 // picture's description.
 function pokaz(stan = strona.fala.stan()) {
+  if (stan.wysokoscKlatki !== strona.wysokosc) {
+    // The layout keeps the frame's proportions, whatever its height.
+    strona.wysokosc = stan.wysokoscKlatki;
+    document.documentElement.style.setProperty('--wysokosc-klatki', String(strona.wysokosc));
+    ustawRozmiarObrazu();
+  }
   narysuj(strona.fala.klatka());
   ustawZegar(stan);
   for (const p of wierszeSuwakow) {
@@ -182,7 +191,7 @@ function wykonaj(nazwa, wartosc = 0) {
 // to stay readable: in an embedded page, and wherever the picture is shown
 // smaller than the canvas. 0 elsewhere, where the page draws the desktop's frame.
 function cssNaPiksel() {
-  const szerokosc = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight) * W : obraz.getBoundingClientRect().width;
+  const szerokosc = pelnyEkran() ? skalaWypelnienia(innerWidth, innerHeight, strona.wysokosc) * W : obraz.getBoundingClientRect().width;
   const naPiksel = szerokosc / W;
   return naPiksel > 0 && (strona.osadzona || naPiksel < 1) ? naPiksel : 0;
 }
@@ -566,14 +575,23 @@ function ogloszenie(tekst) {
   setTimeout(() => { if ($('stan').textContent === tekst) $('stan').textContent = ''; }, 4000);
 }
 
-// Dragging with the mouse or a finger turns the scene through the sliders;
-// a finger held still opens the picture's menu.
+// Dragging with the mouse or a finger turns the scene through the sliders,
+// or moves the probe where it starts on its marker; a finger held still opens
+// the picture's menu.
 let przeciaganie = null;
 let dlugieNacisniecie = 0;
+// A pointer's place in the canvas's own pixels.
+function naObrazie(e) {
+  const r = rys1.getBoundingClientRect();
+  return [(e.clientX - r.left) * (W / r.width), (e.clientY - r.top) * (W / r.width)];
+}
 rys1.addEventListener('pointerdown', (e) => {
   if (e.button !== 0) return;
   rys1.setPointerCapture(e.pointerId);
-  przeciaganie = { id: e.pointerId, x: e.clientX, y: e.clientY, od: [e.clientX, e.clientY] };
+  const sonda = strona.fala.chwytSondy(...naObrazie(e));
+  przeciaganie = {
+    id: e.pointerId, x: e.clientX, y: e.clientY, od: [e.clientX, e.clientY], sonda,
+  };
   rys1.classList.add('przeciaganie');
   if (e.pointerType === 'touch') {
     dlugieNacisniecie = setTimeout(() => {
@@ -592,6 +610,10 @@ rys1.addEventListener('pointermove', (e) => {
   }
   przeciaganie.x += dx;
   przeciaganie.y += dy;
+  if (przeciaganie.sonda) {
+    wykonaj('PolozenieSondy1', strona.fala.sondaPod(...naObrazie(e)));
+    return;
+  }
   if (dx !== 0) przesun(suwakz, dx);
   if (dy !== 0) przesun(suwakp, dy);
 });
@@ -613,8 +635,10 @@ window.orvensa = {
       skala: strona.fala.skala, zapisuje: eksport.trwa, rozmiar: s.wartosc('Rozmiarzapisu1'),
       stalaPredkosc: s.wartosc('Predkoscfali1') === 1, wartosci: s.wartosc('Wartosci1') !== 0, tempo: s.wartosc('Tempo1'),
       widok: tekstWidoku(), osadzona: strona.osadzona,
+      sonda: s.wartosc('Sonda1') ? s.wartosc('PolozenieSondy1') : null,
     };
   },
+  naOsi: (y) => strona.fala.naOsi(y),
   // The core's table, for the test that the page offers each of its rows.
   polecenia,
 };

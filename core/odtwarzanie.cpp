@@ -422,6 +422,18 @@ std::string Odtwarzanie::opis() const
                                                            "biegnie z prędkością światła c.")),
                                 {dlugoscFali(1, jednostki_, tlumaczenie_)}));
     }
+    if (linijka_) {
+        o += " " + wstaw(t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
+                         {dlugoscFali(krokLinijki, jednostki_, tlumaczenie_, 1)});
+    }
+    if (grzbiet_) {
+        o += " " + t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony."));
+    }
+    if (sonda_) {
+        o += " " + wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "
+                                                    "tym miejscu przez jeden okres.")),
+                         {dlugoscFali(*sonda_, jednostki_, tlumaczenie_, 1)});
+    }
     return o;
 }
 

@@ -270,6 +270,8 @@ TEST(Sonda, ItsGraphIsOnePeriodAtItsPlaceAndNowIsMarkedWhereTheFieldIs)
     EXPECT_EQ(o.wysokoscKlatki(), wysokoscObrazu);
     o.wykonaj(Polecenie::sonda, 1);
     EXPECT_EQ(o.sonda(), -80) << "back where it stood";
+    EXPECT_NE(o.opis().find("Sonda w y = -80 j.; pod obrazem wykres E i B"), std::string::npos)
+        << "a screen reader hears of it: " << o.opis();
 
     for (const std::int32_t y : {-80, 0, 133}) {
         o.wykonaj(Polecenie::polozenieSondy, y);

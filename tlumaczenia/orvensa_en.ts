@@ -771,6 +771,18 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>E i B w y = %1</source>
         <translation>E and B at y = %1</translation>
     </message>
+    <message>
+        <source>Wzdłuż osi fali linijka z podziałką co %1.</source>
+        <translation>Along the wave&apos;s axis, a scale marked every %1.</translation>
+    </message>
+    <message>
+        <source>Jeden grzbiet pola E jest zaznaczony.</source>
+        <translation>One crest of E is marked.</translation>
+    </message>
+    <message>
+        <source>Sonda w y = %1; pod obrazem wykres E i B w tym miejscu przez jeden okres.</source>
+        <translation>A probe at y = %1; below the picture, a graph of E and B there over one period.</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

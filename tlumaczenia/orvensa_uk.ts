@@ -770,6 +770,18 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>E i B w y = %1</source>
         <translation>E і B в y = %1</translation>
     </message>
+    <message>
+        <source>Wzdłuż osi fali linijka z podziałką co %1.</source>
+        <translation>Уздовж осі хвилі лінійка з поділками через %1.</translation>
+    </message>
+    <message>
+        <source>Jeden grzbiet pola E jest zaznaczony.</source>
+        <translation>Один гребінь поля E позначено.</translation>
+    </message>
+    <message>
+        <source>Sonda w y = %1; pod obrazem wykres E i B w tym miejscu przez jeden okres.</source>
+        <translation>Зонд в y = %1; під зображенням графік E і B у цьому місці протягом одного періоду.</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -154,8 +154,8 @@ public:
     std::vector<std::string> wRzeczywistych() const
     {
         const auto jednostek = static_cast<std::int64_t>(w_.lambda);
-        const double lambda =
-            jednostek * static_cast<double>(skala_.mnoznik) * std::pow(10.0, skala_.wykladnik);
+        const double lambda = static_cast<double>(jednostek) * static_cast<double>(skala_.mnoznik) *
+                              std::pow(10.0, skala_.wykladnik);
         const double okres = lambda / predkoscSwiatla;
         const Pokazane p = pokazane(lambda, cyfryZnaczace(predkoscSwiatla, 3), okres);
         const Przedrostek &f = przedrostek(hercow, p.czestotliwosc.rzad());

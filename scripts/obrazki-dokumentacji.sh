@@ -10,6 +10,7 @@ build=${1:-build}
 "$build/tools/orvensa-klatka" docs/klatka.png
 "$build/tools/orvensa-klatka" --gif docs/fala.gif
 "$build/tools/orvensa-klatka" --widok "katz=400&katp=30&lambda=300&amp=120&takt=100&pauza&predkosc=stala&wartosci" docs/wartosci.png
+"$build/tools/orvensa-klatka" --widok "lambda=300&takt=40&pauza&jednostki=radio&wartosci&linijka&grzbiet&sonda=60" docs/sonda.png
 
 numer=$(mktemp)
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$numer" &

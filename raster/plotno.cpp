@@ -437,13 +437,23 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2, int grubosc)
     }
     const int gora = std::min(y1 + grubosc, y2);
     const int dol = std::max(y2 - grubosc, y1);
+    // The side edges' columns, clipped once for all the rows between.
+    const int lewaOd = std::max(x1, 0);
+    const int lewaDo = std::min(std::min(x1 + grubosc, x2), px.szerokosc) - 1;
+    const int prawaOd = std::max(std::max(x2 - grubosc, x1), 0);
+    const int prawaDo = std::min(x2, px.szerokosc) - 1;
     for (int y = std::max(y1, 0); y < std::min(y2, px.wysokosc); ++y) {
+        Kolor *wiersz = px.wiersz(y);
         if (y < gora || y >= dol) {
-            wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pioro_);
+            wypelnij(wiersz, px.szerokosc, xOd, xDo, pioro_);
             continue;
         }
-        wypelnij(px.wiersz(y), px.szerokosc, x1, std::min(x1 + grubosc, x2) - 1, pioro_);
-        wypelnij(px.wiersz(y), px.szerokosc, std::max(x2 - grubosc, x1), x2 - 1, pioro_);
+        for (int x = lewaOd; x <= lewaDo; ++x) {
+            wiersz[x] = pioro_;
+        }
+        for (int x = prawaOd; x <= prawaDo; ++x) {
+            wiersz[x] = pioro_;
+        }
     }
 }
 

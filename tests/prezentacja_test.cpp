@@ -371,6 +371,29 @@ TEST_F(NaEkranie, ThePictureFillsTheScreenAndEscapeGivesTheWindowBack)
 
 // Closed in any way, the picture leaves the window as Escape does: the entry
 // unticked, the window as it was, and one F11 brings the picture back.
+// With the probe, the picture on the screen holds its graph too, and the
+// marker is dragged along the axis there as in the window.
+TEST_F(NaEkranie, TheProbesGraphFitsTheScreenAndItsMarkerIsDraggedThere)
+{
+    okno.findChild<QAction *>(QStringLiteral("Sonda1"))->trigger();
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    const QRectF obszar = p->obszarObrazu();
+    EXPECT_NEAR(obszar.width() / obszar.height(), 560.0 / 580.0, 1e-9);
+    EXPECT_LE(obszar.height(), p->height() + 1e-9);
+    const auto naEkranie = [&](std::int32_t y) {
+        const auto m = naOsi(okno.scena(), y);
+        return (obszar.topLeft() + QPointF(m.x, m.y + srodekMarkeraSondy) * p->skala()).toPoint();
+    };
+    const int katz = w(okno).suwakz->value();
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, naEkranie(0));
+    QTest::mouseMove(p, naEkranie(-120));
+    QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, naEkranie(-120));
+    EXPECT_NEAR(okno.odtwarzanie().sonda().value_or(999), -120, 3);
+    EXPECT_EQ(w(okno).suwakz->value(), katz);
+    QTest::keyClick(p, Qt::Key_Escape);
+}
+
 TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
 {
     const std::pair<const char *, std::function<void(Prezentacja *)>> sposoby[] = {

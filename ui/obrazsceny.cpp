@@ -42,21 +42,16 @@ ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
 
 void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    const QPointF p = zdarzenie->position();
-    if (zdarzenie->button() == Qt::LeftButton && odtwarzanie_.chwytSondy(p.x(), p.y())) {
-        sondaChwycona_ = true;
-        return;
-    }
-    if (!przeciaganie_.nacisniety(*zdarzenie)) {
+    if (!sonda_.nacisniety(*zdarzenie, zdarzenie->position()) &&
+        !przeciaganie_.nacisniety(*zdarzenie)) {
         QWidget::mousePressEvent(zdarzenie);
     }
 }
 
 void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
-    if (sondaChwycona_) {
-        const QPointF p = zdarzenie->position();
-        emit sondaPrzeciagnieta(odtwarzanie_.sondaPod(p.x(), p.y()));
+    if (const std::optional<int> y = sonda_.przesuniety(zdarzenie->position())) {
+        emit sondaPrzeciagnieta(*y);
         return;
     }
     const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
@@ -69,8 +64,7 @@ void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
 
 void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
-    if (sondaChwycona_ && zdarzenie->button() == Qt::LeftButton) {
-        sondaChwycona_ = false;
+    if (sonda_.puszczony(*zdarzenie)) {
         return;
     }
     if (!przeciaganie_.puszczony(*zdarzenie)) {

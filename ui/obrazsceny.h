@@ -48,8 +48,7 @@ private:
     PokazanaKlatka pokazana_;
     ObrazWSkali wSkali_;
     Przeciaganie przeciaganie_{*this};
-    // While the left button holds the probe's marker rather than the scene.
-    bool sondaChwycona_ = false;
+    PrzeciaganieSondy sonda_{odtwarzanie_};
 };
 
 } // namespace orvensa

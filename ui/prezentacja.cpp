@@ -159,15 +159,26 @@ void Prezentacja::keyPressEvent(QKeyEvent *zdarzenie)
     QWidget::keyPressEvent(zdarzenie);
 }
 
+// A point of the screen in the canvas's own pixels.
+QPointF Prezentacja::naObrazie(QPointF punkt) const
+{
+    return (punkt - rog()) / skala();
+}
+
 void Prezentacja::mousePressEvent(QMouseEvent *zdarzenie)
 {
-    if (!przeciaganie_.nacisniety(*zdarzenie)) {
+    if (!sonda_.nacisniety(*zdarzenie, naObrazie(zdarzenie->position())) &&
+        !przeciaganie_.nacisniety(*zdarzenie)) {
         QWidget::mousePressEvent(zdarzenie);
     }
 }
 
 void Prezentacja::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
+    if (const std::optional<int> y = sonda_.przesuniety(naObrazie(zdarzenie->position()))) {
+        emit sondaPrzeciagnieta(*y);
+        return;
+    }
     const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
     if (!krok) {
         QWidget::mouseMoveEvent(zdarzenie);
@@ -178,6 +189,9 @@ void Prezentacja::mouseMoveEvent(QMouseEvent *zdarzenie)
 
 void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
+    if (sonda_.puszczony(*zdarzenie)) {
+        return;
+    }
     if (!przeciaganie_.puszczony(*zdarzenie)) {
         QWidget::mouseReleaseEvent(zdarzenie);
     }

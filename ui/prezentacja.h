@@ -49,6 +49,8 @@ public:
 signals:
     void zakonczona();
     void przeciagnieto(int dx, int dy);
+    // The probe's marker is dragged to this y of the axis.
+    void sondaPrzeciagnieta(int y);
     void menuZadane(const QPoint &globalnie);
 
 protected:
@@ -65,6 +67,7 @@ protected:
 private:
     // The picture's top-left corner, on a whole device pixel so it doesn't blur.
     QPointF rog() const;
+    QPointF naObrazie(QPointF punkt) const;
     void ulozPodpis();
 
     const Odtwarzanie &odtwarzanie_;
@@ -73,6 +76,7 @@ private:
     QTimer *ukryjPodpis_;
     bool podpisStaly_ = false;
     Przeciaganie przeciaganie_{*this};
+    PrzeciaganieSondy sonda_{odtwarzanie_};
 };
 
 } // namespace orvensa

@@ -5,6 +5,30 @@
 
 namespace orvensa {
 
+bool PrzeciaganieSondy::nacisniety(const QMouseEvent &zdarzenie, QPointF naObrazie)
+{
+    chwycona_ = zdarzenie.button() == Qt::LeftButton &&
+                odtwarzanie_.chwytSondy(naObrazie.x(), naObrazie.y()).has_value();
+    return chwycona_;
+}
+
+bool PrzeciaganieSondy::puszczony(const QMouseEvent &zdarzenie)
+{
+    if (!chwycona_ || zdarzenie.button() != Qt::LeftButton) {
+        return false;
+    }
+    chwycona_ = false;
+    return true;
+}
+
+std::optional<int> PrzeciaganieSondy::przesuniety(QPointF naObrazie) const
+{
+    if (!chwycona_) {
+        return std::nullopt;
+    }
+    return odtwarzanie_.sondaPod(naObrazie.x(), naObrazie.y());
+}
+
 Przeciaganie::Przeciaganie(QWidget &widzet) : widzet_(widzet)
 {
     widzet_.setCursor(Qt::OpenHandCursor);

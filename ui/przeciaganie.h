@@ -1,6 +1,9 @@
 #pragma once
 
+#include "odtwarzanie.h"
+
 #include <QPoint>
+#include <QPointF>
 
 #include <optional>
 
@@ -27,6 +30,25 @@ private:
     QWidget &widzet_;
     // Where the pointer was at the last step, while a drag goes on.
     std::optional<QPoint> ostatnio_;
+};
+
+// A drag of the probe's marker with the left button: a press on the marker
+// takes hold of it, and each move gives the y of the axis it goes to. Points
+// are in the canvas's own pixels, as the picture showing it maps them.
+class PrzeciaganieSondy
+{
+public:
+    explicit PrzeciaganieSondy(const Odtwarzanie &odtwarzanie) : odtwarzanie_(odtwarzanie) {}
+
+    // Each returns whether it was this drag's event.
+    bool nacisniety(const QMouseEvent &zdarzenie, QPointF naObrazie);
+    bool puszczony(const QMouseEvent &zdarzenie);
+    // Where the probe goes, while the marker is held.
+    std::optional<int> przesuniety(QPointF naObrazie) const;
+
+private:
+    const Odtwarzanie &odtwarzanie_;
+    bool chwycona_ = false;
 };
 
 } // namespace orvensa

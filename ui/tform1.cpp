@@ -694,6 +694,8 @@ void TForm1::pelnyEkran(bool wlaczony)
     prezentacja_->addActions(actions());
     connect(prezentacja_, &Prezentacja::zakonczona, this, [pelny] { pelny->setChecked(false); });
     connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    connect(prezentacja_, &Prezentacja::sondaPrzeciagnieta, this,
+            [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
     connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
     prezentacja_->ustawPodpisStaly(odtwarzanie_.pokazujeWartosci());
     QScreen *ekran = windowHandle() ? windowHandle()->screen() : screen();

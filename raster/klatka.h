@@ -311,23 +311,9 @@ private:
 
 } // namespace klatka
 
-// The drawing half of a frame alone: reads nothing but the two screen tables,
-// and the values' lines when the picture shows them.
-template <Powierzchnia P>
-void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {},
-                 double skalaZnakow = 0)
-{
-    klatka::Klatka<P> k(scena, powierzchnia);
-    k.tlo();
-    k.osie();
-    k.etykietyPol();
-    k.polaMagnetyczneIElektryczne();
-    k.trojnog();
-    k.wartosci(wartosci, skalaZnakow);
-}
-
 // The frame with what the picture shows beside the wave: the crest marked,
-// the scale along the axis, and the values on top.
+// the scale along the axis, and the values on top. Reads nothing of the
+// scene but the two screen tables.
 template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
                  double skalaZnakow = 0)
@@ -347,6 +333,15 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     if (dodatki.wykres) {
         k.wykres(*dodatki.wykres);
     }
+}
+
+// The frame alone, and the values' lines where given.
+template <Powierzchnia P>
+void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {},
+                 double skalaZnakow = 0)
+{
+    rysujKlatke(scena, powierzchnia, Dodatki{{wartosci.begin(), wartosci.end()}, {}, -1, {}},
+                skalaZnakow);
 }
 
 // The picture as a face shows it: the frame, with what the playback shows

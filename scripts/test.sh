@@ -10,6 +10,12 @@ asan=${ASAN_BUILD:-build-asan}
 jobs=${JOBS:-$(nproc)}
 flags=${CMAKE_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON}
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
+# LeakSanitizer's record of the dynamic TLS blocks, taken by intercepting
+# __tls_get_addr, goes wrong with this glibc: a bogus block whose scan crashes
+# the leak check's tracer at a process's exit ("Tracer caught signal 11")
+# after its test passed. Without it the leak check scans the static TLS and
+# the heap as before, and finds what it found.
+export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # shellcheck disable=SC2086
 cmake -S . -B "$build" $flags || exit 1

@@ -270,8 +270,7 @@ std::optional<std::int32_t> Odtwarzanie::chwytSondy(double x, double y) const
     if (!sonda_) {
         return std::nullopt;
     }
-    const NaEkranie m = naOsi(fala_.scena(), *sonda_);
-    if (std::hypot(x - m.x, y - (m.y + srodekMarkeraSondy)) > chwytMarkeraSondy) {
+    if (odMarkeraSondy(fala_.scena(), *sonda_, x, y) > chwytMarkeraSondy) {
         return std::nullopt;
     }
     return sonda_;

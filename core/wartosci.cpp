@@ -2,8 +2,11 @@
 
 #include "ustawienia.h"
 
+#include "przyblizenie.h"
 #include <array>
+
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace orvensa {
@@ -252,8 +255,13 @@ PodPunktem podPunktem(const Scena &scena, double x, double y)
     const auto wzdluz =
         static_cast<std::int32_t>(std::lround(ustawienia::sonda.najmniej + t * rozpietosc));
     const std::int32_t naSondzie = ustawienia::sonda.przytnij(wzdluz);
-    const NaEkranie m = naOsi(scena, naSondzie);
-    return {naSondzie, std::hypot(x - m.x, y - (m.y + srodekMarkeraSondy))};
+    return {naSondzie, odMarkeraSondy(scena, naSondzie, x, y)};
+}
+
+double odMarkeraSondy(const Scena &scena, std::int32_t y, double x, double yEkranu)
+{
+    const NaEkranie m = naOsi(scena, y);
+    return std::hypot(x - m.x, yEkranu - (m.y + srodekMarkeraSondy));
 }
 
 int probkaGrzbietu(const Scena &scena)
@@ -300,16 +308,16 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     // 6.283: over a period its argument falls by 2 pi from 2 pi' y / lambda
     // (less a whole number of turns), and now it has fallen by the fraction
     // of a turn that 2 pi' t / 20 is past a whole one.
-    constexpr double dwaPiModelu = 6.283;
-    constexpr double dwaPi = 6.283185307179586;
-    const double poczatek = dwaPiModelu * y / s.lambda;
-    const double obrotow = dwaPiModelu * static_cast<double>(s.czasFazy()) / 20 / dwaPi;
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    const double poczatek = dwaPi * y / s.lambda;
+    const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
     Wykres w;
     w.y = y;
     w.teraz = static_cast<int>((obrotow - std::floor(obrotow)) * kolumnWykresu);
     const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
     for (int i = 0; i <= kolumnWykresu; ++i) {
-        const double sinus = std::sin(poczatek - dwaPi * i / kolumnWykresu);
+        const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
         // Up as the letters stand: towards -z for E and -x for B.
         w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
         w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));

@@ -134,6 +134,8 @@ struct PodPunktem
     double odMarkera;
 };
 PodPunktem podPunktem(const Scena &scena, double x, double y);
+// How far a point of the canvas is from the middle of the probe's marker at y.
+double odMarkeraSondy(const Scena &scena, std::int32_t y, double x, double yEkranu);
 // How far below the axis point the marker's middle is, and how near it a
 // press takes hold of it.
 inline constexpr int srodekMarkeraSondy = 7;

@@ -68,7 +68,6 @@ public:
     Odtwarzanie odtwarzanie;
     std::string tekst;
     std::string wejscie;
-    NaEkranie naOsi{};
     // The core's texts in the page's language, Polish to translation.
     std::map<std::string, std::string> przeklady;
 
@@ -566,11 +565,14 @@ EMSCRIPTEN_KEEPALIVE int orvensa_chwyt_sondy(void *u, double x, double y)
     return s(u).odtwarzanie.chwytSondy(x, y) ? 1 : 0;
 }
 
-// Where the axis of travel passes y, in canvas pixels: x, then y.
-EMSCRIPTEN_KEEPALIVE const NaEkranie *orvensa_na_osi(void *u, int y)
+// Where the axis of travel passes y, in canvas pixels, as {"x":…,"y":…}.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_na_osi(void *u, int y)
 {
-    s(u).naOsi = naOsi(s(u).odtwarzanie.fala().scena(), y);
-    return &s(u).naOsi;
+    const NaEkranie p = naOsi(s(u).odtwarzanie.fala().scena(), y);
+    Json j;
+    j.otworz('{').pole("x", p.x).pole("y", p.y).zamknij('}');
+    s(u).tekst = j.wynik();
+    return s(u).tekst.c_str();
 }
 
 // Where the probe goes as its drag passes this canvas point.

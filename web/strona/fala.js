@@ -145,8 +145,8 @@ export class Fala {
   sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
   // Where the axis of travel passes y, in canvas pixels.
   naOsi(y) {
-    const a = m._orvensa_na_osi(this.#u, y) / 4;
-    return [m.HEAP32[a], m.HEAP32[a + 1]];
+    const { x, y: yEkranu } = json(m._orvensa_na_osi(this.#u, y));
+    return [x, yEkranu];
   }
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.

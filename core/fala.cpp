@@ -26,6 +26,7 @@ std::span<const Etap> lancuch(Wejscie wejscie)
     case Wejscie::start:
     case Wejscie::czas:
     case Wejscie::predkosc:
+    case Wejscie::ksztalt:
         return odEm;
     case Wejscie::obrot:
         return odObrotz;
@@ -85,6 +86,18 @@ void Fala::ustawPredkosc(ustawienia::Predkosc predkosc)
 {
     scena_.stalaPredkosc = predkosc == ustawienia::Predkosc::stala;
     uruchom(Wejscie::predkosc);
+}
+
+void Fala::ustawPolaryzacje(Polaryzacja polaryzacja)
+{
+    scena_.polaryzacja = polaryzacja;
+    uruchom(Wejscie::ksztalt);
+}
+
+void Fala::ustawRodzaj(RodzajFali rodzaj)
+{
+    scena_.rodzaj = rodzaj;
+    uruchom(Wejscie::ksztalt);
 }
 
 // At the constant speed a period is taktowOkresu * lambda / lambda0 ticks,

@@ -15,8 +15,19 @@ enum class Etap { uklad, em, obrotz, rysuj };
 
 // What can make the scene change.
 // czas is the time set back: a step back or from the start.
-// predkosc is the choice between a fixed period and a constant speed.
-enum class Wejscie { obrot, perspektywa, dlugoscFali, amplituda, takt, start, czas, predkosc };
+// predkosc is the choice between a fixed period and a constant speed, ksztalt
+// that of the polarisation or of a standing wave.
+enum class Wejscie {
+    obrot,
+    perspektywa,
+    dlugoscFali,
+    amplituda,
+    takt,
+    start,
+    czas,
+    predkosc,
+    ksztalt
+};
 
 // The stages an input re-runs: from the first that reads what it changed.
 std::span<const Etap> lancuch(Wejscie wejscie);
@@ -90,6 +101,13 @@ public:
     ustawienia::Predkosc predkosc() const;
     // The same time, the wave sampled again in the other mode.
     void ustawPredkosc(ustawienia::Predkosc predkosc);
+    Polaryzacja polaryzacja() const { return scena_.polaryzacja; }
+    RodzajFali rodzaj() const { return scena_.rodzaj; }
+    // The same time, the wave sampled again with E turning another way, or
+    // standing before its mirror.
+    void ustawPolaryzacje(Polaryzacja polaryzacja);
+    void ustawRodzaj(RodzajFali rodzaj);
+
     // The fewest ticks after which the picture comes back to where it was: one
     // period, or at the constant speed, when a period is not a whole number of
     // ticks, the fewest periods that are (at most four).

@@ -109,9 +109,15 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return przelacz(grzbiet_, wartosc != 0,
                         doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
                         doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"));
+    case Polecenie::energia:
+        return przelacz(energia_, wartosc != 0,
+                        doTlumaczenia("orvensa", "Przepływ energii: pokazany"),
+                        doTlumaczenia("orvensa", "Przepływ energii: ukryty"));
     case Polecenie::tempo:
     case Polecenie::predkosc:
     case Polecenie::jednostki:
+    case Polecenie::polaryzacja:
+    case Polecenie::rodzajFali:
     case Polecenie::rozmiarZapisu:
     case Polecenie::klatkiZapisu:
         return wybierz(polecenie, wartosc);
@@ -169,6 +175,12 @@ std::string Odtwarzanie::wybierz(Polecenie grupa, std::int32_t wartosc)
     case Polecenie::jednostki:
         wybierzJednostki(static_cast<Jednostki>(wartosc));
         return wstaw(t(doTlumaczenia("orvensa", "Jednostki: %1")), {t(w->podpis)});
+    case Polecenie::polaryzacja:
+        fala_.ustawPolaryzacje(static_cast<Polaryzacja>(wartosc));
+        return wstaw(t(doTlumaczenia("orvensa", "Polaryzacja: %1")), {t(w->podpis)});
+    case Polecenie::rodzajFali:
+        fala_.ustawRodzaj(static_cast<RodzajFali>(wartosc));
+        return wstaw(t(doTlumaczenia("orvensa", "Fala: %1")), {t(w->podpis)});
     case Polecenie::rozmiarZapisu:
         rozmiarZapisu_ = wartosc;
         return {};
@@ -223,6 +235,12 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
         return sonda_.value_or(ostatniaSonda_);
     case Polecenie::jednostki:
         return static_cast<std::int32_t>(jednostki_);
+    case Polecenie::polaryzacja:
+        return static_cast<std::int32_t>(fala_.polaryzacja());
+    case Polecenie::rodzajFali:
+        return static_cast<std::int32_t>(fala_.rodzaj());
+    case Polecenie::energia:
+        return energia_ ? 1 : 0;
     default:
         break;
     }
@@ -329,6 +347,9 @@ Widok Odtwarzanie::widok() const
     w.grzbiet = grzbiet_;
     w.sonda = sonda_;
     w.jednostki = jednostki_;
+    w.polaryzacja = fala_.polaryzacja();
+    w.rodzaj = fala_.rodzaj();
+    w.energia = energia_;
     return w;
 }
 
@@ -377,6 +398,12 @@ void Odtwarzanie::ustawWidok(const Widok &w)
     if (w.predkosc != fala_.predkosc()) {
         fala_.ustawPredkosc(w.predkosc);
     }
+    if (w.polaryzacja != fala_.polaryzacja()) {
+        fala_.ustawPolaryzacje(w.polaryzacja);
+    }
+    if (w.rodzaj != fala_.rodzaj()) {
+        fala_.ustawRodzaj(w.rodzaj);
+    }
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
     wartosci_ = w.wartosci;
@@ -385,6 +412,7 @@ void Odtwarzanie::ustawWidok(const Widok &w)
     sonda_ = w.sonda;
     ostatniaSonda_ = w.sonda.value_or(ustawienia::sonda.domyslnie);
     jednostki_ = w.jednostki;
+    energia_ = w.energia;
 }
 
 void Odtwarzanie::odNowa()
@@ -397,6 +425,7 @@ void Odtwarzanie::odNowa()
     sonda_.reset();
     ostatniaSonda_ = ustawienia::sonda.domyslnie;
     jednostki_ = Jednostki::model;
+    energia_ = false;
 }
 
 std::string Odtwarzanie::opis() const

@@ -113,7 +113,7 @@ public:
     // How the picture writes its values now, for an animation of a copy.
     Nakladki nakladki() const
     {
-        return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_, sonda_};
+        return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_, sonda_, energia_};
     }
     // Where the probe stands, none while it is off.
     std::optional<std::int32_t> sonda() const { return sonda_; }
@@ -173,6 +173,7 @@ private:
     bool wartosci_ = false;
     bool linijka_ = false;
     bool grzbiet_ = false;
+    bool energia_ = false;
     std::optional<std::int32_t> sonda_;
     // Where the probe stood last, for switching it on again.
     std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;

@@ -35,9 +35,12 @@ enum class Polecenie : std::uint8_t {
     tempo,
     predkosc,
     jednostki,
+    polaryzacja,
+    rodzajFali,
     wartosci,
     linijka,
     grzbiet,
+    energia,
     sonda,
     sondaWstecz,
     sondaNaprzod,
@@ -151,6 +154,24 @@ inline constexpr auto jednostki = std::to_array<Wybor>({
     {"Rentgen1", doTlumaczenia("orvensa", "Promieniowanie X (1 j. = 1 pm)"), 5, "rentgen"},
 });
 
+// How E turns as the wave passes; the values are Polaryzacja's. Right- and
+// left-handed as optics books say: seen facing the oncoming wave.
+inline constexpr auto polaryzacje = std::to_array<Wybor>({
+    {"Pionowa1", doTlumaczenia("orvensa", "Liniowa pionowa"), 0, "pionowa"},
+    {"Pozioma1", doTlumaczenia("orvensa", "Liniowa pozioma"), 1, "pozioma"},
+    {"Skosna1", doTlumaczenia("orvensa", "Liniowa skośna (45°)"), 2, "skosna"},
+    {"Kolowaprawa1", doTlumaczenia("orvensa", "Kołowa prawoskrętna"), 3, "kolowa-prawa"},
+    {"Kolowalewa1", doTlumaczenia("orvensa", "Kołowa lewoskrętna"), 4, "kolowa-lewa"},
+    {"Eliptyczna1", doTlumaczenia("orvensa", "Eliptyczna prawoskrętna"), 5, "eliptyczna"},
+});
+
+// A travelling wave, or one standing before a mirror; the values are
+// RodzajFali's.
+inline constexpr auto rodzajeFali = std::to_array<Wybor>({
+    {"Biegnaca1", doTlumaczenia("orvensa", "Biegnąca"), 0, "biegnaca"},
+    {"Stojaca1", doTlumaczenia("orvensa", "Stojąca (lustro w y = 225 j.)"), 1, "stojaca"},
+});
+
 // Each language named in itself, whatever the language shown.
 inline constexpr auto jezyki = std::to_array<Wybor>({
     {"Jezykpolski1", "Polski", 0, "pl"},
@@ -222,6 +243,11 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
      polecenia::predkosci},
     {Polecenie::jednostki, "Jednostki1", doTlumaczenia("orvensa", "Jednostki"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::jednostki},
+    {Polecenie::polaryzacja, "Polaryzacja1", doTlumaczenia("orvensa", "Polaryzacja"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
+     polecenia::polaryzacje},
+    {Polecenie::rodzajFali, "Rodzajfali1", doTlumaczenia("orvensa", "Rodzaj fali"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::rodzajeFali},
     {Polecenie::wartosci, "Wartosci1", doTlumaczenia("orvensa", "Wartości"), "W", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A")},
@@ -231,6 +257,9 @@ inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
     {Polecenie::grzbiet, "Grzbiet1", doTlumaczenia("orvensa", "Grzbiet fali"), "G", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "zaznaczony grzbiet pola E")},
+    {Polecenie::energia, "Energia1", doTlumaczenia("orvensa", "Przepływ energii"), "P", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "przepływ energii: wektor Poyntinga S = E × B / μ₀")},
     {Polecenie::sonda, "Sonda1", doTlumaczenia("orvensa", "Sonda i wykres"), "S", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie")},

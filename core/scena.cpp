@@ -169,10 +169,191 @@ private:
     double bladE_ = 0;
 };
 
+// Any polarisation and kind of wave, in the extended type: E and B from the
+// sine and cosine of each sample's phase (polaryzacja.h).
+class FazaOgolnaRozszerzona
+{
+public:
+    explicit FazaOgolnaRozszerzona(const Scena &scena)
+        : ksztalt_(ksztalt(scena.polaryzacja)), stojaca_(scena.rodzaj == RodzajFali::stojaca),
+          lambda_(scena.lambda), przesuniecie_((dwaPi * scena.czasFazy()) / 20),
+          kL_((static_cast<long double>(yLustra) * dwaPi) / lambda_),
+          sinAlfa_(std::sin(kL_ - przesuniecie_)), cosAlfa_(std::cos(kL_ - przesuniecie_)),
+          amp_(static_cast<long double>(scena.amp)), ampE_(amp_ * 0.75L)
+    {
+    }
+
+    PoleT<long double> pole(std::int32_t y) const
+    {
+        const long double kY = (static_cast<long double>(y) * dwaPi) / lambda_;
+        if (!stojaca_) {
+            const long double faza = kY - przesuniecie_;
+            return zloz(ksztalt_, biegnaca(std::sin(faza), std::cos(faza)), ampE_, amp_);
+        }
+        const long double beta = kY - kL_;
+        return zloz(ksztalt_, stojaca(std::sin(beta), std::cos(beta), sinAlfa_, cosAlfa_), ampE_,
+                    amp_);
+    }
+
+    void probka(std::int32_t y, punkt3 &b, punkt3 &e) const
+    {
+        const PoleT<long double> p = pole(y);
+        b = {zaokraglij(p.bx), y, zaokraglij(p.bz)};
+        e = {zaokraglij(p.ex), y, zaokraglij(p.ez)};
+    }
+
+private:
+    Ksztalt ksztalt_;
+    bool stojaca_;
+    std::int32_t lambda_;
+    long double przesuniecie_;
+    long double kL_;
+    long double sinAlfa_;
+    long double cosAlfa_;
+    long double amp_;
+    long double ampE_;
+};
+
+// The same in double, as Faza computes it: (cos, sin) of the first sample's
+// phase turned by the step from sample to sample, of the travelling wave's
+// phase or of the standing one's distance from the mirror, beta = k (y - L)
+// (its time part, alfa, is the same for every sample). Each factor within one
+// bound of the extended one; a component's bound is that times the sum of its
+// shape's factors, and the roundings of the sum and the products.
+class FazaOgolna
+{
+public:
+    explicit FazaOgolna(const Scena &scena)
+        : ksztalt_(ksztalt(scena.polaryzacja)), stojaca_(scena.rodzaj == RodzajFali::stojaca),
+          amp_(scena.amp), ampE_(amp_ * 0.75)
+    {
+        using przyblizenie::bladFunkcji;
+        using przyblizenie::dwaPi;
+        using przyblizenie::u;
+        const double przesuniecie = (dwaPi * czasFazy(scena)) / 20;
+        const double kL = (yLustra * dwaPi) / scena.lambda;
+        const double pierwszeKY = (-225 * dwaPi) / scena.lambda;
+        const double pierwsza = stojaca_ ? pierwszeKY - kL : pierwszeKY - przesuniecie;
+        const double krok = (5 * dwaPi) / scena.lambda;
+        cos_ = std::cos(pierwsza);
+        sin_ = std::sin(pierwsza);
+        cosKroku_ = std::cos(krok);
+        sinKroku_ = std::sin(krok);
+        // The furthest phase from 0, and the part added to every sample's.
+        const double najdalej = std::fabs(pierwszeKY) + (stojaca_ ? kL : 0);
+        const double stala = stojaca_ ? kL : std::fabs(przesuniecie);
+        double blad = 32 * u * (najdalej + stala) + 3 * bladFunkcji +
+                      liczbaProbek * (8 * u * std::fabs(krok) + 2 * bladFunkcji + 4 * u) + 4 * u;
+        if (stojaca_) {
+            const double alfa = kL - przesuniecie;
+            sinAlfa_ = std::sin(alfa);
+            cosAlfa_ = std::cos(alfa);
+            // alfa's sine and cosine in each type, and the product's rounding.
+            blad += 2 * (32 * u * (kL + std::fabs(przesuniecie)) + 3 * bladFunkcji) + 4 * u;
+        }
+        const double zaokraglenia = 8 * u;
+        bladEx_ = ampE_ * (wagaX(ksztalt_) * blad + zaokraglenia);
+        bladEz_ = ampE_ * (wagaZ(ksztalt_) * blad + zaokraglenia);
+        bladBx_ = amp_ * (wagaZ(ksztalt_) * blad + zaokraglenia);
+        bladBz_ = amp_ * (wagaX(ksztalt_) * blad + zaokraglenia);
+    }
+
+    bool probka(std::int32_t y, punkt3 &b, punkt3 &e)
+    {
+        const double s = sin_;
+        const double c = cos_;
+        cos_ = c * cosKroku_ - s * sinKroku_;
+        sin_ = s * cosKroku_ + c * sinKroku_;
+        const Czynniki<double> cz = stojaca_ ? stojaca(s, c, sinAlfa_, cosAlfa_) : biegnaca(s, c);
+        const PoleT<double> p = zloz(ksztalt_, cz, ampE_, amp_);
+        using przyblizenie::zaokraglijZBledem;
+        const przyblizenie::Zaokraglenie ex = zaokraglijZBledem(p.ex, bladEx_);
+        const przyblizenie::Zaokraglenie ez = zaokraglijZBledem(p.ez, bladEz_);
+        const przyblizenie::Zaokraglenie bx = zaokraglijZBledem(p.bx, bladBx_);
+        const przyblizenie::Zaokraglenie bz = zaokraglijZBledem(p.bz, bladBz_);
+        b = {bx.calkowita, y, bz.calkowita};
+        e = {ex.calkowita, y, ez.calkowita};
+        return ex.pewne & ez.pewne & bx.pewne & bz.pewne;
+    }
+
+private:
+    static double czasFazy(const Scena &scena)
+    {
+        if (!scena.stalaPredkosc) {
+            return scena.czas;
+        }
+        return (scena.czas * ustawienia::lambda.domyslnie) / scena.lambda;
+    }
+
+    Ksztalt ksztalt_;
+    bool stojaca_;
+    double amp_;
+    double ampE_;
+    double cos_ = 0;
+    double sin_ = 0;
+    double cosKroku_ = 0;
+    double sinKroku_ = 0;
+    double sinAlfa_ = 0;
+    double cosAlfa_ = 0;
+    double bladEx_ = 0;
+    double bladEz_ = 0;
+    double bladBx_ = 0;
+    double bladBz_ = 0;
+};
+
+// Each sample in double, in the extended type where the double one leaves
+// its rounding open; answers how many were.
+template <typename Podwojna, typename Rozszerzona> int probki(Scena &scena)
+{
+    Podwojna faza(scena);
+    std::optional<Rozszerzona> rozszerzona;
+    int niepewnych = 0;
+    for (int k = 0; k < liczbaProbek; ++k) {
+        const std::int32_t y = 5 * k - 225;
+        if (!faza.probka(y, scena.punkty[k].p1, scena.punkty[k].p2)) {
+            if (!rozszerzona) {
+                rozszerzona.emplace(scena);
+            }
+            rozszerzona->probka(y, scena.punkty[k].p1, scena.punkty[k].p2);
+            ++niepewnych;
+        }
+    }
+    return niepewnych;
+}
+
+// A head's base corners, a and b: back from the tip along the arrow by
+// dlugosc, to whole units, and either side along y by szerokosc. Along an
+// axis the step back is exact, dlugosc itself.
+void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a, punkt3 &b)
+{
+    punkt3 podstawa = czubek;
+    if (czubek.x == 0 || czubek.z == 0) {
+        podstawa.x -= znak(czubek.x) * dlugosc;
+        podstawa.z -= znak(czubek.z) * dlugosc;
+    } else {
+        const auto x = static_cast<double>(czubek.x);
+        const auto z = static_cast<double>(czubek.z);
+        const double dlugoscCzubka = std::sqrt(x * x + z * z);
+        const auto wstecz = [&](double v) {
+            return static_cast<std::int32_t>(przyblizenie::najblizszaCalkowita(
+                static_cast<double>(dlugosc) * v / dlugoscCzubka));
+        };
+        podstawa.x -= wstecz(x);
+        podstawa.z -= wstecz(z);
+    }
+    a = {podstawa.x, podstawa.y - szerokosc, podstawa.z};
+    b = {podstawa.x, podstawa.y + szerokosc, podstawa.z};
+}
+
 } // namespace
 
 int Scena::em()
 {
+    if (!pionowaBiegnaca()) {
+        const int niepewnych = probki<FazaOgolna, FazaOgolnaRozszerzona>(*this);
+        strzalkiPol();
+        return niepewnych;
+    }
     Faza faza(*this);
     std::optional<FazaRozszerzona> rozszerzona;
     int niepewnych = 0;
@@ -196,8 +377,21 @@ long double Scena::sinus(std::int32_t y) const
     return std::sin((static_cast<long double>(y) * dwaPi) / lambda - przesuniecie);
 }
 
+PoleT<long double> Scena::pole(std::int32_t y) const
+{
+    return FazaOgolnaRozszerzona(*this).pole(y);
+}
+
 void Scena::emRozszerzone()
 {
+    if (!pionowaBiegnaca()) {
+        const FazaOgolnaRozszerzona faza(*this);
+        for (int k = 0; k < liczbaProbek; ++k) {
+            faza.probka(5 * k - 225, punkty[k].p1, punkty[k].p2);
+        }
+        strzalkiPol();
+        return;
+    }
     const FazaRozszerzona faza(*this);
     for (int k = 0; k < liczbaProbek; ++k) {
         faza.probka(5 * k - 225, punkty[k].p1, punkty[k].p2);
@@ -208,18 +402,11 @@ void Scena::emRozszerzone()
 void Scena::strzalkiPol()
 {
     for (int j = 0; j < liczbaStrzalek; ++j) {
-        const std::int32_t yj = 15 * j - 225;
         const std::size_t k = 3 * static_cast<std::size_t>(j);
-        const std::int32_t b = punkty[k].p1.x;
-        const std::int32_t e = punkty[k].p2.z;
-        const std::int32_t podstawaB = b - znak(b) * grotl;
-        const std::int32_t podstawaE = e - znak(e) * (grotl - 7);
         strzalka &s = strzalki[j];
-        s[0] = {0, yj, 0};
-        s[1] = {podstawaB, yj - grotw, 0};
-        s[2] = {podstawaB, yj + grotw, 0};
-        s[3] = {0, yj - (grotw - 1), podstawaE};
-        s[4] = {0, yj + (grotw - 1), podstawaE};
+        s[0] = {0, 15 * j - 225, 0};
+        grot(punkty[k].p1, grotl, grotw, s[1], s[2]);
+        grot(punkty[k].p2, grotl - 7, grotw - 1, s[3], s[4]);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "polaryzacja.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -74,6 +76,10 @@ struct Scena
     // The wave travels at the same speed whatever lambda, as in a vacuum; off,
     // its period is the same for every lambda.
     bool stalaPredkosc = false;
+    // How E turns as the wave passes, and whether a mirror at yLustra makes
+    // it stand.
+    Polaryzacja polaryzacja = Polaryzacja::pionowa;
+    RodzajFali rodzaj = RodzajFali::biegnaca;
 
     std::array<para, liczbaPunktow> punkty{};
     std::array<para, liczbaPunktow> obrocone{};
@@ -103,7 +109,18 @@ struct Scena
     // times it along x, E 0.75 amp times it along z, as em samples them.
     long double sinus(std::int32_t y) const;
 
-    // The arrows from the samples they stand on.
+    // E and B at y on the axis of travel, unrounded, in every polarisation
+    // and kind of wave: what em samples.
+    PoleT<long double> pole(std::int32_t y) const;
+
+    // Whether E is vertical and the wave travels: the drawing as it always was.
+    bool pionowaBiegnaca() const
+    {
+        return polaryzacja == Polaryzacja::pionowa && rodzaj == RodzajFali::biegnaca;
+    }
+
+    // The arrows from the samples they stand on: each head's base back from
+    // its tip along the arrow, its corners either side along y.
     void strzalkiPol();
 
     // One clock tick: advances czas by twice the interval in seconds.

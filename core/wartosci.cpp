@@ -280,6 +280,101 @@ int probkaGrzbietu(const Scena &scena)
     return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
 }
 
+std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
+{
+    if (!pokaz) {
+        return {};
+    }
+    std::vector<std::string> w = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie);
+    if (energia) {
+        w.push_back(wstaw(tlumacz(doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
+                          {ZapisLiczb::dla(tlumaczenie)
+                               .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
+    }
+    return w;
+}
+
+double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj)
+{
+    if (rodzaj == RodzajFali::stojaca) {
+        return 0;
+    }
+    // Travelling, S is |E|^2 (times B0 / E0): for E = P (sin, cos), its mean
+    // over a period is half the sum of P's squares, its largest the largest
+    // eigenvalue of P'P.
+    const Ksztalt k = ksztalt(polaryzacja);
+    const double a = k.xs * k.xs + k.zs * k.zs;
+    const double d = k.xc * k.xc + k.zc * k.zc;
+    const double b = k.xs * k.xc + k.zs * k.zc;
+    const double najwiecej = (a + d) / 2 + std::hypot((a - d) / 2, b);
+    return ((a + d) / 2) / najwiecej;
+}
+
+std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &s)
+{
+    std::vector<StrzalkaEnergii> strzalki;
+    // The axis's direction on the screen, per unit of y.
+    const punkt3 &a = s.ekran[rekord::poczatek][ekranP1];
+    const punkt3 &b = s.ekran[rekord::koniecOsi][ekranP1];
+    const double jednostek = s.punkty[rekord::koniecOsi].p1.y - s.punkty[rekord::poczatek].p1.y;
+    const double dx = (b.x - a.x) / jednostek;
+    const double dy = (b.y - a.y) / jednostek;
+    const double naJednostke = std::hypot(dx, dy);
+    if (naJednostke == 0) {
+        return strzalki;
+    }
+    // E0 B0 travelling; standing, E and B meet at most at half their
+    // amplitudes each, so a quarter of it.
+    const double e0b0 = 0.75 * s.amp * s.amp;
+    const double najwiekszy = s.rodzaj == RodzajFali::stojaca ? e0b0 / 4 : e0b0;
+    const double ux = dx / naJednostke;
+    const double uy = dy / naJednostke;
+    constexpr double najkrotsza = 2;
+    constexpr double dlugoscGrotu = 6;
+    constexpr double polGrotu = 3;
+    const auto piksel = [](double v) { return static_cast<int>(std::lround(v)); };
+    for (int j = 0; j < liczbaStrzalek; ++j) {
+        const punkt3 &pb = s.punkty[3 * j].p1;
+        const punkt3 &pe = s.punkty[3 * j].p2;
+        const PoleT<double> p{double(pe.x), double(pe.z), double(pb.x), double(pb.z)};
+        const double dlugosc = najdluzszaStrzalkaEnergii * przeplyw(p) / najwiekszy * naJednostke;
+        if (std::fabs(dlugosc) < najkrotsza) {
+            continue;
+        }
+        const punkt3 &stopa = s.strzalki_ekr[j][0];
+        const double cx = stopa.x + ux * dlugosc;
+        const double cy = stopa.y + uy * dlugosc;
+        const double wstecz = std::copysign(std::min(dlugoscGrotu, std::fabs(dlugosc)), dlugosc);
+        const double px = cx - ux * wstecz;
+        const double py = cy - uy * wstecz;
+        strzalki.push_back({{stopa.x, stopa.y},
+                            {piksel(cx), piksel(cy)},
+                            {piksel(px - uy * polGrotu), piksel(py + ux * polGrotu)},
+                            {piksel(px + uy * polGrotu), piksel(py - ux * polGrotu)}});
+    }
+    return strzalki;
+}
+
+std::vector<NaEkranie> lustro(const Scena &s)
+{
+    // The cross's arms at the origin are amp long along x and z on the
+    // screen; the mirror reaches a little beyond them.
+    const punkt3 &o = s.ekran[rekord::poczatek][ekranP1];
+    const punkt3 &px = s.ekran[rekord::ramieE + 1][ekranP1];
+    const punkt3 &pz = s.ekran[rekord::ramieE + 2][ekranP1];
+    const double m = (s.amp + 20.0) / s.amp;
+    const double xx = (px.x - o.x) * m;
+    const double xy = (px.y - o.y) * m;
+    const double zx = (pz.x - o.x) * m;
+    const double zy = (pz.y - o.y) * m;
+    const NaEkranie c = naOsi(s, yLustra);
+    const auto rog = [&](double i, double k) {
+        return NaEkranie{c.x + static_cast<int>(std::lround(i * xx + k * zx)),
+                         c.y + static_cast<int>(std::lround(i * xy + k * zy))};
+    };
+    return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
+}
+
 Dodatki Nakladki::dodatki(const Fala &fala) const
 {
     Dodatki d;
@@ -297,6 +392,12 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     }
     if (sonda) {
         d.wykres = wykres(fala, *sonda);
+    }
+    if (energia) {
+        d.energia = strzalkiEnergii(fala.scena());
+    }
+    if (fala.rodzaj() == RodzajFali::stojaca) {
+        d.lustro = lustro(fala.scena());
     }
     return d;
 }

@@ -2,6 +2,7 @@
 
 #include "fala.h"
 #include "jednostki.h"
+#include "polaryzacja.h"
 #include "scena.h"
 #include "tlumaczenie.h"
 
@@ -69,16 +70,57 @@ struct Wykres
     std::string okres;
 };
 
+// A point of the canvas, in its pixels.
+struct NaEkranie
+{
+    int x;
+    int y;
+
+    friend bool operator==(const NaEkranie &, const NaEkranie &) = default;
+};
+
+// One arrow of the flow of energy, in canvas pixels: from the foot of a
+// field's arrow along the axis of travel, its head's corners either side.
+struct StrzalkaEnergii
+{
+    NaEkranie stopa;
+    NaEkranie czubek;
+    NaEkranie lewy;
+    NaEkranie prawy;
+};
+
+// The flow's arrow at its largest, in the model's units along y: twice the
+// arrows' spacing, so that a strong flow reads as one line of heads.
+inline constexpr int najdluzszaStrzalkaEnergii = 30;
+
 // What a picture shows beside the wave itself, ready to draw: the values'
 // lines, the scale's numbers (none without the scale), the sample at the
-// crest marked (-1 for none) and the probe's graph.
+// crest marked (-1 for none), the probe's graph, the flow of energy's arrows
+// and the standing wave's mirror (its four corners, none for a travelling
+// wave).
 struct Dodatki
 {
     std::vector<std::string> wiersze;
     std::vector<PodpisLinijki> linijka;
     int grzbiet = -1;
     std::optional<Wykres> wykres;
+    std::vector<StrzalkaEnergii> energia;
+    std::vector<NaEkranie> lustro;
 };
+
+// The flow of energy at each arrow's foot, E x B of the arrows drawn: along
+// the axis of travel, najdluzszaStrzalkaEnergii at its largest in a travelling
+// wave (E0 B0), none where it is too short to see.
+std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &scena);
+
+// The mirror of a standing wave, across the axis at yLustra: a square a
+// little larger than the field's largest arrow.
+std::vector<NaEkranie> lustro(const Scena &scena);
+
+// The mean flow of energy over a period as a share of its largest, the same
+// at every point: a half for a linear travelling wave, 1 for a circular one,
+// 0 for a standing wave.
+double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj);
 
 // The scale's ticks every 25 units of y, its numbers every 100, from the
 // wave's origin (y = -225) to where it ends (225); y = 0 is its middle.
@@ -96,16 +138,13 @@ struct Nakladki
     bool linijka = false;
     bool grzbiet = false;
     std::optional<std::int32_t> sonda = std::nullopt;
+    bool energia = false;
 
     // The picture's height: the canvas's, and the probe's graph below it.
     int wysokosc() const { return wysokoscObrazu + (sonda ? wysokoscWykresu : 0); }
 
     // The lines for this wave, none while they are not shown.
-    std::vector<std::string> wiersze(const Fala &fala) const
-    {
-        return pokaz ? wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)
-                     : std::vector<std::string>{};
-    }
+    std::vector<std::string> wiersze(const Fala &fala) const;
     Dodatki dodatki(const Fala &fala) const;
 
 private:
@@ -118,11 +157,6 @@ private:
 
 // Where the axis of travel passes y on the screen, in canvas pixels: on the
 // straight line it is drawn as, from the wave's origin to its far end.
-struct NaEkranie
-{
-    int x;
-    int y;
-};
 NaEkranie naOsi(const Scena &scena, std::int32_t y);
 
 // The whole y of the axis nearest a point of the canvas, within the probe's

@@ -235,6 +235,14 @@ const auto klucze = std::to_array<KluczWidoku>({
      std::nullopt, bladLiczby,
      [](const Widok &w) -> std::int64_t { return w.sonda ? *w.sonda : bezSondy; },
      [](Widok &w, std::int64_t v) { w.sonda = static_cast<std::int32_t>(v); }},
+    wybor<Polaryzacja, &Widok::polaryzacja>(
+        "polaryzacja", Polecenie::polaryzacja,
+        doTlumaczenia("orvensa", "„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, "
+                                 "kolowa-lewa albo eliptyczna, a jest %1")),
+    wybor<RodzajFali, &Widok::rodzaj>(
+        "fala", Polecenie::rodzajFali,
+        doTlumaczenia("orvensa", "„fala” musi być biegnaca albo stojaca, a jest %1")),
+    flaga<&Widok::energia>("energia"),
     flaga<&Widok::osadz>("osadz"),
     {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
      doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,
@@ -390,6 +398,15 @@ std::string nazwaPliku(const Widok &w)
     dopisz("amp", u.amp, d.amp);
     dopisz("katz", u.katz, d.katz);
     dopisz("katp", u.katp, d.katp);
+    // Each kind of wave its own name, so that one never overwrites another's.
+    if (w.polaryzacja != Polaryzacja::pionowa) {
+        n += "-" + std::string(wyborOWartosci(Polecenie::polaryzacja,
+                                              static_cast<std::int32_t>(w.polaryzacja))
+                                   ->token);
+    }
+    if (w.rodzaj == RodzajFali::stojaca) {
+        n += "-stojaca";
+    }
     return n + "-takt" + std::to_string(w.takt);
 }
 

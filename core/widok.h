@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jednostki.h"
+#include "polaryzacja.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
 
@@ -32,6 +33,11 @@ struct Widok
     bool grzbiet = false;
     // A probe at that y on the axis of travel, with its graph; none without.
     std::optional<std::int32_t> sonda;
+    // How E turns, whether the wave stands before its mirror, and the flow
+    // of energy drawn.
+    Polaryzacja polaryzacja = Polaryzacja::pionowa;
+    RodzajFali rodzaj = RodzajFali::biegnaca;
+    bool energia = false;
     bool osadz = false;
     // The language a face is to speak, "pl", "en" or "uk"; empty for its own choice.
     std::string jezyk;
@@ -58,7 +64,8 @@ struct BladWidoku
 // The text form, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza" (and
 // tempo=1|2|4, predkosc=stala|okres, wartosci, jednostki=model|radio|
 // mikrofale|podczerwien|swiatlo|rentgen, linijka, grzbiet, sonda=-225..225,
-// osadz, jezyk=pl|en|uk): keys
+// polaryzacja=pionowa|pozioma|skosna|kolowa-prawa|kolowa-lewa|eliptyczna,
+// fala=biegnaca|stojaca, energia, osadz, jezyk=pl|en|uk): keys
 // joined by '&', a value after '=' where the key takes one; a key left out
 // takes its default. Anything else (an unknown key, a value out of range or
 // not a whole number, a key given twice, an empty text, a very long one, a
@@ -90,7 +97,9 @@ std::string cytat(std::string_view tekst);
 // The name a picture or an animation of this view is saved under, without
 // its extension: "fala-lambda333-takt13", the amplitude and the angles put in
 // where they differ from the defaults ("fala-lambda333-amp127-katz417-katp23-
-// takt13"), so that a folder of them sorts by wavelength, then by tick.
+// takt13"), so that a folder of them sorts by wavelength, then by tick. A
+// polarisation but the vertical, and a standing wave, add their tokens
+// ("-kolowa-prawa-stojaca") before the tick.
 std::string nazwaPliku(const Widok &widok);
 
 // The text of a view: the four settings always, every other key only where

@@ -44,6 +44,10 @@ inline constexpr Kolor niebieski = rgb(0, 0, 255);
 inline constexpr Kolor czerwony = rgb(255, 0, 0);
 inline constexpr Kolor bialy = rgb(255, 255, 255);
 inline constexpr Kolor czarny = rgb(0, 0, 0);
+// The flow of energy's: a violet that stays apart from the red, the blue,
+// the gray, black and white for every kind of colour blindness too.
+inline constexpr Kolor fioletowy = rgb(135, 0, 150);
+inline constexpr Kolor jasnoszary = rgb(176, 176, 176);
 
 // Where the values' panel stands, in canvas pixels: a line of text each.
 struct PanelWartosci
@@ -180,6 +184,34 @@ public:
         for (const PodpisLinijki &pl : podpisy) {
             const Punkt a = naOsi(pl.y);
             p_.textOut(a.x - p_.szerokoscTekstu(pl.tekst) / 2, a.y + podOsia + polTicku, pl.tekst);
+        }
+    }
+
+    // The standing wave's mirror, a thin outline across the axis, under the
+    // fields.
+    void lustro(std::span<const NaEkranie> rogi)
+    {
+        if (rogi.empty()) {
+            return;
+        }
+        p_.setPenColor(jasnoszary);
+        moveTo({rogi.back().x, rogi.back().y});
+        for (const NaEkranie &r : rogi) {
+            lineTo({r.x, r.y});
+        }
+        // The axes that follow are drawn in the background's gray.
+        p_.setPenColor(szary);
+    }
+
+    // The flow of energy: an arrow along the axis at each field arrow's foot.
+    void energia(std::span<const StrzalkaEnergii> strzalki)
+    {
+        p_.setPenColor(fioletowy);
+        p_.setBrushColor(fioletowy);
+        const auto punkt = [](NaEkranie a) { return Punkt{a.x, a.y}; };
+        for (const StrzalkaEnergii &s : strzalki) {
+            line(punkt(s.stopa), punkt(s.czubek));
+            triangle(punkt(s.czubek), punkt(s.lewy), punkt(s.prawy));
         }
     }
 
@@ -320,9 +352,11 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
 {
     klatka::Klatka<P> k(scena, powierzchnia);
     k.tlo();
+    k.lustro(dodatki.lustro);
     k.osie();
     k.etykietyPol();
     k.polaMagnetyczneIElektryczne();
+    k.energia(dodatki.energia);
     k.grzbiet(dodatki.grzbiet);
     k.linijka(dodatki.linijka);
     if (dodatki.wykres) {
@@ -340,8 +374,9 @@ template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {},
                  double skalaZnakow = 0)
 {
-    rysujKlatke(scena, powierzchnia, Dodatki{{wartosci.begin(), wartosci.end()}, {}, -1, {}},
-                skalaZnakow);
+    Dodatki dodatki;
+    dodatki.wiersze.assign(wartosci.begin(), wartosci.end());
+    rysujKlatke(scena, powierzchnia, dodatki, skalaZnakow);
 }
 
 // The picture as a face shows it: the frame, with what the playback shows

@@ -38,6 +38,7 @@ TEST(Lancuchy, EachInputRerunsFromTheFirstStageThatReadsWhatItChanged)
         {Wejscie::perspektywa, {E::rysuj}},
         {Wejscie::czas, {E::em, E::obrotz, E::rysuj}},
         {Wejscie::predkosc, {E::em, E::obrotz, E::rysuj}},
+        {Wejscie::ksztalt, {E::em, E::obrotz, E::rysuj}},
     };
     for (const auto &w : tabela) {
         EXPECT_EQ(etapy(w.wejscie), w.etapy) << static_cast<int>(w.wejscie);
@@ -90,6 +91,20 @@ TEST(Fala, EveryInputGivesTheTablesOfItsStagesAndOneFrame)
              rzutuj(s);
          }},
         {"start", [](Fala &w) { w.start(); }, [](Scena &) {}},
+        {"polarisation", [](Fala &w) { w.ustawPolaryzacje(Polaryzacja::kolowaLewa); },
+         [](Scena &s) {
+             s.polaryzacja = Polaryzacja::kolowaLewa;
+             s.em();
+             obrotz(s);
+             rzutuj(s);
+         }},
+        {"standing", [](Fala &w) { w.ustawRodzaj(RodzajFali::stojaca); },
+         [](Scena &s) {
+             s.rodzaj = RodzajFali::stojaca;
+             s.em();
+             obrotz(s);
+             rzutuj(s);
+         }},
     };
     for (const auto &p : przypadki) {
         const std::uint64_t klatki = f.klatki();

@@ -12,12 +12,14 @@ namespace orvensa {
 
 namespace {
 
+constexpr std::string_view jednostkaModelu = doTlumaczenia("orvensa", " j.");
+
 class Pisarz
 {
 public:
-    Pisarz(Jednostki jednostki, const Tlumaczenie &tlumaczenie)
+    Pisarz(Jednostki jednostki, const Tlumaczenie &tlumaczenie, bool energia)
         : skala_(skala(jednostki)), t_(tlumaczenie), liczby_(ZapisLiczb::dla(tlumaczenie)),
-          pole_(liczby_.przecinek == "," ? ";" : ",")
+          pole_(liczby_.przecinek == "," ? ";" : ","), energia_(energia)
     {
     }
 
@@ -65,10 +67,36 @@ public:
     // point where the model's -x and -z do: where the letters B and E stand.
     std::vector<std::string> pola(const Scena &s, std::int32_t y) const
     {
-        const long double sinus = s.sinus(y);
-        const long double b = -sinus * s.amp;
-        const long double e = -sinus * (s.amp * 0.75L);
-        return {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
+        std::vector<std::string> w;
+        if (s.pionowaBiegnaca()) {
+            const long double sinus = s.sinus(y);
+            const long double b = -sinus * s.amp;
+            const long double e = -sinus * (s.amp * 0.75L);
+            w = {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
+        } else {
+            const PoleT<long double> p = s.pole(y);
+            const auto wTrojnogu = [](long double v) { return -v + 0.0L; };
+            w = {dlugosc(wTrojnogu(p.ex)), dlugosc(wTrojnogu(p.ez)), dlugosc(wTrojnogu(p.bx)),
+                 dlugosc(wTrojnogu(p.bz))};
+        }
+        if (energia_) {
+            const long double e0b0 = 0.75L * s.amp * s.amp;
+            w.push_back(dlugosc(przeplyw(s.pole(y)) / e0b0 + 0.0L));
+        }
+        return w;
+    }
+
+    // The field components' names, and the flow's where it is shown.
+    std::vector<std::string> kolumnyPol() const
+    {
+        std::vector<std::string> k;
+        for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
+            k.push_back(kolumna(s, jednostkaModelu));
+        }
+        if (energia_) {
+            k.emplace_back("S (E₀B₀)");
+        }
+        return k;
     }
 
     std::string t(std::string_view tekst) const { return t_ ? t_(tekst) : std::string(tekst); }
@@ -79,10 +107,9 @@ public:
     const Tlumaczenie &t_;
     ZapisLiczb liczby_;
     std::string pole_;
+    bool energia_;
     std::string tekst_;
 };
-
-constexpr std::string_view jednostkaModelu = doTlumaczenia("orvensa", " j.");
 
 void strzalki(Pisarz &p, const Fala &fala)
 {
@@ -90,9 +117,8 @@ void strzalki(Pisarz &p, const Fala &fala)
     if (p.rzeczywiste()) {
         naglowek.push_back(p.kolumna("y", doTlumaczenia("orvensa", " m")));
     }
-    for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
-        naglowek.push_back(p.kolumna(s, jednostkaModelu));
-    }
+    const std::vector<std::string> kolumny = p.kolumnyPol();
+    naglowek.insert(naglowek.end(), kolumny.begin(), kolumny.end());
     p.wiersz(naglowek);
     for (int j = 0; j < liczbaStrzalek; ++j) {
         const std::int32_t y = 15 * j - 225;
@@ -119,9 +145,8 @@ void sonda(Pisarz &p, const Fala &fala, std::int32_t y)
                                       w.okres
                                 : 1;
     std::vector<std::string> naglowek = {p.kolumna("t", doTlumaczenia("orvensa", " s"))};
-    for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
-        naglowek.push_back(p.kolumna(s, jednostkaModelu));
-    }
+    const std::vector<std::string> kolumny = p.kolumnyPol();
+    naglowek.insert(naglowek.end(), kolumny.begin(), kolumny.end());
     p.wiersz(naglowek);
     Scena s = fala.scena();
     for (int k = 0; k < taktow; ++k) {
@@ -137,9 +162,9 @@ void sonda(Pisarz &p, const Fala &fala, std::int32_t y)
 } // namespace
 
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
-                    std::optional<std::int32_t> y)
+                    std::optional<std::int32_t> y, bool energia)
 {
-    Pisarz p(jednostki, tlumaczenie);
+    Pisarz p(jednostki, tlumaczenie, energia);
     if (y) {
         sonda(p, fala, *y);
     } else {

@@ -17,8 +17,10 @@ namespace orvensa {
 // are drawn with, before rounding, to three decimals, along the axes the
 // triad in the corner shows; ';' between fields
 // where the decimal separator is a comma, ',' where it is a point. UTF-8,
-// lines ended by CR LF, as spreadsheets write them.
+// lines ended by CR LF, as spreadsheets write them. With the flow of energy,
+// a last column S: E x B along the axis of travel, in units of E0 B0 (the
+// amplitudes' product), to three decimals.
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie = {},
-                    std::optional<std::int32_t> sonda = std::nullopt);
+                    std::optional<std::int32_t> sonda = std::nullopt, bool energia = false);
 
 } // namespace orvensa

@@ -331,7 +331,7 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 
 std::string Odtwarzanie::dane() const
 {
-    return daneCsv(fala_, jednostki_, tlumaczenie_, sonda_);
+    return daneCsv(fala_, jednostki_, tlumaczenie_, sonda_, energia_);
 }
 
 Widok Odtwarzanie::widok() const
@@ -449,6 +449,19 @@ std::string Odtwarzanie::opis() const
                         : wstaw(t(doTlumaczenia("orvensa", "jednostka modelu (j.) to %1; fala "
                                                            "biegnie z prędkością światła c.")),
                                 {dlugoscFali(1, jednostki_, tlumaczenie_)}));
+    }
+    if (fala_.polaryzacja() != Polaryzacja::pionowa) {
+        const Wybor *w =
+            wyborOWartosci(Polecenie::polaryzacja, static_cast<std::int32_t>(fala_.polaryzacja()));
+        o += " " + wstaw(t(doTlumaczenia("orvensa", "Polaryzacja: %1.")), {t(w->podpis)});
+    }
+    if (fala_.rodzaj() == RodzajFali::stojaca) {
+        o += " " + t(doTlumaczenia("orvensa", "Fala stojąca: odbita od lustra w y = 225 j., E ma "
+                                              "przy nim węzeł, a B strzałkę."));
+    }
+    if (energia_) {
+        o += " " + t(doTlumaczenia("orvensa", "Fioletowe strzałki wzdłuż osi: przepływ energii, "
+                                              "wektor Poyntinga S."));
     }
     if (linijka_) {
         o += " " + wstaw(t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),

@@ -52,6 +52,36 @@ inline constexpr auto opisProgramu = std::to_array<Fragment>({
     {doTlumaczenia("orvensa", "dostępnych na stronie internetowej ")},
     {adresWykladow, Kolor::niebieski, Styl::podkreslony, false, false, true},
     {".", Kolor::czarny, Styl::zwykly, false, false},
+    {doTlumaczenia("orvensa", "Polaryzację wybiera się w menu obrazu. Liniowa pionowa: "),
+     Kolor::czarny, Styl::zwykly, true},
+    {"E", Kolor::czerwony, Styl::pochylony, false, false},
+    {doTlumaczenia("orvensa", " wzdłuż osi Z; liniowa pozioma: wzdłuż osi X; liniowa skośna: "
+                              "wzdłuż prostej pod kątem 45° między osiami X i Z."),
+     Kolor::czarny},
+    {doTlumaczenia("orvensa",
+                   "Kołowa prawoskrętna: długość wektora E jest stała, a obraca się on zgodnie z "
+                   "ruchem wskazówek zegara dla obserwatora, do którego fala nadbiega (tak jak w "
+                   "podręcznikach optyki); kołowa lewoskrętna: w przeciwną stronę. Eliptyczna "
+                   "prawoskrętna: składowa X ma połowę amplitudy składowej Z i jest przesunięta o "
+                   "ćwierć okresu; obraca się jak kołowa prawoskrętna."),
+     Kolor::czarny, Styl::zwykly, true},
+    {doTlumaczenia("orvensa", "W każdej z nich wektor "), Kolor::czarny, Styl::zwykly, true},
+    {"B", Kolor::niebieski, Styl::pochylony, false, false},
+    {doTlumaczenia("orvensa", " to wektor E obrócony o 90° wokół kierunku biegu fali, tak że "
+                              "E × B wskazuje kierunek Y."),
+     Kolor::czarny},
+    {doTlumaczenia("orvensa",
+                   "Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika "
+                   "(lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są "
+                   "przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej "
+                   "jest rysowana z amplitudą ustawioną suwakiem."),
+     Kolor::czarny, Styl::zwykly, true},
+    {doTlumaczenia("orvensa",
+                   "Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor "
+                   "Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; "
+                   "dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia "
+                   "zwrot, a jego średnia w okresie wynosi zero."),
+     Kolor::czarny, Styl::zwykly, true},
 });
 
 // "O programie"'s note, line by line, as both faces show it.

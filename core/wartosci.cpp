@@ -402,6 +402,40 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     return d;
 }
 
+namespace {
+
+// E and B at y over one period in any polarisation and kind of wave: each as
+// its component along the line the polarisation's sine part lies on (for a
+// vertical one z), B along that line turned as B is; up as the letters stand.
+void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
+{
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    const Ksztalt k = ksztalt(s.polaryzacja);
+    const double dlugosc = std::hypot(k.xs, k.zs);
+    const double nx = k.xs / dlugosc;
+    const double nz = k.zs / dlugosc;
+    const double kY = dwaPi * y / s.lambda;
+    const double kL = dwaPi * yLustra / s.lambda;
+    const double ampE = s.amp * 0.75;
+    const double amp = s.amp;
+    for (int i = 0; i <= kolumnWykresu; ++i) {
+        const double wt = pelnyObrot * i / kolumnWykresu;
+        const double faza = kY - wt;
+        const Czynniki<double> c = s.rodzaj == RodzajFali::stojaca
+                                       ? stojaca(std::sin(kY - kL), std::cos(kY - kL),
+                                                 std::sin(kL - wt), std::cos(kL - wt))
+                                       : biegnaca(std::sin(faza), std::cos(faza));
+        const PoleT<double> p = zloz(k, c, ampE, amp);
+        const double e = p.ex * nx + p.ez * nz;
+        const double b = p.bx * nz - p.bz * nx;
+        w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));
+        w.b.push_back(static_cast<std::int32_t>(std::lround(-b * skala)));
+    }
+}
+
+} // namespace
+
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
 {
     const Scena &s = fala.scena();
@@ -417,11 +451,15 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     w.y = y;
     w.teraz = static_cast<int>((obrotow - std::floor(obrotow)) * kolumnWykresu);
     const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
-    for (int i = 0; i <= kolumnWykresu; ++i) {
-        const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
-        // Up as the letters stand: towards -z for E and -x for B.
-        w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
-        w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
+    if (s.pionowaBiegnaca()) {
+        for (int i = 0; i <= kolumnWykresu; ++i) {
+            const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
+            // Up as the letters stand: towards -z for E and -x for B.
+            w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
+            w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
+        }
+    } else {
+        wykresOgolny(s, y, skala, w);
     }
     w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
                     {dlugoscFali(y, jednostki, tlumaczenie, 1)});

@@ -152,6 +152,10 @@ public:
 
     // The picture's description for screen readers.
     std::string opis() const;
+    // Whether "Opis programu" explains the kinds of wave too
+    // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
+    // one, or its flow of energy is shown.
+    bool opisujeRodzajeFal() const { return !fala_.scena().pionowaBiegnaca() || energia_; }
 
     // Every text above in the face's language; Polish when none is set.
     void ustawTlumaczenie(Tlumaczenie tlumaczenie) { tlumaczenie_ = std::move(tlumaczenie); }

@@ -52,6 +52,12 @@ inline constexpr auto opisProgramu = std::to_array<Fragment>({
     {doTlumaczenia("orvensa", "dostępnych na stronie internetowej ")},
     {adresWykladow, Kolor::niebieski, Styl::podkreslony, false, false, true},
     {".", Kolor::czarny, Styl::zwykly, false, false},
+});
+
+// What the description adds once the wave shown is of another kind than the
+// vertical travelling one, or shows its flow of energy: each polarisation's
+// name and convention, the standing wave and the flow.
+inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
     {doTlumaczenia("orvensa", "Polaryzację wybiera się w menu obrazu. Liniowa pionowa: "),
      Kolor::czarny, Styl::zwykly, true},
     {"E", Kolor::czerwony, Styl::pochylony, false, false},

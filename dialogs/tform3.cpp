@@ -109,15 +109,25 @@ void Tform3::dodajAkapit(const QString &tekst)
     RichEdit1->setTextCursor(kursor);
 }
 
-// The description from the core's fragments: each set in its colour and
-// style, those that start a paragraph as one, the attributes changed only
-// where a fragment's differ from the last.
+// The description from the core's fragments.
 void Tform3::FormCreate()
 {
     czcionka(238, QStringLiteral("Times New Roman"), 10);
+    dopiszFragmenty(teksty::opisProgramu);
+}
+
+void Tform3::dopiszRodzajeFal()
+{
+    dopiszFragmenty(teksty::opisRodzajowFal);
+}
+
+// Each fragment set in its colour and style, those that start a paragraph as
+// one, the attributes changed only where a fragment's differ from the last.
+void Tform3::dopiszFragmenty(std::span<const teksty::Fragment> fragmenty)
+{
     teksty::Kolor kolor = teksty::Kolor::czarny;
     teksty::Styl styl = teksty::Styl::zwykly;
-    for (const teksty::Fragment &f : teksty::opisProgramu) {
+    for (const teksty::Fragment &f : fragmenty) {
         if (f.kolor != kolor || f.styl != styl) {
             kolor = f.kolor;
             styl = f.styl;

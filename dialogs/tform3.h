@@ -1,9 +1,12 @@
 #pragma once
 
 #include "dialoginformacji.h"
+#include "teksty.h"
 
 #include <QColor>
 #include <QFont>
+
+#include <span>
 
 class QLabel;
 class QTextEdit;
@@ -28,6 +31,9 @@ public:
     QLabel *StaticText2 = nullptr;
     QLabel *StaticText6 = nullptr;
 
+    // The paragraphs on the kinds of wave after the description's own.
+    void dopiszRodzajeFal();
+
 public slots:
     void FormCreate();
     void Label1Click();
@@ -42,6 +48,7 @@ private:
     void atrybuty(QColor kolor, int styl);
     // Puts text at the caret, in the insertion point's attributes.
     void dopisz(const QString &tekst);
+    void dopiszFragmenty(std::span<const teksty::Fragment> fragmenty);
     // Starts a new last paragraph with text, in the attributes of the character
     // before it.
     void dodajAkapit(const QString &tekst);

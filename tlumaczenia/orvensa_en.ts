@@ -783,6 +783,122 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Sonda w y = %1; pod obrazem wykres E i B w tym miejscu przez jeden okres.</source>
         <translation>A probe at y = %1; below the picture, a graph of E and B there over one period.</translation>
     </message>
+    <message>
+        <source>Przepływ energii: pokazany</source>
+        <translation>Energy flow: shown</translation>
+    </message>
+    <message>
+        <source>Przepływ energii: ukryty</source>
+        <translation>Energy flow: hidden</translation>
+    </message>
+    <message>
+        <source>Polaryzacja: %1</source>
+        <translation>Polarisation: %1</translation>
+    </message>
+    <message>
+        <source>Fala: %1</source>
+        <translation>Wave: %1</translation>
+    </message>
+    <message>
+        <source>Polaryzacja: %1.</source>
+        <translation>Polarisation: %1.</translation>
+    </message>
+    <message>
+        <source>Fala stojąca: odbita od lustra w y = 225 j., E ma przy nim węzeł, a B strzałkę.</source>
+        <translation>A standing wave: reflected by a mirror at y = 225 u., E has a node there and B an antinode.</translation>
+    </message>
+    <message>
+        <source>Fioletowe strzałki wzdłuż osi: przepływ energii, wektor Poyntinga S.</source>
+        <translation>Violet arrows along the axis: the flow of energy, the Poynting vector S.</translation>
+    </message>
+    <message>
+        <source>Liniowa pionowa</source>
+        <translation>Linear, vertical</translation>
+    </message>
+    <message>
+        <source>Liniowa pozioma</source>
+        <translation>Linear, horizontal</translation>
+    </message>
+    <message>
+        <source>Liniowa skośna (45°)</source>
+        <translation>Linear, oblique (45°)</translation>
+    </message>
+    <message>
+        <source>Kołowa prawoskrętna</source>
+        <translation>Circular, right-handed</translation>
+    </message>
+    <message>
+        <source>Kołowa lewoskrętna</source>
+        <translation>Circular, left-handed</translation>
+    </message>
+    <message>
+        <source>Eliptyczna prawoskrętna</source>
+        <translation>Elliptical, right-handed</translation>
+    </message>
+    <message>
+        <source>Biegnąca</source>
+        <translation>Travelling</translation>
+    </message>
+    <message>
+        <source>Stojąca (lustro w y = 225 j.)</source>
+        <translation>Standing (a mirror at y = 225 u.)</translation>
+    </message>
+    <message>
+        <source>Polaryzacja</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Rodzaj fali</source>
+        <translation>Kind of wave</translation>
+    </message>
+    <message>
+        <source>Przepływ energii</source>
+        <translation>Energy flow</translation>
+    </message>
+    <message>
+        <source>przepływ energii: wektor Poyntinga S = E × B / μ₀</source>
+        <translation>the flow of energy: the Poynting vector S = E × B / μ₀</translation>
+    </message>
+    <message>
+        <source>Polaryzację wybiera się w menu obrazu. Liniowa pionowa: </source>
+        <translation>The polarisation is chosen in the picture&apos;s menu. Linear, vertical: </translation>
+    </message>
+    <message>
+        <source> wzdłuż osi Z; liniowa pozioma: wzdłuż osi X; liniowa skośna: wzdłuż prostej pod kątem 45° między osiami X i Z.</source>
+        <translation> along the Z axis; linear, horizontal: along the X axis; linear, oblique: along the line at 45° between the X and Z axes.</translation>
+    </message>
+    <message>
+        <source>Kołowa prawoskrętna: długość wektora E jest stała, a obraca się on zgodnie z ruchem wskazówek zegara dla obserwatora, do którego fala nadbiega (tak jak w podręcznikach optyki); kołowa lewoskrętna: w przeciwną stronę. Eliptyczna prawoskrętna: składowa X ma połowę amplitudy składowej Z i jest przesunięta o ćwierć okresu; obraca się jak kołowa prawoskrętna.</source>
+        <translation>Circular, right-handed: the vector E keeps its length and turns clockwise for an observer the wave comes towards (as optics textbooks define it); circular, left-handed: the other way. Elliptical, right-handed: the X component has half the amplitude of the Z component and is a quarter period behind it; it turns as the right-handed circular one does.</translation>
+    </message>
+    <message>
+        <source>W każdej z nich wektor </source>
+        <translation>In each of them the vector </translation>
+    </message>
+    <message>
+        <source> to wektor E obrócony o 90° wokół kierunku biegu fali, tak że E × B wskazuje kierunek Y.</source>
+        <translation> is the vector E turned by 90° about the direction of travel, so that E × B points along Y.</translation>
+    </message>
+    <message>
+        <source>Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika (lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej jest rysowana z amplitudą ustawioną suwakiem.</source>
+        <translation>A standing wave (the “Kind of wave” menu): the wave is reflected by a perfect conductor (a mirror) at y = 225 u. The field E has a node at the mirror and the field B an antinode; they are a quarter period and a quarter wavelength apart. The sum of the wave and its reflection is drawn at the amplitude the slider sets.</translation>
+    </message>
+    <message>
+        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot, a jego średnia w okresie wynosi zero.</source>
+        <translation>The flow of energy (the P key): the violet arrows along the axis are the Poynting vector S = E × B / μ₀. In a travelling wave S always points along Y; it pulses in a linear wave and stays steady in a circular one. In a standing wave S swings both ways, and its mean over a period is zero.</translation>
+    </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1</source>
+        <translation>⟨S⟩ / S max = %1</translation>
+    </message>
+    <message>
+        <source>„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa albo eliptyczna, a jest %1</source>
+        <translation>“polaryzacja” must be pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa or eliptyczna, but it is %1</translation>
+    </message>
+    <message>
+        <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
+        <translation>“fala” must be biegnaca or stojaca, but it is %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -782,6 +782,122 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Sonda w y = %1; pod obrazem wykres E i B w tym miejscu przez jeden okres.</source>
         <translation>Зонд в y = %1; під зображенням графік E і B у цьому місці протягом одного періоду.</translation>
     </message>
+    <message>
+        <source>Przepływ energii: pokazany</source>
+        <translation>Потік енергії: показано</translation>
+    </message>
+    <message>
+        <source>Przepływ energii: ukryty</source>
+        <translation>Потік енергії: приховано</translation>
+    </message>
+    <message>
+        <source>Polaryzacja: %1</source>
+        <translation>Поляризація: %1</translation>
+    </message>
+    <message>
+        <source>Fala: %1</source>
+        <translation>Хвиля: %1</translation>
+    </message>
+    <message>
+        <source>Polaryzacja: %1.</source>
+        <translation>Поляризація: %1.</translation>
+    </message>
+    <message>
+        <source>Fala stojąca: odbita od lustra w y = 225 j., E ma przy nim węzeł, a B strzałkę.</source>
+        <translation>Стояча хвиля: відбита від дзеркала в y = 225 од., E має біля нього вузол, а B пучність.</translation>
+    </message>
+    <message>
+        <source>Fioletowe strzałki wzdłuż osi: przepływ energii, wektor Poyntinga S.</source>
+        <translation>Фіолетові стрілки вздовж осі: потік енергії, вектор Пойнтінга S.</translation>
+    </message>
+    <message>
+        <source>Liniowa pionowa</source>
+        <translation>Лінійна вертикальна</translation>
+    </message>
+    <message>
+        <source>Liniowa pozioma</source>
+        <translation>Лінійна горизонтальна</translation>
+    </message>
+    <message>
+        <source>Liniowa skośna (45°)</source>
+        <translation>Лінійна похила (45°)</translation>
+    </message>
+    <message>
+        <source>Kołowa prawoskrętna</source>
+        <translation>Колова правостороння</translation>
+    </message>
+    <message>
+        <source>Kołowa lewoskrętna</source>
+        <translation>Колова лівостороння</translation>
+    </message>
+    <message>
+        <source>Eliptyczna prawoskrętna</source>
+        <translation>Еліптична правостороння</translation>
+    </message>
+    <message>
+        <source>Biegnąca</source>
+        <translation>Біжуча</translation>
+    </message>
+    <message>
+        <source>Stojąca (lustro w y = 225 j.)</source>
+        <translation>Стояча (дзеркало в y = 225 од.)</translation>
+    </message>
+    <message>
+        <source>Polaryzacja</source>
+        <translation>Поляризація</translation>
+    </message>
+    <message>
+        <source>Rodzaj fali</source>
+        <translation>Вид хвилі</translation>
+    </message>
+    <message>
+        <source>Przepływ energii</source>
+        <translation>Потік енергії</translation>
+    </message>
+    <message>
+        <source>przepływ energii: wektor Poyntinga S = E × B / μ₀</source>
+        <translation>потік енергії: вектор Пойнтінга S = E × B / μ₀</translation>
+    </message>
+    <message>
+        <source>Polaryzację wybiera się w menu obrazu. Liniowa pionowa: </source>
+        <translation>Поляризацію вибирають у меню зображення. Лінійна вертикальна: </translation>
+    </message>
+    <message>
+        <source> wzdłuż osi Z; liniowa pozioma: wzdłuż osi X; liniowa skośna: wzdłuż prostej pod kątem 45° między osiami X i Z.</source>
+        <translation> вздовж осі Z; лінійна горизонтальна: вздовж осі X; лінійна похила: вздовж прямої під кутом 45° між осями X і Z.</translation>
+    </message>
+    <message>
+        <source>Kołowa prawoskrętna: długość wektora E jest stała, a obraca się on zgodnie z ruchem wskazówek zegara dla obserwatora, do którego fala nadbiega (tak jak w podręcznikach optyki); kołowa lewoskrętna: w przeciwną stronę. Eliptyczna prawoskrętna: składowa X ma połowę amplitudy składowej Z i jest przesunięta o ćwierć okresu; obraca się jak kołowa prawoskrętna.</source>
+        <translation>Колова правостороння: довжина вектора E стала, а обертається він за годинниковою стрілкою для спостерігача, до якого хвиля наближається (як у підручниках оптики); колова лівостороння: у протилежний бік. Еліптична правостороння: складова X має половину амплітуди складової Z і зсунута на чверть періоду; обертається як колова правостороння.</translation>
+    </message>
+    <message>
+        <source>W każdej z nich wektor </source>
+        <translation>У кожній з них вектор </translation>
+    </message>
+    <message>
+        <source> to wektor E obrócony o 90° wokół kierunku biegu fali, tak że E × B wskazuje kierunek Y.</source>
+        <translation> — це вектор E, повернутий на 90° навколо напрямку руху хвилі, так що E × B вказує напрямок Y.</translation>
+    </message>
+    <message>
+        <source>Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika (lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej jest rysowana z amplitudą ustawioną suwakiem.</source>
+        <translation>Стояча хвиля (меню «Вид хвилі»): хвиля відбивається від ідеального провідника (дзеркала) в y = 225 од. Поле E має біля дзеркала вузол, а поле B пучність; вони зсунуті на чверть періоду і на чверть довжини хвилі. Сума хвилі та відбитої малюється з амплітудою, встановленою повзунком.</translation>
+    </message>
+    <message>
+        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot, a jego średnia w okresie wynosi zero.</source>
+        <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок, а його середнє за період дорівнює нулю.</translation>
+    </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1</source>
+        <translation>⟨S⟩ / S макс. = %1</translation>
+    </message>
+    <message>
+        <source>„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa albo eliptyczna, a jest %1</source>
+        <translation>«polaryzacja» має бути pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa або eliptyczna, а є %1</translation>
+    </message>
+    <message>
+        <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
+        <translation>«fala» має бути biegnaca або stojaca, а є %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

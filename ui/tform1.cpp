@@ -547,10 +547,15 @@ void TForm1::Koniec1Click()
 // Each opening builds the dialog anew and destroys it once it closes; while it
 // runs, the clock goes on ticking and the picture goes on repainting behind it.
 // Asked for from the full-screen picture, the window comes back first.
-template <typename Dialog> void TForm1::pokazModalnie(QPointer<Dialog> &otwarty)
+template <typename Dialog>
+void TForm1::pokazModalnie(QPointer<Dialog> &otwarty,
+                           const std::function<void(Dialog &)> &przygotuj)
 {
     akcja(Polecenie::pelnyEkran)->setChecked(false);
     const auto dialog = std::make_unique<Dialog>(this);
+    if (przygotuj) {
+        przygotuj(*dialog);
+    }
     otwarty = dialog.get();
     dialog->exec();
     otwarty = nullptr;
@@ -563,7 +568,11 @@ void TForm1::Oprogramie2Click()
 
 void TForm1::OpisprogramuClick()
 {
-    pokazModalnie(form3);
+    pokazModalnie<Tform3>(form3, [this](Tform3 &opis) {
+        if (odtwarzanie_.opisujeRodzajeFal()) {
+            opis.dopiszRodzajeFal();
+        }
+    });
 }
 
 // In the full-screen picture the setting just changed is named for a moment.

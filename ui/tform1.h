@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -140,7 +141,10 @@ private:
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
     QLabel *etykieta(const QRect &polozenie, QWidget *klient);
-    template <typename Dialog> void pokazModalnie(QPointer<Dialog> &otwarty);
+    // The dialog, made afresh and made ready by przygotuj where it is given.
+    template <typename Dialog>
+    void pokazModalnie(QPointer<Dialog> &otwarty,
+                       const std::function<void(Dialog &)> &przygotuj = {});
     void kopiujObraz();
     void kopiujWidok();
     void zapiszObrazJako();

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -322,6 +323,22 @@ void miejsca(Json &j, unsigned gdzie)
     j.zamknij(']');
 }
 
+// A description's fragments, as the page sets them.
+void fragmentyJson(Json &j, std::span<const teksty::Fragment> fragmenty)
+{
+    constexpr std::string_view kolory[] = {"czarny", "czerwony", "niebieski"};
+    constexpr std::string_view style[] = {"zwykly", "pochylony", "podkreslony"};
+    for (const teksty::Fragment &f : fragmenty) {
+        j.otworz('{')
+            .pole("tekst", f.tekst)
+            .pole("kolor", kolory[static_cast<int>(f.kolor)])
+            .pole("styl", style[static_cast<int>(f.styl)])
+            .flaga("akapit", f.akapit)
+            .flaga("adres", f.adres)
+            .zamknij('}');
+    }
+}
+
 void polecenieJson(Json &j, const OpisPolecenia &p)
 {
     j.otworz('{')
@@ -372,17 +389,9 @@ std::string tabela()
             .zamknij('}');
     }
     j.zamknij(']').klucz("opisProgramu").otworz('[');
-    for (const teksty::Fragment &f : teksty::opisProgramu) {
-        constexpr std::string_view kolory[] = {"czarny", "czerwony", "niebieski"};
-        constexpr std::string_view style[] = {"zwykly", "pochylony", "podkreslony"};
-        j.otworz('{')
-            .pole("tekst", f.tekst)
-            .pole("kolor", kolory[static_cast<int>(f.kolor)])
-            .pole("styl", style[static_cast<int>(f.styl)])
-            .flaga("akapit", f.akapit)
-            .flaga("adres", f.adres)
-            .zamknij('}');
-    }
+    fragmentyJson(j, teksty::opisProgramu);
+    j.zamknij(']').klucz("opisRodzajowFal").otworz('[');
+    fragmentyJson(j, teksty::opisRodzajowFal);
     j.zamknij(']').klucz("uwagaFreeware").otworz('[');
     for (const std::string_view linia : teksty::uwagaFreeware) {
         j.tekst(linia);
@@ -430,7 +439,8 @@ std::string stanJson(const Odtwarzanie &o)
         .pole("opis", s.opis)
         .pole("widok", zapiszWidok(o.widok()))
         .pole("nazwaPliku", nazwaPliku(o.widok()))
-        .pole("wysokoscKlatki", o.wysokoscKlatki());
+        .pole("wysokoscKlatki", o.wysokoscKlatki())
+        .flaga("opisRodzajow", o.opisujeRodzajeFal());
     j.klucz("wiersze").otworz('[');
     for (const std::string &w : s.wiersze) {
         j.tekst(w);

@@ -7,8 +7,7 @@ const $ = (id) => document.getElementById(id);
 // "Opis programu" from the core's fragments, in the language t() gives:
 // paragraphs, E red and B blue, the sliders in italics, the address as a
 // link. Each fragment is translated whole, its spaces with it.
-function zbudujOpis(fragmenty, t) {
-  const tresc = $('trescOpisu');
+function zbudujOpis(fragmenty, t, tresc) {
   tresc.replaceChildren();
   let akapit = null;
   for (const f of fragmenty) {
@@ -46,17 +45,22 @@ function zbudujUwage(linie, t) {
 export class Dialogi {
   #powrot = null;
   #zamykane = new Set();
+  #rodzajeFal;
 
   // przedOtwarciem closes whatever menu is open, which gives the focus back
-  // to its entry; teksty are the core's texts of both dialogs.
-  constructor({ przedOtwarciem, teksty }) {
+  // to its entry; teksty are the core's texts of both dialogs; rodzajeFal
+  // says whether the description explains the kinds of wave now.
+  constructor({ przedOtwarciem, teksty, rodzajeFal }) {
     this.teksty = teksty;
-    for (const [przycisk, dialog] of [['Opisprogramu', 'form3'], ['Oprogramie2', 'form2']]) {
-      $(przycisk).addEventListener('click', () => {
-        przedOtwarciem();
-        this.#pokaz($(dialog));
-      });
-    }
+    this.#rodzajeFal = rodzajeFal;
+    $('Opisprogramu').addEventListener('click', () => {
+      przedOtwarciem();
+      this.opis();
+    });
+    $('Oprogramie2').addEventListener('click', () => {
+      przedOtwarciem();
+      this.#pokaz($('form2'));
+    });
     for (const d of [$('form3'), $('form2')]) {
       this.#zamykane.add(d);
       d.addEventListener('close', () => this.#wroc());
@@ -82,11 +86,15 @@ export class Dialogi {
     this.#powrot = null;
   }
 
-  opis() { this.#pokaz($('form3')); }
+  opis() {
+    $('rodzajeFal').hidden = !this.#rodzajeFal();
+    this.#pokaz($('form3'));
+  }
 
   // Both dialogs' texts in the language t() gives.
   przetlumacz(t) {
-    zbudujOpis(this.teksty.opisProgramu, t);
+    zbudujOpis(this.teksty.opisProgramu, t, $('trescOpisu'));
+    zbudujOpis(this.teksty.opisRodzajowFal, t, $('rodzajeFal'));
     zbudujUwage(this.teksty.uwagaFreeware, t);
   }
 

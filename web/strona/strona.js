@@ -251,7 +251,11 @@ const menu = new Menu({
   },
   rysunek: rys1,
 });
-const dialogi = new Dialogi({ przedOtwarciem: () => menu.zamknij(), teksty: tabela });
+const dialogi = new Dialogi({
+  przedOtwarciem: () => menu.zamknij(),
+  teksty: tabela,
+  rodzajeFal: () => strona.fala.stan().opisRodzajow,
+});
 
 // "Skróty klawiszowe" from the core's one list: the page's keys, and on a
 // touch screen its gestures and buttons too; in the page's language.

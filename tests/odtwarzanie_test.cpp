@@ -143,12 +143,56 @@ TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
          "Tempo: Powoli (×¼)"},
         {o.wykonaj(Polecenie::tempo, static_cast<int>(ustawienia::Tempo::normalne)),
          "Tempo: Normalne"},
+        {o.wykonaj(Polecenie::polaryzacja, static_cast<int>(Polaryzacja::kolowaPrawa)),
+         "Polaryzacja: Kołowa prawoskrętna"},
+        {o.wykonaj(Polecenie::polaryzacja, 6), ""},
+        {o.wykonaj(Polecenie::rodzajFali, static_cast<int>(RodzajFali::stojaca)),
+         "Fala: Stojąca (lustro w y = 225 j.)"},
+        {o.wykonaj(Polecenie::rodzajFali, -1), ""},
+        {o.wykonaj(Polecenie::energia, 1), "Przepływ energii: pokazany"},
     };
     for (const auto &p : przypadki) {
         EXPECT_EQ(p.zrobione, p.podpis);
     }
     EXPECT_EQ(o.fala().ustawienia(), (Ustawienia{400, 0, 300, 150}));
     EXPECT_EQ(o.wartosc(Ustawienie::amplituda), 150);
+    // A value that is none of a group's leaves the choice as it was.
+    EXPECT_EQ(o.fala().polaryzacja(), Polaryzacja::kolowaPrawa);
+    EXPECT_EQ(o.wartosc(Polecenie::polaryzacja), static_cast<int>(Polaryzacja::kolowaPrawa));
+    EXPECT_EQ(o.fala().rodzaj(), RodzajFali::stojaca);
+    EXPECT_EQ(o.wartosc(Polecenie::energia), 1);
+}
+
+// The kinds of wave are explained where one is shown, and "Od nowa" forgets them.
+TEST(Odtwarzanie, TheDescriptionNamesTheKindOfWaveOnceOneIsShown)
+{
+    Odtwarzanie o;
+    EXPECT_FALSE(o.opisujeRodzajeFal());
+    const std::string zwykly = o.opis();
+    const struct
+    {
+        Polecenie polecenie;
+        int wartosc;
+        const char *wOpisie;
+    } przypadki[] = {
+        {Polecenie::polaryzacja, static_cast<int>(Polaryzacja::eliptyczna),
+         "Polaryzacja: Eliptyczna prawoskrętna."},
+        {Polecenie::rodzajFali, static_cast<int>(RodzajFali::stojaca), "Fala stojąca"},
+        {Polecenie::energia, 1, "przepływ energii"},
+    };
+    for (const auto &p : przypadki) {
+        Odtwarzanie jedno;
+        const std::uint64_t klatki = jedno.klatki();
+        jedno.wykonaj(p.polecenie, p.wartosc);
+        EXPECT_TRUE(jedno.opisujeRodzajeFal()) << p.wOpisie;
+        EXPECT_NE(jedno.opis().find(p.wOpisie), std::string::npos) << jedno.opis();
+        EXPECT_GT(jedno.klatki(), klatki) << "a new frame is due: " << p.wOpisie;
+        o.wykonaj(p.polecenie, p.wartosc);
+    }
+    o.odNowa();
+    EXPECT_FALSE(o.opisujeRodzajeFal());
+    EXPECT_EQ(o.opis(), zwykly);
+    EXPECT_EQ(o.widok(), Widok{});
 }
 
 TEST(Odtwarzanie, TheDescriptionSaysTheSettingsAndWhetherItMoves)

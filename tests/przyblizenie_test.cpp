@@ -170,6 +170,74 @@ TEST(ZaokraglaniePewne, TheFieldNextToAHalfTakesTheExtendedSineAndItsInteger)
     }
 }
 
+// Every polarisation and the standing wave: times at which one component of
+// one sample lies within 1e-12 of a half, found by halving an interval of
+// doubles about a crossing of the half in the extended type.
+TEST(ZaokraglaniePewne, AnyKindOfWaveNextToAHalfTakesTheExtendedValueAndItsInteger)
+{
+    enum Skladowa { ex, ez, bx, bz };
+    const struct
+    {
+        Polaryzacja polaryzacja;
+        RodzajFali rodzaj;
+        int probka;
+        Skladowa skladowa;
+        long double polowa;
+    } tabela[] = {
+        {Polaryzacja::kolowaPrawa, RodzajFali::biegnaca, 10, ex, 37.5L},
+        {Polaryzacja::kolowaLewa, RodzajFali::biegnaca, 77, bz, -62.5L},
+        {Polaryzacja::skosna, RodzajFali::biegnaca, 45, ez, 20.5L},
+        {Polaryzacja::eliptyczna, RodzajFali::biegnaca, 3, ex, -18.5L},
+        {Polaryzacja::pozioma, RodzajFali::biegnaca, 60, bz, 50.5L},
+        {Polaryzacja::pionowa, RodzajFali::stojaca, 20, ez, 30.5L},
+        {Polaryzacja::pionowa, RodzajFali::stojaca, 80, bx, -44.5L},
+        {Polaryzacja::kolowaPrawa, RodzajFali::stojaca, 33, ex, 12.5L},
+        {Polaryzacja::eliptyczna, RodzajFali::stojaca, 51, bz, 8.5L},
+    };
+    for (const auto &p : tabela) {
+        Scena s;
+        s.domyslne();
+        s.lambda = 317;
+        s.amp = 137;
+        s.polaryzacja = p.polaryzacja;
+        s.rodzaj = p.rodzaj;
+        s.uklad();
+        const std::int32_t y = 5 * p.probka - 225;
+        const auto odPolowy = [&](double czas) {
+            s.czas = czas;
+            const PoleT<long double> w = s.pole(y);
+            const long double v[] = {w.ex, w.ez, w.bx, w.bz};
+            return v[p.skladowa] - p.polowa;
+        };
+        // A crossing within a period from time 100.
+        double lo = 100;
+        double hi = lo;
+        for (double t = lo + 0.01; t < lo + 40; t += 0.01) {
+            if ((odPolowy(hi) < 0) != (odPolowy(t) < 0)) {
+                lo = hi;
+                hi = t;
+                break;
+            }
+            hi = t;
+        }
+        ASSERT_NE((odPolowy(lo) < 0), (odPolowy(hi) < 0)) << "no crossing " << p.probka;
+        const bool rosnie = odPolowy(lo) < 0;
+        while (std::nextafter(lo, hi) != hi) {
+            const double srodek = lo + (hi - lo) / 2;
+            ((odPolowy(srodek) < 0) == rosnie ? lo : hi) = srodek;
+        }
+        const double czas = std::fabs(odPolowy(lo)) < std::fabs(odPolowy(hi)) ? lo : hi;
+        ASSERT_LT(std::fabs(odPolowy(czas)), 1e-12L) << p.probka;
+
+        s.czas = czas;
+        EXPECT_GE(s.em(), 1) << "the fallback was not taken at " << czas << " sample " << p.probka;
+        Scena wzor = s;
+        wzor.emRozszerzone();
+        EXPECT_EQ(s.punkty, wzor.punkty) << czas;
+        EXPECT_EQ(s.strzalki, wzor.strzalki) << czas;
+    }
+}
+
 // Scales at which one screen coordinate of the default scene lies within
 // 1e-12 of a half: the scale solved in the extended type, then the nearest
 // double. At the angle 0, halves are exact and go to the even neighbour.
@@ -289,6 +357,43 @@ TEST(ZaokraglaniePewne, RandomScenesAgreeWithTheExtendedComputation)
               << " samples and points\n";
     RecordProperty("niepewnych", std::to_string(niepewnych));
     RecordProperty("probekIPunktow", std::to_string(wartosci));
+}
+
+// Every polarisation, travelling and standing, over random scenes: the same
+// samples and arrows as the extended computation.
+TEST(ZaokraglaniePewne, EveryKindOfWaveAgreesWithTheExtendedComputation)
+{
+    std::mt19937_64 los(20261218);
+    const auto z = [&los](const Zakres &r) {
+        return std::uniform_int_distribution<std::int32_t>(r.najmniej, r.najwiecej)(los);
+    };
+    std::uniform_real_distribution<double> czasy(0.0, 8e5);
+    long niepewnych = 0;
+    long probek = 0;
+    for (int p = 0; p <= static_cast<int>(Polaryzacja::eliptyczna); ++p) {
+        for (const RodzajFali r : {RodzajFali::biegnaca, RodzajFali::stojaca}) {
+            for (int n = 0; n < 4000; ++n) {
+                Scena s;
+                s.domyslne();
+                s.lambda = z(ustawienia::lambda);
+                s.amp = z(ustawienia::amp);
+                s.czas = n % 8 == 0 ? std::floor(czasy(los)) : czasy(los);
+                s.stalaPredkosc = n % 2 == 1;
+                s.polaryzacja = static_cast<Polaryzacja>(p);
+                s.rodzaj = r;
+                s.uklad();
+                niepewnych += s.em();
+                probek += liczbaProbek;
+                Scena wzor = s;
+                wzor.emRozszerzone();
+                ASSERT_EQ(s.punkty, wzor.punkty)
+                    << p << " lambda " << s.lambda << " czas " << s.czas;
+                ASSERT_EQ(s.strzalki, wzor.strzalki) << p << " czas " << s.czas;
+            }
+        }
+    }
+    std::cout << "undecided in double, every kind of wave: " << niepewnych << " of " << probek
+              << " samples\n";
 }
 
 // A hundred thousand ticks just before the ten millionth, at each speed, the

@@ -35,6 +35,10 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
     wszystko.osadz = true;
     Widok wolniej;
     wolniej.tempo = ustawienia::Tempo::wolniej;
+    Widok kolowaStojaca;
+    kolowaStojaca.polaryzacja = Polaryzacja::kolowaLewa;
+    kolowaStojaca.rodzaj = RodzajFali::stojaca;
+    kolowaStojaca.energia = true;
     const struct
     {
         const char *tekst;
@@ -55,6 +59,8 @@ TEST(TekstWidoku, AGoodTextGivesItsViewAndKeysLeftOutTakeTheirDefaults)
              return w;
          }()},
         {"tempo=1", Widok{}},
+        {"polaryzacja=pionowa&fala=biegnaca", Widok{}},
+        {"energia&fala=stojaca&polaryzacja=kolowa-lewa", kolowaStojaca},
         {"predkosc=okres", Widok{}},
         {"katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=4&predkosc=stala&wartosci"
          "&jednostki=mikrofale&linijka&grzbiet&sonda=-75&osadz",
@@ -122,6 +128,15 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"jednostki=swiatlo&jednostki=radio", "„jednostki” podano więcej niż raz"},
         {"jednostki=nm", "„jednostki” muszą być model, radio"},
         {"jednostki=Radio", "a są „Radio”"},
+        {"polaryzacja=kolowa", "„polaryzacja” musi być pionowa, pozioma, skosna"},
+        {"polaryzacja=", "a jest „”"},
+        {"polaryzacja", "„polaryzacja” wymaga wartości"},
+        {"polaryzacja=skosna&polaryzacja=skosna", "„polaryzacja” podano więcej niż raz"},
+        {"fala=stoi", "„fala” musi być biegnaca albo stojaca, a jest „stoi”"},
+        {"fala=Stojaca", "a jest „Stojaca”"},
+        {"fala=stojaca&fala=biegnaca", "„fala” podano więcej niż raz"},
+        {"energia=1", "„energia” nie przyjmuje wartości"},
+        {"energia&energia", "„energia” podano więcej niż raz"},
         {"katz", "„katz” wymaga wartości"},
         {"katz=400&", "pusty klucz"},
         {"&katz=400", "pusty klucz"},
@@ -201,6 +216,9 @@ TEST(TekstWidoku, AFileIsNamedAfterItsView)
          "fala-lambda333-amp127-katz417-katp23-takt13"},
         {"katz=330&katp=0&lambda=450&amp=100&takt=10000000&jezyk=en",
          "fala-lambda450-katp0-takt10000000"},
+        {"lambda=300&polaryzacja=kolowa-prawa&fala=stojaca&energia&takt=5",
+         "fala-lambda300-kolowa-prawa-stojaca-takt5"},
+        {"polaryzacja=pionowa&fala=stojaca", "fala-lambda200-stojaca-takt0"},
     };
     for (const auto &p : przypadki) {
         EXPECT_EQ(nazwaPliku(std::get<Widok>(czytajWidok(p.widok))), p.nazwa) << p.widok;
@@ -226,9 +244,13 @@ TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
     o.wykonaj(Polecenie::jednostki, static_cast<int>(Jednostki::swiatlo));
     o.wykonaj(Polecenie::linijka, 1);
     o.wykonaj(Polecenie::grzbiet, 1);
+    o.wykonaj(Polecenie::polaryzacja, static_cast<int>(Polaryzacja::eliptyczna));
+    o.wykonaj(Polecenie::rodzajFali, static_cast<int>(RodzajFali::stojaca));
+    o.wykonaj(Polecenie::energia, 1);
     const std::string tekst = zapiszWidok(o.widok());
     EXPECT_EQ(tekst, "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&tempo=2&predkosc=stala"
-                     "&wartosci&jednostki=swiatlo&linijka&grzbiet");
+                     "&wartosci&jednostki=swiatlo&linijka&grzbiet&polaryzacja=eliptyczna"
+                     "&fala=stojaca&energia");
 
     // Applied to a fresh playback: the same view, and the same frame.
     Odtwarzanie kopia;

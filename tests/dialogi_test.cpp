@@ -548,6 +548,35 @@ TEST_F(Otwieranie, EachOpeningBuildsAFreshDescription)
     EXPECT_TRUE(okno.findChildren<QDialog *>().isEmpty());
 }
 
+// With another kind of wave shown, the description explains the kinds after
+// its own four paragraphs; back to the vertical travelling one, it has those alone.
+TEST_F(Otwieranie, TheDescriptionExplainsTheKindsOfWaveOnceOneIsShown)
+{
+    const auto akapity = [&] {
+        int liczba = 0;
+        QString tekst;
+        QTimer::singleShot(0, &okno, [&] {
+            ASSERT_TRUE(w(okno).form3);
+            liczba = w(okno).form3->RichEdit1->document()->blockCount();
+            tekst = w(okno).form3->RichEdit1->toPlainText();
+            w(okno).form3->OKButton->click();
+        });
+        w(okno).Opisprogramu->trigger();
+        return std::pair(liczba, tekst);
+    };
+    QAction *kolowa = okno.findChild<QAction *>(QStringLiteral("Kolowaprawa1"));
+    QAction *pionowa = okno.findChild<QAction *>(QStringLiteral("Pionowa1"));
+    ASSERT_TRUE(kolowa && pionowa);
+    kolowa->trigger();
+    const auto [zRodzajami, tekst] = akapity();
+    EXPECT_GT(zRodzajami, 4);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Kołowa prawoskrętna: długość wektora E")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Fala stojąca")));
+    EXPECT_EQ(tekst.count(QStringLiteral("Animacja")), 1);
+    pionowa->trigger();
+    EXPECT_EQ(akapity().first, 4);
+}
+
 TEST_F(Otwieranie, TheClockTicksBehindAnOpenDialog)
 {
     for (QAction *pozycja : {w(okno).Opisprogramu, w(okno).Oprogramie2}) {

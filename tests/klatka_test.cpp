@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "odtwarzanie.h"
+#include "polaryzacja.h"
+
+#include <array>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -184,6 +189,91 @@ TEST(Klatka, ExtremeSettingsDrawWithoutLeavingTheImage)
         const Obraz o = klatka(katz, katp, lambda, amp, 37);
         EXPECT_EQ(o.piksel(0, 439), szary);
         EXPECT_EQ(o.piksel(559, 439), szary);
+    }
+}
+
+// How many of a frame's pixels are of one colour.
+int pikseli(const Obraz &o, Kolor kolor)
+{
+    int n = 0;
+    for (int y = 0; y < o.wysokosc(); ++y) {
+        for (int x = 0; x < o.szerokosc(); ++x) {
+            n += o.piksel(x, y) == kolor;
+        }
+    }
+    return n;
+}
+
+TEST(Klatka, TheFlowOfEnergyAndTheMirrorAreDrawnOnlyWhenShown)
+{
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::pauza);
+    const auto obraz = [&o] {
+        Plotno p(szerokoscObrazu, wysokoscObrazu);
+        rysujObrazek(o, p);
+        return p.obraz();
+    };
+    const Obraz zwykly = obraz();
+    EXPECT_EQ(pikseli(zwykly, klatka::fioletowy), 0);
+    EXPECT_EQ(pikseli(zwykly, klatka::jasnoszary), 0);
+
+    o.wykonaj(Polecenie::polaryzacja, static_cast<int>(Polaryzacja::kolowaLewa));
+    const Obraz kolowa = obraz();
+    EXPECT_EQ(pikseli(kolowa, klatka::fioletowy), 0);
+    EXPECT_GT(pikseli(kolowa, czerwony), pikseli(zwykly, czerwony) / 2);
+    o.wykonaj(Polecenie::energia, 1);
+    EXPECT_GT(pikseli(obraz(), klatka::fioletowy), 31 * 10);
+    o.wykonaj(Polecenie::rodzajFali, static_cast<int>(RodzajFali::stojaca));
+    EXPECT_GT(pikseli(obraz(), klatka::jasnoszary), 4 * 40);
+}
+
+// Colours as viewers with each kind of colour blindness see them (Machado,
+// Oliveira and Fernandes, 2009, at full severity), compared in CIELAB.
+std::array<double, 3> lab(Kolor k, const double (&m)[3][3])
+{
+    const auto liniowa = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double rgb0[3] = {liniowa((k >> 16) & 0xff), liniowa((k >> 8) & 0xff), liniowa(k & 0xff)};
+    double rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        rgb[i] = std::clamp(m[i][0] * rgb0[0] + m[i][1] * rgb0[1] + m[i][2] * rgb0[2], 0.0, 1.0);
+    }
+    const double xyz[3] = {
+        (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047,
+        0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2],
+        (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883,
+    };
+    const auto f = [](double t) {
+        constexpr double d = 6.0 / 29;
+        return t > d * d * d ? std::cbrt(t) : t / (3 * d * d) + 4.0 / 29;
+    };
+    return {116 * f(xyz[1]) - 16, 500 * (f(xyz[0]) - f(xyz[1])), 200 * (f(xyz[1]) - f(xyz[2]))};
+}
+
+TEST(Klatka, TheFlowsColourStaysApartFromTheOthersForColourBlindViewersToo)
+{
+    constexpr double widzenie[][3][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0.152286, 1.052583, -0.204868},
+         {0.114503, 0.786281, 0.099216},
+         {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968},
+         {0.280085, 0.672501, 0.047413},
+         {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779},
+         {-0.078411, 0.930809, 0.147602},
+         {0.004733, 0.691367, 0.303900}},
+    };
+    for (const auto &m : widzenie) {
+        const std::array<double, 3> s = lab(klatka::fioletowy, m);
+        for (const Kolor inny : {czerwony, niebieski, szary, bialy, klatka::czarny}) {
+            const std::array<double, 3> i = lab(inny, m);
+            // A difference of 30 is plainly another colour.
+            EXPECT_GT(std::hypot(s[0] - i[0], s[1] - i[1], s[2] - i[2]), 30.0)
+                << std::hex << inny << " for matrix " << m[0][0];
+        }
     }
 }
 

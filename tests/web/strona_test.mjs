@@ -381,9 +381,30 @@ test('both dialogs open modally with their texts, and Escape closes them', async
   await p.focus('#suwaklambda');
   await p.keyboard.press('F1');
   assert.equal(await p.$eval('#form3', (d) => d.open), true);
+  assert.equal(await p.$eval('#rodzajeFal', (d) => d.hidden), true, 'the vertical travelling wave alone');
   await p.keyboard.press('Escape');
   assert.equal(await p.evaluate(() => document.activeElement.id), 'suwaklambda');
+
+  // Another kind of wave: the description explains the kinds too.
+  await p.evaluate(() => { location.hash = 'polaryzacja=kolowa-prawa&pauza'; });
+  await p.waitForFunction(() => window.orvensa.stan().opisRodzajow === true);
+  await p.keyboard.press('F1');
+  assert.equal(await p.$eval('#rodzajeFal', (d) => !d.hidden && d.checkVisibility()), true);
+  assert.match(await p.$eval('#rodzajeFal', (d) => d.textContent), /Kołowa prawoskrętna: długość wektora E/);
+  await p.keyboard.press('Escape');
   await p.close();
+});
+
+test('every kind of wave is the frame tool\'s frame', async () => {
+  for (const widok of [
+    'polaryzacja=kolowa-prawa&fala=stojaca&energia&takt=40&pauza',
+    'polaryzacja=eliptyczna&energia&wartosci&sonda=50&takt=7&pauza',
+    'katz=417&katp=0&polaryzacja=skosna&takt=3&pauza',
+  ]) {
+    const p = await strona({ fragment: `#${widok}` });
+    assert.equal(await rozne(p, { widok }), 0, widok);
+    await p.close();
+  }
 });
 
 test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the keys', async () => {
@@ -847,6 +868,10 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     [`#${'katz=400&'.repeat(300)}`, 'widok jest za długi'],
     ['#katz%3D400', '„%”'],
     ['#pauza=tak', '„pauza” nie przyjmuje wartości'],
+    ['#polaryzacja=kolowa&energia', '„polaryzacja” musi być pionowa, pozioma, skosna'],
+    ['#fala=stoi', '„fala” musi być biegnaca albo stojaca, a jest „stoi”'],
+    ['#energia=1', '„energia” nie przyjmuje wartości'],
+    ['#energia&energia', '„energia” podano więcej niż raz'],
   ];
   for (const [fragment, powod] of przypadki) {
     const p = await strona({ fragment });

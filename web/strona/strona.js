@@ -640,6 +640,8 @@ window.orvensa = {
       stalaPredkosc: s.wartosc('Predkoscfali1') === 1, wartosci: s.wartosc('Wartosci1') !== 0, tempo: s.wartosc('Tempo1'),
       widok: tekstWidoku(), osadzona: strona.osadzona,
       sonda: s.wartosc('Sonda1') ? s.wartosc('PolozenieSondy1') : null,
+      polaryzacja: s.wartosc('Polaryzacja1'), stojaca: s.wartosc('Rodzajfali1') === 1,
+      energia: s.wartosc('Energia1') !== 0, opisRodzajow: s.opisRodzajow,
     };
   },
   naOsi: (y) => strona.fala.naOsi(y),

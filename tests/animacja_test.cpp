@@ -10,6 +10,7 @@
 #include "odtwarzanie.h"
 #include "plotno.h"
 #include "plotnopowiekszone.h"
+#include "polaryzacja.h"
 #include "scena_ustawiona.h"
 #include "tlumaczenia.h"
 #include "wartosci.h"
@@ -133,6 +134,43 @@ TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
         const int pelny = rozne(f, poOkresie);
         const int pol = rozne(f, wPolowie);
         EXPECT_LT(pelny * 5, pol) << p.lambda << ": " << pelny << " against " << pol;
+    }
+}
+
+// Every kind of wave in an animation: its whole period, each frame its tick's
+// picture, the flow of energy and the mirror in every frame.
+TEST(AnimacjaGif, EveryKindOfWaveHoldsItsWholePeriodAndLoops)
+{
+    const struct
+    {
+        Polaryzacja polaryzacja;
+        RodzajFali rodzaj;
+        bool energia;
+        ustawienia::Predkosc predkosc;
+        std::int32_t lambda;
+        int klatek;
+    } przypadki[] = {
+        {Polaryzacja::kolowaPrawa, RodzajFali::stojaca, true, ustawienia::Predkosc::stala, 300,
+         375},
+        {Polaryzacja::eliptyczna, RodzajFali::biegnaca, true, ustawienia::Predkosc::stalyOkres, 333,
+         250},
+        {Polaryzacja::skosna, RodzajFali::stojaca, false, ustawienia::Predkosc::stalyOkres, 200,
+         250},
+    };
+    for (const auto &p : przypadki) {
+        Fala f = ustawiona(400, 30, p.lambda, 120, 11);
+        f.ustawPredkosc(p.predkosc);
+        f.ustawPolaryzacje(p.polaryzacja);
+        f.ustawRodzaj(p.rodzaj);
+        ASSERT_EQ(f.taktowPowtorzenia(), static_cast<std::uint64_t>(p.klatek));
+        Nakladki n;
+        n.energia = p.energia;
+        sprawdzOkres(bajtyQt(animacjaGif(f, {}, 1, n)), f, 1, n);
+        Fala poOkresie = f;
+        poOkresie.przewin(f.taktowPowtorzenia());
+        Fala wPolowie = f;
+        wPolowie.przewin(f.taktowPowtorzenia() / 2);
+        EXPECT_LT(rozne(f, poOkresie) * 5, rozne(f, wPolowie)) << p.lambda;
     }
 }
 

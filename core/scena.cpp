@@ -322,27 +322,36 @@ template <typename Podwojna, typename Rozszerzona> int probki(Scena &scena)
 }
 
 // A head's base corners, a and b: back from the tip along the arrow by
-// dlugosc, to whole units, and either side along y by szerokosc. Along an
-// axis the step back is exact, dlugosc itself.
-void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a, punkt3 &b)
+// dlugosc, to whole units, and either side along y by szerokosc.
+void grotSkosny(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a,
+                punkt3 &b)
 {
-    punkt3 podstawa = czubek;
-    if (czubek.x == 0 || czubek.z == 0) {
-        podstawa.x -= znak(czubek.x) * dlugosc;
-        podstawa.z -= znak(czubek.z) * dlugosc;
-    } else {
-        const auto x = static_cast<double>(czubek.x);
-        const auto z = static_cast<double>(czubek.z);
-        const double dlugoscCzubka = std::sqrt(x * x + z * z);
-        const auto wstecz = [&](double v) {
-            return static_cast<std::int32_t>(przyblizenie::najblizszaCalkowita(
-                static_cast<double>(dlugosc) * v / dlugoscCzubka));
-        };
-        podstawa.x -= wstecz(x);
-        podstawa.z -= wstecz(z);
+    const auto x = static_cast<double>(czubek.x);
+    const auto z = static_cast<double>(czubek.z);
+    const double dlugoscCzubka = std::sqrt(x * x + z * z);
+    const auto wstecz = [&](double v) {
+        return static_cast<std::int32_t>(
+            przyblizenie::najblizszaCalkowita(static_cast<double>(dlugosc) * v / dlugoscCzubka));
+    };
+    const std::int32_t px = czubek.x - wstecz(x);
+    const std::int32_t pz = czubek.z - wstecz(z);
+    a = {px, czubek.y - szerokosc, pz};
+    b = {px, czubek.y + szerokosc, pz};
+}
+
+// The same where the tip lies on an axis (every arrow of a vertical wave):
+// the step back is exact, dlugosc itself.
+inline void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a,
+                 punkt3 &b)
+{
+    if (czubek.x != 0 && czubek.z != 0) [[unlikely]] {
+        grotSkosny(czubek, dlugosc, szerokosc, a, b);
+        return;
     }
-    a = {podstawa.x, podstawa.y - szerokosc, podstawa.z};
-    b = {podstawa.x, podstawa.y + szerokosc, podstawa.z};
+    const std::int32_t px = czubek.x - znak(czubek.x) * dlugosc;
+    const std::int32_t pz = czubek.z - znak(czubek.z) * dlugosc;
+    a = {px, czubek.y - szerokosc, pz};
+    b = {px, czubek.y + szerokosc, pz};
 }
 
 } // namespace
@@ -401,12 +410,31 @@ void Scena::emRozszerzone()
 
 void Scena::strzalkiPol()
 {
+    if (polaryzacja != Polaryzacja::pionowa) {
+        for (int j = 0; j < liczbaStrzalek; ++j) {
+            const std::size_t k = 3 * static_cast<std::size_t>(j);
+            strzalka &s = strzalki[j];
+            s[0] = {0, 15 * j - 225, 0};
+            grot(punkty[k].p1, grotl, grotw, s[1], s[2]);
+            grot(punkty[k].p2, grotl - 7, grotw - 1, s[3], s[4]);
+        }
+        return;
+    }
+    // B along x and E along z, as grot steps back along them, the tick's
+    // own loop.
     for (int j = 0; j < liczbaStrzalek; ++j) {
+        const std::int32_t yj = 15 * j - 225;
         const std::size_t k = 3 * static_cast<std::size_t>(j);
+        const std::int32_t b = punkty[k].p1.x;
+        const std::int32_t e = punkty[k].p2.z;
+        const std::int32_t podstawaB = b - znak(b) * grotl;
+        const std::int32_t podstawaE = e - znak(e) * (grotl - 7);
         strzalka &s = strzalki[j];
-        s[0] = {0, 15 * j - 225, 0};
-        grot(punkty[k].p1, grotl, grotw, s[1], s[2]);
-        grot(punkty[k].p2, grotl - 7, grotw - 1, s[3], s[4]);
+        s[0] = {0, yj, 0};
+        s[1] = {podstawaB, yj - grotw, 0};
+        s[2] = {podstawaB, yj + grotw, 0};
+        s[3] = {0, yj - (grotw - 1), podstawaE};
+        s[4] = {0, yj + (grotw - 1), podstawaE};
     }
 }
 

@@ -266,6 +266,22 @@ TEST(Fale, EveryArrowheadPointsAlongItsArrowInEveryMode)
     }
 }
 
+// The heads made for any direction, given a vertical wave's tips, are the
+// vertical wave's own: its frames stay as they were.
+TEST(Fale, HeadsForAnyDirectionAreTheVerticalWavesOwnOnItsTips)
+{
+    for (const Przypadek &p : przypadki) {
+        for (const RodzajFali r : {RodzajFali::biegnaca, RodzajFali::stojaca}) {
+            const Fala f = fala(p, Polaryzacja::pionowa, r);
+            Scena dowolna = f.scena();
+            // Another polarisation's arrows, from the same (vertical) samples.
+            dowolna.polaryzacja = Polaryzacja::skosna;
+            dowolna.strzalkiPol();
+            EXPECT_EQ(dowolna.strzalki, f.scena().strzalki) << p.lambda;
+        }
+    }
+}
+
 TEST(Fale, TheFlowOfEnergyIsDrawnAlongTheAxisAndTheMirrorOnlyForAStandingWave)
 {
     Odtwarzanie o;

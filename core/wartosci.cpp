@@ -334,8 +334,9 @@ std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &s)
     constexpr double polGrotu = 3;
     const auto piksel = [](double v) { return static_cast<int>(std::lround(v)); };
     for (int j = 0; j < liczbaStrzalek; ++j) {
-        const punkt3 &pb = s.punkty[3 * j].p1;
-        const punkt3 &pe = s.punkty[3 * j].p2;
+        const std::size_t k = 3 * static_cast<std::size_t>(j);
+        const punkt3 &pb = s.punkty[k].p1;
+        const punkt3 &pe = s.punkty[k].p2;
         const PoleT<double> p{double(pe.x), double(pe.z), double(pb.x), double(pb.z)};
         const double dlugosc = najdluzszaStrzalkaEnergii * przeplyw(p) / najwiekszy * naJednostke;
         if (std::fabs(dlugosc) < najkrotsza) {

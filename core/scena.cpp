@@ -108,41 +108,67 @@ private:
     long double ampE_;
 };
 
+// The time the phase follows, in double: czas, or scaled at the constant speed.
+double czasFazy(const Scena &scena)
+{
+    if (!scena.stalaPredkosc) {
+        return scena.czas;
+    }
+    return (scena.czas * ustawienia::lambda.domyslnie) / scena.lambda;
+}
+
+// The sine and cosine of an angle that grows by a step from sample to sample,
+// the vector (cos, sin) turned through the step's each time, and the bound
+// of either on its distance from the extended sine of the same angle
+// (przyblizenie.h): najdalej the largest angle reached from 0, stala the part
+// of it added to every sample's.
+class ObrotFazy
+{
+public:
+    ObrotFazy(double pierwszy, double krok, double najdalej, double stala)
+        : cos_(std::cos(pierwszy)), sin_(std::sin(pierwszy)), cosKroku_(std::cos(krok)),
+          sinKroku_(std::sin(krok))
+    {
+        using przyblizenie::bladFunkcji;
+        using przyblizenie::u;
+        blad_ = 32 * u * (najdalej + stala) + 3 * bladFunkcji +
+                liczbaProbek * (8 * u * std::fabs(krok) + 2 * bladFunkcji + 4 * u) + 4 * u;
+    }
+
+    double blad() const { return blad_; }
+
+    // This sample's (sin, cos); the next sample's after it.
+    void nastepny(double &s, double &c)
+    {
+        s = sin_;
+        c = cos_;
+        cos_ = c * cosKroku_ - s * sinKroku_;
+        sin_ = s * cosKroku_ + c * sinKroku_;
+    }
+
+private:
+    double cos_;
+    double sin_;
+    double cosKroku_;
+    double sinKroku_;
+    double blad_ = 0;
+};
+
 // The same in double: the first sample's phase as in the extended type, the
 // others by turning (cos, sin) through the step between samples, each value
 // with its bound (przyblizenie.h).
 class Faza
 {
 public:
-    explicit Faza(const Scena &scena) : amp_(scena.amp), ampE_(amp_ * 0.75)
-    {
-        using przyblizenie::dwaPi;
-        const double przesuniecie = (dwaPi * czasFazy(scena)) / 20;
-        const double pierwsza = (-225 * dwaPi) / scena.lambda - przesuniecie;
-        const double krok = (5 * dwaPi) / scena.lambda;
-        cos_ = std::cos(pierwsza);
-        sin_ = std::sin(pierwsza);
-        cosKroku_ = std::cos(krok);
-        sinKroku_ = std::sin(krok);
-
-        using przyblizenie::bladFunkcji;
-        using przyblizenie::u;
-        const double najdalej = std::fabs((225 * dwaPi) / scena.lambda);
-        const double bladSinusa =
-            32 * u * (najdalej + std::fabs(przesuniecie)) + 3 * bladFunkcji +
-            liczbaProbek * (8 * u * std::fabs(krok) + 2 * bladFunkcji + 4 * u) + 4 * u;
-        bladB_ = std::fabs(amp_) * bladSinusa;
-        bladE_ = std::fabs(ampE_) * bladSinusa;
-    }
+    explicit Faza(const Scena &scena) : Faza(scena, (przyblizenie::dwaPi * czasFazy(scena)) / 20) {}
 
     // The next sample's two values; false when either needs the extended
     // computation.
     bool probka(std::int32_t y, punkt3 &b, punkt3 &e)
     {
-        const double s = sin_;
-        const double c = cos_;
-        cos_ = c * cosKroku_ - s * sinKroku_;
-        sin_ = s * cosKroku_ + c * sinKroku_;
+        double s = 0;
+        double c = 0;
+        obrot_.nastepny(s, c);
         const przyblizenie::Zaokraglenie x = przyblizenie::zaokraglijZBledem(s * amp_, bladB_);
         const przyblizenie::Zaokraglenie z = przyblizenie::zaokraglijZBledem(s * ampE_, bladE_);
         b = {x.calkowita, y, 0};
@@ -151,22 +177,20 @@ public:
     }
 
 private:
-    static double czasFazy(const Scena &scena)
+    Faza(const Scena &scena, double przesuniecie)
+        : obrot_((-225 * przyblizenie::dwaPi) / scena.lambda - przesuniecie,
+                 (5 * przyblizenie::dwaPi) / scena.lambda,
+                 std::fabs((225 * przyblizenie::dwaPi) / scena.lambda), std::fabs(przesuniecie)),
+          amp_(scena.amp), ampE_(amp_ * 0.75), bladB_(std::fabs(amp_) * obrot_.blad()),
+          bladE_(std::fabs(ampE_) * obrot_.blad())
     {
-        if (!scena.stalaPredkosc) {
-            return scena.czas;
-        }
-        return (scena.czas * ustawienia::lambda.domyslnie) / scena.lambda;
     }
 
+    ObrotFazy obrot_;
     double amp_;
     double ampE_;
-    double cos_ = 0;
-    double sin_ = 0;
-    double cosKroku_ = 0;
-    double sinKroku_ = 0;
-    double bladB_ = 0;
-    double bladE_ = 0;
+    double bladB_;
+    double bladE_;
 };
 
 // Any polarisation and kind of wave, in the extended type: E and B from the
@@ -224,26 +248,40 @@ class FazaOgolna
 {
 public:
     explicit FazaOgolna(const Scena &scena)
+        : FazaOgolna(scena, (przyblizenie::dwaPi * czasFazy(scena)) / 20,
+                     (yLustra * przyblizenie::dwaPi) / scena.lambda)
+    {
+    }
+
+    bool probka(std::int32_t y, punkt3 &b, punkt3 &e)
+    {
+        double s = 0;
+        double c = 0;
+        obrot_.nastepny(s, c);
+        const Czynniki<double> cz = stojaca_ ? stojaca(s, c, sinAlfa_, cosAlfa_) : biegnaca(s, c);
+        const PoleT<double> p = zloz(ksztalt_, cz, ampE_, amp_);
+        using przyblizenie::zaokraglijZBledem;
+        const przyblizenie::Zaokraglenie ex = zaokraglijZBledem(p.ex, bladEx_);
+        const przyblizenie::Zaokraglenie ez = zaokraglijZBledem(p.ez, bladEz_);
+        const przyblizenie::Zaokraglenie bx = zaokraglijZBledem(p.bx, bladBx_);
+        const przyblizenie::Zaokraglenie bz = zaokraglijZBledem(p.bz, bladBz_);
+        b = {bx.calkowita, y, bz.calkowita};
+        e = {ex.calkowita, y, ez.calkowita};
+        return ex.pewne & ez.pewne & bx.pewne & bz.pewne;
+    }
+
+private:
+    FazaOgolna(const Scena &scena, double przesuniecie, double kL)
         : ksztalt_(ksztalt(scena.polaryzacja)), stojaca_(scena.rodzaj == RodzajFali::stojaca),
+          obrot_(pierwsza(scena, przesuniecie, kL, stojaca_),
+                 (5 * przyblizenie::dwaPi) / scena.lambda,
+                 std::fabs((225 * przyblizenie::dwaPi) / scena.lambda) + (stojaca_ ? kL : 0),
+                 stojaca_ ? kL : std::fabs(przesuniecie)),
           amp_(scena.amp), ampE_(amp_ * 0.75)
     {
         using przyblizenie::bladFunkcji;
-        using przyblizenie::dwaPi;
         using przyblizenie::u;
-        const double przesuniecie = (dwaPi * czasFazy(scena)) / 20;
-        const double kL = (yLustra * dwaPi) / scena.lambda;
-        const double pierwszeKY = (-225 * dwaPi) / scena.lambda;
-        const double pierwsza = stojaca_ ? pierwszeKY - kL : pierwszeKY - przesuniecie;
-        const double krok = (5 * dwaPi) / scena.lambda;
-        cos_ = std::cos(pierwsza);
-        sin_ = std::sin(pierwsza);
-        cosKroku_ = std::cos(krok);
-        sinKroku_ = std::sin(krok);
-        // The furthest phase from 0, and the part added to every sample's.
-        const double najdalej = std::fabs(pierwszeKY) + (stojaca_ ? kL : 0);
-        const double stala = stojaca_ ? kL : std::fabs(przesuniecie);
-        double blad = 32 * u * (najdalej + stala) + 3 * bladFunkcji +
-                      liczbaProbek * (8 * u * std::fabs(krok) + 2 * bladFunkcji + 4 * u) + 4 * u;
+        double blad = obrot_.blad();
         if (stojaca_) {
             const double alfa = kL - przesuniecie;
             sinAlfa_ = std::sin(alfa);
@@ -258,41 +296,18 @@ public:
         bladBz_ = amp_ * (wagaX(ksztalt_) * blad + zaokraglenia);
     }
 
-    bool probka(std::int32_t y, punkt3 &b, punkt3 &e)
+    // The first sample's angle: its phase, or standing its distance from the mirror.
+    static double pierwsza(const Scena &scena, double przesuniecie, double kL, bool stojaca)
     {
-        const double s = sin_;
-        const double c = cos_;
-        cos_ = c * cosKroku_ - s * sinKroku_;
-        sin_ = s * cosKroku_ + c * sinKroku_;
-        const Czynniki<double> cz = stojaca_ ? stojaca(s, c, sinAlfa_, cosAlfa_) : biegnaca(s, c);
-        const PoleT<double> p = zloz(ksztalt_, cz, ampE_, amp_);
-        using przyblizenie::zaokraglijZBledem;
-        const przyblizenie::Zaokraglenie ex = zaokraglijZBledem(p.ex, bladEx_);
-        const przyblizenie::Zaokraglenie ez = zaokraglijZBledem(p.ez, bladEz_);
-        const przyblizenie::Zaokraglenie bx = zaokraglijZBledem(p.bx, bladBx_);
-        const przyblizenie::Zaokraglenie bz = zaokraglijZBledem(p.bz, bladBz_);
-        b = {bx.calkowita, y, bz.calkowita};
-        e = {ex.calkowita, y, ez.calkowita};
-        return ex.pewne & ez.pewne & bx.pewne & bz.pewne;
-    }
-
-private:
-    static double czasFazy(const Scena &scena)
-    {
-        if (!scena.stalaPredkosc) {
-            return scena.czas;
-        }
-        return (scena.czas * ustawienia::lambda.domyslnie) / scena.lambda;
+        const double kY = (-225 * przyblizenie::dwaPi) / scena.lambda;
+        return stojaca ? kY - kL : kY - przesuniecie;
     }
 
     Ksztalt ksztalt_;
     bool stojaca_;
+    ObrotFazy obrot_;
     double amp_;
     double ampE_;
-    double cos_ = 0;
-    double sin_ = 0;
-    double cosKroku_ = 0;
-    double sinKroku_ = 0;
     double sinAlfa_ = 0;
     double cosAlfa_ = 0;
     double bladEx_ = 0;

@@ -206,6 +206,9 @@ public:
     // The flow of energy: an arrow along the axis at each field arrow's foot.
     void energia(std::span<const StrzalkaEnergii> strzalki)
     {
+        if (strzalki.empty()) {
+            return;
+        }
         p_.setPenColor(fioletowy);
         p_.setBrushColor(fioletowy);
         const auto punkt = [](NaEkranie a) { return Punkt{a.x, a.y}; };

@@ -49,6 +49,23 @@ void BM_em(benchmark::State &stan)
 }
 BENCHMARK(BM_em);
 
+// The samples of the other kinds of wave: a circle, and a standing wave.
+void BM_em_ksztalt(benchmark::State &stan)
+{
+    Scena scena = startowa();
+    scena.polaryzacja = static_cast<Polaryzacja>(stan.range(0));
+    scena.rodzaj = static_cast<RodzajFali>(stan.range(1));
+    for (auto _ : stan) {
+        scena.krokczasu(40);
+        scena.em();
+        benchmark::DoNotOptimize(scena.punkty);
+    }
+}
+BENCHMARK(BM_em_ksztalt)
+    ->Args({static_cast<int>(Polaryzacja::kolowaPrawa), static_cast<int>(RodzajFali::biegnaca)})
+    ->Args({static_cast<int>(Polaryzacja::pionowa), static_cast<int>(RodzajFali::stojaca)})
+    ->Args({static_cast<int>(Polaryzacja::eliptyczna), static_cast<int>(RodzajFali::stojaca)});
+
 void BM_obrotz(benchmark::State &stan)
 {
     Scena scena = startowa();

@@ -142,12 +142,14 @@ Obrot wCzasie(const Fala &f, std::int32_t y)
 {
     const std::vector<Wiersz> w = czytaj(daneCsv(f, Jednostki::model, {}, y, true));
     Obrot o;
-    for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-        // (E(t) x E(t + 1)) . Y: negative where E turns from X towards Z.
-        o.wokolY += w[i].ez * w[i + 1].ex - w[i].ex * w[i + 1].ez;
+    for (std::size_t i = 0; i < w.size(); ++i) {
         o.sredniPrzeplyw += w[i].s;
+        if (i + 1 < w.size()) {
+            // (E(t) x E(t + 1)) . Y: negative where E turns from X towards Z.
+            o.wokolY += w[i].ez * w[i + 1].ex - w[i].ex * w[i + 1].ez;
+        }
     }
-    o.sredniPrzeplyw /= static_cast<double>(w.size() - 1);
+    o.sredniPrzeplyw /= static_cast<double>(w.size());
     return o;
 }
 

@@ -106,14 +106,17 @@ public:
         triangle(p1(rekord::koniecOsi), p1(rekord::grotOsi1), p1(rekord::grotOsi2));
     }
 
+    // Each letter by the arm its field lies along: E by the vertical one and
+    // B by the one across, but for a horizontal E the other way round.
     void etykietyPol()
     {
+        const bool pozioma = s_.polaryzacja == Polaryzacja::pozioma;
         p_.setBrushColor(bialy);
         p_.setFontHeight(26);
         p_.setFontColor(czerwony);
-        text(p1(rekord::ramieE) - Punkt{10, 0}, "E");
+        text(p1(pozioma ? rekord::ramieB : rekord::ramieE) - Punkt{10, 0}, "E");
         p_.setFontColor(niebieski);
-        text(p1(rekord::ramieB) - Punkt{10, 0}, "B");
+        text(p1(pozioma ? rekord::ramieE : rekord::ramieB) - Punkt{10, 0}, "B");
         p_.setFontColor(czarny);
     }
 

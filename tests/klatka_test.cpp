@@ -227,6 +227,36 @@ TEST(Klatka, TheFlowOfEnergyAndTheMirrorAreDrawnOnlyWhenShown)
     EXPECT_GT(pikseli(obraz(), klatka::jasnoszary), 4 * 40);
 }
 
+// The letters stand by the arms their fields lie along: for a horizontal E,
+// "E" where "B" stands for the vertical one.
+TEST(Klatka, AHorizontalEHasItsLetterByTheArmAcross)
+{
+    const auto litera = [](Polaryzacja polaryzacja) {
+        Fala f;
+        f.ustawPolaryzacje(polaryzacja);
+        Plotno p(szerokoscObrazu, wysokoscObrazu);
+        rysujKlatke(f.scena(), p);
+        const Obraz o = p.obraz();
+        // About the place "B" is written at in the vertical wave's frame.
+        const punkt3 &r = f.scena().ekran[rekord::ramieB][ekranP1];
+        int czerwonych = 0;
+        int niebieskich = 0;
+        for (int y = r.y; y < r.y + 26; ++y) {
+            for (int x = r.x - 10; x < r.x + 8; ++x) {
+                czerwonych += o.piksel(x, y) == czerwony;
+                niebieskich += o.piksel(x, y) == niebieski;
+            }
+        }
+        return std::pair(czerwonych, niebieskich);
+    };
+    const auto [czerwonePionowej, niebieskiePionowej] = litera(Polaryzacja::pionowa);
+    const auto [czerwonePoziomej, niebieskiePoziomej] = litera(Polaryzacja::pozioma);
+    EXPECT_GT(niebieskiePionowej, 40);
+    EXPECT_GT(czerwonePoziomej, 40);
+    EXPECT_LT(czerwonePionowej, niebieskiePionowej / 4);
+    EXPECT_LT(niebieskiePoziomej, czerwonePoziomej / 4);
+}
+
 // Colours as viewers with each kind of colour blindness see them (Machado,
 // Oliveira and Fernandes, 2009, at full severity), compared in CIELAB.
 std::array<double, 3> lab(Kolor k, const double (&m)[3][3])

@@ -6,7 +6,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 RUN_BUILD  ?= build-run
 JOBS       ?= $(shell nproc)
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON -DORVENSA_LINIE=ON
 # The program's own tree: no tests, so none of their packages.
 RUN_CONFIGURE  = cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 # The benchmarks live in the test tree; each bench target builds only its own.

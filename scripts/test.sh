@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${BUILD:-build}
 asan=${ASAN_BUILD:-build-asan}
 jobs=${JOBS:-$(nproc)}
-flags=${CMAKE_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON}
+flags=${CMAKE_FLAGS:--DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENSA_WERROR=ON -DORVENSA_LINIE=ON}
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp"
 # LeakSanitizer's record of the dynamic TLS blocks, taken by intercepting
 # __tls_get_addr, goes wrong with this glibc: a bogus block whose scan crashes

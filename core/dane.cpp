@@ -1,5 +1,6 @@
 #include "dane.h"
 
+#include "polaryzacja.h"
 #include "scena.h"
 #include "ustawienia.h"
 #include "wartosci.h"

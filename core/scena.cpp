@@ -1,5 +1,6 @@
 #include "scena.h"
 
+#include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "ustawienia.h"
 

@@ -1,10 +1,12 @@
 #include "wartosci.h"
 
+#include "polaryzacja.h"
+#include "przyblizenie.h"
+#include "scena.h"
 #include "ustawienia.h"
 
-#include "przyblizenie.h"
+#include <algorithm>
 #include <array>
-
 #include <cmath>
 #include <numbers>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "obraz.h"
 #include "odtwarzanie.h"
+#include "polaryzacja.h"
 #include "scena.h"
 #include "ustawienia.h"
 #include "wartosci.h"

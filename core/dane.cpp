@@ -69,20 +69,21 @@ public:
     std::vector<std::string> pola(const Scena &s, std::int32_t y) const
     {
         std::vector<std::string> w;
+        const bool zPola = !s.pionowaBiegnaca() || energia_;
+        const PoleT<long double> p = zPola ? s.pole(y) : PoleT<long double>{};
         if (s.pionowaBiegnaca()) {
             const long double sinus = s.sinus(y);
             const long double b = -sinus * s.amp;
             const long double e = -sinus * (s.amp * 0.75L);
             w = {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
         } else {
-            const PoleT<long double> p = s.pole(y);
             const auto wTrojnogu = [](long double v) { return -v + 0.0L; };
             w = {dlugosc(wTrojnogu(p.ex)), dlugosc(wTrojnogu(p.ez)), dlugosc(wTrojnogu(p.bx)),
                  dlugosc(wTrojnogu(p.bz))};
         }
         if (energia_) {
             const long double e0b0 = 0.75L * s.amp * s.amp;
-            w.push_back(dlugosc(przeplyw(s.pole(y)) / e0b0 + 0.0L));
+            w.push_back(dlugosc(przeplyw(p) / e0b0 + 0.0L));
         }
         return w;
     }

@@ -100,6 +100,21 @@ template <typename T> PoleT<T> zloz(const Ksztalt &k, const Czynniki<T> &c, T am
             -(ampB * (k.xs * c.b0 + k.xc * c.b1)) + zero};
 }
 
+// E and B at a point whose phase is k y - w t, in the travelling or the
+// standing wave (the mirror at k L), at drawn amplitudes ampE and ampB.
+template <typename T>
+PoleT<T> pole(const Ksztalt &k, RodzajFali rodzaj, T kY, T kL, T wt, T ampE, T ampB)
+{
+    if (rodzaj == RodzajFali::stojaca) {
+        const T beta = kY - kL;
+        const T alfa = kL - wt;
+        return zloz(k, stojaca(std::sin(beta), std::cos(beta), std::sin(alfa), std::cos(alfa)),
+                    ampE, ampB);
+    }
+    const T faza = kY - wt;
+    return zloz(k, biegnaca(std::sin(faza), std::cos(faza)), ampE, ampB);
+}
+
 // The factors' sum |xs| + |xc| (or of z) bounds how an error in sin and cos
 // grows in a component.
 constexpr double wagaX(const Ksztalt &k)

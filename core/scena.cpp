@@ -200,10 +200,9 @@ class FazaOgolnaRozszerzona
 {
 public:
     explicit FazaOgolnaRozszerzona(const Scena &scena)
-        : ksztalt_(ksztalt(scena.polaryzacja)), stojaca_(scena.rodzaj == RodzajFali::stojaca),
-          lambda_(scena.lambda), przesuniecie_((dwaPi * scena.czasFazy()) / 20),
+        : ksztalt_(ksztalt(scena.polaryzacja)), rodzaj_(scena.rodzaj), lambda_(scena.lambda),
+          przesuniecie_((dwaPi * scena.czasFazy()) / 20),
           kL_((static_cast<long double>(yLustra) * dwaPi) / lambda_),
-          sinAlfa_(std::sin(kL_ - przesuniecie_)), cosAlfa_(std::cos(kL_ - przesuniecie_)),
           amp_(static_cast<long double>(scena.amp)), ampE_(amp_ * 0.75L)
     {
     }
@@ -211,13 +210,7 @@ public:
     PoleT<long double> pole(std::int32_t y) const
     {
         const long double kY = (static_cast<long double>(y) * dwaPi) / lambda_;
-        if (!stojaca_) {
-            const long double faza = kY - przesuniecie_;
-            return zloz(ksztalt_, biegnaca(std::sin(faza), std::cos(faza)), ampE_, amp_);
-        }
-        const long double beta = kY - kL_;
-        return zloz(ksztalt_, stojaca(std::sin(beta), std::cos(beta), sinAlfa_, cosAlfa_), ampE_,
-                    amp_);
+        return orvensa::pole(ksztalt_, rodzaj_, kY, kL_, przesuniecie_, ampE_, amp_);
     }
 
     void probka(std::int32_t y, punkt3 &b, punkt3 &e) const
@@ -229,12 +222,10 @@ public:
 
 private:
     Ksztalt ksztalt_;
-    bool stojaca_;
+    RodzajFali rodzaj_;
     std::int32_t lambda_;
     long double przesuniecie_;
     long double kL_;
-    long double sinAlfa_;
-    long double cosAlfa_;
     long double amp_;
     long double ampE_;
 };
@@ -338,34 +329,20 @@ template <typename Podwojna, typename Rozszerzona> int probki(Scena &scena)
 }
 
 // A head's base corners, a and b: back from the tip along the arrow by
-// dlugosc, to whole units, and either side along y by szerokosc.
-void grotSkosny(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a,
-                punkt3 &b)
+// dlugosc, to whole units, and either side along y by szerokosc. Along an
+// axis the step is exact (v / |v| is 1 or -1); a zero arrow's base is its tip.
+void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a, punkt3 &b)
 {
     const auto x = static_cast<double>(czubek.x);
     const auto z = static_cast<double>(czubek.z);
     const double dlugoscCzubka = std::sqrt(x * x + z * z);
     const auto wstecz = [&](double v) {
-        return static_cast<std::int32_t>(
-            przyblizenie::najblizszaCalkowita(static_cast<double>(dlugosc) * v / dlugoscCzubka));
+        return dlugoscCzubka > 0 ? static_cast<std::int32_t>(przyblizenie::najblizszaCalkowita(
+                                       static_cast<double>(dlugosc) * v / dlugoscCzubka))
+                                 : 0;
     };
     const std::int32_t px = czubek.x - wstecz(x);
     const std::int32_t pz = czubek.z - wstecz(z);
-    a = {px, czubek.y - szerokosc, pz};
-    b = {px, czubek.y + szerokosc, pz};
-}
-
-// The same where the tip lies on an axis (every arrow of a vertical wave):
-// the step back is exact, dlugosc itself.
-inline void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, punkt3 &a,
-                 punkt3 &b)
-{
-    if (czubek.x != 0 && czubek.z != 0) [[unlikely]] {
-        grotSkosny(czubek, dlugosc, szerokosc, a, b);
-        return;
-    }
-    const std::int32_t px = czubek.x - znak(czubek.x) * dlugosc;
-    const std::int32_t pz = czubek.z - znak(czubek.z) * dlugosc;
     a = {px, czubek.y - szerokosc, pz};
     b = {px, czubek.y + szerokosc, pz};
 }

@@ -424,12 +424,7 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const double faza = kY - wt;
-        const Czynniki<double> c = s.rodzaj == RodzajFali::stojaca
-                                       ? stojaca(std::sin(kY - kL), std::cos(kY - kL),
-                                                 std::sin(kL - wt), std::cos(kL - wt))
-                                       : biegnaca(std::sin(faza), std::cos(faza));
-        const PoleT<double> p = zloz(k, c, ampE, amp);
+        const PoleT<double> p = pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));

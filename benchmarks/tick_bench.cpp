@@ -10,6 +10,7 @@
 #include "plotno.h"
 #include "rzut.h"
 #include "scena.h"
+#include "zmiany.h"
 
 #include <QGuiApplication>
 
@@ -150,6 +151,20 @@ void BM_takt(benchmark::State &stan)
     }
 }
 BENCHMARK(BM_takt);
+
+// The window's tick at its own scale: the tick drawn on the canvas not shown,
+// then what changed since the frame shown found by comparing the two.
+void BM_taktOkna(benchmark::State &stan)
+{
+    Fala fala;
+    NaprzemienneKlatki klatki(szerokoscObrazu, wysokoscObrazu);
+    for (auto _ : stan) {
+        fala.takt();
+        rysujKlatke(fala.scena(), klatki.nastepna());
+        benchmark::DoNotOptimize(klatki.pokaz());
+    }
+}
+BENCHMARK(BM_taktOkna);
 
 // The same frame from the same tables, projection included, with QPainter.
 void BM_klatka_qpainter(benchmark::State &stan)

@@ -43,24 +43,67 @@ int ostatniaRozna(const Kolor *a, const Kolor *b, int od, int doo)
     return x;
 }
 
+// Adds to zmienione the rows of r where the frames differ, and copies them
+// into stary when asked to. Only the rectangle is asked for, not each row's own
+// span: a row is compared whole in one library call, and scanned for its ends
+// only where they would widen what earlier rows gave, so most rows cost one
+// compare (and one copy).
+template <bool kopiuj, typename Stary>
+void dodajZmiany(Stary &stary, const Obraz &nowy, const Prostokat &r, Prostokat &zmienione)
+{
+    const int doo = r.prawa() + 1;
+    for (int y = r.y; y <= r.dol(); ++y) {
+        auto *a = stary.wiersz(y);
+        const Kolor *b = nowy.wiersz(y);
+        if (rowne(a, b, r.x, r.szerokosc)) {
+            continue;
+        }
+        int lewa = zmienione.pusty() ? doo : zmienione.x;
+        if (lewa > r.x && !rowne(a, b, r.x, std::min(lewa, doo) - r.x)) {
+            lewa = pierwszaRozna(a, b, r.x, doo);
+        }
+        int prawa = zmienione.pusty() ? r.x - 1 : zmienione.prawa();
+        const int zaPrawa = std::max(prawa + 1, r.x);
+        if (prawa < r.prawa() && !rowne(a, b, zaPrawa, doo - zaPrawa)) {
+            prawa = ostatniaRozna(a, b, r.x, r.prawa());
+        }
+        if constexpr (kopiuj) {
+            std::memcpy(a + r.x, b + r.x, static_cast<std::size_t>(r.szerokosc) * sizeof(Kolor));
+        }
+        zmienione =
+            zmienione | Prostokat::zRogow(std::min(lewa, r.prawa()), y, std::max(prawa, r.x), y);
+    }
+}
+
+// Where the band's frames, the one before and the new one, may differ: the
+// columns either of them drew in. Without both bands known, the parts drawn.
+template <typename Dodaj>
+void zmianyWPasach(const Prostokat &obszar, const PasyRysunku &pasy,
+                   const Prostokat &poprzedniObszar, const PasyRysunku &poprzedniePasy, Dodaj dodaj)
+{
+    const bool znane = pasy.wierszy > 0 && pasy.wierszy == poprzedniePasy.wierszy &&
+                       pasy.od.size() == poprzedniePasy.od.size() &&
+                       pasy.doo.size() == pasy.od.size() &&
+                       poprzedniePasy.doo.size() == poprzedniePasy.od.size();
+    if (!znane) {
+        dodaj(obszar | poprzedniObszar);
+        return;
+    }
+    for (std::size_t i = 0; i < pasy.od.size(); ++i) {
+        const int od = std::min(pasy.od[i], poprzedniePasy.od[i]);
+        const int doo = std::max(pasy.doo[i], poprzedniePasy.doo[i]);
+        if (od <= doo) {
+            dodaj(Prostokat{od, static_cast<int>(i) * pasy.wierszy, doo - od + 1, pasy.wierszy});
+        }
+    }
+}
+
 } // namespace
 
 Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar)
 {
     Prostokat zmienione;
-    const Prostokat r = obszar & nowy.prostokat();
-    for (int y = r.y; y <= r.dol(); ++y) {
-        Kolor *stary = pokazany.wiersz(y);
-        const Kolor *biezacy = nowy.wiersz(y);
-        const int lewa = pierwszaRozna(stary, biezacy, r.x, r.prawa() + 1);
-        if (lewa > r.prawa()) {
-            continue;
-        }
-        const int prawa = ostatniaRozna(stary, biezacy, lewa, r.prawa());
-        std::memcpy(stary + lewa, biezacy + lewa,
-                    static_cast<std::size_t>(prawa - lewa + 1) * sizeof(Kolor));
-        zmienione = zmienione | Prostokat::zRogow(lewa, y, prawa, y);
-    }
+    dodajZmiany<true>(pokazany, nowy, obszar & nowy.prostokat(), zmienione);
     return zmienione;
 }
 
@@ -171,27 +214,21 @@ Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat
 
 Prostokat PokazanaKlatka::pokaz(const Obraz &nowy, const Prostokat &obszar, const PasyRysunku &pasy)
 {
-    const bool znane = pokazany_ && pasy.wierszy > 0 && pasy.wierszy == poprzedniePasy_.wierszy &&
-                       pasy.od.size() == poprzedniePasy_.od.size() &&
-                       pasy.doo.size() == pasy.od.size();
-    if (!znane) {
+    if (!pokazany_) {
         const Prostokat zmienione = pokaz(nowy, obszar);
         zapamietaj(pasy);
         return zmienione;
     }
-    poprzedniObszar_ = obszar;
+    const PasyRysunku poprzednie{poprzedniePasy_.od, poprzedniePasy_.doo, poprzedniePasy_.wierszy};
     Prostokat zmienione;
-    for (std::size_t i = 0; i < pasy.od.size(); ++i) {
-        const int od = std::min(pasy.od[i], poprzedniePasy_.od[i]);
-        const int doo = std::max(pasy.doo[i], poprzedniePasy_.doo[i]);
-        if (od > doo) {
-            continue;
+    zmianyWPasach(obszar, pasy, poprzedniObszar_, poprzednie, [&](const Prostokat &r) {
+        if (piksele_ == Piksele::rgba) {
+            zmienione = zmienione | przeniesZmianyRgba(*pokazany_, nowy, r);
+        } else {
+            dodajZmiany<true>(*pokazany_, nowy, r & nowy.prostokat(), zmienione);
         }
-        const Prostokat pas{od, static_cast<int>(i) * pasy.wierszy, doo - od + 1, pasy.wierszy};
-        zmienione =
-            zmienione | (piksele_ == Piksele::rgba ? przeniesZmianyRgba(*pokazany_, nowy, pas)
-                                                   : przeniesZmiany(*pokazany_, nowy, pas));
-    }
+    });
+    poprzedniObszar_ = obszar;
     zapamietaj(pasy);
     return zmienione;
 }
@@ -201,6 +238,27 @@ void PokazanaKlatka::zapamietaj(const PasyRysunku &pasy)
     poprzedniePasy_.od.assign(pasy.od.begin(), pasy.od.end());
     poprzedniePasy_.doo.assign(pasy.doo.begin(), pasy.doo.end());
     poprzedniePasy_.wierszy = pasy.wierszy;
+}
+
+Prostokat NaprzemienneKlatki::pokaz()
+{
+    const std::size_t nowa = 1 - pokazana_;
+    const Plotno &poprzednia = plotna_[pokazana_];
+    const Plotno &biezaca = plotna_[nowa];
+    const Obraz &obraz = biezaca.obraz();
+    Prostokat zmienione;
+    if (!pokazano_ || poprzednia.obraz().prostokat() != obraz.prostokat()) {
+        zmienione = obraz.prostokat();
+    } else {
+        zmianyWPasach(biezaca.obszar(), biezaca.pasy(), poprzednia.obszar(), poprzednia.pasy(),
+                      [&](const Prostokat &r) {
+                          dodajZmiany<false>(poprzednia.obraz(), obraz, r & obraz.prostokat(),
+                                             zmienione);
+                      });
+    }
+    pokazana_ = nowa;
+    pokazano_ = true;
+    return zmienione;
 }
 
 } // namespace orvensa

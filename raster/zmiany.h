@@ -1,7 +1,10 @@
 #pragma once
 
 #include "obraz.h"
+#include "plotno.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -74,6 +77,34 @@ private:
     std::optional<Obraz> pokazany_;
     // Outside this and the new frame's part, the two frames are both background.
     Prostokat poprzedniObszar_;
+};
+
+// Two canvases drawn in turn, for a front end that paints straight from the
+// canvas and repaints only what changed: the frame before stays whole on the
+// other canvas, so what changed is found by comparing the two, and nothing is
+// copied.
+class NaprzemienneKlatki
+{
+public:
+    NaprzemienneKlatki(int szerokosc, int wysokosc)
+        : plotna_{Plotno(szerokosc, wysokosc), Plotno(szerokosc, wysokosc)}
+    {
+    }
+
+    // The canvas to draw the next frame on; never the one shown.
+    Plotno &nastepna() { return plotna_[1 - pokazana_]; }
+    // The next frame is drawn: it is shown from now on. Gives where it differs
+    // from the one shown before it (all of it the first time).
+    Prostokat pokaz();
+    const Plotno &pokazana() const { return plotna_[pokazana_]; }
+    // Whether a frame is shown; after zapomnij() the next one is all new.
+    bool maKlatke() const { return pokazano_; }
+    void zapomnij() { pokazano_ = false; }
+
+private:
+    std::array<Plotno, 2> plotna_;
+    std::size_t pokazana_ = 0;
+    bool pokazano_ = false;
 };
 
 } // namespace orvensa

@@ -123,5 +123,40 @@ TEST(PrzeniesZmiany, ToldWhereEachFrameDrewItRepaintsWhatComparingAllWould)
     }
 }
 
+// Two canvases in turn give the very rectangles that one canvas and a copy of
+// the shown frame give, and show the very frames: the first whole, then every
+// tick of a running wave with its sliders moved and its values now and then.
+TEST(NaprzemienneKlatki, RepaintWhatOneCanvasAndACopyWouldAndShowTheSameFrames)
+{
+    std::minstd_rand los(5);
+    const auto z = [&los](const Zakres &r) {
+        return r.najmniej + static_cast<std::int32_t>(
+                                los() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
+    };
+    Fala fala;
+    const std::vector<std::string> wartosci{"λ = 200 j.", "A = 100 j."};
+    NaprzemienneKlatki naprzemian(szerokoscObrazu, wysokoscObrazu);
+    EXPECT_FALSE(naprzemian.maKlatke());
+    Plotno jedno(szerokoscObrazu, wysokoscObrazu);
+    PokazanaKlatka kopia;
+    for (int t = 0; t < 150; ++t) {
+        fala.takt();
+        if (t % 7 == 0) {
+            fala.ustawKatz(z(ustawienia::katz));
+            fala.ustawAmp(z(ustawienia::amp));
+        }
+        const auto napisy = (t / 11) % 2 == 1 ? std::span<const std::string>(wartosci)
+                                              : std::span<const std::string>();
+        Plotno &nastepna = naprzemian.nastepna();
+        ASSERT_NE(&nastepna, &naprzemian.pokazana()) << "tick " << t;
+        rysujKlatke(fala.scena(), nastepna, napisy);
+        rysujKlatke(fala.scena(), jedno, napisy);
+        const Prostokat oczekiwany = kopia.pokaz(jedno.obraz(), jedno.obraz().prostokat());
+        ASSERT_EQ(naprzemian.pokaz(), oczekiwany) << "tick " << t;
+        ASSERT_TRUE(naprzemian.maKlatke());
+        ASSERT_TRUE(naprzemian.pokazana().obraz() == jedno.obraz()) << "tick " << t;
+    }
+}
+
 } // namespace
 } // namespace orvensa

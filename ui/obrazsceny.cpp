@@ -28,8 +28,7 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 } // namespace
 
 ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
-    : QWidget(rodzic), plotno_(szerokoscObrazu, wysokoscObrazu), widok_(widokQt(plotno_.obraz())),
-      odtwarzanie_(odtwarzanie)
+    : QWidget(rodzic), klatki_(szerokoscObrazu, wysokoscObrazu), odtwarzanie_(odtwarzanie)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -77,14 +76,14 @@ void ObrazSceny::pokazKlatke()
     const qreal dpr = devicePixelRatioF();
     dopasujWysokosc();
     if (dpr == 1.0) {
-        rysujObrazek(odtwarzanie_, plotno_);
-        const Prostokat r = pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());
+        rysujObrazek(odtwarzanie_, klatki_.nastepna());
+        const Prostokat r = klatki_.pokaz();
         update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
         return;
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
     // two device pixels wide at random; the frame is drawn at the screen's scale.
-    pokazana_ = PokazanaKlatka();
+    klatki_.zapomnij();
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie_, dpr, dpr), dpr));
 }
 
@@ -92,12 +91,10 @@ void ObrazSceny::pokazKlatke()
 void ObrazSceny::dopasujWysokosc()
 {
     const int wysokosc = odtwarzanie_.wysokoscKlatki();
-    if (wysokosc == plotno_.obraz().wysokosc()) {
+    if (wysokosc == klatki_.pokazana().obraz().wysokosc()) {
         return;
     }
-    plotno_ = Plotno(szerokoscObrazu, wysokosc);
-    widok_ = widokQt(plotno_.obraz());
-    pokazana_ = PokazanaKlatka();
+    klatki_ = NaprzemienneKlatki(szerokoscObrazu, wysokosc);
     update();
 }
 
@@ -109,12 +106,12 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     if (dpr == 1.0) {
         // Moved from a screen of another scale since the last frame.
         dopasujWysokosc();
-        if (!pokazana_.obraz()) {
-            rysujObrazek(odtwarzanie_, plotno_);
-            pokazana_.pokaz(plotno_.obraz(), plotno_.obszar(), plotno_.pasy());
+        if (!klatki_.maKlatke()) {
+            rysujObrazek(odtwarzanie_, klatki_.nastepna());
+            klatki_.pokaz();
         }
         // The canvas's frame exactly, pixel for pixel.
-        malarz.drawImage(r, widok_, r);
+        malarz.drawImage(r, widokQt(klatki_.pokazana().obraz()), r);
         return;
     }
     // Moved to a screen of another scale since the last frame.

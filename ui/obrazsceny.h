@@ -2,11 +2,9 @@
 
 #include "obrazwskali.h"
 #include "odtwarzanie.h"
-#include "plotno.h"
 #include "przeciaganie.h"
 #include "zmiany.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -41,11 +39,9 @@ protected:
 
 private:
     void dopasujWysokosc();
-    Plotno plotno_;
-    // The canvas's own pixels, not a copy of them.
-    QImage widok_;
+    // Painted straight from the canvas shown, with no copy of its pixels.
+    NaprzemienneKlatki klatki_;
     const Odtwarzanie &odtwarzanie_;
-    PokazanaKlatka pokazana_;
     ObrazWSkali wSkali_;
     Przeciaganie przeciaganie_{*this};
     PrzeciaganieSondy sonda_{odtwarzanie_};

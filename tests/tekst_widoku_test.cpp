@@ -183,8 +183,8 @@ TEST(TekstWidoku, AQuotedValueIsOneLineOfTextWhateverItHolds)
         {"\xed\xa0\x80", "„\\xed\\xa0\\x80”"}, // a surrogate
         {"żółć", "„żółć”"},
         {"а€😀", "„а€😀”"},
-        {std::string(23, 'a') + "ź", "„aaaaaaaaaaaaaaaaaaaaaaaź”"},
-        {std::string(23, 'a') + "źb", "„aaaaaaaaaaaaaaaaaaaaaaaź…”"},
+        {std::string(23, 'a').append("ź"), "„aaaaaaaaaaaaaaaaaaaaaaaź”"},
+        {std::string(23, 'a').append("źb"), "„aaaaaaaaaaaaaaaaaaaaaaaź…”"},
         {std::string(30, 'a'), "„aaaaaaaaaaaaaaaaaaaaaaaa…”"},
     };
     for (const auto &p : przypadki) {

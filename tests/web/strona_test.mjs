@@ -911,6 +911,17 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
   await p.close();
 });
 
+// The page in the host's iframe of this id, once it is ready. Looked up when
+// it has loaded, never held from before: a frame of another site is swapped
+// for a new one as it loads. Waited for by the document's changes and a timer,
+// not by animation frames, which a browser may hold back in another site's frame.
+async function ramkaGotowa(p, id) {
+  const ramka = await p.waitForFrame(async (f) => f.url().startsWith(adres) &&
+    (await (await f.frameElement())?.evaluate((e) => e.id)) === id);
+  await ramka.waitForFunction(() => document.documentElement.dataset.gotowe === '1', { polling: 'mutation' });
+  return ramka;
+}
+
 test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no menu bar', async () => {
   const p = await przegladarka.newPage();
   p.on('pageerror', (b) => bledy.push(`pageerror: ${b.message}`));
@@ -920,8 +931,7 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     <iframe id="duza" src="${adres}#lambda=300&wartosci&osadz" width="800" height="600" allow="fullscreen"></iframe>
     <iframe id="mala" src="${adres}#lambda=300&wartosci&osadz" width="560" height="480" allow="fullscreen"></iframe>`);
   for (const id of ['duza', 'mala']) {
-    const ramkaStrony = await (await p.$(`#${id}`)).contentFrame();
-    await ramkaStrony.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    const ramkaStrony = await ramkaGotowa(p, id);
     const miary = await ramkaStrony.evaluate(() => {
       const d = document.documentElement;
       const r = document.getElementById('rys1').getBoundingClientRect();
@@ -964,7 +974,7 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     assert.equal(await ramkaStrony.$eval('#PopupMenu1', (m) => m.hidden), false, id);
     await p.keyboard.press('Escape');
     await ramkaStrony.$eval('#suwakamp', (el) => { el.value = 120; el.dispatchEvent(new Event('input')); });
-    await ramkaStrony.waitForFunction(() => location.hash.includes('amp=120'));
+    await ramkaStrony.waitForFunction(() => location.hash.includes('amp=120'), { polling: 50 });
     assert.ok((await ramkaStrony.evaluate(() => location.hash)).endsWith('&osadz'));
   }
   await p.close();
@@ -977,8 +987,7 @@ test('embedded, a mistyped link keeps the frame and the language, its notice in 
   await p.setViewport({ width: 900, height: 700 });
   await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
     <iframe id="mala" src="${adres}#lambda=999&wartosci&osadz&jezyk=en" width="560" height="480"></iframe>`);
-  const ramkaStrony = await (await p.$('#mala')).contentFrame();
-  await ramkaStrony.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  const ramkaStrony = await ramkaGotowa(p, 'mala');
   const m = await ramkaStrony.evaluate(() => {
     const d = document.documentElement;
     const u = document.getElementById('uwaga');

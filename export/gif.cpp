@@ -75,10 +75,15 @@ constexpr int najwiekszyKod = 4095;
 class Lzw
 {
 public:
-    Lzw(std::vector<std::uint8_t> &wyjscie, int bity)
+    Lzw(std::vector<std::uint8_t> &wyjscie, int bity, TablicaLzw &tablica)
         : wyjscie_(wyjscie), bity_(bity), czysc_(1 << bity), koniec_(czysc_ + 1),
-          nastepne_(static_cast<std::size_t>(najwiekszyKod + 1) << bity, 0)
+          nastepne_(tablica.nastepne), uzyte_(tablica.uzyte)
     {
+        // A pixel is below 2^bity: the table is as large as the codes times that.
+        const std::size_t miejsc = static_cast<std::size_t>(najwiekszyKod + 1) << bity;
+        if (nastepne_.size() < miejsc) {
+            nastepne_.resize(miejsc, 0);
+        }
         wyjscie_.push_back(static_cast<std::uint8_t>(bity));
         odNowa();
         kod(czysc_);
@@ -90,7 +95,6 @@ public:
             biezacy_ = p;
             return;
         }
-        // A pixel is below 2^bity: the table is as large as the codes times that.
         const std::size_t klucz =
             (static_cast<std::size_t>(biezacy_) << bity_) + static_cast<std::size_t>(p);
         if (nastepne_[klucz] != 0) {
@@ -169,9 +173,9 @@ private:
     std::uint32_t zapas_ = 0;
     int bitowWZapasie_ = 0;
     std::array<std::uint8_t, 256> blok_{};
-    // The code of each known string followed by each pixel, 0 where none.
-    std::vector<std::uint16_t> nastepne_;
-    std::vector<std::size_t> uzyte_;
+    // The previous image's entries are cleared as the first thing.
+    std::vector<std::uint16_t> &nastepne_;
+    std::vector<std::size_t> &uzyte_;
 };
 
 // Bits per index for a palette of this many colours, as a GIF counts them.
@@ -291,7 +295,7 @@ void PisarzGif::dodaj(const Obraz &obraz, const Prostokat &r, int opoznienie, co
     if (lokalna) {
         paleta(p, bity);
     }
-    Lzw lzw(dane_, std::max(bity, 2));
+    Lzw lzw(dane_, std::max(bity, 2), tablica_);
     for (int y = r.y; y <= r.dol(); ++y) {
         const Kolor *wiersz = obraz.wiersz(y);
         Kolor ostatni = wiersz[r.x] | 0xff000000u;

@@ -40,6 +40,16 @@ private:
     std::array<std::uint8_t, miejsc> numery_{};
 };
 
+// The table of an image's LZW code, kept from image to image by the writer:
+// each image clears only the entries it used, rather than a table of
+// megabytes allocated and zeroed anew for every frame.
+struct TablicaLzw
+{
+    // The code of each known string followed by each pixel, 0 where none.
+    std::vector<std::uint16_t> nastepne;
+    std::vector<std::size_t> uzyte;
+};
+
 // A looping GIF89a written into memory image by image, every pixel exactly
 // the colour given: the format's bytes and its LZW code, nothing more.
 class PisarzGif
@@ -70,6 +80,7 @@ private:
     std::vector<std::uint8_t> dane_;
     const PaletaGif *globalna_;
     PaletaGif wlasna_;
+    TablicaLzw tablica_;
 };
 
 } // namespace orvensa

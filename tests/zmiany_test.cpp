@@ -77,17 +77,28 @@ TEST(PrzeniesZmiany, CoversEveryChangedPixelAndLeavesTheCopyEqual)
     }
 }
 
+// A slider's value anywhere in its range, the same ones on every run.
+class Losowo
+{
+public:
+    explicit Losowo(std::uint32_t ziarno) : los_(ziarno) {}
+    std::int32_t operator()(const Zakres &r)
+    {
+        return r.najmniej + static_cast<std::int32_t>(
+                                los_() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
+    }
+
+private:
+    std::minstd_rand los_;
+};
+
 // Told where each frame drew, the shown frame compares only there, and must
 // give the very rectangle and copy that comparing all of the bounds gives:
 // frames of a running wave, sliders moved, the values shown at times, on the
 // canvas and magnified, for the window's pixels and the page's.
 template <typename Powierzchnia> void porownajZPasami(Powierzchnia &plotno)
 {
-    std::minstd_rand los(11);
-    const auto z = [&los](const Zakres &r) {
-        return r.najmniej + static_cast<std::int32_t>(
-                                los() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
-    };
+    Losowo z(11);
     Fala fala;
     const std::vector<std::string> wartosci{"λ = 200 j.", "A = 100 j."};
     for (const auto piksele : {PokazanaKlatka::Piksele::jakKlatka, PokazanaKlatka::Piksele::rgba}) {
@@ -128,11 +139,7 @@ TEST(PrzeniesZmiany, ToldWhereEachFrameDrewItRepaintsWhatComparingAllWould)
 // tick of a running wave with its sliders moved and its values now and then.
 TEST(NaprzemienneKlatki, RepaintWhatOneCanvasAndACopyWouldAndShowTheSameFrames)
 {
-    std::minstd_rand los(5);
-    const auto z = [&los](const Zakres &r) {
-        return r.najmniej + static_cast<std::int32_t>(
-                                los() % static_cast<std::uint32_t>(r.najwiecej - r.najmniej + 1));
-    };
+    Losowo z(5);
     Fala fala;
     const std::vector<std::string> wartosci{"λ = 200 j.", "A = 100 j."};
     NaprzemienneKlatki naprzemian(szerokoscObrazu, wysokoscObrazu);

@@ -53,8 +53,11 @@ deb)
     (cd "$tmp" && cpack --config "$build/CPackConfig.cmake" >/dev/null)
     deb=$(ls "$tmp"/orvensa_*_*.deb)
     echo "built $(basename "$deb")"
-    lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'root privileges' || true
-    lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian found errors or warnings"
+    # Run once: its report is shown, its status decides.
+    lintian_status=0
+    lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || lintian_status=$?
+    grep -v 'root privileges' "$tmp/lintian" || true
+    [ "$lintian_status" -eq 0 ] || fail "lintian found errors or warnings"
     dpkg-deb -x "$deb" "$tmp/root"
     waliduj "$tmp/root/usr"
     fd=$tmp/ekran

@@ -70,8 +70,8 @@ void dodajZmiany(Stary &stary, const Obraz &nowy, const Prostokat &r, Prostokat 
         if constexpr (kopiuj) {
             std::memcpy(a + r.x, b + r.x, static_cast<std::size_t>(r.szerokosc) * sizeof(Kolor));
         }
-        zmienione =
-            zmienione | Prostokat::zRogow(std::min(lewa, r.prawa()), y, std::max(prawa, r.x), y);
+        // The row's ends as found, or the earlier rows' where those reach further.
+        zmienione = zmienione | Prostokat::zRogow(lewa, y, prawa, y);
     }
 }
 
@@ -247,7 +247,7 @@ Prostokat NaprzemienneKlatki::pokaz()
     const Plotno &biezaca = plotna_[nowa];
     const Obraz &obraz = biezaca.obraz();
     Prostokat zmienione;
-    if (!pokazano_ || poprzednia.obraz().prostokat() != obraz.prostokat()) {
+    if (!pokazano_) {
         zmienione = obraz.prostokat();
     } else {
         zmianyWPasach(biezaca.obszar(), biezaca.pasy(), poprzednia.obszar(), poprzednia.pasy(),

@@ -236,7 +236,7 @@ TEST(Klatka, AHorizontalEHasItsLetterByTheArmAcross)
         f.ustawPolaryzacje(polaryzacja);
         Plotno p(szerokoscObrazu, wysokoscObrazu);
         rysujKlatke(f.scena(), p);
-        const Obraz o = p.obraz();
+        const Obraz &o = p.obraz();
         // About the place "B" is written at in the vertical wave's frame.
         const punkt3 &r = f.scena().ekran[rekord::ramieB][ekranP1];
         int czerwonych = 0;

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // The stages compute in double and still give, coordinate for coordinate, the
 // integers of the computation in the extended type (long double: 64 bits of
@@ -71,12 +72,24 @@ inline constexpr double dwaPi = 6.283;
 // extended computation.
 inline constexpr double najwiekszaWartosc = 0x1p30;
 
-// The nearest integer, halves to the even neighbour, as a double: adding and
-// taking away 1.5 2^52 does it for |wartosc| < 2^51.
+// The nearest integer, halves to the even neighbour: adding 1.5 2^52 does it
+// for |wartosc| < 2^51, leaving the integer in the sum's low bits.
+inline constexpr double przesuniecie = 0x1.8p52;
+
+// The nearest integer as a double.
 inline double najblizszaCalkowita(double wartosc)
 {
-    constexpr double przesuniecie = 0x1.8p52;
     return (wartosc + przesuniecie) - przesuniecie;
+}
+
+// The nearest integer's low 32 bits, read from the sum: no conversion, which
+// WebAssembly guards with range checks, and defined for any value.
+inline std::int32_t najblizszaCalkowitaNiska(double wartosc)
+{
+    const double suma = wartosc + przesuniecie;
+    std::uint64_t bity = 0;
+    std::memcpy(&bity, &suma, sizeof bity);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bity));
 }
 
 // A value's nearest integer, and whether every value within blad of it has
@@ -91,10 +104,10 @@ inline Zaokraglenie zaokraglijZBledem(double wartosc, double blad)
 {
     // False for NaN too.
     const bool wZakresie = std::fabs(wartosc) < najwiekszaWartosc;
-    const double calkowita = wZakresie ? najblizszaCalkowita(wartosc) : 0.0;
+    const double calkowita = najblizszaCalkowita(wartosc);
     // The difference is exact. The sum rounds to below 0.5 only if it is below.
     const bool pewne = wZakresie && std::fabs(wartosc - calkowita) + blad < 0.5;
-    return {static_cast<std::int32_t>(calkowita), pewne};
+    return {wZakresie ? najblizszaCalkowitaNiska(wartosc) : 0, pewne};
 }
 
 // A stage's pass over many values at once: rounds each, and keeps what the
@@ -115,9 +128,8 @@ public:
         const double calkowita = najblizszaCalkowita(wartosc);
         const double odstep = std::fabs(wartosc - calkowita);
         odstep_ = odstep > odstep_ ? odstep : odstep_;
-        // Through 64 bits: a value out of range (known only at the end) is
-        // then discarded, never undefined.
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(calkowita));
+        // A value out of range (known only at the end) is then discarded.
+        return najblizszaCalkowitaNiska(wartosc);
     }
 
     // At least the largest |coordinate|, and less than twice it.

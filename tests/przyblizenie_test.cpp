@@ -43,6 +43,7 @@ TEST(ZaokraglaniePewne, DecidesOnlyWhereNoHalfLiesWithinTheBound)
         {-0.5, 0.0, std::nullopt},
         {0.0, 0.0, 0},
         {1e9 + 0.2, 1e-6, 1000000000},
+        {-1e9 - 0.2, 1e-6, -1000000000},
         {2e9, 0.0, std::nullopt},
         {-2e9, 0.0, std::nullopt},
         {nan, 0.0, std::nullopt},
@@ -59,10 +60,14 @@ TEST(ZaokraglaniePewne, DecidesOnlyWhereNoHalfLiesWithinTheBound)
 
 TEST(ZaokraglaniePewne, ExactValuesGoHalvesToTheEvenNeighbourAsTheExtendedConversion)
 {
-    for (int n = -3000; n <= 3000; ++n) {
-        for (const double w : {n + 0.5, n + 0.25, n - 0.25, static_cast<double>(n)}) {
-            przyblizenie::Przebieg przebieg;
-            ASSERT_EQ(przebieg.zaokraglij(w), zaokraglij(w)) << w;
+    // Near zero, and near the largest values a coordinate can take, either sign.
+    for (const double srodek : {0.0, 0x1p29, -0x1p29}) {
+        for (int n = -3000; n <= 3000; ++n) {
+            const double c = srodek + n;
+            for (const double w : {c + 0.5, c + 0.25, c - 0.25, c}) {
+                przyblizenie::Przebieg przebieg;
+                ASSERT_EQ(przebieg.zaokraglij(w), zaokraglij(w)) << w;
+            }
         }
     }
 }

@@ -41,6 +41,13 @@ struct Punkt
     friend Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y}; }
 };
 
+// The corner after corner i of a figure of n corners, the first after the
+// last: without the division a remainder takes.
+constexpr std::size_t nastepny(std::size_t i, std::size_t n)
+{
+    return i + 1 < n ? i + 1 : 0;
+}
+
 // Columns x to x + szerokosc - 1 and rows y to y + wysokosc - 1; empty when
 // either size is not positive.
 struct Prostokat

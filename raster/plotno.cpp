@@ -238,12 +238,18 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         fillPolygonDaleki(px, punkty);
         return;
     }
+    // A figure wholly inside the image has its bands marked by its outline:
+    // each row's fill lies between two edges' crossings. One reaching out is
+    // filled up to the image's edge, beyond what its clipped edges mark.
+    const bool wObrazie = std::all_of(punkty.begin(), punkty.end(), [&px](Punkt p) {
+        return p.x >= 0 && p.y >= 0 && p.x < px.szerokosc && p.y < px.wysokosc;
+    });
     krawedzie_.clear();
     int yOd = px.wysokosc;
     int yDo = -1;
     for (std::size_t i = 0; i < punkty.size(); ++i) {
         const Punkt a = punkty[i];
-        const Punkt b = punkty[(i + 1) % punkty.size()];
+        const Punkt b = punkty[nastepny(i, punkty.size())];
         if (a.y != b.y) {
             krawedzie_.emplace_back(a.y < b.y ? a : b, a.y < b.y ? b : a);
             yOd = std::min(yOd, krawedzie_.back().gora);
@@ -276,12 +282,12 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         if (ile == 2) {
             const int lewa = std::min(przeciecia[0], przeciecia[1]);
             const int prawa = std::max(przeciecia[0], przeciecia[1]);
-            wypelnijWiersz(px, y, lewa, prawa - 1);
+            wypelnijWiersz(px, y, lewa, prawa - 1, !wObrazie);
             continue;
         }
         std::sort(przeciecia, przeciecia + ile);
         for (int i = 0; i + 1 < ile; i += 2) {
-            wypelnijWiersz(px, y, przeciecia[i], przeciecia[i + 1] - 1);
+            wypelnijWiersz(px, y, przeciecia[i], przeciecia[i + 1] - 1, !wObrazie);
         }
     }
 }
@@ -299,7 +305,7 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty)
         przeciecia.clear();
         for (std::size_t i = 0; i < punkty.size(); ++i) {
             const Punkt a = punkty[i];
-            const Punkt b = punkty[(i + 1) % punkty.size()];
+            const Punkt b = punkty[nastepny(i, punkty.size())];
             if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) {
                 continue;
             }
@@ -308,7 +314,7 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty)
         std::sort(przeciecia.begin(), przeciecia.end());
         for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
             wypelnijWiersz(px, y, static_cast<int>(std::ceil(przeciecia[i])),
-                           static_cast<int>(std::ceil(przeciecia[i + 1])) - 1);
+                           static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, true);
         }
     }
 }
@@ -372,19 +378,21 @@ void Plotno::polygon(std::span<const Punkt> punkty)
     // figure with no area thus still shows as its outline. The edges together
     // mark the figure's bounds, the fill inside them included.
     for (std::size_t i = 0; i < punkty.size(); ++i) {
-        segment(px, punkty[i], punkty[(i + 1) % punkty.size()], false);
+        segment(px, punkty[i], punkty[nastepny(i, punkty.size())], false);
     }
     if (punkty.size() == 1) {
         segment(px, punkty[0], punkty[0], true);
     }
 }
 
-void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo)
+void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo, bool oznacz)
 {
     xOd = std::max(xOd, 0);
     xDo = std::min(xDo, px.szerokosc - 1);
     if (xOd <= xDo) {
-        oznaczPasy(xOd, y, xDo, y);
+        if (oznacz) {
+            oznaczPasy(xOd, y, xDo, y);
+        }
         std::fill(px.wiersz(y) + xOd, px.wiersz(y) + xDo + 1, pedzel_);
     }
 }

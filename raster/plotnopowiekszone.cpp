@@ -79,7 +79,7 @@ void PlotnoPowiekszone::polygon(std::span<const Punkt> punkty)
     plotno_.setPenColor(pedzel_);
     plotno_.polygon(figura_);
     for (std::size_t i = 0; i < punkty.size(); ++i) {
-        linia(punkty[i], punkty[(i + 1) % punkty.size()]);
+        linia(punkty[i], punkty[nastepny(i, punkty.size())]);
     }
     if (punkty.size() == 1) {
         komorka(punkty[0], pioro_);

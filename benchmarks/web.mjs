@@ -95,9 +95,11 @@ const procent = (t) => (100 * srednia(t)).toFixed(1);
 for (const dpr of [1, 3]) {
   const strona = [];
   const wzorzec = [];
+  const podloga = [];
   for (let runda = 0; runda < 3; ++runda) {
     strona.push(await udzialCpu(adres, dpr));
     wzorzec.push(await udzialCpu(`${adres}wzorzec/`, dpr));
+    podloga.push(await udzialCpu(`${adres}wzorzec/podloga.html`, dpr));
   }
   const cale = (t) => t.map((x) => x.udzial);
   const watki = (t) => t.map((x) => x.watek);
@@ -107,6 +109,10 @@ for (const dpr of [1, 3]) {
     `yardstick page ${procent(cale(wzorzec))} %, ratio ${(srednia(cale(strona)) / srednia(cale(wzorzec))).toFixed(2)}`);
   console.log(`main thread while animating at DPR ${dpr}: page ${procent(watki(strona))} %, ` +
     `yardstick page ${procent(watki(wzorzec))} %, ratio ${(srednia(watki(strona)) / srednia(watki(wzorzec))).toFixed(2)}`);
+  // The least any page animating at this tick costs: one pixel a tick.
+  console.log(`floor page while animating at DPR ${dpr}: ${procent(cale(podloga))} %, ` +
+    `ratio to the yardstick ${(srednia(cale(podloga)) / srednia(cale(wzorzec))).toFixed(2)}; ` +
+    `main thread ${procent(watki(podloga))} %, ratio ${(srednia(watki(podloga)) / srednia(watki(wzorzec))).toFixed(2)}`);
 }
 
 const pierwsze = [];

@@ -22,7 +22,7 @@ awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) -v t=$takty 'BEGIN {
 
 mkdir -p "$tmp/wzorzec"
 # The module as it is linked, beside the web build, under its own names.
-cp benchmarks/wzorzec_strony/index.html "$(dirname "$odcisk")/modul/orvensa.js" \
+cp benchmarks/wzorzec_strony/index.html benchmarks/wzorzec_strony/podloga.html "$(dirname "$odcisk")/modul/orvensa.js" \
     "$(dirname "$odcisk")/modul/orvensa.wasm" "$tmp/wzorzec/"
 node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 

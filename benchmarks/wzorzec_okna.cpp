@@ -1,6 +1,9 @@
 // A yardstick for the program's CPU use: a window of the same layout that draws
 // the same frame the plain way, with QPainter straight onto the widget and a
 // full repaint on every tick. Kept with the benchmarks; never installed.
+//   orvensa-wzorzec-okna [--podloga]
+// With --podloga it is the floor under any window that animates at the same
+// tick: each tick repaints one pixel, and draws nothing else.
 
 #include "fala.h"
 #include "klatka.h"
@@ -8,9 +11,11 @@
 #include "ustawienia.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -22,7 +27,7 @@ using namespace orvensa;
 class ObrazWzorcowy : public QWidget
 {
 public:
-    explicit ObrazWzorcowy(QWidget *rodzic) : QWidget(rodzic)
+    ObrazWzorcowy(QWidget *rodzic, bool podloga) : QWidget(rodzic), podloga_(podloga)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         auto *zegar = new QTimer(this);
@@ -34,6 +39,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (podloga_) {
+            QPainter(this).fillRect(0, 0, 1, 1, taktow_ % 2 ? Qt::white : Qt::gray);
+            return;
+        }
         wzorzec::MalarzQt malarz(*this);
         rysujKlatke(fala_.scena(), malarz);
     }
@@ -41,10 +50,17 @@ protected:
 private:
     void takt()
     {
+        ++taktow_;
+        if (podloga_) {
+            update(0, 0, 1, 1);
+            return;
+        }
         fala_.takt();
         update();
     }
 
+    const bool podloga_;
+    long taktow_ = 0;
     Fala fala_;
 };
 
@@ -64,7 +80,8 @@ int main(int argc, char **argv)
     auto *klient = new QWidget(&okno);
     klient->setFixedSize(714, 456);
     okno.setCentralWidget(klient);
-    auto *obraz = new ObrazWzorcowy(klient);
+    const bool podloga = argc > 1 && QByteArrayView(argv[1]) == "--podloga";
+    auto *obraz = new ObrazWzorcowy(klient, podloga);
     obraz->setGeometry(1, 1, szerokoscObrazu, wysokoscObrazu);
     for (const QRect &r : {QRect(574, 131, 128, 17), QRect(574, 200, 128, 17),
                            QRect(572, 344, 131, 17), QRect(572, 404, 131, 17)}) {

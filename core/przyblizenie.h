@@ -72,28 +72,34 @@ inline constexpr double dwaPi = 6.283;
 // extended computation.
 inline constexpr double najwiekszaWartosc = 0x1p30;
 
-// The nearest integer, halves to the even neighbour: adding 1.5 2^52 does it
-// for |wartosc| < 2^51, leaving the integer in the sum's low bits.
-inline constexpr double przesuniecie = 0x1.8p52;
+// The nearest integer, halves to the even neighbour: for |wartosc| < 2^51,
+// wartosc + 1.5 2^52 is it plus 1.5 2^52, with the integer in the sum's low
+// bits. Both forms come from the one sum: as a double, and as the low 32 bits
+// read from the sum's bits, which needs no conversion (WebAssembly guards
+// each with range checks) and is defined for any value.
+struct NajblizszaCalkowita
+{
+    double wartosc;
+    std::int32_t niskieBity;
+};
+
+inline NajblizszaCalkowita najblizsza(double wartosc)
+{
+    constexpr double przesuniecie = 0x1.8p52;
+    const double suma = wartosc + przesuniecie;
+    std::uint64_t bity = 0;
+    std::memcpy(&bity, &suma, sizeof bity);
+    return {suma - przesuniecie, static_cast<std::int32_t>(static_cast<std::uint32_t>(bity))};
+}
 
 // The nearest integer as a double.
 inline double najblizszaCalkowita(double wartosc)
 {
-    return (wartosc + przesuniecie) - przesuniecie;
-}
-
-// The nearest integer's low 32 bits, read from the sum: no conversion, which
-// WebAssembly guards with range checks, and defined for any value.
-inline std::int32_t najblizszaCalkowitaNiska(double wartosc)
-{
-    const double suma = wartosc + przesuniecie;
-    std::uint64_t bity = 0;
-    std::memcpy(&bity, &suma, sizeof bity);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bity));
+    return najblizsza(wartosc).wartosc;
 }
 
 // A value's nearest integer, and whether every value within blad of it has
-// the same one.
+// the same one; the integer means nothing where that is not certain.
 struct Zaokraglenie
 {
     std::int32_t calkowita;
@@ -104,10 +110,10 @@ inline Zaokraglenie zaokraglijZBledem(double wartosc, double blad)
 {
     // False for NaN too.
     const bool wZakresie = std::fabs(wartosc) < najwiekszaWartosc;
-    const double calkowita = najblizszaCalkowita(wartosc);
+    const NajblizszaCalkowita n = najblizsza(wartosc);
     // The difference is exact. The sum rounds to below 0.5 only if it is below.
-    const bool pewne = wZakresie && std::fabs(wartosc - calkowita) + blad < 0.5;
-    return {wZakresie ? najblizszaCalkowitaNiska(wartosc) : 0, pewne};
+    const bool pewne = wZakresie && std::fabs(wartosc - n.wartosc) + blad < 0.5;
+    return {n.niskieBity, pewne};
 }
 
 // A stage's pass over many values at once: rounds each, and keeps what the
@@ -125,11 +131,11 @@ public:
 
     std::int32_t zaokraglij(double wartosc)
     {
-        const double calkowita = najblizszaCalkowita(wartosc);
-        const double odstep = std::fabs(wartosc - calkowita);
+        const NajblizszaCalkowita n = najblizsza(wartosc);
+        const double odstep = std::fabs(wartosc - n.wartosc);
         odstep_ = odstep > odstep_ ? odstep : odstep_;
         // A value out of range (known only at the end) is then discarded.
-        return najblizszaCalkowitaNiska(wartosc);
+        return n.niskieBity;
     }
 
     // At least the largest |coordinate|, and less than twice it.

@@ -238,12 +238,6 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         fillPolygonDaleki(px, punkty);
         return;
     }
-    // A figure wholly inside the image has its bands marked by its outline:
-    // each row's fill lies between two edges' crossings. One reaching out is
-    // filled up to the image's edge, beyond what its clipped edges mark.
-    const bool wObrazie = std::all_of(punkty.begin(), punkty.end(), [&px](Punkt p) {
-        return p.x >= 0 && p.y >= 0 && p.x < px.szerokosc && p.y < px.wysokosc;
-    });
     krawedzie_.clear();
     int yOd = px.wysokosc;
     int yDo = -1;
@@ -282,12 +276,12 @@ void Plotno::fillPolygon(const Piksele &px, std::span<const Punkt> punkty)
         if (ile == 2) {
             const int lewa = std::min(przeciecia[0], przeciecia[1]);
             const int prawa = std::max(przeciecia[0], przeciecia[1]);
-            wypelnijWiersz(px, y, lewa, prawa - 1, !wObrazie);
+            wypelnijWiersz(px, y, lewa, prawa - 1);
             continue;
         }
         std::sort(przeciecia, przeciecia + ile);
         for (int i = 0; i + 1 < ile; i += 2) {
-            wypelnijWiersz(px, y, przeciecia[i], przeciecia[i + 1] - 1, !wObrazie);
+            wypelnijWiersz(px, y, przeciecia[i], przeciecia[i + 1] - 1);
         }
     }
 }
@@ -314,7 +308,7 @@ void Plotno::fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty)
         std::sort(przeciecia.begin(), przeciecia.end());
         for (std::size_t i = 0; i + 1 < przeciecia.size(); i += 2) {
             wypelnijWiersz(px, y, static_cast<int>(std::ceil(przeciecia[i])),
-                           static_cast<int>(std::ceil(przeciecia[i + 1])) - 1, true);
+                           static_cast<int>(std::ceil(przeciecia[i + 1])) - 1);
         }
     }
 }
@@ -373,10 +367,16 @@ void Plotno::polygon(std::span<const Punkt> punkty)
         return;
     }
     const Piksele px = piksele();
+    // The figure's bounds, clipped to the image, mark its bands once: the fill
+    // lies inside them, up to the image's edge where the figure reaches out.
+    const auto [xOd, xDo] = std::minmax_element(punkty.begin(), punkty.end(),
+                                                [](Punkt a, Punkt b) { return a.x < b.x; });
+    const auto [yOd, yDo] = std::minmax_element(punkty.begin(), punkty.end(),
+                                                [](Punkt a, Punkt b) { return a.y < b.y; });
+    zaznacz(xOd->x, yOd->y, xDo->x, yDo->y);
     fillPolygon(px, punkty);
     // Each edge leaves out its end pixel, which the next edge starts from; a
-    // figure with no area thus still shows as its outline. The edges together
-    // mark the figure's bounds, the fill inside them included.
+    // figure with no area thus still shows as its outline.
     for (std::size_t i = 0; i < punkty.size(); ++i) {
         segment(px, punkty[i], punkty[nastepny(i, punkty.size())], false);
     }
@@ -385,14 +385,11 @@ void Plotno::polygon(std::span<const Punkt> punkty)
     }
 }
 
-void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo, bool oznacz)
+void Plotno::wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo)
 {
     xOd = std::max(xOd, 0);
     xDo = std::min(xDo, px.szerokosc - 1);
     if (xOd <= xDo) {
-        if (oznacz) {
-            oznaczPasy(xOd, y, xDo, y);
-        }
         std::fill(px.wiersz(y) + xOd, px.wiersz(y) + xDo + 1, pedzel_);
     }
 }

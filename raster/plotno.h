@@ -79,9 +79,9 @@ private:
     void segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem);
     void fillPolygon(const Piksele &px, std::span<const Punkt> punkty);
     void fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty);
-    // Columns xOd to xDo of row y (inside the image) in the brush, clipped,
-    // and marked in the bands where asked.
-    void wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo, bool oznacz);
+    // Columns xOd to xDo of row y (inside the image) in the brush, clipped;
+    // the figure's bounds have marked them.
+    void wypelnijWiersz(const Piksele &px, int y, int xOd, int xDo);
     // Called for every drawing call, so kept to plain comparisons: the drawn
     // bounds, and the bands' columns to clear before the next background.
     void zaznacz(int xOd, int yOd, int xDo, int yDo)

@@ -2,6 +2,7 @@
 
 #include "polaryzacja.h"
 #include "przyblizenie.h"
+#include "rysunek.h"
 #include "scena.h"
 #include "ustawienia.h"
 
@@ -9,7 +10,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orvensa {
 
@@ -378,29 +382,97 @@ std::vector<NaEkranie> lustro(const Scena &s)
     return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
 }
 
-Dodatki Nakladki::dodatki(const Fala &fala) const
+LiteryPol literyPol(Polaryzacja polaryzacja)
+{
+    if (polaryzacja == Polaryzacja::pozioma) {
+        return {rekord::ramieB, rekord::ramieE};
+    }
+    return {};
+}
+
+Dodatki samaFala(const Scena &scena, std::vector<std::string> wiersze)
 {
     Dodatki d;
-    d.wiersze = wiersze(fala);
+    d.wiersze = std::move(wiersze);
+    d.litery = literyPol(scena.polaryzacja);
+    return d;
+}
+
+namespace {
+
+// How far the scale's ticks reach either side of the axis (twice as far at a
+// number), and how far below the axis a number starts, less polTicku.
+constexpr int polTicku = 3;
+constexpr int podOsia = 5;
+
+// A tick across the axis every krokLinijki units from the wave's origin to
+// its end, on the axis as the screen draws it.
+std::vector<Odcinek> kreskiLinijki(const Scena &s)
+{
+    std::vector<Odcinek> kreski;
+    for (std::int32_t y = -225; y <= 225; y += krokLinijki) {
+        const NaEkranie a = naOsi(s, y);
+        const int pol = polTicku * (y % krokPodpisowLinijki == 0 ? 2 : 1);
+        kreski.push_back({a + NaEkranie{0, -pol}, a + NaEkranie{0, pol}});
+    }
+    return kreski;
+}
+
+// The scale's number at y, centred below its tick.
+Napis liczbaLinijki(const Scena &s, std::int32_t y, std::string tekst)
+{
+    const NaEkranie a = naOsi(s, y);
+    return {a + NaEkranie{0, podOsia + polTicku}, Poziomo::srodkiem, false, std::move(tekst)};
+}
+
+// A black pointer above the tip of E at the sample marked.
+Trojkat znacznikGrzbietu(const Scena &s, int probka)
+{
+    const punkt3 &c = s.ekran[static_cast<std::size_t>(probka)][ekranP2];
+    const NaEkranie czubek{c.x, c.y};
+    return {czubek + NaEkranie{0, -4}, czubek + NaEkranie{-5, -12}, czubek + NaEkranie{5, -12}};
+}
+
+// The probe's black pointer up at its place on the axis of travel.
+Trojkat znacznikSondy(const Scena &s, std::int32_t y)
+{
+    const NaEkranie a = naOsi(s, y);
+    return {a + NaEkranie{0, srodekMarkeraSondy - 5}, a + NaEkranie{-5, srodekMarkeraSondy + 4},
+            a + NaEkranie{5, srodekMarkeraSondy + 4}};
+}
+
+} // namespace
+
+Dodatki Nakladki::dodatki(const Fala &fala) const
+{
+    const Scena &s = fala.scena();
+    Dodatki d = samaFala(s, wiersze(fala));
     if (linijka) {
+        d.kreskiLinijki = kreskiLinijki(s);
         // At the y a probe and the data give, its numbers as short as they
         // are exact.
         for (std::int32_t y = -200; y <= 200; y += krokPodpisowLinijki) {
             d.linijka.push_back(
-                {y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1)});
+                {y,
+                 liczbaLinijki(
+                     s, y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1))});
         }
     }
     if (grzbiet) {
-        d.grzbiet = probkaGrzbietu(fala.scena());
+        d.grzbiet = probkaGrzbietu(s);
+        if (d.grzbiet >= 0) {
+            d.znacznikGrzbietu = znacznikGrzbietu(s, d.grzbiet);
+        }
     }
     if (sonda) {
+        d.znacznikSondy = znacznikSondy(s, *sonda);
         d.wykres = wykres(fala, *sonda);
     }
     if (energia) {
-        d.energia = strzalkiEnergii(fala.scena());
+        d.energia = strzalkiEnergii(s);
     }
     if (fala.rodzaj() == RodzajFali::stojaca) {
-        d.lustro = lustro(fala.scena());
+        d.lustro = lustro(s);
     }
     return d;
 }
@@ -432,6 +504,39 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     }
 }
 
+// The graph in its strip below the picture: the time axis across the middle,
+// E and B a column each from its left end, the title above them, the "0" of
+// time below the start and the period's length below the end.
+void rysunekWykresu(Wykres &w)
+{
+    constexpr int gora = wysokoscObrazu;
+    constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
+    constexpr int nadTytulem = 2;
+    constexpr int podTekstem = 2;
+    constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
+    constexpr int dol = gora + wysokoscWykresu;
+    constexpr int wyzej = srodek - zasiegWykresu - 2;
+    constexpr int nizej = srodek + zasiegWykresu + 3;
+    w.pasOd = {0, gora};
+    w.pasDo = {szerokoscObrazu, dol};
+    w.osCzasu = {{lewa, srodek}, {lewa + kolumnWykresu, srodek}};
+    w.osWartosci = {{lewa, wyzej}, {lewa, nizej}};
+    const auto linia = [](const std::vector<std::int32_t> &v) {
+        std::vector<NaEkranie> punkty;
+        punkty.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            punkty.push_back({lewa + static_cast<int>(i), srodek - v[i]});
+        }
+        return punkty;
+    };
+    w.liniaE = linia(w.e);
+    w.liniaB = linia(w.b);
+    w.chwila = {{lewa + w.teraz, wyzej}, {lewa + w.teraz, nizej}};
+    w.tytul = {{lewa, gora + nadTytulem}, Poziomo::odLewej, false, {}};
+    w.zero = {{lewa, dol - podTekstem}, Poziomo::srodkiem, true, "0"};
+    w.okres = {{lewa + kolumnWykresu, dol - podTekstem}, Poziomo::doPrawej, true, {}};
+}
+
 } // namespace
 
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
@@ -459,9 +564,10 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     } else {
         wykresOgolny(s, y, skala, w);
     }
-    w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
-                    {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)[1];
+    rysunekWykresu(w);
+    w.tytul.tekst = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
+                          {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    w.okres.tekst = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)[1];
     return w;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "obraz.h"
-#include "odtwarzanie.h"
 #include "rysunek.h"
 #include "scena.h"
 #include "ustawienia.h"
@@ -377,14 +376,6 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::strin
     rysujKlatke(scena, powierzchnia,
                 samaFala(scena, std::vector<std::string>(wartosci.begin(), wartosci.end())),
                 skalaZnakow);
-}
-
-// The picture as a face shows it: the frame, with what the playback shows
-// beside the wave, the values' characters at skalaZnakow where it is given.
-template <Powierzchnia P>
-void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia, double skalaZnakow = 0)
-{
-    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.dodatki(), skalaZnakow);
 }
 
 } // namespace orvensa

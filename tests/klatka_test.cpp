@@ -210,7 +210,7 @@ TEST(Klatka, TheFlowOfEnergyAndTheMirrorAreDrawnOnlyWhenShown)
     o.wykonaj(Polecenie::pauza);
     const auto obraz = [&o] {
         Plotno p(szerokoscObrazu, wysokoscObrazu);
-        rysujObrazek(o, p);
+        rysujKlatke(o.fala().scena(), p, o.dodatki());
         return p.obraz();
     };
     const Obraz zwykly = obraz();

@@ -7,8 +7,8 @@
 // hands over by name, so the page writes no offset of its own.
 
 #include "animacja.h"
-#include "klatka.h"
 #include "obraz.h"
+#include "obrazek.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "polecenia.h"

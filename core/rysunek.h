@@ -49,4 +49,10 @@ struct Napis
     std::string tekst;
 };
 
+// The cell of the characters the texts placed here are set in (the values'
+// own): its height, and the widest any of them is, so that a text's box can
+// be told before it is drawn.
+inline constexpr int wysokoscNapisu = 14;
+inline constexpr int najszerszyZnakNapisu = 12;
+
 } // namespace orvensa

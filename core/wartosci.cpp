@@ -419,10 +419,57 @@ std::vector<Odcinek> kreskiLinijki(const Scena &s)
 }
 
 // The scale's number at y, centred below its tick.
-Napis liczbaLinijki(const Scena &s, std::int32_t y, std::string tekst)
+// Columns and rows from the first corner to before the second.
+struct Ramka
+{
+    NaEkranie od;
+    NaEkranie przed;
+
+    bool zachodziNa(const Ramka &r) const
+    {
+        return od.x < r.przed.x && r.od.x < przed.x && od.y < r.przed.y && r.od.y < przed.y;
+    }
+};
+
+Ramka ramka(const Trojkat &t)
+{
+    const auto [lewa, prawa] = std::minmax({t.czubek.x, t.lewy.x, t.prawy.x});
+    const auto [gora, dol] = std::minmax({t.czubek.y, t.lewy.y, t.prawy.y});
+    return {{lewa, gora}, {prawa + 1, dol + 1}};
+}
+
+// The most a centred text's box can take, whatever its characters' widths.
+Ramka najwiecej(const Napis &n)
+{
+    const auto znakow = std::count_if(n.tekst.begin(), n.tekst.end(), [](char c) {
+        // A UTF-8 character's bytes after its first are 10xxxxxx.
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    });
+    const int szerokosc = static_cast<int>(znakow) * najszerszyZnakNapisu;
+    const int gora = n.nadPunktem ? n.gdzie.y - wysokoscNapisu : n.gdzie.y;
+    return {{n.gdzie.x - szerokosc / 2, gora},
+            {n.gdzie.x + (szerokosc + 1) / 2, gora + wysokoscNapisu}};
+}
+
+// The scale's number at y, centred below its tick; above it where the
+// probe's marker would cover it there.
+Napis liczbaLinijki(const Scena &s, std::int32_t y, std::string tekst,
+                    const std::optional<Trojkat> &znacznik)
 {
     const NaEkranie a = naOsi(s, y);
-    return {a + NaEkranie{0, podOsia + polTicku}, Poziomo::srodkiem, false, std::move(tekst)};
+    Napis pod{a + NaEkranie{0, podOsia + polTicku}, Poziomo::srodkiem, false, std::move(tekst)};
+    if (!znacznik || !najwiecej(pod).zachodziNa(ramka(*znacznik))) {
+        return pod;
+    }
+    Napis nad{a + NaEkranie{0, -(podOsia + polTicku)}, Poziomo::srodkiem, true,
+              std::move(pod.tekst)};
+    if (najwiecej(nad).zachodziNa(ramka(*znacznik))) {
+        // Covered either way, by a marker near it on a steep axis: where it
+        // stands with no probe.
+        pod.tekst = std::move(nad.tekst);
+        return pod;
+    }
+    return nad;
 }
 
 // A black pointer above the tip of E at the sample marked.
@@ -447,15 +494,18 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
 {
     const Scena &s = fala.scena();
     Dodatki d = samaFala(s, wiersze(fala));
+    if (sonda) {
+        d.znacznikSondy = znacznikSondy(s, *sonda);
+    }
     if (linijka) {
         d.kreskiLinijki = kreskiLinijki(s);
         // At the y a probe and the data give, its numbers as short as they
         // are exact.
         for (std::int32_t y = -200; y <= 200; y += krokPodpisowLinijki) {
             d.linijka.push_back(
-                {y,
-                 liczbaLinijki(
-                     s, y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1))});
+                {y, liczbaLinijki(
+                        s, y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1),
+                        d.znacznikSondy)});
         }
     }
     if (grzbiet) {
@@ -465,7 +515,6 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
         }
     }
     if (sonda) {
-        d.znacznikSondy = znacznikSondy(s, *sonda);
         d.wykres = wykres(fala, *sonda);
     }
     if (energia) {

@@ -61,6 +61,9 @@ struct PanelWartosci
     int wiersz = wysokoscZnakow;
 };
 inline constexpr PanelWartosci panelWartosci{};
+// The core places its texts (the scale's numbers, the graph's) for the
+// values' characters.
+static_assert(wysokoscNapisu == wysokoscZnakow);
 
 inline Punkt naEkranie(const punkt3 &p)
 {

@@ -8,12 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "jednostki.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
+#include "rysunek.h"
+#include "wartosci.h"
+#include "znaki.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <tuple>
 
 namespace orvensa {
@@ -255,6 +262,105 @@ TEST(Klatka, AHorizontalEHasItsLetterByTheArmAcross)
     EXPECT_GT(czerwonePoziomej, 40);
     EXPECT_LT(czerwonePionowej, niebieskiePionowej / 4);
     EXPECT_LT(niebieskiePoziomej, czerwonePoziomej / 4);
+}
+
+// A box of the canvas: its columns and rows from od to before przed.
+struct Pole
+{
+    NaEkranie od;
+    NaEkranie przed;
+
+    bool zachodziNa(const Pole &p) const
+    {
+        return od.x < p.przed.x && p.od.x < przed.x && od.y < p.przed.y && p.od.y < przed.y;
+    }
+    friend std::ostream &operator<<(std::ostream &o, const Pole &p)
+    {
+        return o << "(" << p.od.x << "," << p.od.y << ")-(" << p.przed.x << "," << p.przed.y << ")";
+    }
+};
+
+// Where a surface sets a placed text: its box at the values' characters.
+Pole poleNapisu(const Plotno &p, const Napis &n)
+{
+    const int szerokosc = p.szerokoscTekstu(n.tekst);
+    int x = n.gdzie.x;
+    if (n.poziomo == Poziomo::srodkiem) {
+        x -= szerokosc / 2;
+    } else if (n.poziomo == Poziomo::doPrawej) {
+        x -= szerokosc;
+    }
+    const int y = n.nadPunktem ? n.gdzie.y - wysokoscZnakow : n.gdzie.y;
+    return {{x, y}, {x + szerokosc, y + wysokoscZnakow}};
+}
+
+Pole poleTrojkata(const Trojkat &t)
+{
+    const auto [lewa, prawa] = std::minmax({t.czubek.x, t.lewy.x, t.prawy.x});
+    const auto [gora, dol] = std::minmax({t.czubek.y, t.lewy.y, t.prawy.y});
+    return {{lewa, gora}, {prawa + 1, dol + 1}};
+}
+
+// The probe on a number of the scale leaves it to read, in every unit and
+// over the views' range; a number far from it stays where it stands without
+// the probe.
+TEST(Klatka, TheProbesMarkerLeavesTheScalesNumberToRead)
+{
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    plotno.setFontHeight(wysokoscZnakow);
+    constexpr Jednostki jednostki[] = {Jednostki::model,     Jednostki::radio,
+                                       Jednostki::mikrofale, Jednostki::podczerwien,
+                                       Jednostki::swiatlo,   Jednostki::rentgen};
+    int zakrytychPrzedtem = 0;
+    for (const Jednostki j : jednostki) {
+        for (std::int32_t katz = ustawienia::katz.najmniej; katz <= ustawienia::katz.najwiecej;
+             katz += 30) {
+            for (std::int32_t katp = ustawienia::katp.najmniej; katp <= ustawienia::katp.najwiecej;
+                 katp += 15) {
+                const Fala f({katz, katp, 200, 100});
+                Nakladki bez;
+                bez.linijka = true;
+                bez.jednostki = j;
+                const Dodatki bezSondy = bez.dodatki(f);
+                for (const PodpisLinijki &naSondzie : bezSondy.linijka) {
+                    Nakladki z = bez;
+                    z.sonda = naSondzie.y;
+                    const Dodatki d = z.dodatki(f);
+                    ASSERT_TRUE(d.znacznikSondy);
+                    const Pole znacznik = poleTrojkata(*d.znacznikSondy);
+                    zakrytychPrzedtem += poleNapisu(plotno, naSondzie.napis).zachodziNa(znacznik);
+                    ASSERT_EQ(d.linijka.size(), bezSondy.linijka.size());
+                    for (std::size_t i = 0; i < d.linijka.size(); ++i) {
+                        const Napis &n = d.linijka[i].napis;
+                        const Pole liczba = poleNapisu(plotno, n);
+                        EXPECT_FALSE(liczba.zachodziNa(znacznik))
+                            << n.tekst << " " << liczba << " under the marker " << znacznik
+                            << " at y = " << naSondzie.y << ", katz " << katz << ", katp " << katp;
+                        const NaEkranie tick = naOsi(f.scena(), d.linijka[i].y);
+                        if (std::abs(tick.x - d.znacznikSondy->czubek.x) > 60) {
+                            EXPECT_EQ(n.gdzie, bezSondy.linijka[i].napis.gdzie);
+                            EXPECT_FALSE(n.nadPunktem);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Where it stood below, the marker covered it.
+    EXPECT_GT(zakrytychPrzedtem, 0);
+}
+
+// The core tells a text's box from the widest of the values' characters.
+TEST(Klatka, NoCharacterIsWiderThanTheCoreAllowsFor)
+{
+    int sprawdzonych = 0;
+    for (const Znak &z : wypieczoneZnaki()) {
+        if (z.wysokosc == wysokoscZnakow) {
+            EXPECT_LE(z.szerokosc, najszerszyZnakNapisu) << z.znak;
+            ++sprawdzonych;
+        }
+    }
+    EXPECT_GT(sprawdzonych, 0);
 }
 
 // Colours as viewers with each kind of colour blindness see them (Machado,

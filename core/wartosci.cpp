@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -362,10 +363,36 @@ std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &s)
     return strzalki;
 }
 
+namespace {
+
+// The largest share, up to all, of offsets from c that keeps every point
+// within the picture's border: where one would cross it, all shrink alike.
+double wObrazie(NaEkranie c, std::span<const std::array<double, 2>> odsuniecia)
+{
+    constexpr int lewa = 1;
+    constexpr int gora = 1;
+    constexpr int prawa = szerokoscObrazu - 2;
+    constexpr int dol = wysokoscObrazu - 2;
+    const auto dozwolona = [](int od, double o, int najmniej, int najwiecej) {
+        if (o > 0) {
+            return (najwiecej - od) / o;
+        }
+        return o < 0 ? (najmniej - od) / o : 1.0;
+    };
+    double czesc = 1;
+    for (const auto &[x, y] : odsuniecia) {
+        czesc = std::min({czesc, dozwolona(c.x, x, lewa, prawa), dozwolona(c.y, y, gora, dol)});
+    }
+    return std::max(czesc, 0.0);
+}
+
+} // namespace
+
 std::vector<NaEkranie> lustro(const Scena &s)
 {
     // The cross's arms at the origin are amp long along x and z on the
-    // screen; the mirror reaches a little beyond them.
+    // screen; the mirror reaches a little beyond them, or as far as the
+    // picture lets it.
     const punkt3 &o = s.ekran[rekord::poczatek][ekranP1];
     const punkt3 &px = s.ekran[rekord::ramieE + 1][ekranP1];
     const punkt3 &pz = s.ekran[rekord::ramieE + 2][ekranP1];
@@ -375,11 +402,22 @@ std::vector<NaEkranie> lustro(const Scena &s)
     const double zx = (pz.x - o.x) * m;
     const double zy = (pz.y - o.y) * m;
     const NaEkranie c = naOsi(s, yLustra);
-    const auto rog = [&](double i, double k) {
-        return NaEkranie{c.x + static_cast<int>(std::lround(i * xx + k * zx)),
-                         c.y + static_cast<int>(std::lround(i * xy + k * zy))};
-    };
-    return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
+    std::array<std::array<double, 2>, 4> rogi{};
+    constexpr std::array<std::array<int, 2>, 4> strony{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    for (std::size_t r = 0; r < rogi.size(); ++r) {
+        const auto [i, k] = strony[r];
+        rogi[r] = {i * xx + k * zx, i * xy + k * zy};
+    }
+    const double czesc = wObrazie(c, rogi);
+    std::vector<NaEkranie> lustro;
+    for (const auto &[x, y] : rogi) {
+        // At its own size, exactly the offsets as they are.
+        const double dx = czesc < 1 ? x * czesc : x;
+        const double dy = czesc < 1 ? y * czesc : y;
+        lustro.push_back(
+            {c.x + static_cast<int>(std::lround(dx)), c.y + static_cast<int>(std::lround(dy))});
+    }
+    return lustro;
 }
 
 LiteryPol literyPol(Polaryzacja polaryzacja)

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <tuple>
 
 namespace orvensa {
@@ -348,6 +349,55 @@ TEST(Klatka, TheProbesMarkerLeavesTheScalesNumberToRead)
     }
     // Where it stood below, the marker covered it.
     EXPECT_GT(zakrytychPrzedtem, 0);
+}
+
+// The standing wave's mirror stays within the picture's border over the
+// sliders' range, about the axis's end; smaller than its own size, a little
+// beyond the field's cross (amp + 20 for amp), only where that would not fit.
+TEST(Klatka, TheMirrorStaysInsideThePicture)
+{
+    const auto naBrzegu = [](const NaEkranie &r) {
+        return r.x <= 1 || r.x >= szerokoscObrazu - 2 || r.y <= 1 || r.y >= wysokoscObrazu - 2;
+    };
+    int zmniejszonych = 0;
+    for (std::int32_t katz = ustawienia::katz.najmniej; katz <= ustawienia::katz.najwiecej;
+         katz += 5) {
+        for (std::int32_t katp = ustawienia::katp.najmniej; katp <= ustawienia::katp.najwiecej;
+             katp += 5) {
+            for (std::int32_t amp = ustawienia::amp.najmniej; amp <= ustawienia::amp.najwiecej;
+                 amp += 10) {
+                Fala f({katz, katp, 200, amp});
+                f.ustawRodzaj(RodzajFali::stojaca);
+                const Scena &s = f.scena();
+                const std::vector<NaEkranie> rogi = lustro(s);
+                ASSERT_EQ(rogi.size(), 4u);
+                const std::string widok = "katz " + std::to_string(katz) + ", katp " +
+                                          std::to_string(katp) + ", amp " + std::to_string(amp);
+                for (const NaEkranie &r : rogi) {
+                    EXPECT_TRUE(r.x > 0 && r.x < szerokoscObrazu - 1 && r.y > 0 &&
+                                r.y < wysokoscObrazu - 1)
+                        << r.x << "," << r.y << " at " << widok;
+                }
+                const NaEkranie srodek = naOsi(s, yLustra);
+                EXPECT_NEAR((rogi[0].x + rogi[2].x) / 2.0, srodek.x, 1) << widok;
+                EXPECT_NEAR((rogi[0].y + rogi[2].y) / 2.0, srodek.y, 1) << widok;
+                if (std::any_of(rogi.begin(), rogi.end(), naBrzegu)) {
+                    ++zmniejszonych;
+                    continue;
+                }
+                // Its diagonals, twice the cross's arms along x and z together.
+                const punkt3 &o = s.ekran[rekord::poczatek][ekranP1];
+                const punkt3 &x = s.ekran[rekord::ramieE + 1][ekranP1];
+                const punkt3 &z = s.ekran[rekord::ramieE + 2][ekranP1];
+                const double m = 2 * (amp + 20.0) / amp;
+                EXPECT_NEAR(rogi[2].x - rogi[0].x, m * (x.x - o.x + z.x - o.x), 2) << widok;
+                EXPECT_NEAR(rogi[2].y - rogi[0].y, m * (x.y - o.y + z.y - o.y), 2) << widok;
+                EXPECT_NEAR(rogi[1].x - rogi[3].x, m * (x.x - z.x), 2) << widok;
+                EXPECT_NEAR(rogi[1].y - rogi[3].y, m * (x.y - z.y), 2) << widok;
+            }
+        }
+    }
+    EXPECT_GT(zmniejszonych, 0);
 }
 
 // The core tells a text's box from the widest of the values' characters.

@@ -284,10 +284,10 @@ int probkaGrzbietu(const Scena &scena)
 
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
-    if (!pokaz) {
+    if (!Nastawy::wartosci) {
         return {};
     }
-    std::vector<std::string> w = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie);
     if (energia) {
         w.push_back(wstaw(tlumacz(doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
@@ -461,7 +461,7 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     }
     w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
                     {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)[1];
+    w.okres = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
     return w;
 }
 

@@ -147,10 +147,7 @@ public:
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
     // one, or its flow of energy is shown.
-    bool opisujeRodzajeFal() const
-    {
-        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia;
-    }
+    bool opisujeRodzajeFal() const { return !fala_.scena().pionowaBiegnaca() || nastawy_.energia; }
 
     // Every text above in the face's language; Polish when none is set.
     void ustawTlumaczenie(Tlumaczenie tlumaczenie) { tlumaczenie_ = std::move(tlumaczenie); }

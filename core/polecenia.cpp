@@ -78,14 +78,38 @@ constexpr auto jezyki = std::to_array<Wybor>({
 } // namespace wybory
 
 // How each setting of the wave reaches the running wave.
-void naFaliKatz(Fala &f, const Nastawy &n) { f.ustawKatz(n.ustawienia.katz); }
-void naFaliKatp(Fala &f, const Nastawy &n) { f.ustawKatp(n.ustawienia.katp); }
-void naFaliLambda(Fala &f, const Nastawy &n) { f.ustawLambda(n.ustawienia.lambda); }
-void naFaliAmp(Fala &f, const Nastawy &n) { f.ustawAmp(n.ustawienia.amp); }
-void naFaliTempo(Fala &f, const Nastawy &n) { f.ustawTempo(n.tempo); }
-void naFaliPredkosc(Fala &f, const Nastawy &n) { f.ustawPredkosc(n.predkosc); }
-void naFaliPolaryzacja(Fala &f, const Nastawy &n) { f.ustawPolaryzacje(n.polaryzacja); }
-void naFaliRodzaj(Fala &f, const Nastawy &n) { f.ustawRodzaj(n.rodzaj); }
+void naFaliKatz(Fala &f, const Nastawy &n)
+{
+    f.ustawKatz(n.ustawienia.katz);
+}
+void naFaliKatp(Fala &f, const Nastawy &n)
+{
+    f.ustawKatp(n.ustawienia.katp);
+}
+void naFaliLambda(Fala &f, const Nastawy &n)
+{
+    f.ustawLambda(n.ustawienia.lambda);
+}
+void naFaliAmp(Fala &f, const Nastawy &n)
+{
+    f.ustawAmp(n.ustawienia.amp);
+}
+void naFaliTempo(Fala &f, const Nastawy &n)
+{
+    f.ustawTempo(n.tempo);
+}
+void naFaliPredkosc(Fala &f, const Nastawy &n)
+{
+    f.ustawPredkosc(n.predkosc);
+}
+void naFaliPolaryzacja(Fala &f, const Nastawy &n)
+{
+    f.ustawPolaryzacje(n.polaryzacja);
+}
+void naFaliRodzaj(Fala &f, const Nastawy &n)
+{
+    f.ustawRodzaj(n.rodzaj);
+}
 
 // A switch of what the picture shows, with its captions on and off.
 template <bool Nastawy::*pole>
@@ -134,9 +158,8 @@ template <std::int32_t Nastawy::*pole> constexpr Wlasciwosc wyborLiczby()
 
 // A slider's setting of the wave, in its range.
 template <std::int32_t Ustawienia::*pole>
-constexpr Wlasciwosc suwak(std::string_view token, const Zakres &zakres,
-                           std::string_view jednostka, void (*naFali)(Fala &, const Nastawy &),
-                           bool dlugosc = false)
+constexpr Wlasciwosc suwak(std::string_view token, const Zakres &zakres, std::string_view jednostka,
+                           void (*naFali)(Fala &, const Nastawy &), bool dlugosc = false)
 {
     return {token,
             zakres,
@@ -170,15 +193,14 @@ constexpr Wlasciwosc polozenieSondy()
             {},
             [](const Nastawy &n) -> std::int64_t { return n.sonda ? *n.sonda : bezWartosci; },
             [](Nastawy &n, std::int64_t v) {
-                n.sonda = v == bezWartosci ? std::nullopt
-                                           : std::optional(static_cast<std::int32_t>(v));
+                n.sonda =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
             },
             nullptr,
             true};
 }
 
 } // namespace
-
 
 // Every command, once: both faces build their menus, keys and touch buttons
 // from it, and "Skróty klawiszowe" lists its keys. The keys are window-wide,
@@ -211,8 +233,8 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
     {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
-     wybory::rozmiary, false, wyborLiczby<&Nastawy::rozmiarZapisu>()},
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::rozmiary,
+     false, wyborLiczby<&Nastawy::rozmiarZapisu>()},
     {Polecenie::klatkiZapisu, "Klatkizapisu1", doTlumaczenia("orvensa", "Klatki animacji"), "",
      menuObrazu, Twarz::obie, Kiedy::gdyCoDrugaSieZapetla, Rodzaj::wybor, Wykonawca::rdzen, "",
      wybory::klatkiZapisu, false, wyborLiczby<&Nastawy::klatkiZapisu>()},
@@ -239,37 +261,88 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::tempa, false,
      wybor<&Nastawy::tempo>("tempo", doTlumaczenia("orvensa", "Tempo: %1"), &naFaliTempo)},
     {Polecenie::predkosc, "Predkoscfali1", doTlumaczenia("orvensa", "Prędkość fali"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
-     wybory::predkosci, false, wybor<&Nastawy::predkosc>("predkosc", "%1", &naFaliPredkosc)},
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::predkosci,
+     false, wybor<&Nastawy::predkosc>("predkosc", "%1", &naFaliPredkosc)},
     {Polecenie::jednostki, "Jednostki1", doTlumaczenia("orvensa", "Jednostki"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::jednostki, false,
      wybor<&Nastawy::jednostki>("jednostki", doTlumaczenia("orvensa", "Jednostki: %1"))},
     {Polecenie::polaryzacja, "Polaryzacja1", doTlumaczenia("orvensa", "Polaryzacja"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
      wybory::polaryzacje, false,
-     wybor<&Nastawy::polaryzacja>("polaryzacja", doTlumaczenia("orvensa", "Polaryzacja: %1"), &naFaliPolaryzacja)},
+     wybor<&Nastawy::polaryzacja>("polaryzacja", doTlumaczenia("orvensa", "Polaryzacja: %1"),
+                                  &naFaliPolaryzacja)},
     {Polecenie::rodzajFali, "Rodzajfali1", doTlumaczenia("orvensa", "Rodzaj fali"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::rodzajeFali, false,
      wybor<&Nastawy::rodzaj>("fala", doTlumaczenia("orvensa", "Fala: %1"), &naFaliRodzaj)},
-    {Polecenie::wartosci, "Wartosci1", doTlumaczenia("orvensa", "Wartości"), "W", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A"), {}, false,
-     przelacznik<&Nastawy::wartosci>("wartosci", doTlumaczenia("orvensa", "Wartości: pokazane"), doTlumaczenia("orvensa", "Wartości: ukryte"))},
-    {Polecenie::linijka, "Linijka1", doTlumaczenia("orvensa", "Linijka"), "L", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "linijka wzdłuż osi fali"), {}, false,
-     przelacznik<&Nastawy::linijka>("linijka", doTlumaczenia("orvensa", "Linijka: pokazana"), doTlumaczenia("orvensa", "Linijka: ukryta"))},
-    {Polecenie::grzbiet, "Grzbiet1", doTlumaczenia("orvensa", "Grzbiet fali"), "G", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "zaznaczony grzbiet pola E"), {}, false,
-     przelacznik<&Nastawy::grzbiet>("grzbiet", doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"), doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"))},
-    {Polecenie::energia, "Energia1", doTlumaczenia("orvensa", "Przepływ energii"), "P", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "przepływ energii: wektor Poyntinga S = E × B / μ₀"), {}, false,
-     przelacznik<&Nastawy::energia>("energia", doTlumaczenia("orvensa", "Przepływ energii: pokazany"), doTlumaczenia("orvensa", "Przepływ energii: ukryty"))},
-    {Polecenie::sonda, "Sonda1", doTlumaczenia("orvensa", "Sonda i wykres"), "S", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie"), {}, false,
+    {Polecenie::wartosci,
+     "Wartosci1",
+     doTlumaczenia("orvensa", "Wartości"),
+     "W",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A"),
+     {},
+     false,
+     przelacznik<&Nastawy::wartosci>("wartosci", doTlumaczenia("orvensa", "Wartości: pokazane"),
+                                     doTlumaczenia("orvensa", "Wartości: ukryte"))},
+    {Polecenie::linijka,
+     "Linijka1",
+     doTlumaczenia("orvensa", "Linijka"),
+     "L",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "linijka wzdłuż osi fali"),
+     {},
+     false,
+     przelacznik<&Nastawy::linijka>("linijka", doTlumaczenia("orvensa", "Linijka: pokazana"),
+                                    doTlumaczenia("orvensa", "Linijka: ukryta"))},
+    {Polecenie::grzbiet,
+     "Grzbiet1",
+     doTlumaczenia("orvensa", "Grzbiet fali"),
+     "G",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "zaznaczony grzbiet pola E"),
+     {},
+     false,
+     przelacznik<&Nastawy::grzbiet>("grzbiet", doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
+                                    doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"))},
+    {Polecenie::energia,
+     "Energia1",
+     doTlumaczenia("orvensa", "Przepływ energii"),
+     "P",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "przepływ energii: wektor Poyntinga S = E × B / μ₀"),
+     {},
+     false,
+     przelacznik<&Nastawy::energia>("energia",
+                                    doTlumaczenia("orvensa", "Przepływ energii: pokazany"),
+                                    doTlumaczenia("orvensa", "Przepływ energii: ukryty"))},
+    {Polecenie::sonda,
+     "Sonda1",
+     doTlumaczenia("orvensa", "Sonda i wykres"),
+     "S",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie"),
+     {},
+     false,
      wlaczonaSonda()},
     {Polecenie::sondaWstecz, "SondaWstecz1", doTlumaczenia("orvensa", "Sonda wstecz"), "[", nigdzie,
      Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
@@ -307,22 +380,72 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      "Menu; Shift+F10", rzadDotyku, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
      doTlumaczenia("orvensa", "menu obrazu")},
     // The sliders, in the order of the core's settings.
-    {Polecenie::obrot, "suwakz", doTlumaczenia("orvensa", "Obrót wokół osi 'z'"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, "", {}, false,
+    {Polecenie::obrot,
+     "suwakz",
+     doTlumaczenia("orvensa", "Obrót wokół osi 'z'"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
      suwak<&Ustawienia::katz>("katz", ustawienia::katz, "°", &naFaliKatz)},
-    {Polecenie::perspektywa, "suwakp", doTlumaczenia("orvensa", "Perspektywa"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, "", {}, false,
+    {Polecenie::perspektywa,
+     "suwakp",
+     doTlumaczenia("orvensa", "Perspektywa"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
      suwak<&Ustawienia::katp>("katp", ustawienia::katp, "°", &naFaliKatp)},
-    {Polecenie::dlugoscFali, "suwaklambda", doTlumaczenia("orvensa", "Długość fali λ"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, "", {}, false,
+    {Polecenie::dlugoscFali,
+     "suwaklambda",
+     doTlumaczenia("orvensa", "Długość fali λ"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
      suwak<&Ustawienia::lambda>("lambda", ustawienia::lambda, doTlumaczenia("orvensa", " j."),
                                 &naFaliLambda, true)},
-    {Polecenie::amplituda, "suwakamp", doTlumaczenia("orvensa", "Amplituda"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, "", {}, false,
+    {Polecenie::amplituda,
+     "suwakamp",
+     doTlumaczenia("orvensa", "Amplituda"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
      suwak<&Ustawienia::amp>("amp", ustawienia::amp, doTlumaczenia("orvensa", " j."), &naFaliAmp)},
     // Where the probe stands, set by dragging its marker.
-    {Polecenie::polozenieSondy, "PolozenieSondy1", doTlumaczenia("orvensa", "Położenie sondy"), "",
-     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::liczba, Wykonawca::rdzen, "", {}, false,
+    {Polecenie::polozenieSondy,
+     "PolozenieSondy1",
+     doTlumaczenia("orvensa", "Położenie sondy"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zSonda,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
      polozenieSondy()},
 });
 

@@ -157,7 +157,8 @@ struct OpisPolecenia
     Wlasciwosc wlasciwosc = {};
 };
 
-inline constexpr std::size_t liczbaPolecen = static_cast<std::size_t>(Polecenie::polozenieSondy) + 1;
+inline constexpr std::size_t liczbaPolecen =
+    static_cast<std::size_t>(Polecenie::polozenieSondy) + 1;
 
 // Every command, once (its rows are in polecenia.cpp, in Polecenie's order):
 // both faces build their menus, keys and touch buttons from it, "Skróty

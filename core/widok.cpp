@@ -206,9 +206,13 @@ std::vector<KluczWidoku> wlasneKlucze()
 KluczWidoku kluczUstawienia(const OpisPolecenia &p)
 {
     const Wlasciwosc &w = p.wlasciwosc;
-    KluczWidoku k{
-        w.token, Typ::liczba, w.zakres.najmniej, w.zakres.najwiecej, std::nullopt,
-        (p.gdzie & suwaki) != 0, &w};
+    KluczWidoku k{w.token,
+                  Typ::liczba,
+                  w.zakres.najmniej,
+                  w.zakres.najwiecej,
+                  std::nullopt,
+                  (p.gdzie & suwaki) != 0,
+                  &w};
     if (p.rodzaj == Rodzaj::przelacznik) {
         k.typ = Typ::flaga;
     } else if (p.rodzaj == Rodzaj::wybor) {
@@ -221,9 +225,8 @@ KluczWidoku kluczUstawienia(const OpisPolecenia &p)
 // The order views have always been written in; a key new since then comes
 // after these, in the command table's order.
 constexpr auto kolejnosc = std::to_array<std::string_view>(
-    {"katz", "katp", "lambda", "amp", "takt", "pauza", "tempo", "predkosc", "wartosci",
-     "jednostki", "linijka", "grzbiet", "sonda", "polaryzacja", "fala", "energia", "osadz",
-     "jezyk"});
+    {"katz", "katp", "lambda", "amp", "takt", "pauza", "tempo", "predkosc", "wartosci", "jednostki",
+     "linijka", "grzbiet", "sonda", "polaryzacja", "fala", "energia", "osadz", "jezyk"});
 
 std::size_t miejsceWKolejnosci(std::string_view nazwa)
 {
@@ -254,8 +257,8 @@ const std::vector<KluczWidoku> &klucze()
 const KluczWidoku *kluczONazwie(std::string_view nazwa)
 {
     const auto &k = klucze();
-    const auto i = std::find_if(k.begin(), k.end(),
-                                [&](const KluczWidoku &k) { return k.nazwa == nazwa; });
+    const auto i =
+        std::find_if(k.begin(), k.end(), [&](const KluczWidoku &k) { return k.nazwa == nazwa; });
     return i == k.end() ? nullptr : &*i;
 }
 
@@ -273,7 +276,7 @@ std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wa
     const auto v = liczbaZeZnakiem(wartosc, k.najmniej < 0);
     if (!v || *v > k.najwiecej || *v < k.najmniej) {
         return blad(bladLiczby, {cytat(k.nazwa), std::to_string(k.najmniej),
-                             std::to_string(k.najwiecej), cytat(wartosc)});
+                                 std::to_string(k.najwiecej), cytat(wartosc)});
     }
     k.ustaw(w, *v);
     return std::nullopt;

@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvensa {
 
@@ -378,6 +380,47 @@ std::vector<NaEkranie> lustro(const Scena &s)
     return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
 }
 
+namespace {
+
+bool cyfra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The picture's number signs as the minus sign, a glyph of its own: each '-'
+// before a digit and after no letter or digit. The texts read out and the
+// data keep the hyphen, the sign a spreadsheet and a screen reader take.
+std::string zMinusem(std::string tekst)
+{
+    constexpr std::string_view minus = "−";
+    for (std::size_t i = tekst.find('-'); i != std::string::npos; i = tekst.find('-', i + 1)) {
+        const bool przedCyfra = i + 1 < tekst.size() && cyfra(tekst[i + 1]);
+        const char przed = i > 0 ? tekst[i - 1] : ' ';
+        const bool poSlowie =
+            cyfra(przed) || (przed >= 'A' && przed <= 'Z') || (przed >= 'a' && przed <= 'z');
+        if (przedCyfra && !poSlowie) {
+            tekst.replace(i, 1, minus);
+        }
+    }
+    return tekst;
+}
+
+void zMinusem(Dodatki &d)
+{
+    for (std::string &w : d.wiersze) {
+        w = zMinusem(std::move(w));
+    }
+    for (PodpisLinijki &p : d.linijka) {
+        p.tekst = zMinusem(std::move(p.tekst));
+    }
+    if (d.wykres) {
+        d.wykres->tytul = zMinusem(std::move(d.wykres->tytul));
+        d.wykres->okres = zMinusem(std::move(d.wykres->okres));
+    }
+}
+
+} // namespace
+
 Dodatki Nakladki::dodatki(const Fala &fala) const
 {
     Dodatki d;
@@ -402,6 +445,7 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     if (fala.rodzaj() == RodzajFali::stojaca) {
         d.lustro = lustro(fala.scena());
     }
+    zMinusem(d);
     return d;
 }
 

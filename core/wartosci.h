@@ -98,7 +98,7 @@ inline constexpr int najdluzszaStrzalkaEnergii = 30;
 // lines, the scale's numbers (none without the scale), the sample at the
 // crest marked (-1 for none), the probe's graph, the flow of energy's arrows
 // and the standing wave's mirror (its four corners, none for a travelling
-// wave).
+// wave). Its texts write a negative number with the minus sign.
 struct Dodatki
 {
     std::vector<std::string> wiersze;

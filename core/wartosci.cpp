@@ -411,11 +411,8 @@ std::vector<NaEkranie> lustro(const Scena &s)
     const double czesc = wObrazie(c, rogi);
     std::vector<NaEkranie> lustro;
     for (const auto &[x, y] : rogi) {
-        // At its own size, exactly the offsets as they are.
-        const double dx = czesc < 1 ? x * czesc : x;
-        const double dy = czesc < 1 ? y * czesc : y;
-        lustro.push_back(
-            {c.x + static_cast<int>(std::lround(dx)), c.y + static_cast<int>(std::lround(dy))});
+        lustro.push_back({c.x + static_cast<int>(std::lround(x * czesc)),
+                          c.y + static_cast<int>(std::lround(y * czesc))});
     }
     return lustro;
 }

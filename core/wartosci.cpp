@@ -410,6 +410,7 @@ std::vector<NaEkranie> lustro(const Scena &s)
     }
     const double czesc = wObrazie(c, rogi);
     std::vector<NaEkranie> lustro;
+    lustro.reserve(rogi.size());
     for (const auto &[x, y] : rogi) {
         lustro.push_back({c.x + static_cast<int>(std::lround(x * czesc)),
                           c.y + static_cast<int>(std::lround(y * czesc))});

@@ -1,9 +1,9 @@
-// A long run of the wave with the sliders moved, its modes switched (the
-// polarisation, the kind of wave, the speed, the flow of energy shown) and its
-// time jumped at random, printing a fingerprint of its screen tables, its
-// flow's arrows and mirror and its time as it goes: built natively and for
-// WebAssembly, the two must print the same lines.
-//   orvensa-rdzen-odcisk SEED TICKS EVERY
+// A long run of the wave with the sliders moved at random, and with "tryby"
+// its modes switched too (the polarisation, the kind of wave, the speed, the
+// flow of energy shown) and its time jumped, printing a fingerprint of its
+// screen tables, its flow's arrows and mirror and its time as it goes: built
+// natively and for WebAssembly, the two must print the same lines.
+//   orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]
 
 #include "fala.h"
 #include "polecenia.h"
@@ -50,8 +50,10 @@ std::uint64_t odcisk(const Scena &s, bool energia)
             }
         }
     }
-    for (const NaEkranie &p : lustro(s)) {
-        dodajPunkt(p);
+    if (s.rodzaj == RodzajFali::stojaca) {
+        for (const NaEkranie &p : lustro(s)) {
+            dodajPunkt(p);
+        }
     }
     std::uint64_t czas = 0;
     static_assert(sizeof czas == sizeof s.czas);
@@ -90,12 +92,46 @@ void skok(std::minstd_rand &los, Fala &f)
     }
 }
 
+// One change at random: of the four sliders alone, or of everything.
+void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
+{
+    switch (los() % (tryby ? 9 : 4)) {
+    case 0:
+        f.ustawKatz(wartosc(los, ustawienia::katz));
+        break;
+    case 1:
+        f.ustawKatp(wartosc(los, ustawienia::katp));
+        break;
+    case 2:
+        f.ustawLambda(wartosc(los, ustawienia::lambda));
+        break;
+    case 3:
+        f.ustawAmp(wartosc(los, ustawienia::amp));
+        break;
+    case 4:
+        f.ustawPolaryzacje(wybor<Polaryzacja>(los, Polecenie::polaryzacja));
+        break;
+    case 5:
+        f.ustawRodzaj(wybor<RodzajFali>(los, Polecenie::rodzajFali));
+        break;
+    case 6:
+        f.ustawPredkosc(wybor<ustawienia::Predkosc>(los, Polecenie::predkosc));
+        break;
+    case 7:
+        energia = !energia;
+        break;
+    default:
+        skok(los, f);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY\n");
+    const bool tryby = argc == 5 && std::strcmp(argv[4], "tryby") == 0;
+    if (argc != 4 && !tryby) {
+        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]\n");
         return 2;
     }
     std::minstd_rand los(static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
@@ -105,34 +141,7 @@ int main(int argc, char **argv)
     bool energia = false;
     for (long t = 1; t <= takty; ++t) {
         if (t % 50 == 0) {
-            switch (los() % 9) {
-            case 0:
-                f.ustawKatz(wartosc(los, ustawienia::katz));
-                break;
-            case 1:
-                f.ustawKatp(wartosc(los, ustawienia::katp));
-                break;
-            case 2:
-                f.ustawLambda(wartosc(los, ustawienia::lambda));
-                break;
-            case 3:
-                f.ustawAmp(wartosc(los, ustawienia::amp));
-                break;
-            case 4:
-                f.ustawPolaryzacje(wybor<Polaryzacja>(los, Polecenie::polaryzacja));
-                break;
-            case 5:
-                f.ustawRodzaj(wybor<RodzajFali>(los, Polecenie::rodzajFali));
-                break;
-            case 6:
-                f.ustawPredkosc(wybor<ustawienia::Predkosc>(los, Polecenie::predkosc));
-                break;
-            case 7:
-                energia = !energia;
-                break;
-            default:
-                skok(los, f);
-            }
+            zmien(los, f, energia, tryby);
         }
         f.takt();
         if (co > 0 && t % co == 0) {

@@ -196,7 +196,7 @@ double nZa(std::span<const Element> tor, double y)
 
 // The places where the wave meets something, in order along y, up to the
 // first mirror: beyond it all is dark.
-std::size_t granice(std::span<const Element> tor, std::array<Granica, 2 * najwiecejElementow> &g)
+std::size_t granice(std::span<const Element> tor, std::array<Granica, najwiecejGranic> &g)
 {
     std::size_t ile = 0;
     const auto dodaj = [&](double y, RodzajGranicy r, const Macierz &m) {
@@ -307,7 +307,7 @@ Lawa::Lawa(std::span<const Element> tor, const Scena &scena)
 Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_(k)
 {
     constexpr double nieskonczonosc = std::numeric_limits<double>::infinity();
-    std::array<Granica, 2 * najwiecejElementow> g{};
+    std::array<Granica, najwiecejGranic> g{};
     const std::size_t ile = granice(tor, g);
     obszarow_ = ile + 1;
 
@@ -315,8 +315,14 @@ Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_
     // from its own start, the first from its end.
     for (std::size_t j = 0; j < obszarow_; ++j) {
         Obszar &o = obszary_[j];
-        o.poczatek = j == 0 ? -nieskonczonosc : g[j - 1].y;
-        o.koniec = j == ile ? nieskonczonosc : g[j].y;
+        o.poczatek = -nieskonczonosc;
+        o.koniec = nieskonczonosc;
+        if (j > 0) {
+            o.poczatek = g[j - 1].y;
+        }
+        if (j < ile) {
+            o.koniec = g[j].y;
+        }
         o.n = j == 0 ? (ile == 0 ? 1 : nPrzed(tor, g[0].y)) : nZa(tor, g[j - 1].y);
         o.yOdniesienia = j == 0 ? (ile == 0 ? 0 : g[0].y) : g[j - 1].y;
     }

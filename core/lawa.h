@@ -117,7 +117,9 @@ struct Odczyty
     double pochloniete = 0;
 };
 
-inline constexpr int najwiecejObszarow = 2 * najwiecejElementow + 1;
+// Two faces of each slab, and the regions they bound.
+inline constexpr std::size_t najwiecejGranic = 2 * static_cast<std::size_t>(najwiecejElementow);
+inline constexpr std::size_t najwiecejObszarow = najwiecejGranic + 1;
 
 // The steady state of one bench for one incident wave. The sign conventions:
 // a field is the real part of A e^{i(k n y - w t)} forward and of A e^{i(-k n

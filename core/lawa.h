@@ -90,8 +90,9 @@ double liczbaFalowa(const Scena &scena);
 double fazaCzasu(const Scena &scena);
 
 // One region between elements: from poczatek (excluded; -inf for the first)
-// to koniec (included; +inf for the last), of index n, and the forward and backward
-// waves' complex amplitudes at yOdniesienia, per unit of the drawn
+// to koniec (included; +inf for the last), of index n, and the forward and
+// backward waves' complex amplitudes at yOdniesienia (its start; the first
+// region's end, 0 with no element), per unit of the incident wave's drawn
 // amplitude. Inside, E = Re[(naprzod e^{i k n (y - yOdn)} + wstecz
 // e^{-i k n (y - yOdn)}) e^{-i w t}].
 struct Obszar
@@ -106,8 +107,10 @@ struct Obszar
 
 // What the bench does to the energy: the mean flow (forward minus backward,
 // along +y) after each element, in the bench's order, as a share of the
-// incident wave's; the shares reflected back past y = -225 and transmitted
-// beyond the last element, and the rest, absorbed by the polarisers.
+// incident wave's (beyond glass's second face, or inside it beyond its one
+// face; none in the dark beyond a mirror); the shares reflected back past
+// y = -225 and transmitted beyond the last element, and the rest, absorbed
+// by the polarisers.
 struct Odczyty
 {
     std::array<double, najwiecejElementow> poElemencie{};
@@ -126,16 +129,19 @@ inline constexpr std::size_t najwiecejObszarow = najwiecejGranic + 1;
 // y - w t)} backward; B is E turned a quarter turn about the direction of
 // travel, (x, z) to (z, -x) forward and to (-z, x) backward, n times the
 // vacuum's ratio ampB / ampE. A plate delays the component along its slow
-// axis, at right angles to the fast one, by a quarter or a half period: its
-// Jones matrix is f f' + e^{i G} s s' (G = pi / 2, pi), since a delay of G / w
-// multiplies e^{-i w t} by e^{i G}; the plates' G are exact quarter and half
-// turns, so that a quarter-wave plate makes the program's own circular
-// light. A polariser is a u' and passes nothing else; neither reflects. A
-// face from n1 to n2 reflects (n1 - n2) / (n1 + n2) and passes 2 n1 / (n1 +
-// n2) of E; the mirror reflects -1 and nothing lies beyond it. The regions'
-// amplitudes come from the scattering matrices of the elements and of the
-// stretches between them, composed by Redheffer's star product, which a
-// polariser's singular matrix does not stop.
+// axis, at right angles to the fast one, by a quarter or a half period: with
+// f and s unit vectors along them, its Jones matrix is f f' + e^{iG} s s' (G
+// = pi / 2 or pi), since a delay of G / w multiplies e^{-i w t} by e^{iG}. G
+// is an exact quarter or half turn, so that a quarter-wave plate makes the
+// program's own circular light: vertical light through a fast axis at 45
+// degrees comes out right-handed (kolowaPrawa), at 135 left-handed. A
+// polariser along u is u u' and passes nothing else; neither reflects, and
+// both pass the same matrix either way (it is symmetric). A face from n1 to
+// n2 reflects (n1 - n2) / (n1 + n2) of E and passes 2 n1 / (n1 + n2); the
+// mirror reflects -1 and nothing lies beyond it. The regions' amplitudes come
+// from the scattering matrices of the elements and of the stretches between
+// them, composed by Redheffer's star product, which a polariser's singular
+// matrix does not stop as a product of transfer matrices would.
 class Lawa
 {
 public:
@@ -147,7 +153,9 @@ public:
 
     // E and B at y and at time phase wt, as drawn lengths along the model's x
     // and z, at the incident wave's drawn amplitudes of E and B in the
-    // vacuum. At an element's own y, the field before it.
+    // vacuum. At an element's own y, the field before it. The scene's
+    // standing wave is a mirror at yLustra with the incident wave at half
+    // the slider's amplitude, so that its antinodes reach the slider's.
     PoleT<double> pole(double y, double wt, double ampE, double ampB) const;
 
     // The region y lies in.

@@ -260,6 +260,28 @@ double kwadrat(const Wektor &w)
     return std::norm(w.x) + std::norm(w.z);
 }
 
+// The regions the boundaries bound, as many as obszary holds: one more.
+void rozmiesc(std::span<const Element> tor, std::span<const Granica> g, std::span<Obszar> obszary)
+{
+    constexpr double nieskonczonosc = std::numeric_limits<double>::infinity();
+    const std::size_t ile = g.size();
+    // Region j lies before boundary j, from the one before it; each measured
+    // from its own start, the first from its end.
+    for (std::size_t j = 0; j < obszary.size(); ++j) {
+        Obszar &o = obszary[j];
+        o.poczatek = -nieskonczonosc;
+        o.koniec = nieskonczonosc;
+        if (j > 0) {
+            o.poczatek = g[j - 1].y;
+        }
+        if (j < ile) {
+            o.koniec = g[j].y;
+        }
+        o.n = j == 0 ? (ile == 0 ? 1 : nPrzed(tor, g[0].y)) : nZa(tor, g[j - 1].y);
+        o.yOdniesienia = j == 0 ? (ile == 0 ? 0 : g[0].y) : g[j - 1].y;
+    }
+}
+
 } // namespace
 
 std::optional<OdmowaToru> sprawdzTor(std::span<const Element> tor)
@@ -306,26 +328,10 @@ Lawa::Lawa(std::span<const Element> tor, const Scena &scena)
 
 Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_(k)
 {
-    constexpr double nieskonczonosc = std::numeric_limits<double>::infinity();
     std::array<Granica, najwiecejGranic> g{};
     const std::size_t ile = granice(tor, g);
     obszarow_ = ile + 1;
-
-    // Region j lies before boundary j, from the one before it; each measured
-    // from its own start, the first from its end.
-    for (std::size_t j = 0; j < obszarow_; ++j) {
-        Obszar &o = obszary_[j];
-        o.poczatek = -nieskonczonosc;
-        o.koniec = nieskonczonosc;
-        if (j > 0) {
-            o.poczatek = g[j - 1].y;
-        }
-        if (j < ile) {
-            o.koniec = g[j].y;
-        }
-        o.n = j == 0 ? (ile == 0 ? 1 : nPrzed(tor, g[0].y)) : nZa(tor, g[j - 1].y);
-        o.yOdniesienia = j == 0 ? (ile == 0 ? 0 : g[0].y) : g[j - 1].y;
-    }
+    rozmiesc(tor, {g.data(), ile}, {obszary_.data(), obszarow_});
     // Across region j from its reference to its boundary, then the boundary.
     const auto odcinek = [&](std::size_t j) {
         const Obszar &o = obszary_[j];
@@ -346,16 +352,19 @@ Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_
 
     const Wektor j0 = jones(padajaca);
     const Zespolona doOdniesienia = std::polar(1.0, k_ * obszary_[0].yOdniesienia);
-    const Wektor wchodzaca{j0.x * doOdniesienia, j0.z * doOdniesienia};
     // In each region the forward wave is what the left passes plus what it
     // reflects back of the backward one, which is what the right reflects.
+    const Wektor wchodzaca{j0.x * doOdniesienia, j0.z * doOdniesienia};
     for (std::size_t j = 0; j < obszarow_; ++j) {
         Obszar &o = obszary_[j];
         o.naprzod = odwrotnoscDopelnienia(lewe[j].s22 * prawe[j].s11) * (lewe[j].s21 * wchodzaca);
         o.wstecz = prawe[j].s11 * o.naprzod;
     }
+    odczytaj(tor, kwadrat(j0));
+}
 
-    const double padajacy = kwadrat(j0);
+void Lawa::odczytaj(std::span<const Element> tor, double padajacy)
+{
     const auto przeplyw = [&](const Obszar &o) {
         return o.n * (kwadrat(o.naprzod) - kwadrat(o.wstecz)) / padajacy;
     };
@@ -371,7 +380,7 @@ Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_
         odczyty_.poElemencie[i] = przeplyw(obszary_[j]);
     }
     odczyty_.R = obszary_[0].n * kwadrat(obszary_[0].wstecz) / padajacy;
-    const Obszar &ostatni = obszary_[ile];
+    const Obszar &ostatni = obszary_[obszarow_ - 1];
     odczyty_.T = ostatni.n * kwadrat(ostatni.naprzod) / padajacy;
     odczyty_.pochloniete = 1 - odczyty_.R - odczyty_.T;
 }

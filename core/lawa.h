@@ -165,6 +165,9 @@ public:
     const Odczyty &odczyty() const { return odczyty_; }
 
 private:
+    // The flows from the regions' waves, of an incident wave of |J|^2 padajacy.
+    void odczytaj(std::span<const Element> tor, double padajacy);
+
     double k_;
     std::array<Obszar, najwiecejObszarow> obszary_{};
     std::size_t obszarow_ = 0;

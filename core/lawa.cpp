@@ -394,17 +394,53 @@ const Obszar &Lawa::obszar(double y) const
     return obszary_[j];
 }
 
+namespace {
+
+// E and B from the forward and backward waves at a point, at that moment.
+PoleT<double> zFal(const Wektor &f, const Wektor &w, double ampE, double ampBn)
+{
+    return {ampE * (f.x + w.x).real(), ampE * (f.z + w.z).real(), ampBn * (f.z - w.z).real(),
+            -(ampBn * (f.x - w.x).real())};
+}
+
+Wektor razy(const Wektor &w, Zespolona c)
+{
+    return {w.x * c, w.z * c};
+}
+
+} // namespace
+
 PoleT<double> Lawa::pole(double y, double wt, double ampE, double ampB) const
 {
     const Obszar &o = obszar(y);
     const double faza = k_ * o.n * (y - o.yOdniesienia);
-    const Zespolona naprzod = std::polar(1.0, faza - wt);
-    const Zespolona wstecz = std::polar(1.0, -faza - wt);
-    const Wektor f{o.naprzod.x * naprzod, o.naprzod.z * naprzod};
-    const Wektor w{o.wstecz.x * wstecz, o.wstecz.z * wstecz};
-    const double ampBn = ampB * o.n;
-    return {ampE * (f.x + w.x).real(), ampE * (f.z + w.z).real(), ampBn * (f.z - w.z).real(),
-            -(ampBn * (f.x - w.x).real())};
+    return zFal(razy(o.naprzod, std::polar(1.0, faza - wt)),
+                razy(o.wstecz, std::polar(1.0, -faza - wt)), ampE, ampB * o.n);
+}
+
+void Lawa::probki(double y0, double krok, double wt, double ampE, double ampB,
+                  std::span<PoleT<double>> probki) const
+{
+    const Zespolona teraz = std::polar(1.0, -wt);
+    std::size_t j = obszarow_;
+    Wektor naprzod{};
+    Wektor wstecz{};
+    Zespolona faza;
+    Zespolona krokFazy;
+    for (std::size_t i = 0; i < probki.size(); ++i) {
+        const double y = y0 + krok * static_cast<double>(i);
+        const Obszar &o = obszar(y);
+        const auto ktory = static_cast<std::size_t>(&o - obszary_.data());
+        if (ktory != j) {
+            j = ktory;
+            naprzod = razy(o.naprzod, teraz);
+            wstecz = razy(o.wstecz, teraz);
+            faza = std::polar(1.0, k_ * o.n * (y - o.yOdniesienia));
+            krokFazy = std::polar(1.0, k_ * o.n * krok);
+        }
+        probki[i] = zFal(razy(naprzod, faza), razy(wstecz, std::conj(faza)), ampE, ampB * o.n);
+        faza *= krokFazy;
+    }
 }
 
 } // namespace orvensa

@@ -158,6 +158,11 @@ public:
     // the slider's amplitude, so that its antinodes reach the slider's.
     PoleT<double> pole(double y, double wt, double ampE, double ampB) const;
 
+    // The same at y0, y0 + krok, ... for each of probki, krok > 0: a tick's
+    // samples, each region's phase turned by its step from sample to sample.
+    void probki(double y0, double krok, double wt, double ampE, double ampB,
+                std::span<PoleT<double>> probki) const;
+
     // The region y lies in.
     const Obszar &obszar(double y) const;
     std::span<const Obszar> obszary() const { return {obszary_.data(), obszarow_}; }

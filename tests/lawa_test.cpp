@@ -134,6 +134,27 @@ TEST(LawaJakScena, AMirrorAtTheAxissEndIsTheStandingWave)
     }
 }
 
+// A tick's samples, the phase turned from sample to sample, are the field
+// at each of them.
+TEST(LawaProbki, AreTheFieldAtEachSample)
+{
+    const Lawa l = lawa(
+        {polaryzator(-150, 20), szklo(-100, 0, 150), cwiercfalowa(30, 45), szklo(100, 225, 250)},
+        Polaryzacja::eliptyczna);
+    std::vector<PoleT<double>> probki(91);
+    for (const double wt : {0.0, 1.3, 250.0}) {
+        l.probki(-225, 5, wt, 75, 100, probki);
+        for (std::size_t k = 0; k < probki.size(); ++k) {
+            const double y = -225 + 5 * static_cast<double>(k);
+            const PoleT<double> p = l.pole(y, wt, 75, 100);
+            EXPECT_NEAR(probki[k].ex, p.ex, 1e-9) << y;
+            EXPECT_NEAR(probki[k].ez, p.ez, 1e-9) << y;
+            EXPECT_NEAR(probki[k].bx, p.bx, 1e-9) << y;
+            EXPECT_NEAR(probki[k].bz, p.bz, 1e-9) << y;
+        }
+    }
+}
+
 // The forward wave's complex amplitude at y.
 Wektor naprzod(const Lawa &l, double y)
 {

@@ -159,7 +159,7 @@ TEST(LawaProbki, AreTheFieldAtEachSample)
 Wektor naprzod(const Lawa &l, double y)
 {
     const Obszar &o = l.obszar(y);
-    const std::complex<double> faza = std::polar(1.0, l.obszar(y).n * k300 * (y - o.yOdniesienia));
+    const std::complex<double> faza = std::polar(1.0, o.n * k300 * (y - o.yOdniesienia));
     return {o.naprzod.x * faza, o.naprzod.z * faza};
 }
 

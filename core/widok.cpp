@@ -405,9 +405,9 @@ std::string nazwaPliku(const Widok &w)
     dopisz("katp", u.katp, d.katp);
     // Each kind of wave its own name, so that one never overwrites another's.
     if (w.polaryzacja != Polaryzacja::pionowa) {
-        n += "-" + std::string(wyborOWartosci(Polecenie::polaryzacja,
-                                              static_cast<std::int32_t>(w.polaryzacja))
-                                   ->token);
+        n += '-';
+        n +=
+            wyborOWartosci(Polecenie::polaryzacja, static_cast<std::int32_t>(w.polaryzacja))->token;
     }
     if (w.rodzaj == RodzajFali::stojaca) {
         n += "-stojaca";
@@ -463,11 +463,16 @@ std::string zapiszWidok(const Widok &w)
         if (!k.zawsze && v == k.domyslnie()) {
             continue;
         }
-        t += (t.empty() ? "" : "&") + std::string(k.nazwa);
+        if (!t.empty()) {
+            t += '&';
+        }
+        t += k.nazwa;
         if (k.typ == Typ::liczba) {
-            t += "=" + std::to_string(v);
+            t += '=';
+            t += std::to_string(v);
         } else if (k.typ == Typ::wybor) {
-            t += "=" + std::string(token(k, v));
+            t += '=';
+            t += token(k, v);
         }
     }
     return t;

@@ -192,7 +192,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.focus('#suwakamp');
   await p.keyboard.press('End');
   s = await stan(p);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [333, 45, 449, 150]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp], [333, 45, 449, 150]);
   assert.equal(await rozne(p, { katz: 333, lambda: 449, amp: 150, takty: s.takty }), 0);
 
   // Dragging: right turns the scene, down tilts it, both clamped at the ends.
@@ -203,7 +203,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.mouse.move(r.x + 250, r.y + 120, { steps: 3 });
   await p.mouse.up();
   s = await stan(p);
-  assert.deepEqual([s.katz, s.katp], [383, 0]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp], [383, 0]);
   assert.equal(await rozne(p, { katz: 383, katp: 0, lambda: 449, amp: 150, takty: s.takty }), 0);
 
   // The mouse wheel over a slider, a notch at a time.
@@ -211,7 +211,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.mouse.move(z.x + z.width / 2, z.y + z.height / 2);
   await p.mouse.wheel({ deltaY: -100 });
   await p.mouse.wheel({ deltaY: -100 });
-  await p.waitForFunction(() => window.orvensa.stan().katp === 2);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwakp === 2);
   await p.close();
 });
 
@@ -274,11 +274,11 @@ test('the page offers every row of the command table, with its keys', async () =
     await p.keyboard.press('.');
     assert.equal((await stan()).takty, 1);
     await p.keyboard.press('w');
-    assert.equal((await stan()).wartosci, true);
+    assert.equal((await stan()).wartosci.Wartosci1, 1);
     await p.keyboard.down('Shift');
     await p.keyboard.press('W');
     await p.keyboard.up('Shift');
-    assert.equal((await stan()).wartosci, false);
+    assert.equal((await stan()).wartosci.Wartosci1, 0);
   } finally {
     await p.close();
   }
@@ -293,7 +293,10 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
     const rozmiar = () => p.$eval('#rys1', (c) => [c.width, c.height, Math.round(c.getBoundingClientRect().height)]);
     assert.deepEqual(await rozmiar(), [560, 580, 580]);
     assert.equal(await rozne(p, { takty: 7, widok: 'sonda=-100&linijka&grzbiet&pauza&takt=7' }), 0);
-    const sonda = () => p.evaluate(() => window.orvensa.stan().sonda);
+    const sonda = () => p.evaluate(() => {
+      const { Sonda1, PolozenieSondy1 } = window.orvensa.stan().wartosci;
+      return Sonda1 ? PolozenieSondy1 : null;
+    });
     await p.keyboard.press(']');
     assert.equal(await sonda(), -95);
     await p.keyboard.press('[');
@@ -307,7 +310,7 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
     await p.mouse.move(r[0] + doo[0], r[1] + doo[1] + 7, { steps: 5 });
     await p.mouse.up();
     assert.ok(Math.abs((await sonda()) - 100) <= 3, `the probe at ${await sonda()}`);
-    assert.equal((await p.evaluate(() => window.orvensa.stan())).katz, 330, 'the drag turned nothing');
+    assert.equal((await p.evaluate(() => window.orvensa.stan())).wartosci.suwakz, 330, 'the drag turned nothing');
     await p.keyboard.press('s');
     assert.equal(await sonda(), null);
     assert.deepEqual(await rozmiar(), [560, 440, 440], 'as it always was without it');
@@ -348,12 +351,12 @@ test('Start, Pauza and Koniec', async () => {
   await p.mouse.click(suwak.x + suwak.width - 2, suwak.y + suwak.height / 2);
   await p.keyboard.press(' ');
   const zakonczona = await stan(p);
-  assert.deepEqual([zakonczona.biegnie, zakonczona.amp], [false, 100]);
+  assert.deepEqual([zakonczona.biegnie, zakonczona.wartosci.suwakamp], [false, 100]);
   assert.deepEqual(await interwaly(p), []);
   await kliknij(p, 'ponownie');
   const s = await stan(p);
   assert.equal(s.biegnie, true);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [330, 45, 200, 100]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp], [330, 45, 200, 100]);
   // Started anew, the whole picture is the new wave's, none of it left blank.
   await kliknij(p, 'Pauza1');
   assert.equal(await rozne(p, { takty: (await stan(p)).takty }), 0);
@@ -528,7 +531,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     rmSync(join(pobrane, `fala-lambda200-takt${takty}.gif`));
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, `Rozmiar${rozmiar}`);
-    assert.equal((await stan(p)).rozmiar, rozmiar);
+    assert.equal((await stan(p)).wartosci.Rozmiarzapisu1, rozmiar);
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, 'Zapiszanimacje1');
     const duzy = await czekaj(`fala-lambda200-takt${takty}.gif`);
@@ -742,7 +745,7 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   await p.keyboard.press('ArrowRight');
   await p.keyboard.press('0');
   s = await stan(p);
-  assert.deepEqual([s.takty, s.katz], [0, 331]);
+  assert.deepEqual([s.takty, s.wartosci.suwakz], [0, 331]);
   assert.equal(await rozne(p, { katz: 331, takty: 0 }), 0);
   assert.equal(await p.$eval('#Poprzedniaklatka1', (b) => b.getAttribute('aria-disabled')), 'true');
   assert.match(await p.$eval('#opisObrazu', (e) => e.textContent), / Fala zatrzymana\.$/);
@@ -767,7 +770,7 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
   assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'true');
   await p.keyboard.press('ArrowLeft');
-  assert.equal((await stan(p)).katz, 330);
+  assert.equal((await stan(p)).wartosci.suwakz, 330);
   assert.equal(await p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent), "Obrót wokół osi 'z': 330°");
   const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.width, b.height]; });
   assert.ok(Math.abs(r[0] / r[1] - 560 / 440) < 0.01 && (Math.abs(r[0] - 800) < 1 || Math.abs(r[1] - 600) < 1), `${r}`);
@@ -810,7 +813,7 @@ test('a link opens its view exactly, the address follows the view, and "Kopiuj o
   const widok = 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza';
   let p = await strona({ fragment: `#${widok}` });
   let s = await stan(p);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.takty, s.biegnie], [417, 23, 333, 127, 13, false]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp, s.takty, s.biegnie], [417, 23, 333, 127, 13, false]);
   assert.equal(await rozne(p, { widok }), 0);
   assert.equal(await p.$eval('#suwaklambda', (el) => el.value), '333');
   assert.equal(await p.evaluate(() => location.hash), `#${widok}`, 'nothing changed yet, the address stays');
@@ -818,16 +821,16 @@ test('a link opens its view exactly, the address follows the view, and "Kopiuj o
   // The values, the constant speed and a tempo, from the link and from the keys.
   const pelny = 'katz=500&katp=10&lambda=400&amp=150&takt=321&pauza&tempo=4&predkosc=stala&wartosci';
   await p.evaluate((h) => { location.hash = h; }, pelny);
-  await p.waitForFunction(() => window.orvensa.stan().lambda === 400);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwaklambda === 400);
   s = await stan(p);
-  assert.deepEqual([s.takty, s.biegnie, s.tempo, s.stalaPredkosc, s.wartosci], [321, false, 2, true, true]);
+  assert.deepEqual([s.takty, s.biegnie, s.wartosci.Tempo1, s.wartosci.Predkoscfali1, s.wartosci.Wartosci1], [321, false, 2, 1, 1]);
   assert.equal(await p.$eval('#Wartosci1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await p.$eval('#Stalapredkosc1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await p.$eval('#Powoli1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await rozne(p, { widok: pelny }), 0);
   await p.focus('#suwakz');
   await p.keyboard.press('w');
-  assert.equal((await stan(p)).wartosci, false);
+  assert.equal((await stan(p)).wartosci.Wartosci1, 0);
   assert.equal(await rozne(p, { widok: pelny.replace('&wartosci', '') }), 0);
 
   // A change goes into the address a moment later; a tick never does.
@@ -879,7 +882,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     assert.ok(uwaga.includes(powod), `${fragment.slice(0, 30)}: ${uwaga}`);
     assert.ok(uwaga.includes('Pokazano widok domyślny'), uwaga);
     const s = await stan(p);
-    assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
+    assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
     await p.close();
   }
   // In the link's language, whatever the fault; else the last visit's.
@@ -906,7 +909,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
   // A good one later takes the notice away.
   const p = await strona({ fragment: '#katz=9999' });
   await p.evaluate(() => { location.hash = '#lambda=250'; });
-  await p.waitForFunction(() => window.orvensa.stan().lambda === 250);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwaklambda === 250);
   assert.equal(await p.$eval('#uwaga', (el) => el.hidden), true);
   await p.close();
 });
@@ -966,7 +969,7 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
       assert.ok(Math.min(...panel.linie) >= 12, JSON.stringify(panel));
     }
     assert.equal(miary.suwaki, true, id);
-    assert.equal(miary.stan.lambda, 300);
+    assert.equal(miary.stan.wartosci.suwaklambda, 300);
     assert.equal(miary.stan.osadzona, true);
     // The picture's menu stays, and the embedded page writes osadz back.
     const r = await (await ramkaStrony.$('#rys1')).boundingBox();
@@ -995,7 +998,7 @@ test('embedded, a mistyped link keeps the frame and the language, its notice in 
     return {
       przewijanie: [d.scrollWidth > d.clientWidth, d.scrollHeight > d.clientHeight, scrollY],
       osadzona: window.orvensa.stan().osadzona,
-      lambda: window.orvensa.stan().lambda,
+      lambda: window.orvensa.stan().wartosci.suwaklambda,
       jezyk: d.lang,
       uwaga: u.hidden ? '' : u.textContent,
       wWidoku: r.top >= 0 && r.bottom <= innerHeight && r.height > 0,

@@ -45,13 +45,18 @@ function bajty(adres) {
   return { dane: m.HEAPU8.slice(dane, dane + dlugosc), szerokosc, wysokosc };
 }
 
+// A list the core keeps by command id, under each command's name instead.
+const wedlugNazw = (lista) => Object.fromEntries(polecenia.filter((p) => p.id < lista.length).map((p) => [p.nazwa, lista[p.id]]));
+
 // The snapshot of what the page shows, with a command's value and
-// availability by its name.
+// availability by its name; and the whole of it as plain data, values and
+// availability under the commands' names, for whoever reads it from outside.
 function stan(s) {
   return {
     ...s,
     wartosc: (nazwa) => s.wartosci[polecenie(nazwa).id],
     dostepna: (nazwa) => s.dostepne[polecenie(nazwa).id],
+    dane: () => ({ ...s, wartosci: wedlugNazw(s.wartosci), dostepne: wedlugNazw(s.dostepne) }),
   };
 }
 

@@ -18,6 +18,9 @@ const { GifReader } = require('omggif');
 
 const SITE = process.env.SITE;
 const KLATKA = process.env.KLATKA;
+// The page's module with the calls only tests and benchmarks make, built
+// beside the site and served at /proby/, never part of the site.
+const PROBY = process.env.PROBY ?? join(SITE, '..', 'cmake', 'proby');
 const typy = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
@@ -33,8 +36,9 @@ const bledy = [];
 before(async () => {
   serwer = createServer((zadanie, odpowiedz) => {
     const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
-    const plik = join(SITE, sciezka === '/' ? 'index.html' : sciezka);
-    if (!plik.startsWith(SITE) || !existsSync(plik)) {
+    const [korzen, wKatalogu] = sciezka.startsWith('/proby/') ? [PROBY, sciezka.slice('/proby'.length)] : [SITE, sciezka];
+    const plik = join(korzen, wKatalogu === '/' ? 'index.html' : wKatalogu);
+    if (!plik.startsWith(korzen) || !existsSync(plik)) {
       odpowiedz.writeHead(404).end();
       return;
     }
@@ -102,6 +106,23 @@ async function strona({
 }
 
 const stan = (p) => p.evaluate(() => window.orvensa.stan());
+
+// Where the axis of travel passes each y in the page's view, in canvas
+// pixels: from the module's variant for tests, on a wave of its own.
+const naOsi = (p, ...ys) => p.evaluate(async (ys) => {
+  const { default: utworzModul } = await import('/proby/orvensa.js');
+  const m = await utworzModul();
+  const u = m._orvensa_nowa(1);
+  const widok = new TextEncoder().encode(window.orvensa.stan().widok);
+  m.HEAPU8.set(widok, m._orvensa_miejsce(u, widok.length));
+  m._orvensa_ustaw_widok(u);
+  const punkty = ys.map((y) => {
+    const { x, y: yEkranu } = JSON.parse(m.UTF8ToString(m._orvensa_na_osi(u, y)));
+    return [x, yEkranu];
+  });
+  m._orvensa_usun(u);
+  return punkty;
+}, ys);
 
 // The values' lines on the canvas, in a frame or a page: their black ink in
 // the picture's lower-left quarter, each line's height in CSS pixels, and
@@ -303,7 +324,7 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
     await p.keyboard.press('[');
     assert.equal(await sonda(), -105);
     // Dragged by its marker: where the core puts the marker and the axis.
-    const [od, doo] = await p.evaluate(() => [window.orvensa.naOsi(-105), window.orvensa.naOsi(100)]);
+    const [od, doo] = await naOsi(p, -105, 100);
     const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
     await p.mouse.move(r[0] + od[0], r[1] + od[1] + 7);
     await p.mouse.down();
@@ -1099,6 +1120,20 @@ test('axe finds nothing in any state, and the page runs under its security polic
     assert.deepEqual(await p.evaluate(() => window.odmowy), [], nazwa);
     await p.close();
   }
+});
+
+// The site's module holds the product's calls only: those only benchmarks and
+// tests make are linked into its variant, which has all the site's beside them.
+test('the site\'s module holds the product\'s calls, its variant the tests\' too', () => {
+  const wywolania = (plik) => WebAssembly.Module.exports(new WebAssembly.Module(readFileSync(plik)))
+    .map((e) => e.name).filter((n) => n.startsWith('orvensa_'));
+  const naStronie = wywolania(join(SITE, readdirSync(SITE).find((n) => /^orvensa\.[0-9a-f]+\.wasm$/.test(n))));
+  const wProbach = wywolania(join(PROBY, 'orvensa.wasm'));
+  const tylkoDlaProb = [...readFileSync(new URL('../../web/pomiary.cpp', import.meta.url), 'utf8')
+    .matchAll(/EMSCRIPTEN_KEEPALIVE [^(]*\b(orvensa_\w+)\(/g)].map((w) => w[1]);
+  assert.ok(tylkoDlaProb.includes('orvensa_na_osi'), tylkoDlaProb.join(' '));
+  assert.deepEqual(naStronie.filter((n) => tylkoDlaProb.includes(n)), [], 'the tests\' calls in the site\'s module');
+  assert.deepEqual([...naStronie, ...tylkoDlaProb].sort(), [...wProbach].sort());
 });
 
 test('the page is valid HTML', async () => {

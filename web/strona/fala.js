@@ -148,11 +148,6 @@ export class Fala {
   // the probe's marker, and where the probe goes as the drag passes it.
   chwytSondy(x, y) { return m._orvensa_chwyt_sondy(this.#u, x, y) === 1; }
   sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
-  // Where the axis of travel passes y, in canvas pixels.
-  naOsi(y) {
-    const { x, y: yEkranu } = json(m._orvensa_na_osi(this.#u, y));
-    return [x, yEkranu];
-  }
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.
   dane() { return m.UTF8ToString(m._orvensa_dane(this.#u)); }

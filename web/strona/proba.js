@@ -16,7 +16,6 @@ export function wystawDlaTestow(zapisuje) {
       widok: tekstWidoku(),
       osadzona: strona.osadzona,
     }),
-    naOsi: (y) => strona.fala.naOsi(y),
     // The core's table, for the test that the page offers each of its rows.
     polecenia,
   };

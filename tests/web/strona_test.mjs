@@ -1403,6 +1403,40 @@ test('keys that change the wave say what they did to a screen reader', async () 
   await kontekst.close();
 });
 
+// Every command with a key, as the core's table gives them: the core's own
+// say what they did in the status region, from the caption the core gives;
+// the page's own there too, or by the dialog or menu they open, focused.
+test('every command with a key says what it did', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const pierwsza = await strona({ kontekst });
+  const wiersze = await pierwsza.evaluate(() => window.orvensa.polecenia.filter((r) => r.twarz !== 'pulpit' && r.klawisze));
+  await pierwsza.close();
+  // The table's key names as the browser's.
+  const klawisz = (nazwa) => ({ Ctrl: 'Control', Menu: 'ContextMenu' }[nazwa] ?? nazwa);
+  const niemi = [];
+  for (const r of wiersze) {
+    // Where every command is available: paused, past the first frame, a probe out.
+    const p = await strona({ fragment: '#sonda=0&takt=13&pauza', kontekst });
+    await p.focus('#rys1');
+    const wcisniete = r.klawisze.split('; ')[0].split('+').map(klawisz);
+    const ostatni = wcisniete.pop();
+    for (const k of wcisniete) await p.keyboard.down(k);
+    await p.keyboard.press(ostatni);
+    for (const k of wcisniete.reverse()) await p.keyboard.up(k);
+    const wynik = await p.waitForFunction((wRdzeniu) => {
+      const powiedziane = document.getElementById('stan').textContent;
+      if (powiedziane || wRdzeniu) return powiedziane;
+      const otwarte = document.querySelector('dialog[open], #PopupMenu1:not([hidden])');
+      return otwarte?.contains(document.activeElement) ? otwarte.id : '';
+    }, { timeout: 10000 }, r.wRdzeniu).then((w) => w.jsonValue(), () => '');
+    if (!wynik) niemi.push(`${r.nazwa} (${r.klawisze})`);
+    await p.close();
+  }
+  assert.ok(wiersze.length > 15, `${wiersze.length} rows with keys`);
+  assert.deepEqual(niemi, [], 'keys that say nothing');
+  await kontekst.close();
+});
+
 test('the touch row is a group of buttons, its Start/Pauza icon following the state', async () => {
   const p = await strona({ szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true });
   assert.equal(await p.$eval('.dotyk', (el) => el.getAttribute('role')), 'group');

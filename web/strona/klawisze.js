@@ -6,7 +6,7 @@
 import { polecenia } from './fala.js';
 import { zakonczony } from './koniec.js';
 import { obraz, pelnyEkran } from './obraz.js';
-import { ogloszKlawisz } from './ogloszenia.js';
+import { ogloszWynik } from './ogloszenia.js';
 import { strona } from './stan.js';
 import { przesun, suwaki } from './suwaki.js';
 import { naStronie } from './wpisy.js';
@@ -41,7 +41,8 @@ function klawiszSuwaka(e) {
 }
 
 // otwarte() says whether a menu or a dialog is open; wOknie(false) leaves the
-// viewport-filling picture; polecenie(p, value, event) carries out a command.
+// viewport-filling picture; polecenie(p, value, event) carries out a command
+// and gives the core's caption for it.
 export function podlaczKlawisze({ otwarte, wOknie, polecenie }) {
   document.addEventListener('keydown', (e) => {
     if (otwarte()) return;
@@ -57,7 +58,7 @@ export function podlaczKlawisze({ otwarte, wOknie, polecenie }) {
     if (p.nazwa === 'Kopiujobraz1' && String(getSelection())) return;
     e.preventDefault();
     if (p.wRdzeniu && !strona.stan.dostepna(p.nazwa)) return;
-    polecenie(p, 0, e);
-    if (p.wRdzeniu) ogloszKlawisz(p);
+    const podpis = polecenie(p, 0, e);
+    if (p.wRdzeniu) ogloszWynik(podpis);
   });
 }

@@ -30,15 +30,9 @@ export function powiedz(tekst) {
 }
 
 // A key changes the wave with nothing to see for a screen reader: the status
-// region says what it did, in the language shown.
-export function ogloszKlawisz(p) {
-  const s = strona.stan;
-  const krok = p.nazwa === 'Nastepnaklatka1' || p.nazwa === 'Poprzedniaklatka1';
-  const teksty = {
-    StartPauza1: s.biegnie ? t('Start') : t('Pauza'),
-    Odpoczatku1: t('Od początku'),
-    Wartosci1: s.wartosc('Wartosci1') ? t('Wartości: pokazane') : t('Wartości: ukryte'),
-  };
-  const tekst = krok ? t('Klatka %1').replace('%1', String(s.takty)) : teksty[p.nazwa];
-  if (tekst) ogloszenie(tekst);
+// region says what it did, in the language shown, by the caption the core
+// gave for it; a frame step, which the core gives none for since the picture
+// itself shows it, by the frame it reached.
+export function ogloszWynik(podpis) {
+  ogloszenie(podpis || t('Klatka %1').replace('%1', String(strona.stan.takty)));
 }

@@ -4,7 +4,7 @@
 
 import { t } from './jezyk.js';
 import { obraz, pelnyEkran, rys1 } from './obraz.js';
-import { powiedz } from './ogloszenia.js';
+import { ogloszenie, powiedz } from './ogloszenia.js';
 import { ustawSkale } from './pokaz.js';
 
 const $ = (id) => document.getElementById(id);
@@ -17,6 +17,7 @@ export function podlaczPelnyEkran(zamknijMenu) {
     $('zamknijPelny').hidden = !obraz.classList.contains('wOknie');
     if (!pelnyEkran()) $('podpis').hidden = true;
     ustawSkale();
+    ogloszenie(pelnyEkran() ? t('Pełny ekran: włączony') : t('Pełny ekran: wyłączony'));
   }
   function wOknie(wlaczony) {
     obraz.classList.toggle('wOknie', wlaczony);

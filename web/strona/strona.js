@@ -104,13 +104,14 @@ const wTwarzy = {
 };
 
 // Any command of the table, however asked for: a switch turns over, a
-// choice carries its value.
+// choice carries its value. The core's commands give its caption for what
+// they did; the page's own say it themselves.
 function polecenie(p, wartosc, zdarzenie) {
   if (!p.wRdzeniu) {
     wTwarzy[p.nazwa](wartosc, zdarzenie);
-    return;
+    return '';
   }
-  wykonaj(p.nazwa, p.rodzaj === 'przelacznik' ? Number(strona.stan.wartosc(p.nazwa) === 0) : wartosc);
+  return wykonaj(p.nazwa, p.rodzaj === 'przelacznik' ? Number(strona.stan.wartosc(p.nazwa) === 0) : wartosc);
 }
 
 // An entry marked unavailable does nothing and leaves its menu open.

@@ -1101,6 +1101,7 @@ test('axe finds nothing in any state, and the page runs under its security polic
     ['load', {}, async () => {}],
     ['Pomoc open', {}, (p) => kliknij(p, 'Pomoc1')],
     ['Opis programu', {}, (p) => p.keyboard.press('F1')],
+    ['Opis programu on the kinds of wave', { fragment: '#polaryzacja=kolowa-prawa&pauza' }, (p) => p.keyboard.press('F1')],
     ['O programie', {}, async (p) => { await kliknij(p, 'Pomoc1'); await kliknij(p, 'Oprogramie2'); }],
     ['Skróty klawiszowe', {}, async (p) => { await p.click('#rys1', { button: 'right' }); await kliknij(p, 'Skroty1'); }],
     ['the picture\'s menu', {}, (p) => p.click('#rys1', { button: 'right' })],
@@ -1146,6 +1147,20 @@ test('the page is valid HTML', async () => {
 
 // Each layout shows the picture and the menu whole with nothing to scroll on
 // load, the picture drawn as sharp as it is shown, and targets a finger hits.
+// A phone opens at the top, the menu bar and the whole picture in sight,
+// even where a probe's graph puts the focused slider below them.
+test('on a phone a link with a probe opens scrolled to the top, the slider focused', async () => {
+  const p = await strona({ szerokosc: 360, wysokosc: 740, dotyk: true, fragment: '#sonda=100' });
+  const m = await p.evaluate(() => ({
+    przewiniecie: scrollY,
+    obraz: document.getElementById('rys1').getBoundingClientRect().top,
+    fokus: document.activeElement.id,
+  }));
+  assert.deepEqual([m.przewiniecie, m.fokus], [0, 'suwakz']);
+  assert.ok(m.obraz >= 0, `the picture's top at ${m.obraz}`);
+  await p.close();
+});
+
 test('phones both ways, a tablet and a board: the picture whole, sharp, and big enough to touch', async () => {
   const przypadki = [
     ['phone portrait', { szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true }],

@@ -160,7 +160,8 @@ addEventListener('hashchange', () => {
   if (!otworzWidok(location.hash, zmienJezyk)) wykonaj('Start1');
 });
 // Embedded, the page takes no focus: its host's page would scroll to it.
-if (!strona.osadzona) suwakz.focus();
+// Nor does the focus scroll the page: on a phone the slider may lie below.
+if (!strona.osadzona) suwakz.focus({ preventScroll: true });
 document.documentElement.dataset.gotowe = '1';
 // When the first frame reached the screen, for the page's measurements.
 requestAnimationFrame(() => { window.orvensa.pierwszaKlatka = performance.now(); });

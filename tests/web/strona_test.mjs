@@ -1031,6 +1031,17 @@ test('embedded, a mistyped link keeps the frame and the language, its notice in 
   assert.equal(m.jezyk, 'en');
   assert.ok(m.uwaga.includes('must be a whole number from 200 to 450'), m.uwaga);
   assert.equal(m.wWidoku, true);
+  // Nor does the notice lie over the picture or a control, the focused one
+  // least: each is in the frame, and its top corners and its middle are its own.
+  const zakryte = await ramkaStrony.evaluate(() => {
+    document.getElementById('dotykStartPauza').focus();
+    return [...document.querySelectorAll('#rys1, .dotyk button, .suwaki input')].filter((el) => {
+      const r = el.getBoundingClientRect();
+      const punkty = [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + r.width / 2, r.top + r.height / 2]];
+      return r.top < 0 || r.bottom > innerHeight || punkty.some(([x, y]) => !el.contains(document.elementFromPoint(x, y)));
+    }).map((el) => el.id || el.dataset.polecenie);
+  });
+  assert.deepEqual(zakryte, [], 'under the notice or out of the frame');
   // Where the clipboard is refused, the link is there to copy by hand.
   await ramkaStrony.evaluate(() => {
     if (navigator.clipboard) navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));

@@ -10,6 +10,11 @@ import { strona } from './stan.js';
 
 const $ = (id) => document.getElementById(id);
 
+// Embedded, the picture gives up the room a notice takes, whatever its text.
+new ResizeObserver(() => {
+  document.documentElement.style.setProperty('--wysokosc-uwagi', `${$('uwaga').offsetHeight}px`);
+}).observe($('uwaga'));
+
 export function pokazUwage(tekst) {
   $('trescUwagi').textContent = tekst;
   $('uwaga').hidden = false;

@@ -1214,17 +1214,17 @@ test('phones both ways, a tablet and a board: the picture whole, sharp, and big 
 // Version B deployed as the build would write it: another page and style, the
 // style under its new content's name, the page and the worker's list naming
 // it, and the worker's version with them.
-function wdrozB(witryna) {
+function wdroz(witryna, litera = 'B') {
   const zamien = (plik, z, na) => {
     const sciezka = join(witryna, plik);
     writeFileSync(sciezka, readFileSync(sciezka, 'utf8').replace(z, na));
   };
-  const styl = readdirSync(witryna).find((n) => /^styl\.[0-9a-f]{10}\.css$/.test(n));
-  const stylB = 'styl.b0b0b0b0b0.css';
-  writeFileSync(join(witryna, stylB), `${readFileSync(join(witryna, styl), 'utf8')}\n/* B */\n`);
-  zamien('index.html', '<title>Orvensa</title>', '<title>Orvensa B</title>');
+  const [styl] = readFileSync(join(witryna, 'index.html'), 'utf8').match(/styl\.[0-9a-f]{10}\.css/);
+  const stylB = `styl.${`${litera.toLowerCase()}0`.repeat(5)}.css`;
+  writeFileSync(join(witryna, stylB), `${readFileSync(join(witryna, styl), 'utf8')}\n/* ${litera} */\n`);
+  zamien('index.html', /<title>Orvensa[^<]*<\/title>/, `<title>Orvensa ${litera}</title>`);
   zamien('index.html', styl, stylB);
-  zamien('sw.js', /const WERSJA = '[^']*'/, "const WERSJA = 'orvensa-B'");
+  zamien('sw.js', /const WERSJA = '[^']*'/, `const WERSJA = 'orvensa-${litera}'`);
   zamien('sw.js', styl, stylB);
 }
 
@@ -1264,7 +1264,7 @@ test('with the worker bypassed, a reload after a deploy never mixes two versions
     const wersja = () => p.evaluate(() => [document.title,
       [...document.styleSheets].some((a) => a.href?.includes('b0b0b0b0b0'))]);
     assert.deepEqual(await wersja(), ['Orvensa', false]);
-    wdrozB(witryna);
+    wdroz(witryna);
     await p.reload();
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     assert.deepEqual(await wersja(), ['Orvensa B', true], 'the new page with the new style');
@@ -1292,28 +1292,40 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     return p;
   };
+  // The page's title and the version its stylesheet says it is of last.
   const wersja = (p) => p.evaluate(async () => [document.title,
-    (await (await fetch(document.querySelector('link[rel=stylesheet]').href)).text()).includes('/* B */')]);
+    (await (await fetch(document.querySelector('link[rel=stylesheet]').href)).text()).match(/\/\* (\w) \*\/\s*$/)?.[1] ?? '']);
   try {
     let p = await odwiedz();
     await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await p.close();
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa', false]);
+    assert.deepEqual(await wersja(p), ['Orvensa', '']);
     await p.close();
 
-    wdrozB(witryna);
+    wdroz(witryna);
 
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa', false], 'the open page stays whole on the old version');
-    await p.waitForFunction(() => !document.getElementById('uwaga').hidden
+    assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
+    const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
       && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+    await ogloszona();
     await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
-    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'asked for, the new version whole');
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'and on the next visit');
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'and on the next visit');
+    await p.close();
+
+    // What the notice says works too: reloaded, the page is the new version.
+    wdroz(witryna, 'C');
+    p = await odwiedz();
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
+    await ogloszona();
+    await p.reload();
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {
     await kontekst.close();

@@ -1520,14 +1520,35 @@ test('in forced colours the focus and unavailable entries still show', async () 
 
 // Opened from a file the modules never run: the markup and the style sheet
 // say why on their own.
+// Opened from a file no module runs: the page says why, as an alert, in the
+// browser's language where it is one of the page's, and no control takes
+// the focus or a click.
 test('opened from a file, the page says why it cannot start', async () => {
-  const p = await przegladarka.newPage();
-  await p.goto(`file://${join(SITE, 'index.html')}`);
-  await p.waitForFunction(() => getComputedStyle(document.getElementById('nieRuszyla')).visibility === 'visible',
-    { timeout: 60000 });
-  assert.match(await p.$eval('#nieRuszyla', (el) => el.textContent), /z serwera/);
-  assert.equal(await p.$eval('.suwaki', (el) => getComputedStyle(el).pointerEvents), 'none');
-  await p.close();
+  for (const [jezykPrzegladarki, jezyk, tekst] of [['en-US', 'en', /from a server/], ['uk-UA', 'uk', /із сервера/],
+    ['de-DE', 'pl', /z serwera/]]) {
+    const p = await przegladarka.newPage();
+    await p.evaluateOnNewDocument((j) => {
+      Object.defineProperty(navigator, 'languages', { get: () => [j, 'de'] });
+    }, jezykPrzegladarki);
+    await p.goto(`file://${join(SITE, 'index.html')}`);
+    await p.waitForFunction(() => getComputedStyle(document.getElementById('nieRuszyla')).visibility === 'visible',
+      { timeout: 60000 });
+    const m = await p.$eval('#nieRuszyla', (el) => [el.textContent, el.closest('[lang]').lang]);
+    assert.match(m[0], tekst, jezykPrzegladarki);
+    assert.equal(m[1], jezyk, jezykPrzegladarki);
+    assert.equal(await p.$eval('.suwaki', (el) => getComputedStyle(el).pointerEvents), 'none');
+    const alerty = [];
+    const zbierz = (w) => { if (w.role === 'alert') alerty.push(w.name || w.children?.map((d) => d.name).join('')); w.children?.forEach(zbierz); };
+    zbierz(await p.accessibility.snapshot());
+    assert.ok(alerty.some((a) => tekst.test(a)), `announced: ${alerty.join(' | ')}`);
+    const osiagniete = new Set();
+    for (let i = 0; i < 12; ++i) {
+      await p.keyboard.press('Tab');
+      osiagniete.add(await p.evaluate(() => document.activeElement?.id || document.activeElement?.tagName));
+    }
+    assert.deepEqual([...osiagniete].filter((id) => id !== 'BODY'), [], 'reached by Tab');
+    await p.close();
+  }
   // Served, it never shows.
   const q = await strona();
   assert.equal(await q.$eval('#nieRuszyla', (el) => getComputedStyle(el).display), 'none');

@@ -159,6 +159,8 @@ addEventListener('hashchange', () => {
   inicjuj();
   if (!otworzWidok(location.hash, zmienJezyk)) wykonaj('Start1');
 });
+// The controls, inert until now, answer.
+for (const el of document.querySelectorAll('.okno [inert]')) el.inert = false;
 // Embedded, the page takes no focus: its host's page would scroll to it.
 // Nor does the focus scroll the page: on a phone the slider may lie below.
 if (!strona.osadzona) suwakz.focus({ preventScroll: true });

@@ -8,6 +8,7 @@
 
 #include "api.h"
 #include "animacja.h"
+#include "etykiety.h"
 #include "json.h"
 #include "klatka.h"
 #include "obraz.h"
@@ -91,6 +92,11 @@ public:
         skala_ = skala;
         plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala);
         skalaZnakow_ = cssNaPiksel > 0 ? skalaZnakowPanelu(plotno_->skala(), cssNaPiksel) : 0;
+        // Drawn coarser than the smallest baked characters, the values' ones
+        // stay that size: their panel and lines are laid out round them.
+        if (skalaZnakow_ == 0 && plotno_->skala() < skaleEtykiet.front()) {
+            skalaZnakow_ = skaleEtykiet.front();
+        }
         pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
         narysowana_ = 0;
     }

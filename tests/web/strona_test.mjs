@@ -125,19 +125,22 @@ const naOsi = (p, ...ys) => p.evaluate(async (ys) => {
 }, ys);
 
 // The values' lines on the canvas, in a frame or a page: their black ink in
-// the picture's lower-left quarter, each line's height in CSS pixels, and
-// whether all of it keeps away from the centre and the right half.
+// the picture's lower-left quarter (above a probe's graph), each line's
+// height in CSS pixels, and whether all of it keeps away from the centre and
+// the right half.
 const liniePanelu = (ramkaLubStrona) => ramkaLubStrona.evaluate(() => {
   const c = document.getElementById('rys1');
   const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  // The picture's own 560 × 440 of the canvas.
+  const wysokosc = Math.round(c.width * 440 / 560);
   const wiersze = [];
   let zaSrodkiem = false;
-  for (let y = 0; y < c.height; ++y) {
+  for (let y = 0; y < wysokosc; ++y) {
     let tusz = false;
     for (let x = 0; x < c.width; ++x) {
       const i = 4 * (y * c.width + x);
       if (Math.max(d[i], d[i + 1], d[i + 2]) >= 90) continue;
-      if (x >= c.width / 2 || y <= c.height / 2) zaSrodkiem = zaSrodkiem || (x < c.width * 0.8 || y > c.height * 0.3);
+      if (x >= c.width / 2 || y <= wysokosc / 2) zaSrodkiem = zaSrodkiem || (x < c.width * 0.8 || y > wysokosc * 0.3);
       else tusz = true;
     }
     wiersze.push(tusz);
@@ -1000,6 +1003,27 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     await ramkaStrony.$eval('#suwakamp', (el) => { el.value = 120; el.dispatchEvent(new Event('input')); });
     await ramkaStrony.waitForFunction(() => location.hash.includes('amp=120'), { polling: 50 });
     assert.ok((await ramkaStrony.evaluate(() => location.hash)).endsWith('&osadz'));
+  }
+  await p.close();
+});
+
+// With a probe's graph below it the embedded picture is smaller still, drawn
+// coarser than the values' smallest characters: their lines stand apart all
+// the same, one line of ink for each of the core's lines, in both frames.
+test('embedded with a probe, the values\' lines stand apart in an 800 × 600 and a 560 × 480 frame', async () => {
+  const p = await przegladarka.newPage();
+  await p.setViewport({ width: 900, height: 1200 });
+  const widok = '#wartosci&osadz&pauza&sonda=0&jednostki=radio';
+  await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
+    <iframe id="duza" src="${adres}${widok}" width="800" height="600"></iframe>
+    <iframe id="mala" src="${adres}${widok}" width="560" height="480"></iframe>`);
+  for (const id of ['duza', 'mala']) {
+    const ramkaStrony = await ramkaGotowa(p, id);
+    const { wiersze } = await ramkaStrony.evaluate(() => window.orvensa.stan());
+    // Lines of text, not a stroke of the picture's crossing the quarter.
+    const linie = (await liniePanelu(ramkaStrony)).linie.filter((h) => h >= 3);
+    assert.equal(linie.length, wiersze.length, `${id}: ${linie}`);
+    assert.ok(Math.min(...linie) >= 10, `${id}: ${linie}`);
   }
   await p.close();
 });

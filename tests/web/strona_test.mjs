@@ -397,7 +397,9 @@ test('both dialogs open modally with their texts, and Escape closes them', async
     await kliknij(p, pozycja);
     assert.equal(await p.$eval(`#${dialog}`, (d) => d.open && d.matches(':modal')), true);
     assert.ok((await p.$eval(`#${dialog}`, (d) => d.textContent)).includes(tekst));
-    assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.complete && i.naturalWidth), 54);
+    // Loaded lazily, once the dialog shows it.
+    await p.waitForFunction((d) => document.querySelector(`#${d} img.bok`).complete, {}, dialog);
+    assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.naturalWidth), 54);
     await p.keyboard.press('Escape');
     assert.equal(await p.$eval(`#${dialog}`, (d) => d.open), false);
   }

@@ -793,8 +793,9 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
 
   // The picture alone on the screen; the focused slider keeps its keys.
   await p.keyboard.press('F11');
-  await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
-  assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'true');
+  // The entry follows the change, which the browser tells after it is made.
+  await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz')
+    && document.getElementById('Pelnyekran1').getAttribute('aria-checked') === 'true');
   await p.keyboard.press('ArrowLeft');
   assert.equal((await stan(p)).wartosci.suwakz, 330);
   assert.equal(await p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent), "Obrót wokół osi 'z': 330°");
@@ -1172,6 +1173,24 @@ test('the site\'s module holds the product\'s calls, its variant the tests\' too
   assert.ok(tylkoDlaProb.includes('orvensa_na_osi'), tylkoDlaProb.join(' '));
   assert.deepEqual(naStronie.filter((n) => tylkoDlaProb.includes(n)), [], 'the tests\' calls in the site\'s module');
   assert.deepEqual([...naStronie, ...tylkoDlaProb].sort(), [...wProbach].sort());
+});
+
+// Every module the page loads is preloaded with the page, none more: the
+// list stays in step with the modules, which load at once, not one import
+// after another.
+test('the page preloads each of its modules and nothing else', async () => {
+  const p = await strona();
+  const { wczytane, zapowiedziane } = await p.evaluate(() => {
+    const nazwa = (adres) => new URL(adres, location.href).pathname.slice(1);
+    const zwykle = new Set([...document.querySelectorAll('script[src]:not([type=module])')].map((s) => nazwa(s.src)));
+    return {
+      wczytane: performance.getEntriesByType('resource').map((w) => nazwa(w.name))
+        .filter((n) => n.endsWith('.js') && !zwykle.has(n)).sort(),
+      zapowiedziane: [...document.querySelectorAll('link[rel=modulepreload]')].map((l) => nazwa(l.href)).sort(),
+    };
+  });
+  assert.deepEqual(wczytane, zapowiedziane);
+  await p.close();
 });
 
 test('the page is valid HTML', async () => {

@@ -46,7 +46,7 @@ function bajty(adres) {
 }
 
 // A list the core keeps by command id, under each command's name instead.
-const wedlugNazw = (lista) => Object.fromEntries(polecenia.filter((p) => p.id < lista.length).map((p) => [p.nazwa, lista[p.id]]));
+const podNazwami = (lista) => Object.fromEntries(polecenia.filter((p) => p.id < lista.length).map((p) => [p.nazwa, lista[p.id]]));
 
 // The snapshot of what the page shows, with a command's value and
 // availability by its name; and the whole of it as plain data, values and
@@ -56,7 +56,7 @@ function stan(s) {
     ...s,
     wartosc: (nazwa) => s.wartosci[polecenie(nazwa).id],
     dostepna: (nazwa) => s.dostepne[polecenie(nazwa).id],
-    dane: () => ({ ...s, wartosci: wedlugNazw(s.wartosci), dostepne: wedlugNazw(s.dostepne) }),
+    wedlugNazw: () => ({ ...s, wartosci: podNazwami(s.wartosci), dostepne: podNazwami(s.dostepne) }),
   };
 }
 

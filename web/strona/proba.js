@@ -10,7 +10,7 @@ import { strona } from './stan.js';
 export function wystawDlaTestow(zapisuje) {
   window.orvensa = {
     stan: () => ({
-      ...pokaz().dane(),
+      ...pokaz().wedlugNazw(),
       skala: strona.fala.skala,
       zapisuje: zapisuje(),
       widok: tekstWidoku(),

@@ -306,9 +306,16 @@ void TForm1::polaczZdarzenia()
         }
     }
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    connect(rys1, &ObrazSceny::sondaPrzeciagnieta, this,
+    polaczObraz(rys1);
+}
+
+// The picture in the window and on the full screen, worked on alike.
+void TForm1::polaczObraz(ObrazPrzeciagany *obraz)
+{
+    connect(obraz, &ObrazPrzeciagany::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    connect(obraz, &ObrazPrzeciagany::sondaPrzeciagnieta, this,
             [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
+    connect(obraz, &ObrazPrzeciagany::menuZadane, this, &TForm1::pokazMenuObrazu);
 }
 
 // The playback's commands go to the playback, and the window shows its state
@@ -588,19 +595,18 @@ QPoint TForm1::srodekObrazu() const
     if (const Prezentacja *p = prezentacja()) {
         return p->srodekNaEkranie();
     }
-    return rys1->mapToGlobal(rys1->rect().center());
+    return rys1->srodekNaEkranie();
 }
 
+// The picture asks for its menu itself; the right button anywhere else opens
+// nothing, and the keyboard's request opens the picture's.
 void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
 {
-    // The right button anywhere but on the picture opens nothing.
-    if (zdarzenie->reason() == QContextMenuEvent::Mouse &&
-        childAt(mapFromGlobal(zdarzenie->globalPos())) != rys1) {
+    if (zdarzenie->reason() == QContextMenuEvent::Mouse) {
         zdarzenie->ignore();
         return;
     }
-    pokazMenuObrazu(zdarzenie->reason() == QContextMenuEvent::Mouse ? zdarzenie->globalPos()
-                                                                    : srodekObrazu());
+    pokazMenuObrazu(srodekObrazu());
 }
 
 // Opened and run to its end here: a menu opened with popup() from a
@@ -702,10 +708,7 @@ void TForm1::pelnyEkran(bool wlaczony)
     prezentacja_ = new Prezentacja(odtwarzanie_, this);
     prezentacja_->addActions(actions());
     connect(prezentacja_, &Prezentacja::zakonczona, this, [pelny] { pelny->setChecked(false); });
-    connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    connect(prezentacja_, &Prezentacja::sondaPrzeciagnieta, this,
-            [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
-    connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
+    polaczObraz(prezentacja_);
     prezentacja_->ustawPodpisStaly(odtwarzanie_.pokazujeWartosci());
     QScreen *ekran = windowHandle() ? windowHandle()->screen() : screen();
     prezentacja_->pokazNa(ekran);

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace orvensa {
 
+class ObrazPrzeciagany;
 class ObrazSceny;
 class Prezentacja;
 class Suwak;
@@ -140,6 +141,7 @@ private:
     void podpisz(const std::string &tekst);
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
+    void polaczObraz(ObrazPrzeciagany *obraz);
     QLabel *etykieta(const QRect &polozenie, QWidget *klient);
     // The dialog, made afresh and made ready by przygotuj where it is given.
     template <typename Dialog>

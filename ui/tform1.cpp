@@ -3,7 +3,9 @@
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
+#include "pasekmenu.h"
 #include "plotnopowiekszone.h"
+#include "podpisy.h"
 #include "prezentacja.h"
 #include "skrotyklawiszowe.h"
 #include "srodowisko.h"
@@ -21,17 +23,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyleFactory>
-#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
@@ -49,30 +47,6 @@ namespace {
 
 constexpr int szerokoscKlienta = 714;
 constexpr int wysokoscKlienta = 456;
-
-// The bar's entries are drawn selected only while a drop-down is open; with
-// the keyboard in the bar (after Alt or F10) nothing would show which entry
-// Enter and the arrows act on. Then the selected entry is drawn as pressed.
-class StylPaskaMenu : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption *opcja, QPainter *malarz,
-                     const QWidget *widzet) const override
-    {
-        if (element == CE_MenuBarItem && widzet && widzet->hasFocus() &&
-            (opcja->state & State_Selected)) {
-            if (const auto *pozycja = qstyleoption_cast<const QStyleOptionMenuItem *>(opcja)) {
-                QStyleOptionMenuItem wybrana = *pozycja;
-                wybrana.state |= State_Sunken;
-                QProxyStyle::drawControl(element, &wybrana, malarz, widzet);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, opcja, malarz, widzet);
-    }
-};
 
 } // namespace
 
@@ -255,21 +229,7 @@ void TForm1::zbudujMenu()
     }
     MainMenu1->addMenu(Pomoc1);
 
-    auto *styl = new StylPaskaMenu(QStyleFactory::create(style()->name()));
-    styl->setParent(MainMenu1);
-    MainMenu1->setStyle(styl);
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &TForm1::wejdzWPasekMenu);
-}
-
-// F10 puts the keyboard into the menu bar, as Alt does: the bar takes it on the
-// release of a lone Alt.
-void TForm1::wejdzWPasekMenu()
-{
-    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &wcisniety);
-    QCoreApplication::sendEvent(this, &puszczony);
+    prowadzPasekKlawiatura(*this);
 }
 
 void TForm1::zbudujMenuObrazu()
@@ -351,13 +311,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         kopiujWidok();
         break;
     case Polecenie::zapiszObraz:
-        zapiszObrazJako();
-        break;
     case Polecenie::zapiszAnimacje:
-        zapiszAnimacjeJako();
-        break;
     case Polecenie::zapiszDane:
-        zapiszDaneJako();
+        zapiszJako(p);
         break;
     case Polecenie::pelnyEkran:
         pelnyEkran(wartosc != 0);
@@ -626,36 +582,38 @@ void TForm1::kopiujObraz()
     QGuiApplication::clipboard()->setImage(obrazDoZapisu());
 }
 
-void TForm1::zapiszObrazJako()
+// A save command's dialog and the file it names written; leaving the full
+// screen first, so the dialog is seen.
+void TForm1::zapiszJako(Polecenie p)
 {
-    akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz obraz"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".png",
-        tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
-    if (!plik.isEmpty()) {
-        zapiszObraz(plik);
+    struct Format
+    {
+        Polecenie polecenie;
+        const char *tytul;
+        const char *filtr;
+        const char *rozszerzenie;
+        bool (TForm1::*zapisz)(const QString &);
+    };
+    static const std::array<Format, 3> formaty{{
+        {Polecenie::zapiszObraz, QT_TR_NOOP("Zapisz obraz"), QT_TR_NOOP("Obrazy PNG (*.png)"),
+         "png", &TForm1::zapiszObraz},
+        {Polecenie::zapiszAnimacje, QT_TR_NOOP("Zapisz animację"),
+         QT_TR_NOOP("Animacje GIF (*.gif)"), "gif", &TForm1::zapiszAnimacje},
+        {Polecenie::zapiszDane, QT_TR_NOOP("Zapisz dane"), QT_TR_NOOP("Dane CSV (*.csv)"), "csv",
+         &TForm1::zapiszDane},
+    }};
+    const auto f = std::find_if(formaty.begin(), formaty.end(),
+                                [p](const Format &f) { return f.polecenie == p; });
+    if (f == formaty.end()) {
+        return;
     }
-}
-
-void TForm1::zapiszAnimacjeJako()
-{
     akcja(Polecenie::pelnyEkran)->setChecked(false);
+    const QString rozszerzenie = QLatin1String(f->rozszerzenie);
     const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz animację"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".gif",
-        tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
+        tr(f->tytul), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + '.' + rozszerzenie,
+        tr(f->filtr), rozszerzenie);
     if (!plik.isEmpty()) {
-        zapiszAnimacje(plik);
-    }
-}
-
-void TForm1::zapiszDaneJako()
-{
-    akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz dane"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".csv",
-        tr("Dane CSV (*.csv)"), QStringLiteral("csv"));
-    if (!plik.isEmpty()) {
-        zapiszDane(plik);
+        (this->*f->zapisz)(plik);
     }
 }
 
@@ -752,11 +710,11 @@ void TForm1::przetlumacz()
     for (const ParaSuwaka &p : paryZPodpisami()) {
         QLabel *podpis = this->*p.podpis;
         podpis->setText(przeklad(opis(p.polecenie).podpis));
-        dopasujPodpis(podpis);
+        dopasujPodpis(*podpis, szerokoscObrazu + 2, szerokoscKlienta);
         (this->*p.suwak)->setAccessibleName(podpis->text());
     }
     StaticText3->setText(tr("Kierunek obserwacji"));
-    dopasujPodpis(StaticText3, true);
+    dopasujPodpisOdLewej(*StaticText3, szerokoscKlienta);
     Bevel1->setAccessibleName(StaticText3->text());
     suwakp->setAccessibleDescription(StaticText3->text());
     suwakz->setAccessibleDescription(StaticText3->text());
@@ -787,33 +745,6 @@ QString TForm1::wskazowkaKlawiszy()
                              przeklad(p.dzialanie).toHtmlEscaped());
     }
     return QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
-}
-
-// A caption at its place in the layout, or, where the language or a missing
-// face makes it wider, as wide as its text about the same centre (or from the
-// same left edge), within the sliders' column; wider than the column, its
-// face smaller until it fits. It never covers the picture.
-void TForm1::dopasujPodpis(QLabel *podpis, bool odLewej)
-{
-    if (!podpis->property("miejsce").isValid()) {
-        podpis->setProperty("miejsce", podpis->geometry());
-        podpis->setProperty("czcionka", podpis->font());
-    }
-    const QRect r = podpis->property("miejsce").toRect();
-    QFont f = podpis->property("czcionka").value<QFont>();
-    podpis->setFont(f);
-    const int lewaKolumny = odLewej ? r.x() : szerokoscObrazu + 2;
-    const int najszerzej = szerokoscKlienta - lewaKolumny;
-    constexpr int najmniejszyZnak = 6;
-    while (podpis->sizeHint().width() > najszerzej && f.pixelSize() > najmniejszyZnak) {
-        f.setPixelSize(f.pixelSize() - 1);
-        podpis->setFont(f);
-    }
-    const int szerokosc = std::min(std::max(r.width(), podpis->sizeHint().width()), najszerzej);
-    const int lewa = odLewej ? r.x()
-                             : std::clamp(r.center().x() - szerokosc / 2, lewaKolumny,
-                                          szerokoscKlienta - szerokosc);
-    podpis->setGeometry(szerokosc == r.width() ? r.x() : lewa, r.y(), szerokosc, r.height());
 }
 
 void TForm1::changeEvent(QEvent *zdarzenie)

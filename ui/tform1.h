@@ -133,11 +133,9 @@ private:
 
     void przetlumacz();
     static QString wskazowkaKlawiszy();
-    void dopasujPodpis(QLabel *podpis, bool odLewej = false);
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
-    void wejdzWPasekMenu();
     void podpisz(const std::string &tekst);
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
@@ -149,9 +147,7 @@ private:
                        const std::function<void(Dialog &)> &przygotuj = {});
     void kopiujObraz();
     void kopiujWidok();
-    void zapiszObrazJako();
-    void zapiszAnimacjeJako();
-    void zapiszDaneJako();
+    void zapiszJako(Polecenie polecenie);
     void dopasujWysokosc();
     void pelnyEkran(bool wlaczony);
     void zamknijOkno();

@@ -2,6 +2,7 @@
 // at once, the dialogs and Qt's own buttons too, the screen readers' names with
 // them, and the picture not at all. Polish is where it starts.
 
+#include "druk_qt.h"
 #include "obrazsceny.h"
 #include "srodowisko.h"
 #include "suwak.h"

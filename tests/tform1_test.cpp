@@ -1,5 +1,6 @@
 // The main window offscreen: its controls, its event chains and its clock.
 
+#include "druk_qt.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"

@@ -261,12 +261,34 @@ void TForm1::polaczZdarzenia()
                     [this, id = p.id](QAction *a) { polecenie(id, a->data().toInt()); });
         } else if (QAction *a = akcja(p.id); a && a->isCheckable()) {
             connect(a, &QAction::toggled, this, [this, id = p.id](bool w) { polecenie(id, w); });
+        } else if (const auto slot = obslugaWpisu(p.id); a && slot) {
+            connect(a, &QAction::triggered, this, slot);
         } else if (a) {
             connect(a, &QAction::triggered, this, [this, id = p.id] { polecenie(id); });
         }
     }
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     polaczObraz(rys1);
+}
+
+// The menu's entries that have handlers of their own, by name: a click runs
+// the handler, which hands the command on. Null for any other command.
+TForm1::Obsluga TForm1::obslugaWpisu(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::start:
+        return &TForm1::Start1Click;
+    case Polecenie::pauza:
+        return &TForm1::Pauza1Click;
+    case Polecenie::koniec:
+        return &TForm1::Koniec1Click;
+    case Polecenie::opisProgramu:
+        return &TForm1::OpisprogramuClick;
+    case Polecenie::oProgramie:
+        return &TForm1::Oprogramie2Click;
+    default:
+        return nullptr;
+    }
 }
 
 // The picture in the window and on the full screen, worked on alike.

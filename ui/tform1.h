@@ -140,6 +140,8 @@ private:
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
     void polaczObraz(ObrazPrzeciagany *obraz);
+    using Obsluga = void (TForm1::*)();
+    static Obsluga obslugaWpisu(Polecenie polecenie);
     QLabel *etykieta(const QRect &polozenie, QWidget *klient);
     // The dialog, made afresh and made ready by przygotuj where it is given.
     template <typename Dialog>

@@ -4,6 +4,7 @@
 
 #include "druk_qt.h"
 #include "obrazsceny.h"
+#include "podpowiedz.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <string_view>
 
 namespace orvensa {
 namespace {
@@ -116,6 +119,36 @@ TEST_F(Jezyki, TheDescriptionAndCaptionsComeFromTheCoreInTheLanguage)
 
 // Run also under LANG=en_US.UTF-8 and LANG=uk_UA.UTF-8: the program is Polish
 // whatever the system's locale, Qt's own buttons too.
+// The picture's tooltip names every entry of the picture's menu and every key
+// the table gives it, in the language chosen.
+TEST_F(Jezyki, ThePicturesTooltipNamesEveryMenuEntryAndKeyInTheLanguage)
+{
+    const struct
+    {
+        Jezyk jezyk;
+        const char *kopiuj, *start;
+    } przypadki[] = {
+        {Jezyk::polski, "Kopiuj obraz", "<b>Spacja</b>: start albo pauza"},
+        {Jezyk::angielski, "Copy picture", "<b>Space</b>: start or pause"},
+        {Jezyk::ukrainski, "Копіювати рисунок", "старт або пауза"},
+    };
+    for (const auto &p : przypadki) {
+        ustawJezyk(p.jezyk);
+        const QString podpowiedz = w(okno).rys1->toolTip();
+        EXPECT_TRUE(podpowiedz.contains(QString::fromUtf8(p.kopiuj))) << podpowiedz.toStdString();
+        EXPECT_TRUE(podpowiedz.contains(QString::fromUtf8(p.start))) << podpowiedz.toStdString();
+        for (const std::string_view wpis : wpisyMenuObrazu(Twarz::pulpit)) {
+            QString napis = przeklad(wpis);
+            napis.remove(QChar(0x2026));
+            EXPECT_TRUE(podpowiedz.contains(napis.toHtmlEscaped())) << napis.toStdString();
+        }
+        for (const KlawiszObrazu &k : klawiszeObrazu(Twarz::pulpit)) {
+            EXPECT_TRUE(podpowiedz.contains(przeklad(k.dzialanie).toHtmlEscaped())) << k.dzialanie;
+        }
+        EXPECT_EQ(podpowiedz.contains(QStringLiteral("Przeciągnij")), p.jezyk == Jezyk::polski);
+    }
+}
+
 TEST(JezykDomyslny, PolishWhateverTheSystemsLocale)
 {
     const TForm1 okno;

@@ -6,6 +6,7 @@
 #include "pasekmenu.h"
 #include "plotnopowiekszone.h"
 #include "podpisy.h"
+#include "podpowiedz.h"
 #include "prezentacja.h"
 #include "skrotyklawiszowe.h"
 #include "srodowisko.h"
@@ -741,32 +742,36 @@ void TForm1::przetlumacz()
     suwakp->setAccessibleDescription(StaticText3->text());
     suwakz->setAccessibleDescription(StaticText3->text());
     rys1->setAccessibleName(tr("Fala elektromagnetyczna"));
-    rys1->setToolTip(
-        tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
-           "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
-           "tempo, prędkość fali, wartości, pełny ekran).</p>") +
-        wskazowkaKlawiszy());
+    rys1->setToolTip(podpowiedzObrazu());
     rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
 }
 
-// The single keys that act on the wave and the window, from the table, as
-// the picture's tooltip lists them: "Spacja: start albo pauza · …".
-QString TForm1::wskazowkaKlawiszy()
+// The picture's tooltip: how a drag turns it, what its menu holds and the
+// keys that act on it, the last two from the table's rows:
+// "… menu obrazu (Kopiuj obraz, …)", "Spacja: start albo pauza · …".
+QString TForm1::podpowiedzObrazu()
 {
-    QStringList klawisze;
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        const std::string_view k = p.klawisze;
-        if (k.empty() || p.dzialanie.empty() || !naTwarzy(p, Twarz::pulpit) ||
-            k.find("Ctrl+") != std::string_view::npos || p.id == Polecenie::menuObrazu) {
-            continue;
+    QStringList wpisy;
+    for (const std::string_view podpis : wpisyMenuObrazu(Twarz::pulpit)) {
+        QString wpis = przeklad(podpis);
+        // An entry that opens a dialog says so in the menu, not here.
+        if (wpis.endsWith(QChar(0x2026))) {
+            wpis.chop(1);
         }
-        const std::string nazwa = czytelneKlawisze(k);
-        klawisze << QStringLiteral("<b>%1</b>: %2")
-                        .arg(nazwa == nazwaSpacji ? przeklad(nazwaSpacji)
-                                                  : QString::fromStdString(nazwa).toHtmlEscaped(),
-                             przeklad(p.dzialanie).toHtmlEscaped());
+        wpisy << wpis.toHtmlEscaped();
     }
-    return QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
+    QStringList klawisze;
+    for (const KlawiszObrazu &k : klawiszeObrazu(Twarz::pulpit)) {
+        klawisze << QStringLiteral("<b>%1</b>: %2")
+                        .arg(k.klawisze == nazwaSpacji
+                                 ? przeklad(nazwaSpacji)
+                                 : QString::fromStdString(k.klawisze).toHtmlEscaped(),
+                             przeklad(k.dzialanie).toHtmlEscaped());
+    }
+    return tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
+              "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).</p>")
+               .arg(wpisy.join(QStringLiteral(", "))) +
+           QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
 }
 
 void TForm1::changeEvent(QEvent *zdarzenie)

@@ -132,7 +132,7 @@ private:
     void wykonajWTwarzy(Polecenie polecenie, int wartosc);
 
     void przetlumacz();
-    static QString wskazowkaKlawiszy();
+    static QString podpowiedzObrazu();
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();

@@ -655,11 +655,15 @@ bool TForm1::zapiszAnimacje(const QString &plik)
     return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
 }
 
-// The view as text, for a link, a worksheet or orvensa --widok.
+// The view as text, for a link, a worksheet or orvensa --widok. It names the
+// language where that isn't Polish: the values' panel, its numbers' separator
+// and the units are written in it, so the view would draw another frame.
 void TForm1::kopiujWidok()
 {
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(zapiszWidok(odtwarzanie_.widok())));
+    Widok widok = odtwarzanie_.widok();
+    const Jezyk jezyk = biezacyJezyk();
+    widok.jezyk = jezyk == Jezyk::polski ? std::string() : std::string(kodJezyka(jezyk));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(zapiszWidok(widok)));
 }
 
 void TForm1::ustawWidok(const Widok &widok)

@@ -1,6 +1,8 @@
 // Test entry for suites that need a GUI application object (text, widgets),
 // always on the offscreen platform so no display is needed.
 
+#include "srodowisko.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplikacja(argc, argv);
+    // Nothing of Qt's, a file dialog's history say, is kept in the runner's home.
+    orvensa::ustawieniaQtBezPliku();
     return RUN_ALL_TESTS();
 }

@@ -78,6 +78,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplikacja(argc, argv);
+    // Nothing of Qt's, a file dialog's history say, is kept in the runner's home.
+    orvensa::ustawieniaQtBezPliku();
     // The faces the window is laid out in, as the program names them.
     orvensa::ustawZastepczeCzcionki();
     return RUN_ALL_TESTS();

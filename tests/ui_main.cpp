@@ -12,6 +12,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplikacja(argc, argv);
+    // Nothing of Qt's, a file dialog's history say, is kept in the runner's home.
+    orvensa::ustawieniaQtBezPliku();
     orvensa::zaladujTlumaczenia(aplikacja);
     orvensa::ustawZastepczeCzcionki();
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "akcjepolecen.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -24,23 +25,22 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <string_view>
 
 namespace orvensa {
 
@@ -67,7 +67,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), zapisywanie_(new Zapisywa
     setCentralWidget(klient);
 
     zbudujKontrolki(klient);
-    zbudujPolecenia();
+    akcje_.zbuduj(*this);
     zbudujMenu();
     // The window is exactly the client area below the menu bar; it can't be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -168,48 +168,6 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     setTabOrder(suwaklambda, suwakamp);
 }
 
-// Every command of the table this window offers, as an action named by its
-// row: a group's is its submenu's, its choices' actions in its group. The
-// keys are window-wide, so they act in the window and in the full-screen
-// picture, and not while a menu or a dialog is open; the picture's menu shows
-// them, and the menu bar's entries stay as they are.
-void TForm1::zbudujPolecenia()
-{
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        if (!naTwarzy(p, Twarz::pulpit) || p.rodzaj == Rodzaj::liczba) {
-            continue;
-        }
-        QAction *a = p.rodzaj == Rodzaj::wybor ? zbudujGrupe(p) : new QAction(this);
-        a->setObjectName(QString::fromUtf8(p.nazwa));
-        a->setCheckable(p.rodzaj == Rodzaj::przelacznik);
-        akcje_[static_cast<std::size_t>(p.id)] = a;
-        if (!p.klawisze.empty()) {
-            a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(p.klawisze),
-                                                         QKeySequence::PortableText));
-            addAction(a);
-        }
-    }
-}
-
-// A group of choices as a submenu of checkable entries, one checked, each
-// carrying its value; the submenu's own action stands for the group.
-QAction *TForm1::zbudujGrupe(const OpisPolecenia &p)
-{
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QString::fromUtf8(p.nazwa));
-    auto *grupa = new QActionGroup(menu);
-    for (const Wybor &w : p.wybory) {
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(QString::fromUtf8(w.nazwa));
-        a->setCheckable(true);
-        a->setData(w.wartosc);
-        grupa->addAction(a);
-    }
-    grupa->actions().constFirst()->setChecked(true);
-    grupy_[static_cast<std::size_t>(p.id)] = grupa;
-    return menu->menuAction();
-}
-
 void TForm1::zbudujMenu()
 {
     MainMenu1 = menuBar();
@@ -257,7 +215,7 @@ void TForm1::polaczZdarzenia()
     connect(suwaklambda, &QScrollBar::valueChanged, this, &TForm1::suwaklambdaChange);
     connect(suwakamp, &QScrollBar::valueChanged, this, &TForm1::suwakampChange);
     for (const OpisPolecenia &p : tabelaPolecen) {
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
+        if (QActionGroup *g = akcje_.grupa(p.id)) {
             connect(g, &QActionGroup::triggered, this,
                     [this, id = p.id](QAction *a) { polecenie(id, a->data().toInt()); });
         } else if (QAction *a = akcja(p.id); a && a->isCheckable()) {
@@ -371,22 +329,7 @@ void TForm1::pokaz(const Stan &stan)
             s->setValue(stan.wartosc(p.polecenie));
         }
     }
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        if (p.wykonawca != Wykonawca::rdzen) {
-            continue;
-        }
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
-            for (QAction *a : g->actions()) {
-                a->setChecked(a->data().toInt() == stan.wartosc(p.id));
-            }
-        } else if (QAction *a = akcja(p.id)) {
-            const QSignalBlocker cicho(a);
-            a->setEnabled(stan.dostepna(p.id));
-            if (a->isCheckable()) {
-                a->setChecked(stan.wartosc(p.id) != 0);
-            }
-        }
-    }
+    akcje_.pokaz(stan);
     ustawZegar(stan);
     dopasujWysokosc();
     rysuj();
@@ -716,23 +659,7 @@ void TForm1::rys1Przeciagniety(int dx, int dy)
 // makes longer grows about its centre instead of being cut off.
 void TForm1::przetlumacz()
 {
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        // Names the translations don't hold (the languages', the sizes')
-        // come back as they are.
-        if (QAction *a = akcja(p.id)) {
-            a->setText(przeklad(p.podpis));
-        }
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
-            for (QAction *a : g->actions()) {
-                if (const Wybor *w = wyborOWartosci(p.id, a->data().toInt())) {
-                    a->setText(przeklad(podpisWyboru(p.id, *w)));
-                }
-                if (p.id == Polecenie::jezyk) {
-                    a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());
-                }
-            }
-        }
-    }
+    akcje_.przetlumacz();
     Pomoc1->setTitle(tr("Pomoc"));
     for (const ParaSuwaka &p : paryZPodpisami()) {
         QLabel *podpis = this->*p.podpis;

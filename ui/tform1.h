@@ -1,5 +1,6 @@
 #pragma once
 
+#include "akcjepolecen.h"
 #include "fala.h"
 #include "odtwarzanie.h"
 #include "polecenia.h"
@@ -107,10 +108,6 @@ private:
     // The picture's own menu: the right button, the Menu key or Shift+F10.
     QMenu *PopupMenu1 = nullptr;
 
-    // Each command's action, or for a group its submenu's, by the table's order.
-    std::array<QAction *, liczbaPolecen> akcje_{};
-    std::array<QActionGroup *, liczbaPolecen> grupy_{};
-
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
@@ -118,10 +115,8 @@ private:
 
     struct ParaSuwaka;
     static const std::array<ParaSuwaka, 4> &paryZPodpisami();
-    QAction *akcja(Polecenie p) const { return akcje_[static_cast<std::size_t>(p)]; }
+    QAction *akcja(Polecenie p) const { return akcje_.akcja(p); }
     Suwak *suwak(Polecenie p) const;
-    void zbudujPolecenia();
-    QAction *zbudujGrupe(const OpisPolecenia &p);
 
     void inicjuj();
     void rysuj();
@@ -155,6 +150,7 @@ private:
     void zamknijOkno();
 
     Odtwarzanie odtwarzanie_;
+    AkcjePolecen akcje_;
     // The wave's frame number last shown.
     std::uint64_t narysowana_ = 0;
     Zapisywanie *zapisywanie_;

@@ -569,7 +569,7 @@ void TForm1::zapiszJako(Polecenie p)
          &TForm1::zapiszDane},
     }};
     const auto f = std::find_if(formaty.begin(), formaty.end(),
-                                [p](const Format &f) { return f.polecenie == p; });
+                                [p](const Format &format) { return format.polecenie == p; });
     if (f == formaty.end()) {
         return;
     }

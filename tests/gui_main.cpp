@@ -11,6 +11,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // The locale's character set as the program makes it, whatever the caller's.
+    orvensa::znakiWUtf8();
     QApplication aplikacja(argc, argv);
     // Nothing of Qt's, a file dialog's history say, is kept in the runner's home.
     orvensa::ustawieniaQtBezPliku();

@@ -2,6 +2,7 @@
 // options are refused in one line with the usage, Qt's own still work.
 
 #include "druk_qt.h"
+#include "widok.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,10 @@ TEST(WierszPolecen, HelpAndVersionPrintInPolishWithoutADisplay)
         EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("Użycie: orvensa [OPCJA]...\n"))) << opcja;
         EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("--version"))) << opcja;
         EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.toStdString();
+        // Every key a view takes, as its row describes it.
+        for (const std::string &klucz : kluczeWidoku()) {
+            EXPECT_TRUE(w.wyjscie.contains(QString::fromStdString(klucz))) << klucz;
+        }
     }
     for (const char *opcja : {"-v", "--version"}) {
         const Wynik w = uruchom({QLatin1String(opcja)});

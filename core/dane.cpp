@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view jednostkaModelu = doTlumaczenia("orvensa", " j.");
 
-class Pisarz
+class PisarzCsv
 {
 public:
-    Pisarz(Jednostki jednostki, const Tlumaczenie &tlumaczenie, bool energia)
+    PisarzCsv(Jednostki jednostki, const Tlumaczenie &tlumaczenie, bool energia)
         : skala_(skala(jednostki)), t_(tlumaczenie), liczby_(ZapisLiczb::dla(tlumaczenie)),
           pole_(liczby_.przecinek == "," ? ";" : ","), energia_(energia)
     {
@@ -37,7 +37,7 @@ public:
     // A column's name with its unit: "Ez (j.)".
     std::string kolumna(std::string_view nazwa, std::string_view jednostka) const
     {
-        std::string j = t(jednostka);
+        std::string j = tlumacz(t_, jednostka);
         j.erase(0, j.find_first_not_of(' '));
         return std::string(nazwa) + " (" + j + ")";
     }
@@ -101,8 +101,6 @@ public:
         return k;
     }
 
-    std::string t(std::string_view tekst) const { return t_ ? t_(tekst) : std::string(tekst); }
-
     std::string wynik() { return std::move(tekst_); }
 
     const SkalaJednostek &skala_;
@@ -113,7 +111,7 @@ public:
     std::string tekst_;
 };
 
-void strzalki(Pisarz &p, const Fala &fala)
+void strzalki(PisarzCsv &p, const Fala &fala)
 {
     std::vector<std::string> naglowek = {p.kolumna("y", jednostkaModelu)};
     if (p.rzeczywiste()) {
@@ -134,7 +132,7 @@ void strzalki(Pisarz &p, const Fala &fala)
     }
 }
 
-void sonda(Pisarz &p, const Fala &fala, std::int32_t y)
+void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
 {
     const Wartosci w = wartosci(fala);
     constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
@@ -166,7 +164,7 @@ void sonda(Pisarz &p, const Fala &fala, std::int32_t y)
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
                     std::optional<std::int32_t> y, bool energia)
 {
-    Pisarz p(jednostki, tlumaczenie, energia);
+    PisarzCsv p(jednostki, tlumaczenie, energia);
     if (y) {
         sonda(p, fala, *y);
     } else {

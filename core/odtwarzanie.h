@@ -173,10 +173,7 @@ private:
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 
-    std::string t(std::string_view tekst) const
-    {
-        return tlumaczenie_ ? tlumaczenie_(tekst) : std::string(tekst);
-    }
+    std::string t(std::string_view tekst) const { return tlumacz(tlumaczenie_, tekst); }
 };
 
 } // namespace orvensa

@@ -202,7 +202,7 @@ public:
     }
 
 private:
-    std::string t(std::string_view tekst) const { return t_ ? t_(tekst) : std::string(tekst); }
+    std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
 
     // The band's name, and for light its colour, by the usual bounds in nm.
     std::string pasmo(double lambda) const
@@ -294,7 +294,7 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
     }
     std::vector<std::string> w = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie);
     if (energia) {
-        w.push_back(wstaw(tlumacz(doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
+        w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
@@ -688,7 +688,7 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
         wykresOgolny(s, y, skala, w);
     }
     rysunekWykresu(w);
-    w.tytul.tekst = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
+    w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
                           {dlugoscFali(y, jednostki, tlumaczenie, 1)});
     w.okres.tekst = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
     return w;

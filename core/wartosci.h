@@ -168,10 +168,6 @@ struct Nakladki : Nastawy
 
 private:
     Wykres wykres(const Fala &fala, std::int32_t y) const;
-    std::string tlumacz(std::string_view tekst) const
-    {
-        return tlumaczenie ? tlumaczenie(tekst) : std::string(tekst);
-    }
 };
 
 // Where the axis of travel passes y on the screen, in canvas pixels: on the

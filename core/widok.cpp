@@ -315,7 +315,7 @@ std::variant<Widok, BladWidoku> zgodnaPredkosc(Widok w, bool predkoscPodana)
 std::string BladWidoku::powod(const Tlumaczenie &tlumaczenie) const
 {
     std::vector<std::string_view> a(argumenty.begin(), argumenty.end());
-    const std::string w = tlumaczenie ? tlumaczenie(wzor) : std::string(wzor);
+    const std::string w = tlumacz(tlumaczenie, wzor);
     // At most four arguments: as many as any reason has.
     a.resize(4);
     return wstaw(w, {a[0], a[1], a[2], a[3]});

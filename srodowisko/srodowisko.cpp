@@ -15,8 +15,12 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvensa {
 
@@ -26,6 +30,51 @@ void ustawieniaQtBezPliku()
     const QString nigdzie = QStringLiteral("/dev/null/orvensa");
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, nigdzie);
+    }
+}
+
+namespace {
+
+bool znakiSaWUtf8()
+{
+    const std::string_view kodowanie = nl_langinfo(CODESET);
+    return kodowanie == "UTF-8" || kodowanie == "utf8";
+}
+
+// LC_ALL overrides every category; its value goes to each of them but the
+// character type, which is then set alone.
+void rozdzielLcAll()
+{
+    const QByteArray wszystkie = qgetenv("LC_ALL");
+    if (wszystkie.isEmpty()) {
+        return;
+    }
+    for (const char *kategoria :
+         {"LC_COLLATE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES", "LC_PAPER",
+          "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"}) {
+        qputenv(kategoria, wszystkie);
+    }
+    qunsetenv("LC_ALL");
+}
+
+} // namespace
+
+void znakiWUtf8()
+{
+    std::setlocale(LC_ALL, "");
+    if (znakiSaWUtf8()) {
+        return;
+    }
+    // "pl_PL.ISO-8859-2" or "de_DE@euro" in UTF-8, else the locale of no country.
+    std::string wlasny = std::setlocale(LC_CTYPE, nullptr);
+    wlasny = wlasny.substr(0, wlasny.find_first_of(".@"));
+    for (const std::string &nazwa :
+         {wlasny + ".UTF-8", std::string("C.UTF-8"), std::string("C.utf8")}) {
+        if (std::setlocale(LC_CTYPE, nazwa.c_str()) && znakiSaWUtf8()) {
+            rozdzielLcAll();
+            qputenv("LC_CTYPE", QByteArray::fromStdString(nazwa));
+            return;
+        }
     }
 }
 

@@ -23,6 +23,14 @@ namespace orvensa {
 // in is the window's own, in memory.
 void ustawieniaQtBezPliku();
 
+// Qt hands the window manager a title in the character set of the C library's
+// locale; where none is set (a clean environment, a service, a container) that
+// is ASCII, and "Orvensa — pełny ekran" arrives garbled. The locale's
+// character type becomes its own in UTF-8, else C.UTF-8, and nothing else of
+// the locale changes; the environment says the same, for Qt's own reading of
+// the locale as the application object starts. Before the application object.
+void znakiWUtf8();
+
 // The program's icon at every size it is drawn in.
 QIcon ikonaProgramu();
 

@@ -2,6 +2,7 @@
 // the picture of its tick, each 4 hundredths of a second, looping for ever.
 
 #include "animacja.h"
+#include "druk_qt.h"
 #include "fala.h"
 #include "gif.h"
 #include "gif_odczyt.h"

@@ -2,6 +2,7 @@
 // shows them, in every language and every scale, and the picture's data as a
 // spreadsheet in that language reads it.
 
+#include "druk_qt.h"
 #include "obrazek.h"
 #include "obrazqt.h"
 #include "odtwarzanie.h"

@@ -1,6 +1,7 @@
 // The description and about dialogs offscreen, and their pictures.
 
 #include "adres.h"
+#include "druk_qt.h"
 #include "odnosnik.h"
 #include "tform1.h"
 #include "tform2.h"

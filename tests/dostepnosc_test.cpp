@@ -1,6 +1,7 @@
 // What a screen reader finds in the main window: the sliders named by their
 // captions, the framed group, and the picture described in words.
 
+#include "druk_qt.h"
 #include "obrazsceny.h"
 #include "suwak.h"
 #include "tform1.h"

@@ -2,6 +2,7 @@
 // canvas's copy of a label equals the text drawn in place with Qt in the
 // labels' face, however much of it the image cuts off, over any background.
 
+#include "druk_qt.h"
 #include "etykiety.h"
 #include "obrazqt.h"
 #include "plotno.h"

@@ -2,26 +2,36 @@
 // at once, the dialogs and Qt's own buttons too, the screen readers' names with
 // them, and the picture not at all. Polish is where it starts.
 
+#include "druk_qt.h"
 #include "obrazsceny.h"
+#include "podpowiedz.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "widok.h"
 #include "widzety_okna.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <string>
+#include <string_view>
+#include <variant>
 
 namespace orvensa {
 namespace {
@@ -115,6 +125,64 @@ TEST_F(Jezyki, TheDescriptionAndCaptionsComeFromTheCoreInTheLanguage)
 
 // Run also under LANG=en_US.UTF-8 and LANG=uk_UA.UTF-8: the program is Polish
 // whatever the system's locale, Qt's own buttons too.
+// The picture's tooltip names every entry of the picture's menu and every key
+// the table gives it, in the language chosen.
+TEST_F(Jezyki, ThePicturesTooltipNamesEveryMenuEntryAndKeyInTheLanguage)
+{
+    const struct
+    {
+        Jezyk jezyk;
+        const char *kopiuj, *start;
+    } przypadki[] = {
+        {Jezyk::polski, "Kopiuj obraz", "<b>Spacja</b>: start albo pauza"},
+        {Jezyk::angielski, "Copy picture", "<b>Space</b>: start or pause"},
+        {Jezyk::ukrainski, "Копіювати рисунок", "старт або пауза"},
+    };
+    for (const auto &p : przypadki) {
+        ustawJezyk(p.jezyk);
+        const QString podpowiedz = w(okno).rys1->toolTip();
+        EXPECT_TRUE(podpowiedz.contains(QString::fromUtf8(p.kopiuj))) << podpowiedz.toStdString();
+        EXPECT_TRUE(podpowiedz.contains(QString::fromUtf8(p.start))) << podpowiedz.toStdString();
+        for (const std::string_view wpis : wpisyMenuObrazu(Twarz::pulpit)) {
+            QString napis = przeklad(wpis);
+            napis.remove(QChar(0x2026));
+            EXPECT_TRUE(podpowiedz.contains(napis.toHtmlEscaped())) << napis.toStdString();
+        }
+        for (const KlawiszObrazu &k : klawiszeObrazu(Twarz::pulpit)) {
+            EXPECT_TRUE(podpowiedz.contains(przeklad(k.dzialanie).toHtmlEscaped())) << k.dzialanie;
+        }
+        EXPECT_EQ(podpowiedz.contains(QStringLiteral("Przeciągnij")), p.jezyk == Jezyk::polski);
+    }
+}
+
+// "Kopiuj widok" names the language where it isn't Polish, so that the view
+// copied draws the same frame again: here through the frame tool, which
+// reads the view as the program does.
+TEST_F(Jezyki, TheViewCopiedDrawsTheSameFrameInEachLanguage)
+{
+    const char *widok = "katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&wartosci"
+                        "&jednostki=radio&linijka";
+    for (const Jezyk jezyk : {Jezyk::polski, Jezyk::angielski, Jezyk::ukrainski}) {
+        ustawJezyk(jezyk);
+        okno.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+        w(okno).Kopiujwidok1->trigger();
+        const QString skopiowany = QGuiApplication::clipboard()->text();
+        const auto odczytany = czytajWidok(skopiowany.toStdString());
+        ASSERT_TRUE(std::holds_alternative<Widok>(odczytany)) << skopiowany.toStdString();
+        EXPECT_EQ(std::get<Widok>(odczytany).jezyk,
+                  jezyk == Jezyk::polski ? std::string() : std::string(kodJezyka(jezyk)));
+
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("k.png"));
+        QProcess narzedzie;
+        narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN), {"--widok", skopiowany, plik});
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        ASSERT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+        EXPECT_EQ(QImage(plik).convertToFormat(QImage::Format_RGB32), okno.obraz())
+            << skopiowany.toStdString();
+    }
+}
+
 TEST(JezykDomyslny, PolishWhateverTheSystemsLocale)
 {
     const TForm1 okno;

@@ -1,6 +1,7 @@
 // The window as a lesson tool: the values on the picture, the speed's mode,
 // a view handed on as text, and the keys listed where a teacher finds them.
 
+#include "druk_qt.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"

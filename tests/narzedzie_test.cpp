@@ -1,6 +1,7 @@
 // The frame tool: its PNG and GIF, its arguments, its failures, and that its
 // bytes depend on nothing the machine has installed.
 
+#include "druk_qt.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"

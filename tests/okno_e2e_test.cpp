@@ -1,5 +1,6 @@
 // The real program in a real X server, used the way a person uses it.
 
+#include "druk_qt.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"

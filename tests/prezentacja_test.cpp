@@ -1,6 +1,7 @@
 // In front of a class: the window-wide keys, slow motion, stepping both ways,
 // starting over, exports drawn larger, and the picture alone on the screen.
 
+#include "druk_qt.h"
 #include "fala.h"
 #include "klatka.h"
 #include "obrazqt.h"
@@ -228,20 +229,38 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
         });
         akcja->trigger();
     };
-    // The name offered is the view's, its tick last.
-    for (QAction *akcja : {w(okno).Zapiszobraz1, w(okno).Zapiszanimacje1}) {
+    // Each save command's dialog: its title, its format, and the name offered,
+    // the view's with its tick last.
+    struct Zapis
+    {
+        QString akcja;
+        QString tytul;
+        QString filtr;
+        QString rozszerzenie;
+    };
+    for (const Zapis &z :
+         {Zapis{"Zapiszobraz1", "Zapisz obraz", "Obrazy PNG (*.png)", "png"},
+          Zapis{"Zapiszanimacje1", "Zapisz animację", "Animacje GIF (*.gif)", "gif"},
+          Zapis{"Zapiszdane1", "Zapisz dane", "Dane CSV (*.csv)", "csv"}}) {
         QString oferowana;
+        QString tytul;
+        QStringList filtry;
         QTimer::singleShot(0, &okno, [&] {
             if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                 oferowana = QFileInfo(d->selectedFiles().value(0)).fileName();
+                tytul = d->windowTitle();
+                filtry = d->nameFilters();
                 static_cast<QDialog *>(d)->reject();
             }
         });
+        QAction *akcja = Widzety::akcja(okno, z.akcja);
+        ASSERT_NE(akcja, nullptr) << z.akcja.toStdString();
         akcja->trigger();
+        EXPECT_EQ(tytul, z.tytul);
+        EXPECT_EQ(filtry, QStringList{z.filtr});
         EXPECT_TRUE(oferowana.startsWith(QStringLiteral("fala-lambda"))) << oferowana.toStdString();
-        EXPECT_TRUE(oferowana.endsWith(QStringLiteral("-takt%1.%2")
-                                           .arg(okno.fala().takty())
-                                           .arg(akcja == w(okno).Zapiszobraz1 ? "png" : "gif")))
+        EXPECT_TRUE(oferowana.endsWith(
+            QStringLiteral("-takt%1.%2").arg(okno.fala().takty()).arg(z.rozszerzenie)))
             << oferowana.toStdString();
     }
     zapiszJako(w(okno).Zapiszobraz1, QStringLiteral("fala"));

@@ -9,6 +9,7 @@
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
+#include "uruchom_testy.h"
 #include "widzety_okna.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +76,7 @@ TEST(Skala, EveryCaptionStaysInTheSlidersColumnInEveryLanguage)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication aplikacja(argc, argv);
     // The faces the window is laid out in, as the program names them.
-    orvensa::ustawZastepczeCzcionki();
-    return RUN_ALL_TESTS();
+    return orvensa::testy::uruchomTesty(argc, argv,
+                                        [](QApplication &) { orvensa::ustawZastepczeCzcionki(); });
 }

@@ -1,5 +1,6 @@
 // The main window offscreen: its controls, its event chains and its clock.
 
+#include "druk_qt.h"
 #include "klatka.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
@@ -26,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace orvensa {
@@ -387,6 +389,36 @@ TEST_F(Okno, StartAndPauseSwitchOnlyTheClock)
     EXPECT_TRUE(w(okno).Timer1->isActive());
     EXPECT_EQ(w(okno).Timer1->timerId(), zegar);
     EXPECT_EQ(okno.scena().czas, czas);
+}
+
+// The menu's entries run the handlers named for them, and nothing else: once
+// a handler is taken off, its entry does nothing.
+TEST_F(Okno, EachMenuEntryRunsTheHandlerNamedForIt)
+{
+    using Obsluga = void (TForm1::*)();
+    const std::vector<std::pair<QAction *, Obsluga>> wpisy{
+        {w(okno).Start1, &TForm1::Start1Click},
+        {w(okno).Pauza1, &TForm1::Pauza1Click},
+        {w(okno).Koniec1, &TForm1::Koniec1Click},
+        {w(okno).Opisprogramu, &TForm1::OpisprogramuClick},
+        {w(okno).Oprogramie2, &TForm1::Oprogramie2Click},
+    };
+    w(okno).Timer1->start();
+    w(okno).Pauza1->trigger();
+    EXPECT_FALSE(okno.odtwarzanie().stan().biegnie);
+    w(okno).Start1->trigger();
+    EXPECT_TRUE(okno.odtwarzanie().stan().biegnie);
+    EXPECT_TRUE(w(okno).Timer1->isActive());
+
+    for (const auto &[wpis, obsluga] : wpisy) {
+        EXPECT_TRUE(QObject::disconnect(wpis, &QAction::triggered, &okno, obsluga))
+            << wpis->objectName().toStdString();
+    }
+    EXPECT_EQ(klatki([&] { w(okno).Pauza1->trigger(); }), 0u);
+    EXPECT_TRUE(okno.odtwarzanie().stan().biegnie) << "Pauza1 does more than Pauza1Click";
+    okno.Pauza1Click();
+    EXPECT_EQ(klatki([&] { w(okno).Start1->trigger(); }), 0u);
+    EXPECT_FALSE(okno.odtwarzanie().stan().biegnie) << "Start1 does more than Start1Click";
 }
 
 TEST_F(Okno, TicksMoveTheWaveAndPauseKeepsTheTime)

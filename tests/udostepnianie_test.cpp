@@ -1,9 +1,11 @@
 // Keeping and sharing the picture: the picture's menu, copying, saving a frame
 // and a period, stepping a paused wave, and turning the scene by dragging.
 
+#include "druk_qt.h"
 #include "gif_odczyt.h"
 #include "koniecnasygnal.h"
 #include "obrazsceny.h"
+#include "polecenia.h"
 #include "suwak.h"
 #include "tform1.h"
 #include "widzety_okna.h"
@@ -87,35 +89,23 @@ protected:
 
 TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboard)
 {
-    QStringList napisy;
-    for (const QAction *a : w(okno).PopupMenu1->actions()) {
-        if (!a->isSeparator()) {
-            napisy << a->text();
+    // Every row the table offers in the picture's menu, in its order, each
+    // separator where the row asks for one (an empty entry here).
+    QStringList oczekiwane;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if ((p.gdzie & menuObrazu) && naTwarzy(p, Twarz::pulpit)) {
+            if (p.oddzielPrzed) {
+                oczekiwane << QString();
+            }
+            oczekiwane << QString::fromUtf8(p.podpis);
         }
     }
-    EXPECT_EQ(napisy, QStringList({"Kopiuj obraz",
-                                   "Kopiuj widok",
-                                   "Zapisz obraz…",
-                                   "Zapisz animację…",
-                                   "Zapisz dane…",
-                                   "Rozmiar zapisu",
-                                   "Klatki animacji",
-                                   "Następna klatka",
-                                   "Poprzednia klatka",
-                                   "Od początku",
-                                   "Tempo",
-                                   "Prędkość fali",
-                                   "Jednostki",
-                                   "Polaryzacja",
-                                   "Rodzaj fali",
-                                   "Wartości",
-                                   "Linijka",
-                                   "Grzbiet fali",
-                                   "Przepływ energii",
-                                   "Sonda i wykres",
-                                   "Pełny ekran",
-                                   "Skróty klawiszowe…",
-                                   "Język / Language / Мова"}));
+    QStringList napisy;
+    for (const QAction *a : w(okno).PopupMenu1->actions()) {
+        napisy << (a->isSeparator() ? QString() : a->text());
+    }
+    EXPECT_EQ(napisy, oczekiwane);
+    EXPECT_GE(napisy.size(), 20) << "the table offers the picture's menu its rows";
 
     const QPoint naObrazie = w(okno).rys1->rect().center();
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, naObrazie,

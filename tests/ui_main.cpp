@@ -1,18 +1,15 @@
-// Test entry for the window suites: offscreen, with the program's own start-up
-// settings (Polish Qt strings, font substitutes).
+// Test entry for the window suites, with the program's own start-up settings
+// besides (Polish Qt strings, font substitutes).
 
 #include "srodowisko.h"
+#include "uruchom_testy.h"
 
 #include <QApplication>
 
-#include <gtest/gtest.h>
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication aplikacja(argc, argv);
-    orvensa::zaladujTlumaczenia(aplikacja);
-    orvensa::ustawZastepczeCzcionki();
-    return RUN_ALL_TESTS();
+    return orvensa::testy::uruchomTesty(argc, argv, [](QApplication &aplikacja) {
+        orvensa::zaladujTlumaczenia(aplikacja);
+        orvensa::ustawZastepczeCzcionki();
+    });
 }

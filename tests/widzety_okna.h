@@ -136,7 +136,6 @@ struct Widzety
     Tform2 *form2 = nullptr;
     SkrotyKlawiszowe *skroty = nullptr;
 
-private:
     // A command's own action, or a group's choice inside its submenu.
     static QAction *akcja(const TForm1 &okno, const QString &nazwa)
     {

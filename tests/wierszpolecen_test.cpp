@@ -1,6 +1,7 @@
 // The program's command line: help and the version need no display, other
 // options are refused in one line with the usage, Qt's own still work.
 
+#include "druk_qt.h"
 #include "widok.h"
 
 #include <gtest/gtest.h>

@@ -1036,16 +1036,16 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Electromagnetic wave</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (copying, saving, frames, tempo, wave speed, values, full screen).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Zapisz dane</source>
         <translation>Save data</translation>
     </message>
     <message>
         <source>Dane CSV (*.csv)</source>
         <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (%1).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -1036,16 +1036,16 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Електромагнітна хвиля</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, tempo, prędkość fali, wartości, pełny ekran).&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (копіювання, збереження, кадри, темп, швидкість хвилі, значення, повний екран).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Zapisz dane</source>
         <translation>Зберегти дані</translation>
     </message>
     <message>
         <source>Dane CSV (*.csv)</source>
         <translation>Дані CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (%1).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,7 @@ int main(int argc, char **argv)
     if (!wiersz.jezyk && wiersz.widok) {
         wiersz.jezyk = orvensa::jezykOKodzie(wiersz.widok->jezyk);
     }
+    orvensa::znakiWUtf8();
     const QtMessageHandler zwykly = qInstallMessageHandler(bezEkranuPo(wiersz.jezyk));
     QApplication aplikacja(argc, argv);
     qInstallMessageHandler(zwykly);

@@ -5,11 +5,9 @@
 #include "zmiany.h"
 
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <optional>
+#include <QRect>
 
 namespace orvensa {
 
@@ -28,7 +26,7 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 } // namespace
 
 ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
-    : QWidget(rodzic), klatki_(szerokoscObrazu, wysokoscObrazu), odtwarzanie_(odtwarzanie)
+    : ObrazPrzeciagany(odtwarzanie, rodzic), klatki_(szerokoscObrazu, wysokoscObrazu)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -39,44 +37,12 @@ ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ObrazSceny::mousePressEvent(QMouseEvent *zdarzenie)
-{
-    if (!sonda_.nacisniety(*zdarzenie, zdarzenie->position()) &&
-        !przeciaganie_.nacisniety(*zdarzenie)) {
-        QWidget::mousePressEvent(zdarzenie);
-    }
-}
-
-void ObrazSceny::mouseMoveEvent(QMouseEvent *zdarzenie)
-{
-    if (const std::optional<int> y = sonda_.przesuniety(zdarzenie->position())) {
-        emit sondaPrzeciagnieta(*y);
-        return;
-    }
-    const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
-    if (!krok) {
-        QWidget::mouseMoveEvent(zdarzenie);
-    } else if (!krok->isNull()) {
-        emit przeciagnieto(krok->x(), krok->y());
-    }
-}
-
-void ObrazSceny::mouseReleaseEvent(QMouseEvent *zdarzenie)
-{
-    if (sonda_.puszczony(*zdarzenie)) {
-        return;
-    }
-    if (!przeciaganie_.puszczony(*zdarzenie)) {
-        QWidget::mouseReleaseEvent(zdarzenie);
-    }
-}
-
 void ObrazSceny::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
     dopasujWysokosc();
     if (dpr == 1.0) {
-        rysujObrazek(odtwarzanie_, klatki_.nastepna());
+        rysujObrazek(odtwarzanie(), klatki_.nastepna());
         const Prostokat r = klatki_.pokaz();
         update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
         return;
@@ -84,13 +50,13 @@ void ObrazSceny::pokazKlatke()
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
     // two device pixels wide at random; the frame is drawn at the screen's scale.
     klatki_.zapomnij();
-    update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie_, dpr, dpr), dpr));
+    update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie(), dpr, dpr), dpr));
 }
 
 // The canvas as high as the frame: a probe's graph adds a strip below it.
 void ObrazSceny::dopasujWysokosc()
 {
-    const int wysokosc = odtwarzanie_.wysokoscKlatki();
+    const int wysokosc = odtwarzanie().wysokoscKlatki();
     if (wysokosc == klatki_.pokazana().obraz().wysokosc()) {
         return;
     }
@@ -107,7 +73,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
         // Moved from a screen of another scale since the last frame.
         dopasujWysokosc();
         if (!klatki_.maKlatke()) {
-            rysujObrazek(odtwarzanie_, klatki_.nastepna());
+            rysujObrazek(odtwarzanie(), klatki_.nastepna());
             klatki_.pokaz();
         }
         // The canvas's frame exactly, pixel for pixel.
@@ -116,7 +82,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     }
     // Moved to a screen of another scale since the last frame.
     if (wSkali_.dpr() != dpr) {
-        wSkali_.rysuj(odtwarzanie_, dpr, dpr);
+        wSkali_.rysuj(odtwarzanie(), dpr, dpr);
     }
     malarz.drawImage(QPointF(0, 0), wSkali_.obraz());
 }

@@ -4,11 +4,9 @@
 #include "odtwarzanie.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -17,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace orvensa {
 
@@ -31,7 +28,7 @@ constexpr double wysokoscPodpisu = 0.04;
 } // namespace
 
 Prezentacja::Prezentacja(const Odtwarzanie &odtwarzanie, QWidget *okno)
-    : QWidget(okno, Qt::Window | Qt::FramelessWindowHint), odtwarzanie_(odtwarzanie),
+    : ObrazPrzeciagany(odtwarzanie, okno, Qt::Window | Qt::FramelessWindowHint),
       podpis_(new QLabel(this)), ukryjPodpis_(new QTimer(this))
 {
     setWindowTitle(tr("Orvensa — pełny ekran"));
@@ -110,13 +107,13 @@ void Prezentacja::ulozPodpis()
 
 qreal Prezentacja::skala() const
 {
-    return skalaWypelnienia(width(), height(), odtwarzanie_.wysokoscKlatki());
+    return skalaWypelnienia(width(), height(), odtwarzanie().wysokoscKlatki());
 }
 
 QRectF Prezentacja::obszarObrazu() const
 {
     const qreal s = skala();
-    const QSizeF rozmiar(szerokoscObrazu * s, odtwarzanie_.wysokoscKlatki() * s);
+    const QSizeF rozmiar(szerokoscObrazu * s, odtwarzanie().wysokoscKlatki() * s);
     return {QPointF((width() - rozmiar.width()) / 2, (height() - rozmiar.height()) / 2), rozmiar};
 }
 
@@ -130,7 +127,7 @@ QPointF Prezentacja::rog() const
 void Prezentacja::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
-    const QRect zmiana = wSkali_.rysuj(odtwarzanie_, skala() * dpr, dpr);
+    const QRect zmiana = wSkali_.rysuj(odtwarzanie(), skala() * dpr, dpr);
     update(ObrazWSkali::logicznie(zmiana, dpr).translated(rog().toPoint()).adjusted(-1, -1, 1, 1));
 }
 
@@ -139,7 +136,7 @@ void Prezentacja::paintEvent(QPaintEvent *)
     const qreal dpr = devicePixelRatioF();
     // Resized or moved to another screen since the last frame.
     if (wSkali_.skala() != skala() * dpr || wSkali_.dpr() != dpr) {
-        wSkali_.rysuj(odtwarzanie_, skala() * dpr, dpr);
+        wSkali_.rysuj(odtwarzanie(), skala() * dpr, dpr);
     }
     QPainter malarz(this);
     malarz.fillRect(rect(), Qt::white);
@@ -165,50 +162,12 @@ QPointF Prezentacja::naObrazie(QPointF punkt) const
     return (punkt - rog()) / skala();
 }
 
-void Prezentacja::mousePressEvent(QMouseEvent *zdarzenie)
-{
-    if (!sonda_.nacisniety(*zdarzenie, naObrazie(zdarzenie->position())) &&
-        !przeciaganie_.nacisniety(*zdarzenie)) {
-        QWidget::mousePressEvent(zdarzenie);
-    }
-}
-
-void Prezentacja::mouseMoveEvent(QMouseEvent *zdarzenie)
-{
-    if (const std::optional<int> y = sonda_.przesuniety(naObrazie(zdarzenie->position()))) {
-        emit sondaPrzeciagnieta(*y);
-        return;
-    }
-    const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);
-    if (!krok) {
-        QWidget::mouseMoveEvent(zdarzenie);
-    } else if (!krok->isNull()) {
-        emit przeciagnieto(krok->x(), krok->y());
-    }
-}
-
-void Prezentacja::mouseReleaseEvent(QMouseEvent *zdarzenie)
-{
-    if (sonda_.puszczony(*zdarzenie)) {
-        return;
-    }
-    if (!przeciaganie_.puszczony(*zdarzenie)) {
-        QWidget::mouseReleaseEvent(zdarzenie);
-    }
-}
-
 void Prezentacja::closeEvent(QCloseEvent *zdarzenie)
 {
     // The window decides how the picture goes, so that it leaves the program
     // exactly as Escape does; the event is taken so it does not go twice.
     zdarzenie->ignore();
     emit zakonczona();
-}
-
-void Prezentacja::contextMenuEvent(QContextMenuEvent *zdarzenie)
-{
-    emit menuZadane(zdarzenie->reason() == QContextMenuEvent::Mouse ? zdarzenie->globalPos()
-                                                                    : srodekNaEkranie());
 }
 
 } // namespace orvensa

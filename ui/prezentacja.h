@@ -1,8 +1,8 @@
 #pragma once
 
+#include "obrazprzeciagany.h"
 #include "obrazwskali.h"
 #include "odtwarzanie.h"
-#include "przeciaganie.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -19,7 +19,7 @@ namespace orvensa {
 // screen's resolution from the scene's screen tables by the same raster as
 // every other picture, never enlarged from the canvas's pixels. The window's keys, drag and menu
 // work on it as on the picture in the window.
-class Prezentacja : public QWidget
+class Prezentacja : public ObrazPrzeciagany
 {
     Q_OBJECT
 
@@ -41,42 +41,33 @@ public:
     // Where the picture lies, in this widget's pixels, and how many of them a
     // canvas pixel takes.
     QRectF obszarObrazu() const;
-    // The picture's centre on the screen, where the keyboard opens its menu.
-    QPoint srodekNaEkranie() const { return mapToGlobal(obszarObrazu().center().toPoint()); }
+    QPoint srodekNaEkranie() const override
+    {
+        return mapToGlobal(obszarObrazu().center().toPoint());
+    }
     qreal skala() const;
     const QLabel *podpis() const { return podpis_; }
 
 signals:
     void zakonczona();
-    void przeciagnieto(int dx, int dy);
-    // The probe's marker is dragged to this y of the axis.
-    void sondaPrzeciagnieta(int y);
-    void menuZadane(const QPoint &globalnie);
 
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
     void resizeEvent(QResizeEvent *zdarzenie) override;
     void keyPressEvent(QKeyEvent *zdarzenie) override;
-    void mousePressEvent(QMouseEvent *zdarzenie) override;
-    void mouseMoveEvent(QMouseEvent *zdarzenie) override;
-    void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
-    void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+    QPointF naObrazie(QPointF punkt) const override;
     // Closed by the window manager (its close button, Alt+F4): the same as Escape.
     void closeEvent(QCloseEvent *zdarzenie) override;
 
 private:
     // The picture's top-left corner, on a whole device pixel so it doesn't blur.
     QPointF rog() const;
-    QPointF naObrazie(QPointF punkt) const;
     void ulozPodpis();
 
-    const Odtwarzanie &odtwarzanie_;
     ObrazWSkali wSkali_;
     QLabel *podpis_;
     QTimer *ukryjPodpis_;
     bool podpisStaly_ = false;
-    Przeciaganie przeciaganie_{*this};
-    PrzeciaganieSondy sonda_{odtwarzanie_};
 };
 
 } // namespace orvensa

@@ -1,9 +1,13 @@
 #include "tform1.h"
 
+#include "akcjepolecen.h"
 #include "obrazek.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
+#include "pasekmenu.h"
 #include "plotnopowiekszone.h"
+#include "podpisy.h"
+#include "podpowiedz.h"
 #include "prezentacja.h"
 #include "skrotyklawiszowe.h"
 #include "srodowisko.h"
@@ -21,27 +25,22 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyleFactory>
-#include <QStyleOptionMenuItem>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
 #include <memory>
-#include <optional>
-#include <vector>
+#include <string_view>
 
 namespace orvensa {
 
@@ -49,30 +48,6 @@ namespace {
 
 constexpr int szerokoscKlienta = 714;
 constexpr int wysokoscKlienta = 456;
-
-// The bar's entries are drawn selected only while a drop-down is open; with
-// the keyboard in the bar (after Alt or F10) nothing would show which entry
-// Enter and the arrows act on. Then the selected entry is drawn as pressed.
-class StylPaskaMenu : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption *opcja, QPainter *malarz,
-                     const QWidget *widzet) const override
-    {
-        if (element == CE_MenuBarItem && widzet && widzet->hasFocus() &&
-            (opcja->state & State_Selected)) {
-            if (const auto *pozycja = qstyleoption_cast<const QStyleOptionMenuItem *>(opcja)) {
-                QStyleOptionMenuItem wybrana = *pozycja;
-                wybrana.state |= State_Sunken;
-                QProxyStyle::drawControl(element, &wybrana, malarz, widzet);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, opcja, malarz, widzet);
-    }
-};
 
 } // namespace
 
@@ -92,7 +67,7 @@ TForm1::TForm1(QWidget *rodzic) : QMainWindow(rodzic), zapisywanie_(new Zapisywa
     setCentralWidget(klient);
 
     zbudujKontrolki(klient);
-    zbudujPolecenia();
+    akcje_.zbuduj(*this);
     zbudujMenu();
     // The window is exactly the client area below the menu bar; it can't be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -193,48 +168,6 @@ void TForm1::zbudujKontrolki(QWidget *klient)
     setTabOrder(suwaklambda, suwakamp);
 }
 
-// Every command of the table this window offers, as an action named by its
-// row: a group's is its submenu's, its choices' actions in its group. The
-// keys are window-wide, so they act in the window and in the full-screen
-// picture, and not while a menu or a dialog is open; the picture's menu shows
-// them, and the menu bar's entries stay as they are.
-void TForm1::zbudujPolecenia()
-{
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        if (!naTwarzy(p, Twarz::pulpit) || p.rodzaj == Rodzaj::liczba) {
-            continue;
-        }
-        QAction *a = p.rodzaj == Rodzaj::wybor ? zbudujGrupe(p) : new QAction(this);
-        a->setObjectName(QString::fromUtf8(p.nazwa));
-        a->setCheckable(p.rodzaj == Rodzaj::przelacznik);
-        akcje_[static_cast<std::size_t>(p.id)] = a;
-        if (!p.klawisze.empty()) {
-            a->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(p.klawisze),
-                                                         QKeySequence::PortableText));
-            addAction(a);
-        }
-    }
-}
-
-// A group of choices as a submenu of checkable entries, one checked, each
-// carrying its value; the submenu's own action stands for the group.
-QAction *TForm1::zbudujGrupe(const OpisPolecenia &p)
-{
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QString::fromUtf8(p.nazwa));
-    auto *grupa = new QActionGroup(menu);
-    for (const Wybor &w : p.wybory) {
-        QAction *a = menu->addAction(QString());
-        a->setObjectName(QString::fromUtf8(w.nazwa));
-        a->setCheckable(true);
-        a->setData(w.wartosc);
-        grupa->addAction(a);
-    }
-    grupa->actions().constFirst()->setChecked(true);
-    grupy_[static_cast<std::size_t>(p.id)] = grupa;
-    return menu->menuAction();
-}
-
 void TForm1::zbudujMenu()
 {
     MainMenu1 = menuBar();
@@ -255,21 +188,7 @@ void TForm1::zbudujMenu()
     }
     MainMenu1->addMenu(Pomoc1);
 
-    auto *styl = new StylPaskaMenu(QStyleFactory::create(style()->name()));
-    styl->setParent(MainMenu1);
-    MainMenu1->setStyle(styl);
-    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &TForm1::wejdzWPasekMenu);
-}
-
-// F10 puts the keyboard into the menu bar, as Alt does: the bar takes it on the
-// release of a lone Alt.
-void TForm1::wejdzWPasekMenu()
-{
-    QKeyEvent wcisniety(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QKeyEvent puszczony(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &wcisniety);
-    QCoreApplication::sendEvent(this, &puszczony);
+    prowadzPasekKlawiatura(*this);
 }
 
 void TForm1::zbudujMenuObrazu()
@@ -296,19 +215,48 @@ void TForm1::polaczZdarzenia()
     connect(suwaklambda, &QScrollBar::valueChanged, this, &TForm1::suwaklambdaChange);
     connect(suwakamp, &QScrollBar::valueChanged, this, &TForm1::suwakampChange);
     for (const OpisPolecenia &p : tabelaPolecen) {
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
+        if (QActionGroup *g = akcje_.grupa(p.id)) {
             connect(g, &QActionGroup::triggered, this,
                     [this, id = p.id](QAction *a) { polecenie(id, a->data().toInt()); });
         } else if (QAction *a = akcja(p.id); a && a->isCheckable()) {
             connect(a, &QAction::toggled, this, [this, id = p.id](bool w) { polecenie(id, w); });
+        } else if (const auto slot = obslugaWpisu(p.id); a && slot) {
+            connect(a, &QAction::triggered, this, slot);
         } else if (a) {
             connect(a, &QAction::triggered, this, [this, id = p.id] { polecenie(id); });
         }
     }
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(rys1, &ObrazSceny::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    connect(rys1, &ObrazSceny::sondaPrzeciagnieta, this,
+    polaczObraz(rys1);
+}
+
+// The menu's entries that have handlers of their own, by name: a click runs
+// the handler, which hands the command on. Null for any other command.
+TForm1::Obsluga TForm1::obslugaWpisu(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::start:
+        return &TForm1::Start1Click;
+    case Polecenie::pauza:
+        return &TForm1::Pauza1Click;
+    case Polecenie::koniec:
+        return &TForm1::Koniec1Click;
+    case Polecenie::opisProgramu:
+        return &TForm1::OpisprogramuClick;
+    case Polecenie::oProgramie:
+        return &TForm1::Oprogramie2Click;
+    default:
+        return nullptr;
+    }
+}
+
+// The picture in the window and on the full screen, worked on alike.
+void TForm1::polaczObraz(ObrazPrzeciagany *obraz)
+{
+    connect(obraz, &ObrazPrzeciagany::przeciagnieto, this, &TForm1::rys1Przeciagniety);
+    connect(obraz, &ObrazPrzeciagany::sondaPrzeciagnieta, this,
             [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
+    connect(obraz, &ObrazPrzeciagany::menuZadane, this, &TForm1::pokazMenuObrazu);
 }
 
 // The playback's commands go to the playback, and the window shows its state
@@ -344,13 +292,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         kopiujWidok();
         break;
     case Polecenie::zapiszObraz:
-        zapiszObrazJako();
-        break;
     case Polecenie::zapiszAnimacje:
-        zapiszAnimacjeJako();
-        break;
     case Polecenie::zapiszDane:
-        zapiszDaneJako();
+        zapiszJako(p);
         break;
     case Polecenie::pelnyEkran:
         pelnyEkran(wartosc != 0);
@@ -385,22 +329,7 @@ void TForm1::pokaz(const Stan &stan)
             s->setValue(stan.wartosc(p.polecenie));
         }
     }
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        if (p.wykonawca != Wykonawca::rdzen) {
-            continue;
-        }
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
-            for (QAction *a : g->actions()) {
-                a->setChecked(a->data().toInt() == stan.wartosc(p.id));
-            }
-        } else if (QAction *a = akcja(p.id)) {
-            const QSignalBlocker cicho(a);
-            a->setEnabled(stan.dostepna(p.id));
-            if (a->isCheckable()) {
-                a->setChecked(stan.wartosc(p.id) != 0);
-            }
-        }
-    }
+    akcje_.pokaz(stan);
     ustawZegar(stan);
     dopasujWysokosc();
     rysuj();
@@ -588,19 +517,18 @@ QPoint TForm1::srodekObrazu() const
     if (const Prezentacja *p = prezentacja()) {
         return p->srodekNaEkranie();
     }
-    return rys1->mapToGlobal(rys1->rect().center());
+    return rys1->srodekNaEkranie();
 }
 
+// The picture asks for its menu itself; the right button anywhere else opens
+// nothing, and the keyboard's request opens the picture's.
 void TForm1::contextMenuEvent(QContextMenuEvent *zdarzenie)
 {
-    // The right button anywhere but on the picture opens nothing.
-    if (zdarzenie->reason() == QContextMenuEvent::Mouse &&
-        childAt(mapFromGlobal(zdarzenie->globalPos())) != rys1) {
+    if (zdarzenie->reason() == QContextMenuEvent::Mouse) {
         zdarzenie->ignore();
         return;
     }
-    pokazMenuObrazu(zdarzenie->reason() == QContextMenuEvent::Mouse ? zdarzenie->globalPos()
-                                                                    : srodekObrazu());
+    pokazMenuObrazu(srodekObrazu());
 }
 
 // Opened and run to its end here: a menu opened with popup() from a
@@ -620,36 +548,38 @@ void TForm1::kopiujObraz()
     QGuiApplication::clipboard()->setImage(obrazDoZapisu());
 }
 
-void TForm1::zapiszObrazJako()
+// A save command's dialog and the file it names written; leaving the full
+// screen first, so the dialog is seen.
+void TForm1::zapiszJako(Polecenie p)
 {
-    akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz obraz"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".png",
-        tr("Obrazy PNG (*.png)"), QStringLiteral("png"));
-    if (!plik.isEmpty()) {
-        zapiszObraz(plik);
+    struct Format
+    {
+        Polecenie polecenie;
+        const char *tytul;
+        const char *filtr;
+        const char *rozszerzenie;
+        bool (TForm1::*zapisz)(const QString &);
+    };
+    static const std::array<Format, 3> formaty{{
+        {Polecenie::zapiszObraz, QT_TR_NOOP("Zapisz obraz"), QT_TR_NOOP("Obrazy PNG (*.png)"),
+         "png", &TForm1::zapiszObraz},
+        {Polecenie::zapiszAnimacje, QT_TR_NOOP("Zapisz animację"),
+         QT_TR_NOOP("Animacje GIF (*.gif)"), "gif", &TForm1::zapiszAnimacje},
+        {Polecenie::zapiszDane, QT_TR_NOOP("Zapisz dane"), QT_TR_NOOP("Dane CSV (*.csv)"), "csv",
+         &TForm1::zapiszDane},
+    }};
+    const auto f = std::find_if(formaty.begin(), formaty.end(),
+                                [p](const Format &format) { return format.polecenie == p; });
+    if (f == formaty.end()) {
+        return;
     }
-}
-
-void TForm1::zapiszAnimacjeJako()
-{
     akcja(Polecenie::pelnyEkran)->setChecked(false);
+    const QString rozszerzenie = QLatin1String(f->rozszerzenie);
     const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz animację"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".gif",
-        tr("Animacje GIF (*.gif)"), QStringLiteral("gif"));
+        tr(f->tytul), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + '.' + rozszerzenie,
+        tr(f->filtr), rozszerzenie);
     if (!plik.isEmpty()) {
-        zapiszAnimacje(plik);
-    }
-}
-
-void TForm1::zapiszDaneJako()
-{
-    akcja(Polecenie::pelnyEkran)->setChecked(false);
-    const QString plik = zapisywanie_->wybierzPlik(
-        tr("Zapisz dane"), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + ".csv",
-        tr("Dane CSV (*.csv)"), QStringLiteral("csv"));
-    if (!plik.isEmpty()) {
-        zapiszDane(plik);
+        (this->*f->zapisz)(plik);
     }
 }
 
@@ -668,11 +598,15 @@ bool TForm1::zapiszAnimacje(const QString &plik)
     return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
 }
 
-// The view as text, for a link, a worksheet or orvensa --widok.
+// The view as text, for a link, a worksheet or orvensa --widok. It names the
+// language where that isn't Polish: the values' panel, its numbers' separator
+// and the units are written in it, so the view would draw another frame.
 void TForm1::kopiujWidok()
 {
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(zapiszWidok(odtwarzanie_.widok())));
+    Widok widok = odtwarzanie_.widok();
+    const Jezyk jezyk = biezacyJezyk();
+    widok.jezyk = jezyk == Jezyk::polski ? std::string() : std::string(kodJezyka(jezyk));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(zapiszWidok(widok)));
 }
 
 void TForm1::ustawWidok(const Widok &widok)
@@ -702,10 +636,7 @@ void TForm1::pelnyEkran(bool wlaczony)
     prezentacja_ = new Prezentacja(odtwarzanie_, this);
     prezentacja_->addActions(actions());
     connect(prezentacja_, &Prezentacja::zakonczona, this, [pelny] { pelny->setChecked(false); });
-    connect(prezentacja_, &Prezentacja::przeciagnieto, this, &TForm1::rys1Przeciagniety);
-    connect(prezentacja_, &Prezentacja::sondaPrzeciagnieta, this,
-            [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
-    connect(prezentacja_, &Prezentacja::menuZadane, this, &TForm1::pokazMenuObrazu);
+    polaczObraz(prezentacja_);
     prezentacja_->ustawPodpisStaly(odtwarzanie_.pokazujeWartosci());
     QScreen *ekran = windowHandle() ? windowHandle()->screen() : screen();
     prezentacja_->pokazNa(ekran);
@@ -728,89 +659,50 @@ void TForm1::rys1Przeciagniety(int dx, int dy)
 // makes longer grows about its centre instead of being cut off.
 void TForm1::przetlumacz()
 {
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        // Names the translations don't hold (the languages', the sizes')
-        // come back as they are.
-        if (QAction *a = akcja(p.id)) {
-            a->setText(przeklad(p.podpis));
-        }
-        if (QActionGroup *g = grupy_[static_cast<std::size_t>(p.id)]) {
-            for (QAction *a : g->actions()) {
-                if (const Wybor *w = wyborOWartosci(p.id, a->data().toInt())) {
-                    a->setText(przeklad(podpisWyboru(p.id, *w)));
-                }
-                if (p.id == Polecenie::jezyk) {
-                    a->setChecked(static_cast<Jezyk>(a->data().toInt()) == biezacyJezyk());
-                }
-            }
-        }
-    }
+    akcje_.przetlumacz();
     Pomoc1->setTitle(tr("Pomoc"));
     for (const ParaSuwaka &p : paryZPodpisami()) {
         QLabel *podpis = this->*p.podpis;
         podpis->setText(przeklad(opis(p.polecenie).podpis));
-        dopasujPodpis(podpis);
+        dopasujPodpis(*podpis, szerokoscObrazu + 2, szerokoscKlienta);
         (this->*p.suwak)->setAccessibleName(podpis->text());
     }
     StaticText3->setText(tr("Kierunek obserwacji"));
-    dopasujPodpis(StaticText3, true);
+    dopasujPodpisOdLewej(*StaticText3, szerokoscKlienta);
     Bevel1->setAccessibleName(StaticText3->text());
     suwakp->setAccessibleDescription(StaticText3->text());
     suwakz->setAccessibleDescription(StaticText3->text());
     rys1->setAccessibleName(tr("Fala elektromagnetyczna"));
-    rys1->setToolTip(
-        tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
-           "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (kopiowanie, zapis, klatki, "
-           "tempo, prędkość fali, wartości, pełny ekran).</p>") +
-        wskazowkaKlawiszy());
+    rys1->setToolTip(podpowiedzObrazu());
     rys1->setAccessibleDescription(QString::fromStdString(odtwarzanie_.opis()));
 }
 
-// The single keys that act on the wave and the window, from the table, as
-// the picture's tooltip lists them: "Spacja: start albo pauza · …".
-QString TForm1::wskazowkaKlawiszy()
+// The picture's tooltip: how a drag turns it, what its menu holds and the
+// keys that act on it, the last two from the table's rows:
+// "… menu obrazu (Kopiuj obraz, …)", "Spacja: start albo pauza · …".
+QString TForm1::podpowiedzObrazu()
 {
-    QStringList klawisze;
-    for (const OpisPolecenia &p : tabelaPolecen) {
-        const std::string_view k = p.klawisze;
-        if (k.empty() || p.dzialanie.empty() || !naTwarzy(p, Twarz::pulpit) ||
-            k.find("Ctrl+") != std::string_view::npos || p.id == Polecenie::menuObrazu) {
-            continue;
+    QStringList wpisy;
+    for (const std::string_view podpis : wpisyMenuObrazu(Twarz::pulpit)) {
+        QString wpis = przeklad(podpis);
+        // An entry that opens a dialog says so in the menu, not here.
+        if (wpis.endsWith(QChar(0x2026))) {
+            wpis.chop(1);
         }
-        const std::string nazwa = czytelneKlawisze(k);
+        wpisy << wpis.toHtmlEscaped();
+    }
+    QStringList klawisze;
+    for (const KlawiszObrazu &k : klawiszeObrazu(Twarz::pulpit)) {
         klawisze << QStringLiteral("<b>%1</b>: %2")
-                        .arg(nazwa == nazwaSpacji ? przeklad(nazwaSpacji)
-                                                  : QString::fromStdString(nazwa).toHtmlEscaped(),
-                             przeklad(p.dzialanie).toHtmlEscaped());
+                        .arg(k.klawisze == nazwaSpacji
+                                 ? przeklad(nazwaSpacji)
+                                 : QString::fromStdString(k.klawisze).toHtmlEscaped(),
+                             przeklad(k.dzialanie).toHtmlEscaped());
     }
-    return QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
-}
-
-// A caption at its place in the layout, or, where the language or a missing
-// face makes it wider, as wide as its text about the same centre (or from the
-// same left edge), within the sliders' column; wider than the column, its
-// face smaller until it fits. It never covers the picture.
-void TForm1::dopasujPodpis(QLabel *podpis, bool odLewej)
-{
-    if (!podpis->property("miejsce").isValid()) {
-        podpis->setProperty("miejsce", podpis->geometry());
-        podpis->setProperty("czcionka", podpis->font());
-    }
-    const QRect r = podpis->property("miejsce").toRect();
-    QFont f = podpis->property("czcionka").value<QFont>();
-    podpis->setFont(f);
-    const int lewaKolumny = odLewej ? r.x() : szerokoscObrazu + 2;
-    const int najszerzej = szerokoscKlienta - lewaKolumny;
-    constexpr int najmniejszyZnak = 6;
-    while (podpis->sizeHint().width() > najszerzej && f.pixelSize() > najmniejszyZnak) {
-        f.setPixelSize(f.pixelSize() - 1);
-        podpis->setFont(f);
-    }
-    const int szerokosc = std::min(std::max(r.width(), podpis->sizeHint().width()), najszerzej);
-    const int lewa = odLewej ? r.x()
-                             : std::clamp(r.center().x() - szerokosc / 2, lewaKolumny,
-                                          szerokoscKlienta - szerokosc);
-    podpis->setGeometry(szerokosc == r.width() ? r.x() : lewa, r.y(), szerokosc, r.height());
+    return tr("<p>Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.</p>"
+              "<p>Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).</p>")
+               .arg(wpisy.join(QStringLiteral(", "))) +
+           QStringLiteral("<p>%1</p>").arg(klawisze.join(QStringLiteral(" · ")));
 }
 
 void TForm1::changeEvent(QEvent *zdarzenie)

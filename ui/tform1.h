@@ -1,5 +1,6 @@
 #pragma once
 
+#include "akcjepolecen.h"
 #include "fala.h"
 #include "odtwarzanie.h"
 #include "polecenia.h"
@@ -25,6 +26,7 @@ class QTimer;
 
 namespace orvensa {
 
+class ObrazPrzeciagany;
 class ObrazSceny;
 class Prezentacja;
 class Suwak;
@@ -106,10 +108,6 @@ private:
     // The picture's own menu: the right button, the Menu key or Shift+F10.
     QMenu *PopupMenu1 = nullptr;
 
-    // Each command's action, or for a group its submenu's, by the table's order.
-    std::array<QAction *, liczbaPolecen> akcje_{};
-    std::array<QActionGroup *, liczbaPolecen> grupy_{};
-
     // The open dialog, only while it is shown.
     QPointer<Tform3> form3;
     QPointer<Tform2> form2;
@@ -117,10 +115,8 @@ private:
 
     struct ParaSuwaka;
     static const std::array<ParaSuwaka, 4> &paryZPodpisami();
-    QAction *akcja(Polecenie p) const { return akcje_[static_cast<std::size_t>(p)]; }
+    QAction *akcja(Polecenie p) const { return akcje_.akcja(p); }
     Suwak *suwak(Polecenie p) const;
-    void zbudujPolecenia();
-    QAction *zbudujGrupe(const OpisPolecenia &p);
 
     void inicjuj();
     void rysuj();
@@ -131,15 +127,16 @@ private:
     void wykonajWTwarzy(Polecenie polecenie, int wartosc);
 
     void przetlumacz();
-    static QString wskazowkaKlawiszy();
-    void dopasujPodpis(QLabel *podpis, bool odLewej = false);
+    static QString podpowiedzObrazu();
     void zbudujKontrolki(QWidget *klient);
     void zbudujMenu();
     void zbudujMenuObrazu();
-    void wejdzWPasekMenu();
     void podpisz(const std::string &tekst);
     QPoint srodekObrazu() const;
     void polaczZdarzenia();
+    void polaczObraz(ObrazPrzeciagany *obraz);
+    using Obsluga = void (TForm1::*)();
+    static Obsluga obslugaWpisu(Polecenie polecenie);
     QLabel *etykieta(const QRect &polozenie, QWidget *klient);
     // The dialog, made afresh and made ready by przygotuj where it is given.
     template <typename Dialog>
@@ -147,14 +144,13 @@ private:
                        const std::function<void(Dialog &)> &przygotuj = {});
     void kopiujObraz();
     void kopiujWidok();
-    void zapiszObrazJako();
-    void zapiszAnimacjeJako();
-    void zapiszDaneJako();
+    void zapiszJako(Polecenie polecenie);
     void dopasujWysokosc();
     void pelnyEkran(bool wlaczony);
     void zamknijOkno();
 
     Odtwarzanie odtwarzanie_;
+    AkcjePolecen akcje_;
     // The wave's frame number last shown.
     std::uint64_t narysowana_ = 0;
     Zapisywanie *zapisywanie_;

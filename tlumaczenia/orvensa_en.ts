@@ -899,6 +899,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
         <translation>“fala” must be biegnaca or stojaca, but it is %1</translation>
     </message>
+    <message>
+        <source>E₀ = %1, B₀ ≙ %2</source>
+        <translation>E₀ = %1, B₀ ≙ %2</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -898,6 +898,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
         <translation>«fala» має бути biegnaca або stojaca, а є %1</translation>
     </message>
+    <message>
+        <source>E₀ = %1, B₀ ≙ %2</source>
+        <translation>E₀ = %1, B₀ ≙ %2</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

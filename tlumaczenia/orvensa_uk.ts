@@ -540,7 +540,7 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     </message>
     <message>
         <source>Podczerwień (1 j. = 40 nm)</source>
-        <translation>Інфрачервоне (1 од. = 40 нм)</translation>
+        <translation>Інфрачервоні промені (1 од. = 40 нм)</translation>
     </message>
     <message>
         <source>Światło (1 j. = 1,6 nm)</source>
@@ -548,7 +548,7 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     </message>
     <message>
         <source>Promieniowanie X (1 j. = 1 pm)</source>
-        <translation>Рентгенівське (1 од. = 1 пм)</translation>
+        <translation>Рентгенівські промені (1 од. = 1 пм)</translation>
     </message>
     <message>
         <source>Jednostki</source>
@@ -644,11 +644,11 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     </message>
     <message>
         <source>podczerwień</source>
-        <translation>інфрачервоне</translation>
+        <translation>інфрачервоні промені</translation>
     </message>
     <message>
         <source>promieniowanie X</source>
-        <translation>рентгенівське</translation>
+        <translation>рентгенівські промені</translation>
     </message>
     <message>
         <source>ultrafiolet</source>

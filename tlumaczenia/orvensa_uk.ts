@@ -871,20 +871,12 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Колова правостороння: довжина вектора E стала, а обертається він за годинниковою стрілкою для спостерігача, до якого хвиля наближається (як у підручниках оптики); колова лівостороння: у протилежний бік. Еліптична правостороння: складова X має половину амплітуди складової Z і зсунута на чверть періоду; обертається як колова правостороння.</translation>
     </message>
     <message>
-        <source>W każdej z nich wektor </source>
-        <translation>У кожній з них вектор </translation>
-    </message>
-    <message>
         <source> to wektor E obrócony o 90° wokół kierunku biegu fali, tak że E × B wskazuje kierunek Y.</source>
         <translation> — це вектор E, повернутий на 90° навколо напрямку руху хвилі, так що E × B вказує напрямок Y.</translation>
     </message>
     <message>
         <source>Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika (lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej jest rysowana z amplitudą ustawioną suwakiem.</source>
         <translation>Стояча хвиля (меню «Вид хвилі»): хвиля відбивається від ідеального провідника (дзеркала) в y = 225 од. Поле E має біля дзеркала вузол, а поле B пучність; вони зсунуті на чверть періоду і на чверть довжини хвилі. Сума хвилі та відбитої малюється з амплітудою, встановленою повзунком.</translation>
-    </message>
-    <message>
-        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot, a jego średnia w okresie wynosi zero.</source>
-        <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок, а його середнє за період дорівнює нулю.</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1</source>
@@ -901,6 +893,18 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     <message>
         <source>E₀ = %1, B₀ ≙ %2</source>
         <translation>E₀ = %1, B₀ ≙ %2</translation>
+    </message>
+    <message>
+        <source>W fali biegnącej, przy każdej polaryzacji, wektor </source>
+        <translation>У біжучій хвилі, за будь-якої поляризації, вектор </translation>
+    </message>
+    <message>
+        <source> W fali stojącej o polaryzacji liniowej wektor B jest prostopadły do E. Przy polaryzacji kołowej B jest równoległy do E (albo do niego przeciwny), więc S = 0 w każdym punkcie i w każdej chwili; przy eliptycznej E i B są równoległe tylko w niektórych chwilach.</source>
+        <translation> У стоячій хвилі з лінійною поляризацією вектор B перпендикулярний до E. За колової поляризації B паралельний до E (або напрямлений протилежно), тож S = 0 у кожній точці й у кожну мить; за еліптичної E і B паралельні лише в окремі моменти.</translation>
+    </message>
+    <message>
+        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi zero.</source>
+        <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок (за колової поляризації S = 0), а його середнє за період дорівнює нулю.</translation>
     </message>
 </context>
 <context>

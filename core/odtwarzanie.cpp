@@ -1,6 +1,7 @@
 #include "odtwarzanie.h"
 
 #include "dane.h"
+#include "interpunkcja.h"
 #include "scena.h"
 
 #include <algorithm>
@@ -464,8 +465,9 @@ std::string Odtwarzanie::opis() const
                                               "wektor Poyntinga S."));
     }
     if (linijka_) {
-        o += " " + wstaw(t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
-                         {dlugoscFali(krokLinijki, jednostki_, tlumaczenie_, 1)});
+        o += " " + bezPodwojnejKropki(wstaw(
+                       t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
+                       {dlugoscFali(krokLinijki, jednostki_, tlumaczenie_, 1)}));
     }
     if (grzbiet_) {
         o += " " + t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony."));

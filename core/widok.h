@@ -1,6 +1,8 @@
 #pragma once
 
+#include "interpunkcja.h"
 #include "jednostki.h"
+#include "nazwy.h"
 #include "polaryzacja.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
@@ -87,20 +89,6 @@ struct OprawaWidoku
     std::string jezyk;
 };
 OprawaWidoku oprawaWidoku(std::string_view tekst);
-
-// A text from outside, quoted for a message of one line: „…”, at most 24
-// characters, cut between characters; control characters, a backslash and
-// bytes that are not UTF-8 are written as escapes (\n, \\, \x1b), so that
-// nothing quoted breaks the line or reaches a terminal as a command.
-std::string cytat(std::string_view tekst);
-
-// The name a picture or an animation of this view is saved under, without
-// its extension: "fala-lambda333-takt13", the amplitude and the angles put in
-// where they differ from the defaults ("fala-lambda333-amp127-katz417-katp23-
-// takt13"), so that a folder of them sorts by wavelength, then by tick. A
-// polarisation but the vertical, and a standing wave, add their tokens
-// ("-kolowa-prawa-stojaca") before the tick.
-std::string nazwaPliku(const Widok &widok);
 
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.

@@ -907,6 +907,62 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi zero.</source>
         <translation>The flow of energy (the P key): the violet arrows along the axis are the Poynting vector S = E × B / μ₀. In a travelling wave S always points along Y; it pulses in a linear wave and stays steady in a circular one. In a standing wave S swings both ways (with circular polarisation S = 0), and its mean over a period is zero.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>fala-lambda%1</source>
+        <translation>wave-lambda%1</translation>
+    </message>
+    <message>
+        <source>-takt%1</source>
+        <translation>-tick%1</translation>
+    </message>
+    <message>
+        <source>-stojaca</source>
+        <translation>-standing</translation>
+    </message>
+    <message>
+        <source>-pozioma</source>
+        <translation>-horizontal</translation>
+    </message>
+    <message>
+        <source>-skosna</source>
+        <translation>-oblique</translation>
+    </message>
+    <message>
+        <source>-kolowa-prawa</source>
+        <translation>-circular-right</translation>
+    </message>
+    <message>
+        <source>-kolowa-lewa</source>
+        <translation>-circular-left</translation>
+    </message>
+    <message>
+        <source>-eliptyczna</source>
+        <translation>-elliptical</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1003,6 +1059,16 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>nie można wypisać wartości</source>
         <translation>cannot print the values</translation>
+    </message>
+    <message>
+        <source>takty</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
+       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>

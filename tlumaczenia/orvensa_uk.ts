@@ -906,6 +906,62 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi zero.</source>
         <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок (за колової поляризації S = 0), а його середнє за період дорівнює нулю.</translation>
     </message>
+    <message>
+        <source>„%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>fala-lambda%1</source>
+        <translation>khvylia-lambda%1</translation>
+    </message>
+    <message>
+        <source>-takt%1</source>
+        <translation>-takt%1</translation>
+    </message>
+    <message>
+        <source>-stojaca</source>
+        <translation>-stoiacha</translation>
+    </message>
+    <message>
+        <source>-pozioma</source>
+        <translation>-horyzontalna</translation>
+    </message>
+    <message>
+        <source>-skosna</source>
+        <translation>-pokhyla</translation>
+    </message>
+    <message>
+        <source>-kolowa-prawa</source>
+        <translation>-kolova-pravostoronnia</translation>
+    </message>
+    <message>
+        <source>-kolowa-lewa</source>
+        <translation>-kolova-livostoronnia</translation>
+    </message>
+    <message>
+        <source>-eliptyczna</source>
+        <translation>-eliptychna</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>немає такої теки</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu</source>
+        <translation>немає дозволу на запис</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>це тека</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1002,6 +1058,16 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>nie można wypisać wartości</source>
         <translation>не вдалося вивести значення</translation>
+    </message>
+    <message>
+        <source>takty</source>
+        <translation>такти</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]
+       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>

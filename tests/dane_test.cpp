@@ -172,8 +172,11 @@ std::vector<std::vector<std::string>> czytajCsv(const QString &plik, char pole)
     QFile f(plik);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string tekst = f.readAll().toStdString();
+    // UTF-8's byte-order mark first, so that a spreadsheet opened on the file
+    // takes it for UTF-8; then the fields, their numbers read after it.
+    EXPECT_TRUE(tekst.starts_with("\xEF\xBB\xBF")) << tekst.substr(0, 8);
     std::vector<std::vector<std::string>> wynik;
-    for (std::size_t od = 0; od < tekst.size();) {
+    for (std::size_t od = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0; od < tekst.size();) {
         const std::size_t koniec = tekst.find("\r\n", od);
         EXPECT_NE(koniec, std::string::npos) << "every line ends in CR LF";
         const std::string linia = tekst.substr(od, koniec - od);

@@ -207,7 +207,7 @@ TEST_F(Udostepnianie, SavingTheDataWritesTheWavesNumbersOrSaysWhy)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> linie = f.readAll().split('\n');
     ASSERT_EQ(linie.size(), 33) << "a header, 31 arrows and the end of the last line";
-    EXPECT_EQ(linie[0], QByteArray("y (j.);Ex (j.);Ez (j.);Bx (j.);Bz (j.)\r"));
+    EXPECT_EQ(linie[0], QByteArray("\xEF\xBB\xBFy (j.);Ex (j.);Ez (j.);Bx (j.);Bz (j.)\r"));
     EXPECT_TRUE(linie[1].startsWith("-225;0,000;")) << linie[1].toStdString();
 
     const QString zly = katalog.filePath(QStringLiteral("brak/fala.csv"));

@@ -459,7 +459,9 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   const narzedzia = join(katalog, 'narzedzie.csv');
   execFileSync(KLATKA, ['--csv', '--widok', `takt=${takty}`, narzedzia]);
   assert.equal(csv.toString(), readFileSync(narzedzia).toString());
-  assert.match(csv.toString(), /^y \(j\.\);Ex \(j\.\);Ez/);
+  // With the byte-order mark that makes a spreadsheet read it as UTF-8.
+  assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
   // Cancelled: nothing is downloaded.
   await p.click('#rys1', { button: 'right' });

@@ -888,8 +888,8 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
   const kontekst = await przegladarka.createBrowserContext();
   for (const [fragment, jezykStrony, tekst] of [
     ['#katz=9999&jezyk=en', 'en', 'The default view is shown'],
-    ['#jezyk=uk&lambda=3oo', 'uk', 'а є „3oo”'],
-    ['#jezyk=en&pauza=tak', 'en', '„pauza” takes no value'],
+    ['#jezyk=uk&lambda=3oo', 'uk', 'а є «3oo»'],
+    ['#jezyk=en&pauza=tak', 'en', '“pauza” takes no value'],
   ]) {
     const p = await strona({ fragment, kontekst });
     const uwaga = await p.$eval('#uwaga', (el) => (el.hidden ? '' : el.textContent));
@@ -1364,6 +1364,14 @@ test('keys that change the wave say what they did to a screen reader', async () 
   await en.focus('#rys1');
   await en.keyboard.press('.');
   assert.equal(await en.$eval('#stan', (el) => el.textContent), 'Frame 14');
+  // Its downloads named in English, ASCII only.
+  await en.evaluate(() => {
+    window.pobrania = [];
+    HTMLAnchorElement.prototype.click = function () { window.pobrania.push(this.download); };
+  });
+  await en.click('#rys1', { button: 'right' });
+  await kliknij(en, 'Zapiszdane1');
+  assert.deepEqual(await en.evaluate(() => window.pobrania), ['wave-lambda200-tick14.csv']);
   await kontekst.close();
 });
 

@@ -9,6 +9,24 @@
 
 namespace orvensa {
 
+namespace {
+
+// The sliders' settings as their rows describe them.
+OpisUstawienia opisUstawienia(Ustawienie u, Polecenie p)
+{
+    const Wlasciwosc &w = opis(p).wlasciwosc;
+    return {u, p, w.zakres, w.jednostka};
+}
+
+const std::array<OpisUstawienia, 4> opisyUstawien{{
+    opisUstawienia(Ustawienie::obrot, Polecenie::obrot),
+    opisUstawienia(Ustawienie::perspektywa, Polecenie::perspektywa),
+    opisUstawienia(Ustawienie::dlugoscFali, Polecenie::dlugoscFali),
+    opisUstawienia(Ustawienie::amplituda, Polecenie::amplituda),
+}};
+
+} // namespace
+
 const OpisUstawienia &opis(Ustawienie ustawienie)
 {
     return opisyUstawien[static_cast<std::size_t>(ustawienie)];
@@ -57,7 +75,7 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
     case Kiedy::gdyCoDrugaSieZapetla:
         return fala_.taktowPowtorzenia() % 2 == 0;
     case Kiedy::zSonda:
-        return sonda_.has_value();
+        return nastawy_.sonda.has_value();
     case Kiedy::zawsze:
         break;
     }
@@ -69,9 +87,7 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     if (!dostepna(polecenie)) {
         return {};
     }
-    if (const auto u = ustawienieDla(polecenie)) {
-        return ustaw(*u, wartosc);
-    }
+    const std::optional<std::int32_t> &sonda = nastawy_.sonda;
     switch (polecenie) {
     case Polecenie::start:
         biegnie_ = true;
@@ -92,160 +108,101 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::odPoczatku:
         fala_.odPoczatku();
         return t(doTlumaczenia("orvensa", "Od początku"));
-    case Polecenie::wartosci:
-        return pokazWartosci(wartosc != 0);
-    case Polecenie::linijka:
-        return przelacz(linijka_, wartosc != 0, doTlumaczenia("orvensa", "Linijka: pokazana"),
-                        doTlumaczenia("orvensa", "Linijka: ukryta"));
     case Polecenie::sonda:
-        return ustawSonde(wartosc != 0 ? std::optional(sonda_.value_or(ostatniaSonda_))
+        return ustawSonde(wartosc != 0 ? std::optional(sonda.value_or(ostatniaSonda_))
                                        : std::nullopt);
     case Polecenie::sondaWstecz:
-        return ustawSonde(*sonda_ - ustawienia::krokSondy);
+        return ustawSonde(*sonda - ustawienia::krokSondy);
     case Polecenie::sondaNaprzod:
-        return ustawSonde(*sonda_ + ustawienia::krokSondy);
+        return ustawSonde(*sonda + ustawienia::krokSondy);
     case Polecenie::polozenieSondy:
         return ustawSonde(wartosc);
-    case Polecenie::grzbiet:
-        return przelacz(grzbiet_, wartosc != 0,
-                        doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
-                        doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"));
-    case Polecenie::energia:
-        return przelacz(energia_, wartosc != 0,
-                        doTlumaczenia("orvensa", "Przepływ energii: pokazany"),
-                        doTlumaczenia("orvensa", "Przepływ energii: ukryty"));
-    case Polecenie::tempo:
-    case Polecenie::predkosc:
-    case Polecenie::jednostki:
-    case Polecenie::polaryzacja:
-    case Polecenie::rodzajFali:
-    case Polecenie::rozmiarZapisu:
-    case Polecenie::klatkiZapisu:
-        return wybierz(polecenie, wartosc);
     default:
         break;
     }
-    return {};
+    const OpisPolecenia &p = orvensa::opis(polecenie);
+    if (p.wykonawca != Wykonawca::rdzen || !p.wlasciwosc.jest()) {
+        return {};
+    }
+    return zmien(p, wartosc);
 }
 
-std::string Odtwarzanie::ustaw(Ustawienie ustawienie, std::int32_t wartosc)
+// A value that is none of a group's choices leaves it as it was. A change of
+// what the picture shows counts its frames on; a setting of the wave goes to
+// the running wave, whether it changed or not, as a slider's every move does.
+std::string Odtwarzanie::zmien(const OpisPolecenia &p, std::int64_t wartosc)
 {
-    switch (ustawienie) {
-    case Ustawienie::obrot:
-        fala_.ustawKatz(wartosc);
-        break;
-    case Ustawienie::perspektywa:
-        fala_.ustawKatp(wartosc);
-        break;
-    case Ustawienie::dlugoscFali:
-        fala_.ustawLambda(wartosc);
-        break;
-    case Ustawienie::amplituda:
-        fala_.ustawAmp(wartosc);
+    const Wlasciwosc &w = p.wlasciwosc;
+    if (p.rodzaj == Rodzaj::przelacznik) {
+        wartosc = wartosc != 0 ? 1 : 0;
+    } else if (p.rodzaj == Rodzaj::wybor &&
+               !wyborOWartosci(p.id, static_cast<std::int32_t>(wartosc))) {
+        return {};
+    } else if (p.rodzaj == Rodzaj::liczba) {
+        wartosc = w.zakres.przytnij(static_cast<std::int32_t>(wartosc));
+    }
+    if (w.naObrazie && !w.naFali && w.czytaj(nastawy_) != wartosc) {
+        ++podstawa_;
+    }
+    w.ustaw(nastawy_, wartosc);
+    wynikajace(p.id);
+    if (w.naFali) {
+        w.naFali(fala_, nastawy_);
+    }
+    return podpis(p, wartosc);
+}
+
+void Odtwarzanie::wynikajace(Polecenie zmienione)
+{
+    using ustawienia::Predkosc;
+    if (zmienione == Polecenie::predkosc && nastawy_.predkosc != Predkosc::stala &&
+        nastawy_.jednostki != Jednostki::model) {
+        nastawy_.jednostki = Jednostki::model;
+        ++podstawa_;
+    }
+    if (zmienione == Polecenie::jednostki && nastawy_.jednostki != Jednostki::model &&
+        nastawy_.predkosc != Predkosc::stala) {
+        nastawy_.predkosc = Predkosc::stala;
+        fala_.ustawPredkosc(Predkosc::stala);
+    }
+}
+
+std::string Odtwarzanie::podpis(const OpisPolecenia &p, std::int64_t wartosc) const
+{
+    const Wlasciwosc &w = p.wlasciwosc;
+    const auto v = static_cast<std::int32_t>(wartosc);
+    switch (p.rodzaj) {
+    case Rodzaj::przelacznik:
+        return t(wartosc != 0 ? w.wlaczone : w.wylaczone);
+    case Rodzaj::wybor:
+        return w.wlaczone.empty() ? std::string()
+                                  : wstaw(t(w.wlaczone), {t(wyborOWartosci(p.id, v)->podpis)});
+    default:
         break;
     }
-    const OpisUstawienia &o = orvensa::opis(ustawienie);
-    const std::string podpis = t(orvensa::opis(o.polecenie).podpis);
-    // The wavelength in the units the values show it in, so that they agree.
-    if (ustawienie == Ustawienie::dlugoscFali && jednostki_ != Jednostki::model) {
+    const Jednostki j = nastawy_.jednostki;
+    const std::string podpis = t(p.podpis);
+    // A length in the units the values show it in, so that they agree.
+    if (w.dlugosc && j != Jednostki::model) {
         return wstaw(t(doTlumaczenia("orvensa", "%1: %2")),
-                     {podpis, dlugoscFali(this->wartosc(ustawienie), jednostki_, tlumaczenie_)});
+                     {podpis, dlugoscFali(v, j, tlumaczenie_)});
     }
     return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")),
-                 {podpis, std::to_string(this->wartosc(ustawienie)), t(o.jednostka)});
-}
-
-// A value that is none of the group's choices leaves it as it was.
-std::string Odtwarzanie::wybierz(Polecenie grupa, std::int32_t wartosc)
-{
-    const Wybor *w = wyborOWartosci(grupa, wartosc);
-    if (!w) {
-        return {};
-    }
-    switch (grupa) {
-    case Polecenie::tempo:
-        fala_.ustawTempo(static_cast<ustawienia::Tempo>(wartosc));
-        return wstaw(t(doTlumaczenia("orvensa", "Tempo: %1")), {t(w->podpis)});
-    case Polecenie::predkosc:
-        // A fixed period is the model's alone: choosing it leaves real units.
-        if (wartosc != static_cast<std::int32_t>(ustawienia::Predkosc::stala)) {
-            wybierzJednostki(Jednostki::model);
-        }
-        fala_.ustawPredkosc(static_cast<ustawienia::Predkosc>(wartosc));
-        return t(w->podpis);
-    case Polecenie::jednostki:
-        wybierzJednostki(static_cast<Jednostki>(wartosc));
-        return wstaw(t(doTlumaczenia("orvensa", "Jednostki: %1")), {t(w->podpis)});
-    case Polecenie::polaryzacja:
-        fala_.ustawPolaryzacje(static_cast<Polaryzacja>(wartosc));
-        return wstaw(t(doTlumaczenia("orvensa", "Polaryzacja: %1")), {t(w->podpis)});
-    case Polecenie::rodzajFali:
-        fala_.ustawRodzaj(static_cast<RodzajFali>(wartosc));
-        return wstaw(t(doTlumaczenia("orvensa", "Fala: %1")), {t(w->podpis)});
-    case Polecenie::rozmiarZapisu:
-        rozmiarZapisu_ = wartosc;
-        return {};
-    case Polecenie::klatkiZapisu:
-        klatkiZapisu_ = wartosc;
-        return {};
-    default:
-        break;
-    }
-    return {};
+                 {podpis, std::to_string(v), t(w.jednostka)});
 }
 
 std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
 {
-    const Ustawienia u = fala_.ustawienia();
-    switch (ustawienie) {
-    case Ustawienie::obrot:
-        return u.katz;
-    case Ustawienie::perspektywa:
-        return u.katp;
-    case Ustawienie::dlugoscFali:
-        return u.lambda;
-    case Ustawienie::amplituda:
-        break;
-    }
-    return u.amp;
+    return wartosc(orvensa::opis(ustawienie).polecenie);
 }
 
 std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
 {
-    if (const auto u = ustawienieDla(polecenie)) {
-        return wartosc(*u);
+    if (polecenie == Polecenie::polozenieSondy) {
+        return nastawy_.sonda.value_or(ostatniaSonda_);
     }
-    switch (polecenie) {
-    case Polecenie::tempo:
-        return static_cast<std::int32_t>(fala_.tempo());
-    case Polecenie::predkosc:
-        return static_cast<std::int32_t>(fala_.predkosc());
-    case Polecenie::rozmiarZapisu:
-        return rozmiarZapisu_;
-    case Polecenie::klatkiZapisu:
-        return klatkiZapisu_;
-    case Polecenie::wartosci:
-        return wartosci_ ? 1 : 0;
-    case Polecenie::linijka:
-        return linijka_ ? 1 : 0;
-    case Polecenie::grzbiet:
-        return grzbiet_ ? 1 : 0;
-    case Polecenie::sonda:
-        return sonda_ ? 1 : 0;
-    case Polecenie::polozenieSondy:
-        return sonda_.value_or(ostatniaSonda_);
-    case Polecenie::jednostki:
-        return static_cast<std::int32_t>(jednostki_);
-    case Polecenie::polaryzacja:
-        return static_cast<std::int32_t>(fala_.polaryzacja());
-    case Polecenie::rodzajFali:
-        return static_cast<std::int32_t>(fala_.rodzaj());
-    case Polecenie::energia:
-        return energia_ ? 1 : 0;
-    default:
-        break;
-    }
-    return 0;
+    const Wlasciwosc &w = orvensa::opis(polecenie).wlasciwosc;
+    return w.jest() ? static_cast<std::int32_t>(w.czytaj(nastawy_)) : 0;
 }
 
 Stan Odtwarzanie::stan() const
@@ -264,35 +221,13 @@ Stan Odtwarzanie::stan() const
     return s;
 }
 
-std::string Odtwarzanie::pokazWartosci(bool pokaz)
-{
-    if (pokaz != wartosci_) {
-        ++podstawa_;
-    }
-    wartosci_ = pokaz;
-    return t(pokaz ? doTlumaczenia("orvensa", "Wartości: pokazane")
-                   : doTlumaczenia("orvensa", "Wartości: ukryte"));
-}
-
-std::string Odtwarzanie::przelacz(bool &pole, bool wlaczony, std::string_view wlaczone,
-                                  std::string_view wylaczone)
-{
-    if (pole != wlaczony) {
-        ++podstawa_;
-    }
-    pole = wlaczony;
-    return t(wlaczony ? wlaczone : wylaczone);
-}
-
 std::optional<std::int32_t> Odtwarzanie::chwytSondy(double x, double y) const
 {
-    if (!sonda_) {
+    const std::optional<std::int32_t> &sonda = nastawy_.sonda;
+    if (!sonda || odMarkeraSondy(fala_.scena(), *sonda, x, y) > chwytMarkeraSondy) {
         return std::nullopt;
     }
-    if (odMarkeraSondy(fala_.scena(), *sonda_, x, y) > chwytMarkeraSondy) {
-        return std::nullopt;
-    }
-    return sonda_;
+    return sonda;
 }
 
 // A probe held to the axis; its caption says where it stands.
@@ -302,27 +237,15 @@ std::string Odtwarzanie::ustawSonde(std::optional<std::int32_t> y)
         y = ustawienia::sonda.przytnij(*y);
         ostatniaSonda_ = *y;
     }
-    if (y != sonda_) {
+    if (y != nastawy_.sonda) {
         ++podstawa_;
     }
-    sonda_ = y;
+    nastawy_.sonda = y;
+    const Wlasciwosc &w = orvensa::opis(Polecenie::sonda).wlasciwosc;
     if (!y) {
-        return t(doTlumaczenia("orvensa", "Sonda: wyłączona"));
+        return t(w.wylaczone);
     }
-    return wstaw(t(doTlumaczenia("orvensa", "Sonda: y = %1")),
-                 {dlugoscFali(*y, jednostki_, tlumaczenie_, 1)});
-}
-
-void Odtwarzanie::wybierzJednostki(Jednostki jednostki)
-{
-    if (jednostki != jednostki_) {
-        ++podstawa_;
-    }
-    jednostki_ = jednostki;
-    // Real units are real waves: they travel at the speed of light.
-    if (jednostki != Jednostki::model && fala_.predkosc() != ustawienia::Predkosc::stala) {
-        fala_.ustawPredkosc(ustawienia::Predkosc::stala);
-    }
+    return wstaw(t(w.wlaczone), {dlugoscFali(*y, nastawy_.jednostki, tlumaczenie_, 1)});
 }
 
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
@@ -332,31 +255,26 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 
 std::string Odtwarzanie::dane() const
 {
-    return daneCsv(fala_, jednostki_, tlumaczenie_, sonda_, energia_);
+    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia);
 }
 
 Widok Odtwarzanie::widok() const
 {
     Widok w;
-    w.ustawienia = fala_.ustawienia();
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const Wlasciwosc &u = p.wlasciwosc;
+        if (u.jest() && u.ustaw && !u.token.empty()) {
+            u.ustaw(w, u.czytaj(nastawy_));
+        }
+    }
     w.takt = fala_.takty();
     w.pauza = !biegnie_;
-    w.tempo = fala_.tempo();
-    w.predkosc = fala_.predkosc();
-    w.wartosci = wartosci_;
-    w.linijka = linijka_;
-    w.grzbiet = grzbiet_;
-    w.sonda = sonda_;
-    w.jednostki = jednostki_;
-    w.polaryzacja = fala_.polaryzacja();
-    w.rodzaj = fala_.rodzaj();
-    w.energia = energia_;
     return w;
 }
 
 int Odtwarzanie::coIleTaktowKlatka() const
 {
-    return dostepna(Polecenie::klatkiZapisu) ? klatkiZapisu_ : 1;
+    return dostepna(Polecenie::klatkiZapisu) ? nastawy_.klatkiZapisu : 1;
 }
 
 std::string Odtwarzanie::opisAnimacji(std::uint64_t bajtow) const
@@ -386,47 +304,48 @@ void Odtwarzanie::takt()
     }
 }
 
-void Odtwarzanie::nowaFala(const Fala &fala)
+void Odtwarzanie::nowaFala()
 {
     podstawa_ += fala_.klatki();
-    fala_ = fala;
+    fala_ = Fala(nastawy_.ustawienia);
+    // Only what differs from the new wave's own, which are the defaults.
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const Wlasciwosc &w = p.wlasciwosc;
+        if (w.naFali && p.rodzaj == Rodzaj::wybor && w.czytaj(nastawy_) != w.czytaj(Nastawy{})) {
+            w.naFali(fala_, nastawy_);
+        }
+    }
 }
 
+// The settings a view holds; the rest stay as they were.
 void Odtwarzanie::ustawWidok(const Widok &w)
 {
-    nowaFala(Fala(w.ustawienia));
-    fala_.ustawTempo(w.tempo);
-    if (w.predkosc != fala_.predkosc()) {
-        fala_.ustawPredkosc(w.predkosc);
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const Wlasciwosc &u = p.wlasciwosc;
+        if (u.jest() && u.ustaw && !u.token.empty()) {
+            u.ustaw(nastawy_, u.czytaj(w));
+        }
     }
-    if (w.polaryzacja != fala_.polaryzacja()) {
-        fala_.ustawPolaryzacje(w.polaryzacja);
-    }
-    if (w.rodzaj != fala_.rodzaj()) {
-        fala_.ustawRodzaj(w.rodzaj);
-    }
+    nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
-    wartosci_ = w.wartosci;
-    linijka_ = w.linijka;
-    grzbiet_ = w.grzbiet;
-    sonda_ = w.sonda;
     ostatniaSonda_ = w.sonda.value_or(ustawienia::sonda.domyslnie);
-    jednostki_ = w.jednostki;
-    energia_ = w.energia;
 }
 
 void Odtwarzanie::odNowa()
 {
-    nowaFala(Fala());
+    // What no view holds, how a copy is made, stays as it was.
+    Nastawy nowe;
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const Wlasciwosc &w = p.wlasciwosc;
+        if (w.jest() && w.ustaw && w.token.empty()) {
+            w.ustaw(nowe, w.czytaj(nastawy_));
+        }
+    }
+    nastawy_ = nowe;
+    nowaFala();
     biegnie_ = true;
-    wartosci_ = false;
-    linijka_ = false;
-    grzbiet_ = false;
-    sonda_.reset();
     ostatniaSonda_ = ustawienia::sonda.domyslnie;
-    jednostki_ = Jednostki::model;
-    energia_ = false;
 }
 
 std::string Odtwarzanie::opis() const
@@ -439,17 +358,17 @@ std::string Odtwarzanie::opis() const
                     " " +
                     t(biegnie_ ? doTlumaczenia("orvensa", "Fala w ruchu.")
                                : doTlumaczenia("orvensa", "Fala zatrzymana."));
-    if (wartosci_) {
+    if (nastawy_.wartosci) {
         o += " " + t(doTlumaczenia("orvensa", "Wartości:"));
         for (const std::string &w : wierszeNaObrazku()) {
             o += " " + w + ";";
         }
-        o += " " + (jednostki_ == Jednostki::model
+        o += " " + (nastawy_.jednostki == Jednostki::model
                         ? t(doTlumaczenia("orvensa", "długości w jednostkach modelu (j.), tych "
                                                      "samych co na suwakach."))
                         : wstaw(t(doTlumaczenia("orvensa", "jednostka modelu (j.) to %1; fala "
                                                            "biegnie z prędkością światła c.")),
-                                {dlugoscFali(1, jednostki_, tlumaczenie_)}));
+                                {dlugoscFali(1, nastawy_.jednostki, tlumaczenie_)}));
     }
     if (fala_.polaryzacja() != Polaryzacja::pionowa) {
         const Wybor *w =
@@ -460,22 +379,22 @@ std::string Odtwarzanie::opis() const
         o += " " + t(doTlumaczenia("orvensa", "Fala stojąca: odbita od lustra w y = 225 j., E ma "
                                               "przy nim węzeł, a B strzałkę."));
     }
-    if (energia_) {
+    if (nastawy_.energia) {
         o += " " + t(doTlumaczenia("orvensa", "Fioletowe strzałki wzdłuż osi: przepływ energii, "
                                               "wektor Poyntinga S."));
     }
-    if (linijka_) {
+    if (nastawy_.linijka) {
         o += " " + bezPodwojnejKropki(wstaw(
                        t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
-                       {dlugoscFali(krokLinijki, jednostki_, tlumaczenie_, 1)}));
+                       {dlugoscFali(krokLinijki, nastawy_.jednostki, tlumaczenie_, 1)}));
     }
-    if (grzbiet_) {
+    if (nastawy_.grzbiet) {
         o += " " + t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony."));
     }
-    if (sonda_) {
+    if (nastawy_.sonda) {
         o += " " + wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "
                                                     "tym miejscu przez jeden okres.")),
-                         {dlugoscFali(*sonda_, jednostki_, tlumaczenie_, 1)});
+                         {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)});
     }
     return o;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fala.h"
+#include "nastawy.h"
 #include "polecenia.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
@@ -22,7 +23,7 @@ enum class Ustawienie { obrot, perspektywa, dlugoscFali, amplituda };
 
 // A setting as both faces show it: its command (whose caption stands beside
 // its slider), its range, and the unit its value is in ("j.", the model's own
-// units of length).
+// units of length), as its command's row describes them.
 struct OpisUstawienia
 {
     Ustawienie ustawienie;
@@ -30,14 +31,6 @@ struct OpisUstawienia
     Zakres zakres;
     std::string_view jednostka;
 };
-
-inline constexpr std::array<OpisUstawienia, 4> opisyUstawien{{
-    {Ustawienie::obrot, Polecenie::obrot, ustawienia::katz, "°"},
-    {Ustawienie::perspektywa, Polecenie::perspektywa, ustawienia::katp, "°"},
-    {Ustawienie::dlugoscFali, Polecenie::dlugoscFali, ustawienia::lambda,
-     doTlumaczenia("orvensa", " j.")},
-    {Ustawienie::amplituda, Polecenie::amplituda, ustawienia::amp, doTlumaczenia("orvensa", " j.")},
-}};
 
 const OpisUstawienia &opis(Ustawienie ustawienie);
 // The setting a slider's command moves, if it is one.
@@ -108,15 +101,14 @@ public:
     // a face writes, it reads back.
     void takt();
 
-    bool pokazujeWartosci() const { return wartosci_; }
-    Jednostki jednostki() const { return jednostki_; }
+    // Everything a person has set, in one value.
+    const Nastawy &nastawy() const { return nastawy_; }
+    bool pokazujeWartosci() const { return nastawy_.wartosci; }
+    Jednostki jednostki() const { return nastawy_.jednostki; }
     // How the picture writes its values now, for an animation of a copy.
-    Nakladki nakladki() const
-    {
-        return {wartosci_, jednostki_, tlumaczenie_, linijka_, grzbiet_, sonda_, energia_};
-    }
+    Nakladki nakladki() const { return {nastawy_, tlumaczenie_}; }
     // Where the probe stands, none while it is off.
-    std::optional<std::int32_t> sonda() const { return sonda_; }
+    std::optional<std::int32_t> sonda() const { return nastawy_.sonda; }
     // Where a drag that starts at this canvas point puts the probe: none
     // where it would not take hold of the marker.
     std::optional<std::int32_t> chwytSondy(double x, double y) const;
@@ -126,7 +118,7 @@ public:
     int wysokoscKlatki() const { return nakladki().wysokosc(); }
     // What the picture shows beside the wave now.
     Dodatki dodatki() const { return nakladki().dodatki(fala_); }
-    int rozmiarZapisu() const { return rozmiarZapisu_; }
+    int rozmiarZapisu() const { return nastawy_.rozmiarZapisu; }
     // Every how many ticks an animation takes a frame: 2 where chosen and the
     // loop stays exact, else 1.
     int coIleTaktowKlatka() const;
@@ -155,35 +147,29 @@ public:
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
     // one, or its flow of energy is shown.
-    bool opisujeRodzajeFal() const { return !fala_.scena().pionowaBiegnaca() || energia_; }
+    bool opisujeRodzajeFal() const { return !fala_.scena().pionowaBiegnaca() || nastawy_.energia; }
 
     // Every text above in the face's language; Polish when none is set.
     void ustawTlumaczenie(Tlumaczenie tlumaczenie) { tlumaczenie_ = std::move(tlumaczenie); }
 
 private:
-    // A new wave in place of the old, its frames counted on.
-    void nowaFala(const Fala &fala);
-    std::string ustaw(Ustawienie ustawienie, std::int32_t wartosc);
-    std::string wybierz(Polecenie grupa, std::int32_t wartosc);
-    std::string pokazWartosci(bool pokaz);
-    // A switch of what the picture shows, its frames counted on when it changes.
-    std::string przelacz(bool &pole, bool wlaczony, std::string_view wlaczone,
-                         std::string_view wylaczone);
-    void wybierzJednostki(Jednostki jednostki);
+    // A new wave in place of the old, made from the settings, its frames
+    // counted on.
+    void nowaFala();
+    // A setting's new value, held to its range or its group's choices, and
+    // the caption that says so.
+    std::string zmien(const OpisPolecenia &p, std::int64_t wartosc);
+    // The settings that follow another: real units travel at the speed of
+    // light, and a fixed period is the model's alone.
+    void wynikajace(Polecenie zmienione);
+    std::string podpis(const OpisPolecenia &p, std::int64_t wartosc) const;
     std::string ustawSonde(std::optional<std::int32_t> y);
 
+    Nastawy nastawy_;
     Fala fala_;
     bool biegnie_ = true;
-    bool wartosci_ = false;
-    bool linijka_ = false;
-    bool grzbiet_ = false;
-    bool energia_ = false;
-    std::optional<std::int32_t> sonda_;
     // Where the probe stood last, for switching it on again.
     std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;
-    Jednostki jednostki_ = Jednostki::model;
-    int rozmiarZapisu_ = polecenia::rozmiary.front().wartosc;
-    int klatkiZapisu_ = polecenia::klatkiZapisu.front().wartosc;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

@@ -1,8 +1,489 @@
 #include "polecenia.h"
 
+#include "fala.h"
+#include "nastawy.h"
+
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 namespace orvensa {
+
+namespace {
+
+namespace wybory {
+
+constexpr auto rozmiary = std::to_array<Wybor>({
+    {"Rozmiar1", "", 1, ""},
+    {"Rozmiar2", "", 2, ""},
+    {"Rozmiar3", "", 3, ""},
+});
+
+// Every how many ticks an animation takes a frame: where every second one
+// still loops exactly (an even number of ticks), half the file.
+constexpr auto klatkiZapisu = std::to_array<Wybor>({
+    {"Wszystkieklatki1", doTlumaczenia("orvensa", "Wszystkie (25 na sekundę)"), 1, ""},
+    {"Codrugaklatka1", doTlumaczenia("orvensa", "Co druga (12,5 na sekundę)"), 2, ""},
+});
+
+// The values are ustawienia::Tempo's; the tokens are how many times slower.
+constexpr auto tempa = std::to_array<Wybor>({
+    {"Normalne1", doTlumaczenia("orvensa", "Normalne"), 0, "1"},
+    {"Wolniej1", doTlumaczenia("orvensa", "Wolniej (×½)"), 1, "2"},
+    {"Powoli1", doTlumaczenia("orvensa", "Powoli (×¼)"), 2, "4"},
+});
+
+// The values are ustawienia::Predkosc's.
+constexpr auto predkosci = std::to_array<Wybor>({
+    {"Stalyokres1", doTlumaczenia("orvensa", "Stały okres (jak w modelu)"), 0, "okres"},
+    {"Stalapredkosc1", doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)"), 1, "stala"},
+});
+
+// What one unit of the model's length stands for; the values are
+// Jednostki's. Any but the model's own puts the wave at the speed of light.
+constexpr auto jednostki = std::to_array<Wybor>({
+    {"Jednostkimodelu1", doTlumaczenia("orvensa", "Jednostki modelu"), 0, "model"},
+    {"Radio1", doTlumaczenia("orvensa", "Fale radiowe (1 j. = 1 cm)"), 1, "radio"},
+    {"Mikrofale1", doTlumaczenia("orvensa", "Mikrofale (1 j. = 0,5 mm)"), 2, "mikrofale"},
+    {"Podczerwien1", doTlumaczenia("orvensa", "Podczerwień (1 j. = 40 nm)"), 3, "podczerwien"},
+    {"Swiatlo1", doTlumaczenia("orvensa", "Światło (1 j. = 1,6 nm)"), 4, "swiatlo"},
+    {"Rentgen1", doTlumaczenia("orvensa", "Promieniowanie X (1 j. = 1 pm)"), 5, "rentgen"},
+});
+
+// How E turns as the wave passes; the values are Polaryzacja's. Right- and
+// left-handed as optics books say: seen facing the oncoming wave.
+constexpr auto polaryzacje = std::to_array<Wybor>({
+    {"Pionowa1", doTlumaczenia("orvensa", "Liniowa pionowa"), 0, "pionowa"},
+    {"Pozioma1", doTlumaczenia("orvensa", "Liniowa pozioma"), 1, "pozioma"},
+    {"Skosna1", doTlumaczenia("orvensa", "Liniowa skośna (45°)"), 2, "skosna"},
+    {"Kolowaprawa1", doTlumaczenia("orvensa", "Kołowa prawoskrętna"), 3, "kolowa-prawa"},
+    {"Kolowalewa1", doTlumaczenia("orvensa", "Kołowa lewoskrętna"), 4, "kolowa-lewa"},
+    {"Eliptyczna1", doTlumaczenia("orvensa", "Eliptyczna prawoskrętna"), 5, "eliptyczna"},
+});
+
+// A travelling wave, or one standing before a mirror; the values are
+// RodzajFali's.
+constexpr auto rodzajeFali = std::to_array<Wybor>({
+    {"Biegnaca1", doTlumaczenia("orvensa", "Biegnąca"), 0, "biegnaca"},
+    {"Stojaca1", doTlumaczenia("orvensa", "Stojąca (lustro w y = 225 j.)"), 1, "stojaca"},
+});
+
+// Each language named in itself, whatever the language shown.
+constexpr auto jezyki = std::to_array<Wybor>({
+    {"Jezykpolski1", "Polski", 0, "pl"},
+    {"Jezykangielski1", "English", 1, "en"},
+    {"Jezykukrainski1", "Українська", 2, "uk"},
+});
+
+} // namespace wybory
+
+// How each setting of the wave reaches the running wave.
+void naFaliKatz(Fala &f, const Nastawy &n)
+{
+    f.ustawKatz(n.ustawienia.katz);
+}
+void naFaliKatp(Fala &f, const Nastawy &n)
+{
+    f.ustawKatp(n.ustawienia.katp);
+}
+void naFaliLambda(Fala &f, const Nastawy &n)
+{
+    f.ustawLambda(n.ustawienia.lambda);
+}
+void naFaliAmp(Fala &f, const Nastawy &n)
+{
+    f.ustawAmp(n.ustawienia.amp);
+}
+void naFaliTempo(Fala &f, const Nastawy &n)
+{
+    f.ustawTempo(n.tempo);
+}
+void naFaliPredkosc(Fala &f, const Nastawy &n)
+{
+    f.ustawPredkosc(n.predkosc);
+}
+void naFaliPolaryzacja(Fala &f, const Nastawy &n)
+{
+    f.ustawPolaryzacje(n.polaryzacja);
+}
+void naFaliRodzaj(Fala &f, const Nastawy &n)
+{
+    f.ustawRodzaj(n.rodzaj);
+}
+
+// A switch of what the picture shows, with its captions on and off.
+template <bool Nastawy::*pole>
+constexpr Wlasciwosc przelacznik(std::string_view token, std::string_view wlaczone,
+                                 std::string_view wylaczone)
+{
+    return {token,
+            {0, 1, 0},
+            {},
+            wlaczone,
+            wylaczone,
+            [](const Nastawy &n) -> std::int64_t { return n.*pole ? 1 : 0; },
+            [](Nastawy &n, std::int64_t v) { n.*pole = v != 0; }};
+}
+
+// A group's choice, by the value of its enum; the caption names the choice.
+template <auto pole>
+constexpr Wlasciwosc wybor(std::string_view token, std::string_view podpis,
+                           void (*naFali)(Fala &, const Nastawy &) = nullptr)
+{
+    using Enum = std::remove_cvref_t<decltype(Nastawy{}.*pole)>;
+    return {token,
+            {},
+            {},
+            podpis,
+            {},
+            [](const Nastawy &n) { return static_cast<std::int64_t>(n.*pole); },
+            [](Nastawy &n, std::int64_t v) { n.*pole = static_cast<Enum>(v); },
+            naFali};
+}
+
+// A group's choice of a number no view holds, shown by no caption.
+template <std::int32_t Nastawy::*pole> constexpr Wlasciwosc wyborLiczby()
+{
+    return {{},
+            {},
+            {},
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.*pole; },
+            [](Nastawy &n, std::int64_t v) { n.*pole = static_cast<std::int32_t>(v); },
+            nullptr,
+            false,
+            false};
+}
+
+// A slider's setting of the wave, in its range.
+template <std::int32_t Ustawienia::*pole>
+constexpr Wlasciwosc suwak(std::string_view token, const Zakres &zakres, std::string_view jednostka,
+                           void (*naFali)(Fala &, const Nastawy &), bool dlugosc = false)
+{
+    return {token,
+            zakres,
+            jednostka,
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.ustawienia.*pole; },
+            [](Nastawy &n, std::int64_t v) { n.ustawienia.*pole = static_cast<std::int32_t>(v); },
+            naFali,
+            dlugosc};
+}
+
+// The probe switched on and off; where it stands is the next row's, whose
+// key a view holds it by.
+constexpr Wlasciwosc wlaczonaSonda()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Sonda: y = %1"),
+            doTlumaczenia("orvensa", "Sonda: wyłączona"),
+            [](const Nastawy &n) -> std::int64_t { return n.sonda ? 1 : 0; }};
+}
+
+constexpr Wlasciwosc polozenieSondy()
+{
+    return {"sonda",
+            ustawienia::sonda,
+            {},
+            doTlumaczenia("orvensa", "Sonda: y = %1"),
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.sonda ? *n.sonda : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.sonda =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            },
+            nullptr,
+            true};
+}
+
+} // namespace
+
+// Every command, once: both faces build their menus, keys and touch buttons
+// from it, and "Skróty klawiszowe" lists its keys. The keys are window-wide,
+// and none is one a slider uses, even with a modifier held.
+constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array<OpisPolecenia>({
+    {Polecenie::start, "Start1", doTlumaczenia("orvensa", "Start"), "", pasekMenu, Twarz::obie,
+     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
+    {Polecenie::pauza, "Pauza1", doTlumaczenia("orvensa", "Pauza"), "", pasekMenu, Twarz::obie,
+     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
+    {Polecenie::koniec, "Koniec1", doTlumaczenia("orvensa", "Koniec"), "", pasekMenu, Twarz::obie,
+     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::opisProgramu, "Opisprogramu", doTlumaczenia("orvensa", "Opis programu"), "",
+     menuPomocy, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::oProgramie, "Oprogramie2", doTlumaczenia("orvensa", "O programie"), "", menuPomocy,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::kopiujObraz, "Kopiujobraz1", doTlumaczenia("orvensa", "Kopiuj obraz"), "Ctrl+C",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "kopiuj obraz")},
+    {Polecenie::kopiujWidok, "Kopiujwidok1", doTlumaczenia("orvensa", "Kopiuj widok"),
+     "Ctrl+Shift+C", menuObrazu, Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "kopiuj widok (ustawienia jako tekst)")},
+    {Polecenie::kopiujOdnosnik, "Kopiujodnosnik1", doTlumaczenia("orvensa", "Kopiuj odnośnik"),
+     "Ctrl+Shift+C", menuObrazu, Twarz::strona, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "kopiuj odnośnik do tego widoku")},
+    {Polecenie::zapiszObraz, "Zapiszobraz1", doTlumaczenia("orvensa", "Zapisz obraz…"), "Ctrl+S",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "zapisz obraz")},
+    {Polecenie::zapiszAnimacje, "Zapiszanimacje1", doTlumaczenia("orvensa", "Zapisz animację…"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::rozmiary,
+     false, wyborLiczby<&Nastawy::rozmiarZapisu>()},
+    {Polecenie::klatkiZapisu, "Klatkizapisu1", doTlumaczenia("orvensa", "Klatki animacji"), "",
+     menuObrazu, Twarz::obie, Kiedy::gdyCoDrugaSieZapetla, Rodzaj::wybor, Wykonawca::rdzen, "",
+     wybory::klatkiZapisu, false, wyborLiczby<&Nastawy::klatkiZapisu>()},
+    {Polecenie::nastepnaKlatka,
+     "Nastepnaklatka1",
+     doTlumaczenia("orvensa", "Następna klatka"),
+     ".",
+     menuObrazu | rzadDotyku,
+     Twarz::obie,
+     Kiedy::wPauzie,
+     Rodzaj::czynnosc,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "następna klatka (w pauzie)"),
+     {},
+     true},
+    {Polecenie::poprzedniaKlatka, "Poprzedniaklatka1",
+     doTlumaczenia("orvensa", "Poprzednia klatka"), ",", menuObrazu | rzadDotyku, Twarz::obie,
+     Kiedy::gdyMoznaCofnac, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "poprzednia klatka (w pauzie)")},
+    {Polecenie::odPoczatku, "Odpoczatku1", doTlumaczenia("orvensa", "Od początku"), "0", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "od początku")},
+    {Polecenie::tempo, "Tempo1", doTlumaczenia("orvensa", "Tempo"), "", menuObrazu, Twarz::obie,
+     Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::tempa, false,
+     wybor<&Nastawy::tempo>("tempo", doTlumaczenia("orvensa", "Tempo: %1"), &naFaliTempo)},
+    {Polecenie::predkosc, "Predkoscfali1", doTlumaczenia("orvensa", "Prędkość fali"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::predkosci,
+     false, wybor<&Nastawy::predkosc>("predkosc", "%1", &naFaliPredkosc)},
+    {Polecenie::jednostki, "Jednostki1", doTlumaczenia("orvensa", "Jednostki"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::jednostki, false,
+     wybor<&Nastawy::jednostki>("jednostki", doTlumaczenia("orvensa", "Jednostki: %1"))},
+    {Polecenie::polaryzacja, "Polaryzacja1", doTlumaczenia("orvensa", "Polaryzacja"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
+     wybory::polaryzacje, false,
+     wybor<&Nastawy::polaryzacja>("polaryzacja", doTlumaczenia("orvensa", "Polaryzacja: %1"),
+                                  &naFaliPolaryzacja)},
+    {Polecenie::rodzajFali, "Rodzajfali1", doTlumaczenia("orvensa", "Rodzaj fali"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", wybory::rodzajeFali, false,
+     wybor<&Nastawy::rodzaj>("fala", doTlumaczenia("orvensa", "Fala: %1"), &naFaliRodzaj)},
+    {Polecenie::wartosci,
+     "Wartosci1",
+     doTlumaczenia("orvensa", "Wartości"),
+     "W",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A"),
+     {},
+     false,
+     przelacznik<&Nastawy::wartosci>("wartosci", doTlumaczenia("orvensa", "Wartości: pokazane"),
+                                     doTlumaczenia("orvensa", "Wartości: ukryte"))},
+    {Polecenie::linijka,
+     "Linijka1",
+     doTlumaczenia("orvensa", "Linijka"),
+     "L",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "linijka wzdłuż osi fali"),
+     {},
+     false,
+     przelacznik<&Nastawy::linijka>("linijka", doTlumaczenia("orvensa", "Linijka: pokazana"),
+                                    doTlumaczenia("orvensa", "Linijka: ukryta"))},
+    {Polecenie::grzbiet,
+     "Grzbiet1",
+     doTlumaczenia("orvensa", "Grzbiet fali"),
+     "G",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "zaznaczony grzbiet pola E"),
+     {},
+     false,
+     przelacznik<&Nastawy::grzbiet>("grzbiet", doTlumaczenia("orvensa", "Grzbiet fali: zaznaczony"),
+                                    doTlumaczenia("orvensa", "Grzbiet fali: bez zaznaczenia"))},
+    {Polecenie::energia,
+     "Energia1",
+     doTlumaczenia("orvensa", "Przepływ energii"),
+     "P",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "przepływ energii: wektor Poyntinga S = E × B / μ₀"),
+     {},
+     false,
+     przelacznik<&Nastawy::energia>("energia",
+                                    doTlumaczenia("orvensa", "Przepływ energii: pokazany"),
+                                    doTlumaczenia("orvensa", "Przepływ energii: ukryty"))},
+    {Polecenie::sonda,
+     "Sonda1",
+     doTlumaczenia("orvensa", "Sonda i wykres"),
+     "S",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie"),
+     {},
+     false,
+     wlaczonaSonda()},
+    {Polecenie::sondaWstecz, "SondaWstecz1", doTlumaczenia("orvensa", "Sonda wstecz"), "[", nigdzie,
+     Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda wstecz wzdłuż osi")},
+    {Polecenie::sondaNaprzod, "SondaNaprzod1", doTlumaczenia("orvensa", "Sonda naprzód"), "]",
+     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "sonda naprzód wzdłuż osi")},
+    {Polecenie::pelnyEkran,
+     "Pelnyekran1",
+     doTlumaczenia("orvensa", "Pełny ekran"),
+     "F11",
+     menuObrazu | rzadDotyku,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::przelacznik,
+     Wykonawca::twarz,
+     doTlumaczenia("orvensa", "pełny ekran; Esc go kończy"),
+     {},
+     true},
+    {Polecenie::skroty, "Skroty1", doTlumaczenia("orvensa", "Skróty klawiszowe…"), "", menuObrazu,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    {Polecenie::jezyk, "Jezyk1", "Język / Language / Мова", "", menuObrazu, Twarz::obie,
+     Kiedy::zawsze, Rodzaj::wybor, Wykonawca::twarz, "", wybory::jezyki},
+    // Keys with no entry of their own.
+    {Polecenie::startPauza, "StartPauza1", doTlumaczenia("orvensa", "Start/Pauza"), "Space",
+     rzadDotyku, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "start albo pauza")},
+    {Polecenie::opis, "Opis1", doTlumaczenia("orvensa", "Opis programu"), "F1", nigdzie,
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "opis programu")},
+    {Polecenie::zamknij, "Zamknij1", doTlumaczenia("orvensa", "Zamknij"), "Ctrl+Q", nigdzie,
+     Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "zamknij okno")},
+    {Polecenie::menuObrazu, "MenuObrazu1", doTlumaczenia("orvensa", "Menu obrazu"),
+     "Menu; Shift+F10", rzadDotyku, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
+     doTlumaczenia("orvensa", "menu obrazu")},
+    // The sliders, in the order of the core's settings.
+    {Polecenie::obrot,
+     "suwakz",
+     doTlumaczenia("orvensa", "Obrót wokół osi 'z'"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     suwak<&Ustawienia::katz>("katz", ustawienia::katz, "°", &naFaliKatz)},
+    {Polecenie::perspektywa,
+     "suwakp",
+     doTlumaczenia("orvensa", "Perspektywa"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     suwak<&Ustawienia::katp>("katp", ustawienia::katp, "°", &naFaliKatp)},
+    {Polecenie::dlugoscFali,
+     "suwaklambda",
+     doTlumaczenia("orvensa", "Długość fali λ"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     suwak<&Ustawienia::lambda>("lambda", ustawienia::lambda, doTlumaczenia("orvensa", " j."),
+                                &naFaliLambda, true)},
+    {Polecenie::amplituda,
+     "suwakamp",
+     doTlumaczenia("orvensa", "Amplituda"),
+     "",
+     suwaki,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     suwak<&Ustawienia::amp>("amp", ustawienia::amp, doTlumaczenia("orvensa", " j."), &naFaliAmp)},
+    // Where the probe stands, set by dragging its marker.
+    {Polecenie::polozenieSondy,
+     "PolozenieSondy1",
+     doTlumaczenia("orvensa", "Położenie sondy"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zSonda,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     polozenieSondy()},
+});
+
+namespace polecenia {
+const std::span<const Wybor> rozmiary = wybory::rozmiary;
+const std::span<const Wybor> klatkiZapisu = wybory::klatkiZapisu;
+const std::span<const Wybor> tempa = wybory::tempa;
+const std::span<const Wybor> predkosci = wybory::predkosci;
+const std::span<const Wybor> jednostki = wybory::jednostki;
+const std::span<const Wybor> polaryzacje = wybory::polaryzacje;
+const std::span<const Wybor> rodzajeFali = wybory::rodzajeFali;
+const std::span<const Wybor> jezyki = wybory::jezyki;
+} // namespace polecenia
+
+namespace {
+
+// The keys and gestures that belong to no command: the sliders', the
+// focus's, the menu bar's and the picture's own.
+constexpr auto tabelaGestow = std::to_array<Skrot>({
+    {doTlumaczenia("orvensa", "Alt, F10"), doTlumaczenia("orvensa", "pasek menu"), Gdzie::pulpit},
+    {doTlumaczenia("orvensa", "Strzałki, Page Up, Page Down, Home, End"),
+     doTlumaczenia("orvensa", "suwak, który ma fokus"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Tab, Shift+Tab"),
+     doTlumaczenia("orvensa", "następna albo poprzednia kontrolka"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Przeciąganie po obrazie"),
+     doTlumaczenia("orvensa", "obrót (w poziomie) i perspektywa (w pionie)"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Prawy przycisk myszy na obrazie"),
+     doTlumaczenia("orvensa", "menu obrazu"), Gdzie::wszedzie},
+    {doTlumaczenia("orvensa", "Długie dotknięcie obrazu"), doTlumaczenia("orvensa", "menu obrazu"),
+     Gdzie::dotyk},
+    {doTlumaczenia("orvensa", "Przyciski pod obrazem"),
+     doTlumaczenia("orvensa", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu"),
+     Gdzie::dotyk},
+});
+
+} // namespace
+
+const std::span<const Skrot> gesty = tabelaGestow;
 
 namespace {
 
@@ -80,6 +561,27 @@ const Wybor *wyborOTokenie(Polecenie grupa, std::string_view token)
     return nullptr;
 }
 
+const OpisPolecenia *ustawienieOTokenie(std::string_view token)
+{
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (p.wlasciwosc.jest() && !p.wlasciwosc.token.empty() && p.wlasciwosc.token == token) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+std::string tokenyWyboru(Polecenie grupa)
+{
+    std::string t;
+    for (const Wybor &w : opis(grupa).wybory) {
+        if (!w.token.empty()) {
+            t += (t.empty() ? "" : ", ") + std::string(w.token);
+        }
+    }
+    return t;
+}
+
 std::vector<LiniaSkrotu> skroty()
 {
     std::vector<LiniaSkrotu> linie;
@@ -88,7 +590,7 @@ std::vector<LiniaSkrotu> skroty()
             linie.push_back({czytelneKlawisze(p.klawisze), p.dzialanie, gdzieSkrotu(p.twarz)});
         }
     }
-    for (const Skrot &g : gesty) {
+    for (const Skrot &g : tabelaGestow) {
         linie.push_back({std::string(g.klawisze), g.dzialanie, g.gdzie});
     }
     return linie;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "tlumaczenie.h"
+#include "ustawienia.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -95,10 +97,49 @@ struct Wybor
     std::string_view token;
 };
 
+class Fala;
+struct Nastawy;
+
+// A field that holds no value now (a probe switched off): outside every
+// range, so a view never writes it.
+inline constexpr std::int64_t bezWartosci = std::numeric_limits<std::int64_t>::min();
+
+// A setting's description, beside its command's: where it lives in the one
+// state value (Nastawy), its key in a view's text, a number's range and unit,
+// and the captions a change of it shows. Its kind (a switch, a group's
+// choices, a number) and its caption are its command's; its default is
+// Nastawy's own. A setting of the wave itself also says how the running wave
+// takes it.
+struct Wlasciwosc
+{
+    // Its key in a view's text; empty where a view doesn't hold it.
+    std::string_view token;
+    Zakres zakres{0, 0, 0};
+    // After a number in its caption (" j.", "°").
+    std::string_view jednostka;
+    // A switch's caption when on and when off; a group's caption, its
+    // choice's caption for %1 ("Tempo: %1"), none where it says nothing; a
+    // number's, its value as a length for %1, or none for "caption: value".
+    std::string_view wlaczone;
+    std::string_view wylaczone;
+    std::int64_t (*czytaj)(const Nastawy &) = nullptr;
+    void (*ustaw)(Nastawy &, std::int64_t) = nullptr;
+    // The running wave given the new value; none for what only the picture
+    // or a copy of it shows.
+    void (*naFali)(Fala &, const Nastawy &) = nullptr;
+    // A number that is a length of the model, written in the units chosen.
+    bool dlugosc = false;
+    // Whether the picture shows it: a change of it is a new frame.
+    bool naObrazie = true;
+
+    constexpr bool jest() const { return czytaj != nullptr; }
+};
+
 // One row of the table. klawisze are portable key names, several joined by
 // "; "; dzialanie is what "Skróty klawiszowe" says the keys do (empty when it
 // doesn't list them). nazwa names the face's element (the QAction's
 // objectName, the page's id); oddzielPrzed draws a line above it in a menu.
+// A setting's row says the rest of it in wlasciwosc.
 struct OpisPolecenia
 {
     Polecenie id;
@@ -113,208 +154,40 @@ struct OpisPolecenia
     std::string_view dzialanie;
     std::span<const Wybor> wybory = {};
     bool oddzielPrzed = false;
+    Wlasciwosc wlasciwosc = {};
 };
 
+inline constexpr std::size_t liczbaPolecen =
+    static_cast<std::size_t>(Polecenie::polozenieSondy) + 1;
+
+// Every command, once (its rows are in polecenia.cpp, in Polecenie's order):
+// both faces build their menus, keys and touch buttons from it, "Skróty
+// klawiszowe" lists its keys, and a setting's row describes it for the
+// playback, the view's text and the help. The keys are window-wide, and none
+// is one a slider uses, even with a modifier held.
+extern const std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen;
+
+// The groups' choices, as the rows hold them.
 namespace polecenia {
-
-inline constexpr auto rozmiary = std::to_array<Wybor>({
-    {"Rozmiar1", "", 1, ""},
-    {"Rozmiar2", "", 2, ""},
-    {"Rozmiar3", "", 3, ""},
-});
-
-// Every how many ticks an animation takes a frame: where every second one
-// still loops exactly (an even number of ticks), half the file.
-inline constexpr auto klatkiZapisu = std::to_array<Wybor>({
-    {"Wszystkieklatki1", doTlumaczenia("orvensa", "Wszystkie (25 na sekundę)"), 1, ""},
-    {"Codrugaklatka1", doTlumaczenia("orvensa", "Co druga (12,5 na sekundę)"), 2, ""},
-});
-
+// The sizes of a copy: the canvas's own, two and three times finer.
+extern const std::span<const Wybor> rozmiary;
+// Every how many ticks an animation takes a frame.
+extern const std::span<const Wybor> klatkiZapisu;
 // The values are ustawienia::Tempo's; the tokens are how many times slower.
-inline constexpr auto tempa = std::to_array<Wybor>({
-    {"Normalne1", doTlumaczenia("orvensa", "Normalne"), 0, "1"},
-    {"Wolniej1", doTlumaczenia("orvensa", "Wolniej (×½)"), 1, "2"},
-    {"Powoli1", doTlumaczenia("orvensa", "Powoli (×¼)"), 2, "4"},
-});
-
+extern const std::span<const Wybor> tempa;
 // The values are ustawienia::Predkosc's.
-inline constexpr auto predkosci = std::to_array<Wybor>({
-    {"Stalyokres1", doTlumaczenia("orvensa", "Stały okres (jak w modelu)"), 0, "okres"},
-    {"Stalapredkosc1", doTlumaczenia("orvensa", "Stała prędkość (jak w próżni)"), 1, "stala"},
-});
-
-// What one unit of the model's length stands for; the values are
-// Jednostki's. Any but the model's own puts the wave at the speed of light.
-inline constexpr auto jednostki = std::to_array<Wybor>({
-    {"Jednostkimodelu1", doTlumaczenia("orvensa", "Jednostki modelu"), 0, "model"},
-    {"Radio1", doTlumaczenia("orvensa", "Fale radiowe (1 j. = 1 cm)"), 1, "radio"},
-    {"Mikrofale1", doTlumaczenia("orvensa", "Mikrofale (1 j. = 0,5 mm)"), 2, "mikrofale"},
-    {"Podczerwien1", doTlumaczenia("orvensa", "Podczerwień (1 j. = 40 nm)"), 3, "podczerwien"},
-    {"Swiatlo1", doTlumaczenia("orvensa", "Światło (1 j. = 1,6 nm)"), 4, "swiatlo"},
-    {"Rentgen1", doTlumaczenia("orvensa", "Promieniowanie X (1 j. = 1 pm)"), 5, "rentgen"},
-});
-
-// How E turns as the wave passes; the values are Polaryzacja's. Right- and
-// left-handed as optics books say: seen facing the oncoming wave.
-inline constexpr auto polaryzacje = std::to_array<Wybor>({
-    {"Pionowa1", doTlumaczenia("orvensa", "Liniowa pionowa"), 0, "pionowa"},
-    {"Pozioma1", doTlumaczenia("orvensa", "Liniowa pozioma"), 1, "pozioma"},
-    {"Skosna1", doTlumaczenia("orvensa", "Liniowa skośna (45°)"), 2, "skosna"},
-    {"Kolowaprawa1", doTlumaczenia("orvensa", "Kołowa prawoskrętna"), 3, "kolowa-prawa"},
-    {"Kolowalewa1", doTlumaczenia("orvensa", "Kołowa lewoskrętna"), 4, "kolowa-lewa"},
-    {"Eliptyczna1", doTlumaczenia("orvensa", "Eliptyczna prawoskrętna"), 5, "eliptyczna"},
-});
-
-// A travelling wave, or one standing before a mirror; the values are
-// RodzajFali's.
-inline constexpr auto rodzajeFali = std::to_array<Wybor>({
-    {"Biegnaca1", doTlumaczenia("orvensa", "Biegnąca"), 0, "biegnaca"},
-    {"Stojaca1", doTlumaczenia("orvensa", "Stojąca (lustro w y = 225 j.)"), 1, "stojaca"},
-});
-
+extern const std::span<const Wybor> predkosci;
+// What one unit of the model's length stands for; the values are Jednostki's.
+extern const std::span<const Wybor> jednostki;
+// How E turns as the wave passes; the values are Polaryzacja's.
+extern const std::span<const Wybor> polaryzacje;
+// A travelling wave, or one standing before a mirror; RodzajFali's values.
+extern const std::span<const Wybor> rodzajeFali;
 // Each language named in itself, whatever the language shown.
-inline constexpr auto jezyki = std::to_array<Wybor>({
-    {"Jezykpolski1", "Polski", 0, "pl"},
-    {"Jezykangielski1", "English", 1, "en"},
-    {"Jezykukrainski1", "Українська", 2, "uk"},
-});
-
+extern const std::span<const Wybor> jezyki;
 } // namespace polecenia
 
-// Every command, once: both faces build their menus, keys and touch buttons
-// from it, and "Skróty klawiszowe" lists its keys. The keys are window-wide,
-// and none is one a slider uses, even with a modifier held.
-inline constexpr auto tabelaPolecen = std::to_array<OpisPolecenia>({
-    {Polecenie::start, "Start1", doTlumaczenia("orvensa", "Start"), "", pasekMenu, Twarz::obie,
-     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
-    {Polecenie::pauza, "Pauza1", doTlumaczenia("orvensa", "Pauza"), "", pasekMenu, Twarz::obie,
-     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
-    {Polecenie::koniec, "Koniec1", doTlumaczenia("orvensa", "Koniec"), "", pasekMenu, Twarz::obie,
-     Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::opisProgramu, "Opisprogramu", doTlumaczenia("orvensa", "Opis programu"), "",
-     menuPomocy, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::oProgramie, "Oprogramie2", doTlumaczenia("orvensa", "O programie"), "", menuPomocy,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::kopiujObraz, "Kopiujobraz1", doTlumaczenia("orvensa", "Kopiuj obraz"), "Ctrl+C",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "kopiuj obraz")},
-    {Polecenie::kopiujWidok, "Kopiujwidok1", doTlumaczenia("orvensa", "Kopiuj widok"),
-     "Ctrl+Shift+C", menuObrazu, Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "kopiuj widok (ustawienia jako tekst)")},
-    {Polecenie::kopiujOdnosnik, "Kopiujodnosnik1", doTlumaczenia("orvensa", "Kopiuj odnośnik"),
-     "Ctrl+Shift+C", menuObrazu, Twarz::strona, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "kopiuj odnośnik do tego widoku")},
-    {Polecenie::zapiszObraz, "Zapiszobraz1", doTlumaczenia("orvensa", "Zapisz obraz…"), "Ctrl+S",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "zapisz obraz")},
-    {Polecenie::zapiszAnimacje, "Zapiszanimacje1", doTlumaczenia("orvensa", "Zapisz animację…"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
-     polecenia::rozmiary},
-    {Polecenie::klatkiZapisu, "Klatkizapisu1", doTlumaczenia("orvensa", "Klatki animacji"), "",
-     menuObrazu, Twarz::obie, Kiedy::gdyCoDrugaSieZapetla, Rodzaj::wybor, Wykonawca::rdzen, "",
-     polecenia::klatkiZapisu},
-    {Polecenie::nastepnaKlatka,
-     "Nastepnaklatka1",
-     doTlumaczenia("orvensa", "Następna klatka"),
-     ".",
-     menuObrazu | rzadDotyku,
-     Twarz::obie,
-     Kiedy::wPauzie,
-     Rodzaj::czynnosc,
-     Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "następna klatka (w pauzie)"),
-     {},
-     true},
-    {Polecenie::poprzedniaKlatka, "Poprzedniaklatka1",
-     doTlumaczenia("orvensa", "Poprzednia klatka"), ",", menuObrazu | rzadDotyku, Twarz::obie,
-     Kiedy::gdyMoznaCofnac, Rodzaj::czynnosc, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "poprzednia klatka (w pauzie)")},
-    {Polecenie::odPoczatku, "Odpoczatku1", doTlumaczenia("orvensa", "Od początku"), "0", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "od początku")},
-    {Polecenie::tempo, "Tempo1", doTlumaczenia("orvensa", "Tempo"), "", menuObrazu, Twarz::obie,
-     Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::tempa},
-    {Polecenie::predkosc, "Predkoscfali1", doTlumaczenia("orvensa", "Prędkość fali"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
-     polecenia::predkosci},
-    {Polecenie::jednostki, "Jednostki1", doTlumaczenia("orvensa", "Jednostki"), "", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::jednostki},
-    {Polecenie::polaryzacja, "Polaryzacja1", doTlumaczenia("orvensa", "Polaryzacja"), "",
-     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "",
-     polecenia::polaryzacje},
-    {Polecenie::rodzajFali, "Rodzajfali1", doTlumaczenia("orvensa", "Rodzaj fali"), "", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::wybor, Wykonawca::rdzen, "", polecenia::rodzajeFali},
-    {Polecenie::wartosci, "Wartosci1", doTlumaczenia("orvensa", "Wartości"), "W", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "wartości na obrazie: λ, T, f, v, t, A")},
-    {Polecenie::linijka, "Linijka1", doTlumaczenia("orvensa", "Linijka"), "L", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "linijka wzdłuż osi fali")},
-    {Polecenie::grzbiet, "Grzbiet1", doTlumaczenia("orvensa", "Grzbiet fali"), "G", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "zaznaczony grzbiet pola E")},
-    {Polecenie::energia, "Energia1", doTlumaczenia("orvensa", "Przepływ energii"), "P", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "przepływ energii: wektor Poyntinga S = E × B / μ₀")},
-    {Polecenie::sonda, "Sonda1", doTlumaczenia("orvensa", "Sonda i wykres"), "S", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::przelacznik, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "sonda na osi i wykres E i B w czasie")},
-    {Polecenie::sondaWstecz, "SondaWstecz1", doTlumaczenia("orvensa", "Sonda wstecz"), "[", nigdzie,
-     Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "sonda wstecz wzdłuż osi")},
-    {Polecenie::sondaNaprzod, "SondaNaprzod1", doTlumaczenia("orvensa", "Sonda naprzód"), "]",
-     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "sonda naprzód wzdłuż osi")},
-    {Polecenie::pelnyEkran,
-     "Pelnyekran1",
-     doTlumaczenia("orvensa", "Pełny ekran"),
-     "F11",
-     menuObrazu | rzadDotyku,
-     Twarz::obie,
-     Kiedy::zawsze,
-     Rodzaj::przelacznik,
-     Wykonawca::twarz,
-     doTlumaczenia("orvensa", "pełny ekran; Esc go kończy"),
-     {},
-     true},
-    {Polecenie::skroty, "Skroty1", doTlumaczenia("orvensa", "Skróty klawiszowe…"), "", menuObrazu,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    {Polecenie::jezyk, "Jezyk1", "Język / Language / Мова", "", menuObrazu, Twarz::obie,
-     Kiedy::zawsze, Rodzaj::wybor, Wykonawca::twarz, "", polecenia::jezyki},
-    // Keys with no entry of their own.
-    {Polecenie::startPauza, "StartPauza1", doTlumaczenia("orvensa", "Start/Pauza"), "Space",
-     rzadDotyku, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::rdzen,
-     doTlumaczenia("orvensa", "start albo pauza")},
-    {Polecenie::opis, "Opis1", doTlumaczenia("orvensa", "Opis programu"), "F1", nigdzie,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "opis programu")},
-    {Polecenie::zamknij, "Zamknij1", doTlumaczenia("orvensa", "Zamknij"), "Ctrl+Q", nigdzie,
-     Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "zamknij okno")},
-    {Polecenie::menuObrazu, "MenuObrazu1", doTlumaczenia("orvensa", "Menu obrazu"),
-     "Menu; Shift+F10", rzadDotyku, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
-     doTlumaczenia("orvensa", "menu obrazu")},
-    // The sliders, in the order of the core's settings.
-    {Polecenie::obrot, "suwakz", doTlumaczenia("orvensa", "Obrót wokół osi 'z'"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
-    {Polecenie::perspektywa, "suwakp", doTlumaczenia("orvensa", "Perspektywa"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
-    {Polecenie::dlugoscFali, "suwaklambda", doTlumaczenia("orvensa", "Długość fali λ"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
-    {Polecenie::amplituda, "suwakamp", doTlumaczenia("orvensa", "Amplituda"), "", suwaki,
-     Twarz::obie, Kiedy::zawsze, Rodzaj::liczba, Wykonawca::rdzen, ""},
-    // Where the probe stands, set by dragging its marker.
-    {Polecenie::polozenieSondy, "PolozenieSondy1", doTlumaczenia("orvensa", "Położenie sondy"), "",
-     nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::liczba, Wykonawca::rdzen, ""},
-});
-
-inline constexpr std::size_t liczbaPolecen = tabelaPolecen.size();
-
-constexpr const OpisPolecenia &opis(Polecenie id)
+inline const OpisPolecenia &opis(Polecenie id)
 {
     return tabelaPolecen[static_cast<std::size_t>(id)];
 }
@@ -331,6 +204,12 @@ std::optional<Polecenie> polecenieONazwie(std::string_view nazwa);
 const Wybor *wyborOWartosci(Polecenie grupa, std::int32_t wartosc);
 const Wybor *wyborOTokenie(Polecenie grupa, std::string_view token);
 
+// The row of the setting a view's key names, if any.
+const OpisPolecenia *ustawienieOTokenie(std::string_view token);
+
+// A group's tokens as a refusal lists them: "pl, en, uk".
+std::string tokenyWyboru(Polecenie grupa);
+
 // Where a key or a gesture works, as "Skróty klawiszowe" lists it.
 enum class Gdzie { wszedzie, pulpit, strona, dotyk };
 
@@ -345,22 +224,7 @@ struct Skrot
 
 // The keys and gestures that belong to no command: the sliders', the
 // focus's, the menu bar's and the picture's own.
-inline constexpr auto gesty = std::to_array<Skrot>({
-    {doTlumaczenia("orvensa", "Alt, F10"), doTlumaczenia("orvensa", "pasek menu"), Gdzie::pulpit},
-    {doTlumaczenia("orvensa", "Strzałki, Page Up, Page Down, Home, End"),
-     doTlumaczenia("orvensa", "suwak, który ma fokus"), Gdzie::wszedzie},
-    {doTlumaczenia("orvensa", "Tab, Shift+Tab"),
-     doTlumaczenia("orvensa", "następna albo poprzednia kontrolka"), Gdzie::wszedzie},
-    {doTlumaczenia("orvensa", "Przeciąganie po obrazie"),
-     doTlumaczenia("orvensa", "obrót (w poziomie) i perspektywa (w pionie)"), Gdzie::wszedzie},
-    {doTlumaczenia("orvensa", "Prawy przycisk myszy na obrazie"),
-     doTlumaczenia("orvensa", "menu obrazu"), Gdzie::wszedzie},
-    {doTlumaczenia("orvensa", "Długie dotknięcie obrazu"), doTlumaczenia("orvensa", "menu obrazu"),
-     Gdzie::dotyk},
-    {doTlumaczenia("orvensa", "Przyciski pod obrazem"),
-     doTlumaczenia("orvensa", "start/pauza, klatka wstecz i naprzód, pełny ekran, menu"),
-     Gdzie::dotyk},
-});
+extern const std::span<const Skrot> gesty;
 
 // How a command's keys read in the list: "Space" is "Spacja", and several
 // keys are joined by ", ".

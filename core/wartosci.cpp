@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvensa {
 
@@ -309,10 +311,10 @@ int probkaGrzbietu(const Scena &scena)
 
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
-    if (!pokaz) {
+    if (!Nastawy::wartosci) {
         return {};
     }
-    std::vector<std::string> w = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie);
     if (energia) {
         w.push_back(wstaw(tlumacz(doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
@@ -403,6 +405,47 @@ std::vector<NaEkranie> lustro(const Scena &s)
     return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
 }
 
+namespace {
+
+bool cyfra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The picture's number signs as the minus sign, a glyph of its own: each '-'
+// before a digit and after no letter or digit. The texts read out and the
+// data keep the hyphen, the sign a spreadsheet and a screen reader take.
+std::string zMinusem(std::string tekst)
+{
+    constexpr std::string_view minus = "−";
+    for (std::size_t i = tekst.find('-'); i != std::string::npos; i = tekst.find('-', i + 1)) {
+        const bool przedCyfra = i + 1 < tekst.size() && cyfra(tekst[i + 1]);
+        const char przed = i > 0 ? tekst[i - 1] : ' ';
+        const bool poSlowie =
+            cyfra(przed) || (przed >= 'A' && przed <= 'Z') || (przed >= 'a' && przed <= 'z');
+        if (przedCyfra && !poSlowie) {
+            tekst.replace(i, 1, minus);
+        }
+    }
+    return tekst;
+}
+
+void zMinusem(Dodatki &d)
+{
+    for (std::string &w : d.wiersze) {
+        w = zMinusem(std::move(w));
+    }
+    for (PodpisLinijki &p : d.linijka) {
+        p.tekst = zMinusem(std::move(p.tekst));
+    }
+    if (d.wykres) {
+        d.wykres->tytul = zMinusem(std::move(d.wykres->tytul));
+        d.wykres->okres = zMinusem(std::move(d.wykres->okres));
+    }
+}
+
+} // namespace
+
 Dodatki Nakladki::dodatki(const Fala &fala) const
 {
     Dodatki d;
@@ -427,6 +470,7 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     if (fala.rodzaj() == RodzajFali::stojaca) {
         d.lustro = lustro(fala.scena());
     }
+    zMinusem(d);
     return d;
 }
 
@@ -486,7 +530,7 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     }
     w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
                     {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres = wierszeWartosci(wartosci(fala), jednostki, tlumaczenie)[1];
+    w.okres = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
     return w;
 }
 

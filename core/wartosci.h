@@ -2,6 +2,7 @@
 
 #include "fala.h"
 #include "jednostki.h"
+#include "nastawy.h"
 #include "polaryzacja.h"
 #include "scena.h"
 #include "tlumaczenie.h"
@@ -99,7 +100,7 @@ inline constexpr int najdluzszaStrzalkaEnergii = 30;
 // lines, the scale's numbers (none without the scale), the sample at the
 // crest marked (-1 for none), the probe's graph, the flow of energy's arrows
 // and the standing wave's mirror (its four corners, none for a travelling
-// wave).
+// wave). Its texts write a negative number with the minus sign.
 struct Dodatki
 {
     std::vector<std::string> wiersze;
@@ -129,18 +130,13 @@ double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj);
 inline constexpr std::int32_t krokLinijki = 25;
 inline constexpr std::int32_t krokPodpisowLinijki = 100;
 
-// What a picture shows beside the wave and how it writes it: the values, in
-// which units and language; the scale; the crest marked. A copy of the
-// playback's, for an animation made from a copy of its wave.
-struct Nakladki
+// What a picture shows beside the wave and how it writes it: the settings
+// (the values, in which units; the scale; the crest marked; the probe; the
+// flow of energy) and the language. A copy of the playback's, for an
+// animation made from a copy of its wave.
+struct Nakladki : Nastawy
 {
-    bool pokaz = false;
-    Jednostki jednostki = Jednostki::model;
     Tlumaczenie tlumaczenie;
-    bool linijka = false;
-    bool grzbiet = false;
-    std::optional<std::int32_t> sonda = std::nullopt;
-    bool energia = false;
 
     // The picture's height: the canvas's, and the probe's graph below it.
     int wysokosc() const { return wysokoscObrazu + (sonda ? wysokoscWykresu : 0); }

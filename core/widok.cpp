@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace orvensa {
 
@@ -38,27 +39,38 @@ namespace {
 // value, or one token of a command's group of choices.
 enum class Typ { liczba, flaga, wybor };
 
-// One key of the text form: its name and type, its range or its group, its
-// default, what the value in the text says wrongly, and the field it sets.
-// A field's value is a number: the setting's own, a flag's 0 or 1, a
-// choice's value in its group (-1 for none chosen). A key is written where
-// its value differs from the default, or always.
+// One key of the text form: its name and type, its range or its group, and
+// the field it sets: a setting's, as its command's row describes it, or one
+// of the view's own (the tick, the pause, the embedding, the language). A
+// field's value is a number: the setting's own, a flag's 0 or 1, a choice's
+// value in its group (-1 for none chosen). A key is written where its value
+// differs from the default, a slider's always.
 struct KluczWidoku
 {
     std::string_view nazwa;
     Typ typ;
-    std::int64_t najmniej;
-    std::int64_t najwiecej;
-    std::int64_t domyslnie;
+    std::int64_t najmniej = 0;
+    std::int64_t najwiecej = 0;
     std::optional<Polecenie> grupa;
-    std::string_view blad;
-    std::int64_t (*czytaj)(const Widok &);
-    void (*ustaw)(Widok &, std::int64_t);
     bool zawsze = false;
-};
+    const Wlasciwosc *wlasciwosc = nullptr;
+    std::int64_t (*czytajWlasne)(const Widok &) = nullptr;
+    void (*ustawWlasne)(Widok &, std::int64_t) = nullptr;
 
-// A probe's field when there is none: outside every range, so never written.
-constexpr std::int64_t bezSondy = std::numeric_limits<std::int64_t>::min();
+    std::int64_t czytaj(const Widok &w) const
+    {
+        return wlasciwosc ? wlasciwosc->czytaj(w) : czytajWlasne(w);
+    }
+    void ustaw(Widok &w, std::int64_t v) const
+    {
+        if (wlasciwosc) {
+            wlasciwosc->ustaw(w, v);
+        } else {
+            ustawWlasne(w, v);
+        }
+    }
+    std::int64_t domyslnie() const { return czytaj(Widok{}); }
+};
 
 // A view's whole number, with a leading '-' where the key's range goes below
 // zero; no '+', no spaces, nothing after it.
@@ -76,51 +88,8 @@ std::optional<std::int64_t> liczbaZeZnakiem(std::string_view tekst, bool zeZnaki
 
 constexpr std::string_view bladLiczby =
     doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4");
-
-// A setting's slider value, written always.
-template <std::int32_t Ustawienia::*pole>
-constexpr KluczWidoku ustawienie(std::string_view nazwa, const Zakres &z)
-{
-    return {nazwa,
-            Typ::liczba,
-            z.najmniej,
-            z.najwiecej,
-            z.domyslnie,
-            std::nullopt,
-            bladLiczby,
-            [](const Widok &w) -> std::int64_t { return w.ustawienia.*pole; },
-            [](Widok &w, std::int64_t v) { w.ustawienia.*pole = static_cast<std::int32_t>(v); },
-            true};
-}
-
-// A flag, written only when it is set.
-template <bool Widok::*pole> constexpr KluczWidoku flaga(std::string_view nazwa)
-{
-    return {nazwa,
-            Typ::flaga,
-            0,
-            1,
-            0,
-            std::nullopt,
-            {},
-            [](const Widok &w) -> std::int64_t { return w.*pole ? 1 : 0; },
-            [](Widok &w, std::int64_t v) { w.*pole = v != 0; }};
-}
-
-// One of a command group's choices, by the value of its enum.
-template <typename Enum, Enum Widok::*pole>
-constexpr KluczWidoku wybor(std::string_view nazwa, Polecenie grupa, std::string_view blad)
-{
-    return {nazwa,
-            Typ::wybor,
-            0,
-            0,
-            static_cast<std::int64_t>(Widok{}.*pole),
-            grupa,
-            blad,
-            [](const Widok &w) { return static_cast<std::int64_t>(w.*pole); },
-            [](Widok &w, std::int64_t v) { w.*pole = static_cast<Enum>(v); }};
-}
+constexpr std::string_view bladWyboru =
+    doTlumaczenia("orvensa", "%1 musi być jednym z: %2, a jest %3");
 
 std::int64_t wartoscJezyka(const Widok &w)
 {
@@ -134,54 +103,90 @@ void ustawJezyk(Widok &w, std::int64_t v)
     w.jezyk = j ? std::string(j->token) : std::string();
 }
 
-// The keys a view knows, in the order a view is written; as many as are
-// listed, so that none is left with no field to set.
-const auto klucze = std::to_array<KluczWidoku>({
-    ustawienie<&Ustawienia::katz>("katz", ustawienia::katz),
-    ustawienie<&Ustawienia::katp>("katp", ustawienia::katp),
-    ustawienie<&Ustawienia::lambda>("lambda", ustawienia::lambda),
-    ustawienie<&Ustawienia::amp>("amp", ustawienia::amp),
-    {"takt", Typ::liczba, 0, static_cast<std::int64_t>(najwiecejTaktow), 0, std::nullopt,
-     bladLiczby, [](const Widok &w) { return static_cast<std::int64_t>(w.takt); },
-     [](Widok &w, std::int64_t v) { w.takt = static_cast<std::uint64_t>(v); }},
-    flaga<&Widok::pauza>("pauza"),
-    wybor<ustawienia::Tempo, &Widok::tempo>(
-        "tempo", Polecenie::tempo,
-        doTlumaczenia("orvensa", "„tempo” musi być 1, 2 albo 4, a jest %1")),
-    wybor<ustawienia::Predkosc, &Widok::predkosc>(
-        "predkosc", Polecenie::predkosc,
-        doTlumaczenia("orvensa", "„predkosc” musi być „stala” albo „okres”, a jest %1")),
-    flaga<&Widok::wartosci>("wartosci"),
-    wybor<Jednostki, &Widok::jednostki>(
-        "jednostki", Polecenie::jednostki,
-        doTlumaczenia("orvensa", "„jednostki” muszą być model, radio, mikrofale, podczerwien, "
-                                 "swiatlo albo rentgen, a są %1")),
-    flaga<&Widok::linijka>("linijka"),
-    flaga<&Widok::grzbiet>("grzbiet"),
-    {"sonda", Typ::liczba, ustawienia::sonda.najmniej, ustawienia::sonda.najwiecej, bezSondy,
-     std::nullopt, bladLiczby,
-     [](const Widok &w) -> std::int64_t { return w.sonda ? *w.sonda : bezSondy; },
-     [](Widok &w, std::int64_t v) { w.sonda = static_cast<std::int32_t>(v); }},
-    wybor<Polaryzacja, &Widok::polaryzacja>(
-        "polaryzacja", Polecenie::polaryzacja,
-        doTlumaczenia("orvensa", "„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, "
-                                 "kolowa-lewa albo eliptyczna, a jest %1")),
-    wybor<RodzajFali, &Widok::rodzaj>(
-        "fala", Polecenie::rodzajFali,
-        doTlumaczenia("orvensa", "„fala” musi być biegnaca albo stojaca, a jest %1")),
-    flaga<&Widok::energia>("energia"),
-    flaga<&Widok::osadz>("osadz"),
-    {"jezyk", Typ::wybor, 0, 0, -1, Polecenie::jezyk,
-     doTlumaczenia("orvensa", "„jezyk” musi być pl, en albo uk, a jest %1"), &wartoscJezyka,
-     &ustawJezyk},
-});
+template <bool Widok::*pole> KluczWidoku flaga(std::string_view nazwa)
+{
+    return {nazwa,
+            Typ::flaga,
+            0,
+            1,
+            std::nullopt,
+            false,
+            nullptr,
+            [](const Widok &w) -> std::int64_t { return w.*pole ? 1 : 0; },
+            [](Widok &w, std::int64_t v) { w.*pole = v != 0; }};
+}
 
-// A key's value where it takes none of its range.
+// The keys that are the view's own rather than settings.
+std::vector<KluczWidoku> wlasneKlucze()
+{
+    return {
+        {"takt", Typ::liczba, 0, static_cast<std::int64_t>(najwiecejTaktow), std::nullopt, false,
+         nullptr, [](const Widok &w) { return static_cast<std::int64_t>(w.takt); },
+         [](Widok &w, std::int64_t v) { w.takt = static_cast<std::uint64_t>(v); }},
+        flaga<&Widok::pauza>("pauza"),
+        flaga<&Widok::osadz>("osadz"),
+        {"jezyk", Typ::wybor, 0, 0, Polecenie::jezyk, false, nullptr, &wartoscJezyka, &ustawJezyk},
+    };
+}
+
+// A setting's key, from its command's row.
+KluczWidoku kluczUstawienia(const OpisPolecenia &p)
+{
+    const Wlasciwosc &w = p.wlasciwosc;
+    KluczWidoku k{w.token,
+                  Typ::liczba,
+                  w.zakres.najmniej,
+                  w.zakres.najwiecej,
+                  std::nullopt,
+                  (p.gdzie & suwaki) != 0,
+                  &w};
+    if (p.rodzaj == Rodzaj::przelacznik) {
+        k.typ = Typ::flaga;
+    } else if (p.rodzaj == Rodzaj::wybor) {
+        k.typ = Typ::wybor;
+        k.grupa = p.id;
+    }
+    return k;
+}
+
+// The order views have always been written in; a key new since then comes
+// after these, in the command table's order.
+constexpr auto kolejnosc = std::to_array<std::string_view>(
+    {"katz", "katp", "lambda", "amp", "takt", "pauza", "tempo", "predkosc", "wartosci", "jednostki",
+     "linijka", "grzbiet", "sonda", "polaryzacja", "fala", "energia", "osadz", "jezyk"});
+
+std::size_t miejsceWKolejnosci(std::string_view nazwa)
+{
+    return static_cast<std::size_t>(std::find(kolejnosc.begin(), kolejnosc.end(), nazwa) -
+                                    kolejnosc.begin());
+}
+
+// The keys a view knows, in the order a view is written: every setting a
+// view holds, and the view's own.
+const std::vector<KluczWidoku> &klucze()
+{
+    static const std::vector<KluczWidoku> k = [] {
+        std::vector<KluczWidoku> wszystkie = wlasneKlucze();
+        for (const OpisPolecenia &p : tabelaPolecen) {
+            if (p.wlasciwosc.jest() && p.wlasciwosc.ustaw && !p.wlasciwosc.token.empty()) {
+                wszystkie.push_back(kluczUstawienia(p));
+            }
+        }
+        std::stable_sort(wszystkie.begin(), wszystkie.end(),
+                         [](const KluczWidoku &a, const KluczWidoku &b) {
+                             return miejsceWKolejnosci(a.nazwa) < miejsceWKolejnosci(b.nazwa);
+                         });
+        return wszystkie;
+    }();
+    return k;
+}
+
 const KluczWidoku *kluczONazwie(std::string_view nazwa)
 {
-    const auto k = std::find_if(klucze.begin(), klucze.end(),
-                                [&](const KluczWidoku &k) { return k.nazwa == nazwa; });
-    return k == klucze.end() ? nullptr : &*k;
+    const auto &k = klucze();
+    const auto i =
+        std::find_if(k.begin(), k.end(), [&](const KluczWidoku &k) { return k.nazwa == nazwa; });
+    return i == k.end() ? nullptr : &*i;
 }
 
 // The value of a key that takes one, into its field.
@@ -190,15 +195,15 @@ std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wa
     if (k.typ == Typ::wybor) {
         const Wybor *wybor = wyborOTokenie(*k.grupa, wartosc);
         if (!wybor) {
-            return blad(k.blad, {cytat(wartosc)});
+            return blad(bladWyboru, {cytat(k.nazwa), tokenyWyboru(*k.grupa), cytat(wartosc)});
         }
         k.ustaw(w, wybor->wartosc);
         return std::nullopt;
     }
     const auto v = liczbaZeZnakiem(wartosc, k.najmniej < 0);
     if (!v || *v > k.najwiecej || *v < k.najmniej) {
-        return blad(k.blad, {cytat(k.nazwa), std::to_string(k.najmniej),
-                             std::to_string(k.najwiecej), cytat(wartosc)});
+        return blad(bladLiczby, {cytat(k.nazwa), std::to_string(k.najmniej),
+                                 std::to_string(k.najwiecej), cytat(wartosc)});
     }
     k.ustaw(w, *v);
     return std::nullopt;
@@ -213,7 +218,7 @@ std::string_view token(const KluczWidoku &k, std::int64_t v)
 
 std::size_t indeksKlucza(std::string_view nazwa)
 {
-    return static_cast<std::size_t>(kluczONazwie(nazwa) - klucze.data());
+    return static_cast<std::size_t>(kluczONazwie(nazwa) - klucze().data());
 }
 
 // Real units travel at the speed of light: a fixed period given with them
@@ -258,7 +263,7 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
             "orvensa", "widok nie może zawierać kodów „%”; klucze i wartości to litery i cyfry"));
     }
     Widok w;
-    std::array<bool, klucze.size()> podane{};
+    std::vector<bool> podane(klucze().size());
     std::size_t od = 0;
     while (od <= tekst.size()) {
         const std::size_t koniec = std::min(tekst.find('&', od), tekst.size());
@@ -274,7 +279,7 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
         if (!k) {
             return blad(doTlumaczenia("orvensa", "nieznany klucz %1"), {cytat(nazwa)});
         }
-        const auto i = static_cast<std::size_t>(k - klucze.data());
+        const auto i = static_cast<std::size_t>(k - klucze().data());
         if (podane[i]) {
             return blad(doTlumaczenia("orvensa", "klucz %1 podano więcej niż raz"), {cytat(nazwa)});
         }
@@ -313,12 +318,52 @@ OprawaWidoku oprawaWidoku(std::string_view tekst)
     return o;
 }
 
+std::vector<std::string> kluczeWidoku()
+{
+    std::vector<std::string> opisy;
+    for (const KluczWidoku &k : klucze()) {
+        std::string o(k.nazwa);
+        if (k.typ == Typ::liczba) {
+            o.append("=").append(std::to_string(k.najmniej)).append("–");
+            o.append(std::to_string(k.najwiecej));
+        } else if (k.typ == Typ::wybor) {
+            std::string tokeny = tokenyWyboru(*k.grupa);
+            std::replace(tokeny.begin(), tokeny.end(), ',', '|');
+            std::erase(tokeny, ' ');
+            o.append("=").append(tokeny);
+        }
+        opisy.push_back(std::move(o));
+    }
+    return opisy;
+}
+
+std::string zawinieta(const std::vector<std::string> &czesci, std::size_t szerokosc,
+                      std::string_view wciecie)
+{
+    std::string tekst;
+    std::size_t wWierszu = wciecie.size();
+    for (std::size_t i = 0; i < czesci.size(); ++i) {
+        const std::string czesc = czesci[i] + (i + 1 < czesci.size() ? "," : "");
+        const bool pierwsza = wWierszu == wciecie.size();
+        if (!pierwsza && wWierszu + 1 + czesc.size() > szerokosc) {
+            tekst.append("\n").append(wciecie);
+            wWierszu = wciecie.size();
+        } else if (!pierwsza) {
+            tekst += ' ';
+            ++wWierszu;
+        }
+        tekst += czesc;
+        wWierszu += czesc.size();
+    }
+    return tekst;
+}
+
 std::string zapiszWidok(const Widok &w)
 {
     std::string t;
-    for (const KluczWidoku &k : klucze) {
+    for (const KluczWidoku &k : klucze()) {
         const std::int64_t v = k.czytaj(w);
-        if (!k.zawsze && v == k.domyslnie) {
+        if (!k.zawsze && v == k.domyslnie()) {
             continue;
         }
         t += (t.empty() ? "" : "&") + std::string(k.nazwa);

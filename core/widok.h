@@ -1,9 +1,8 @@
 #pragma once
 
 #include "interpunkcja.h"
-#include "jednostki.h"
+#include "nastawy.h"
 #include "nazwy.h"
-#include "polaryzacja.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
 
@@ -17,29 +16,13 @@
 namespace orvensa {
 
 // Everything that makes one view of the wave, as a link or a command line
-// hands it on: the settings, the tick, whether it stands, the tempo, the
-// speed's mode, whether the values are shown, and whether the page is
-// embedded in another.
-struct Widok
+// hands it on: the settings a view's text holds (each described by its
+// command's row), the tick, whether it stands, and how the face shows itself:
+// embedded in another page or not, and in which language.
+struct Widok : Nastawy
 {
-    Ustawienia ustawienia = ustawienia::domyslne;
     std::uint64_t takt = 0;
     bool pauza = false;
-    ustawienia::Tempo tempo = ustawienia::Tempo::normalne;
-    ustawienia::Predkosc predkosc = ustawienia::Predkosc::stalyOkres;
-    bool wartosci = false;
-    // Any but the model's own puts the wave at the constant speed.
-    Jednostki jednostki = Jednostki::model;
-    // A scale along the axis of travel, and a crest of E marked.
-    bool linijka = false;
-    bool grzbiet = false;
-    // A probe at that y on the axis of travel, with its graph; none without.
-    std::optional<std::int32_t> sonda;
-    // How E turns, whether the wave stands before its mirror, and the flow
-    // of energy drawn.
-    Polaryzacja polaryzacja = Polaryzacja::pionowa;
-    RodzajFali rodzaj = RodzajFali::biegnaca;
-    bool energia = false;
     bool osadz = false;
     // The language a face is to speak, "pl", "en" or "uk"; empty for its own choice.
     std::string jezyk;
@@ -89,6 +72,16 @@ struct OprawaWidoku
     std::string jezyk;
 };
 OprawaWidoku oprawaWidoku(std::string_view tekst);
+
+// Every key a view knows, as help lists it, in the order a view is written:
+// "katz=330–690", "pauza", "tempo=1|2|4" …
+std::vector<std::string> kluczeWidoku();
+
+// Parts joined by ", " into lines of at most szerokosc bytes (where no part
+// is longer), each begun with wciecie, the first by the caller: a list for a
+// help text.
+std::string zawinieta(const std::vector<std::string> &czesci, std::size_t szerokosc,
+                      std::string_view wciecie);
 
 // The text of a view: the four settings always, every other key only where
 // it differs from its default. czytajWidok reads it back as the same view.

@@ -40,8 +40,6 @@ QIcon ikonaProgramu()
     return ikona;
 }
 
-static_assert(polecenia::jezyki.size() == 3, "Jezyk names each of the table's languages");
-
 std::optional<Jezyk> jezykOKodzie(std::string_view kod)
 {
     const Wybor *j = wyborOTokenie(Polecenie::jezyk, kod);

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,7 +95,23 @@ int rozne(const Fala &a, const Fala &b)
 // holds it whole (or the fewest periods that are whole ticks), with the values
 // on every frame if they are shown, and loops as closely as the fixed period.
 // The values shown, in Polish and the model's units.
-const Nakladki zWartosciami{true, Jednostki::model, {}};
+// What the picture shows: the values or not, in which units and language,
+// the scale, the crest, the probe.
+Nakladki nakladki(bool wartosci, Jednostki jednostki, Tlumaczenie tlumaczenie = {},
+                  bool linijka = false, bool grzbiet = false,
+                  std::optional<std::int32_t> sonda = std::nullopt)
+{
+    Nakladki n;
+    n.wartosci = wartosci;
+    n.jednostki = jednostki;
+    n.tlumaczenie = std::move(tlumaczenie);
+    n.linijka = linijka;
+    n.grzbiet = grzbiet;
+    n.sonda = sonda;
+    return n;
+}
+
+const Nakladki zWartosciami = nakladki(true, Jednostki::model);
 
 // The values as the window writes them: in Ukrainian, in real units.
 Tlumaczenie poUkrainsku()
@@ -114,9 +131,9 @@ TEST(AnimacjaGif, AtTheConstantSpeedItHoldsTheModesWholePeriodAndLoops)
     } przypadki[] = {{300, zWartosciami, 375},
                      {400, {}, 500},
                      {333, {}, 1665},
-                     {250, {true, Jednostki::swiatlo, poUkrainsku()}, 625},
+                     {250, nakladki(true, Jednostki::swiatlo, poUkrainsku()), 625},
                      // The probe's graph below the picture, in every frame.
-                     {300, {false, Jednostki::model, {}, true, true, -60}, 375}};
+                     {300, nakladki(false, Jednostki::model, {}, true, true, -60), 375}};
     for (const auto &p : przypadki) {
         Fala f = ustawiona(330, 45, p.lambda, 100, 7);
         f.ustawPredkosc(ustawienia::Predkosc::stala);

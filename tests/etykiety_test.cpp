@@ -1,4 +1,4 @@
-// The baked labels: what the generator draws is what raster/ keeps, and the
+// The baked labels: what the baker draws is what raster/ keeps, and the
 // canvas's copy of a label equals the text drawn in place with Qt in the
 // labels' face, however much of it the image cuts off, over any background.
 
@@ -16,30 +16,84 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace orvensa {
 namespace {
 
+// The arrays the build makes of raster/wypieczone/ hold what the face draws
+// today: every character and label, its size, colours and pixels.
+TEST(Etykiety, TheBuiltArraysAreWhatTheFaceDraws)
+{
+    std::string brak;
+    const auto wypiek = wypieczWszystko(brak);
+    ASSERT_TRUE(wypiek) << brak;
+    const std::span<const Znak> znaki = wypieczoneZnaki();
+    ASSERT_EQ(znaki.size(), wypiek->znaki.size());
+    for (std::size_t i = 0; i < znaki.size(); ++i) {
+        const WypieczonyZnak &nowy = wypiek->znaki[i];
+        const Znak &zbudowany = znaki[i];
+        SCOPED_TRACE("\"" + nowy.znak + "\" at " + std::to_string(nowy.wysokosc) + " px");
+        EXPECT_EQ(zbudowany.znak, nowy.znak);
+        EXPECT_EQ(zbudowany.wysokosc, nowy.wysokosc);
+        EXPECT_EQ(zbudowany.szerokosc, nowy.szerokosc);
+        EXPECT_TRUE(std::ranges::equal(zbudowany.szarosc, nowy.szarosc));
+    }
+    const std::span<const Etykieta> etykiety = wypieczoneEtykiety();
+    ASSERT_EQ(etykiety.size(), wypiek->etykiety.size());
+    for (std::size_t i = 0; i < etykiety.size(); ++i) {
+        const WypieczonaEtykieta &nowa = wypiek->etykiety[i];
+        const Etykieta &zbudowana = etykiety[i];
+        SCOPED_TRACE("\"" + nowa.tekst + "\" at " + std::to_string(nowa.wysokosc) + " px");
+        EXPECT_EQ(zbudowana.tekst, nowa.tekst);
+        EXPECT_EQ(zbudowana.wysokosc, nowa.wysokosc);
+        EXPECT_EQ(zbudowana.kolorCzcionki, nowa.kolorCzcionki);
+        EXPECT_EQ(zbudowana.kolorTla, nowa.kolorTla);
+        EXPECT_EQ(zbudowana.szerokosc, nowa.szerokosc);
+        EXPECT_TRUE(std::ranges::equal(zbudowana.piksele, nowa.piksele));
+        ASSERT_EQ(zbudowana.rozlane.size(), nowa.rozlane.size());
+        for (std::size_t j = 0; j < nowa.rozlane.size(); ++j) {
+            EXPECT_EQ(zbudowana.rozlane[j].dx, nowa.rozlane[j].dx) << j;
+            EXPECT_EQ(zbudowana.rozlane[j].dy, nowa.rozlane[j].dy) << j;
+            EXPECT_TRUE(zbudowana.rozlane[j].kanaly == nowa.rozlane[j].kanaly) << j;
+        }
+    }
+}
+
+// Baking again leaves raster/wypieczone/ as it is: the baker writes its indexes
+// byte for byte, and the pixels the build unpacked from its archive.
 TEST(Etykiety, TheGeneratorWritesTheKeptData)
 {
     QTemporaryDir katalog;
     ASSERT_TRUE(katalog.isValid());
-    const QStringList pliki = {QStringLiteral("etykiety_dane.cpp"),
-                               QStringLiteral("znaki_dane.cpp")};
     QProcess generator;
-    generator.start(QStringLiteral(ORVENSA_ETYKIETY_BIN),
-                    {katalog.filePath(pliki[0]), katalog.filePath(pliki[1])});
+    generator.start(QStringLiteral(ORVENSA_ETYKIETY_BIN), {katalog.path()});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    for (const QString &plik : pliki) {
-        QFile nowe(katalog.filePath(plik));
-        QFile zachowane(QStringLiteral(ORVENSA_ZRODLA "/raster/") + plik);
-        ASSERT_TRUE(nowe.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(zachowane.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(nowe.readAll() == zachowane.readAll())
-            << "raster/" << plik.toStdString()
-            << " differs from what tools/orvensa-etykiety.cpp draws";
+    const QString zrodla = QStringLiteral(ORVENSA_ZRODLA "/raster/wypieczone/");
+    const QString rozpakowane = QStringLiteral(ORVENSA_WYPIECZONE_ROZPAKOWANE "/");
+    const struct
+    {
+        QString plik;
+        QString zachowany;
+    } pliki[] = {
+        {QStringLiteral("znaki.txt"), zrodla},
+        {QStringLiteral("etykiety.txt"), zrodla},
+        {QStringLiteral("znaki.bin"), rozpakowane},
+        {QStringLiteral("etykiety.bin"), rozpakowane},
+        {QStringLiteral("rozlania.bin"), rozpakowane},
+    };
+    for (const auto &p : pliki) {
+        QFile nowy(katalog.filePath(p.plik));
+        QFile zachowany(p.zachowany + p.plik);
+        ASSERT_TRUE(nowy.open(QIODevice::ReadOnly)) << p.plik.toStdString();
+        ASSERT_TRUE(zachowany.open(QIODevice::ReadOnly)) << zachowany.fileName().toStdString();
+        EXPECT_TRUE(nowy.readAll() == zachowany.readAll())
+            << zachowany.fileName().toStdString()
+            << " differs from what tools/orvensa-etykiety.cpp bakes";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "fala.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
+#include "polecenia.h"
 #include "scena.h"
 #include "teksty.h"
 #include "wartosci.h"
@@ -82,10 +83,14 @@ constexpr Przypadek przypadki[] = {
     {271, 113, ustawienia::Predkosc::stala, 100001},
 };
 
-constexpr Polaryzacja polaryzacje[] = {
-    Polaryzacja::pionowa,     Polaryzacja::pozioma,    Polaryzacja::skosna,
-    Polaryzacja::kolowaPrawa, Polaryzacja::kolowaLewa, Polaryzacja::eliptyczna,
-};
+// Every polarisation the menu offers, from its rows: a new one is tested too.
+const std::vector<Polaryzacja> polaryzacje = [] {
+    std::vector<Polaryzacja> p;
+    for (const Wybor &w : polecenia::polaryzacje) {
+        p.push_back(static_cast<Polaryzacja>(w.wartosc));
+    }
+    return p;
+}();
 
 Fala fala(const Przypadek &p, Polaryzacja polaryzacja, RodzajFali rodzaj)
 {

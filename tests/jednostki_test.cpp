@@ -298,7 +298,8 @@ TEST(Grzbiet, TheCrestMarkedIsATopOfTheCurveAndMovesOnWithTheWave)
 }
 
 // The scale's numbers every 100 units of y, the probe's and the data's, as
-// short as they are exact, in the units and the language of the values.
+// short as they are exact, in the units and the language of the values, the
+// negative ones with the minus sign.
 TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
 {
     const struct
@@ -306,11 +307,11 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
         Jednostki jednostki;
         std::vector<std::string> teksty;
     } przypadki[] = {
-        {Jednostki::model, {"-200 j.", "-100 j.", "0", "100 j.", "200 j."}},
-        {Jednostki::radio, {"-2 m", "-1 m", "0", "1 m", "2 m"}},
-        {Jednostki::mikrofale, {"-10 cm", "-5 cm", "0", "5 cm", "10 cm"}},
-        {Jednostki::swiatlo, {"-320 nm", "-160 nm", "0", "160 nm", "320 nm"}},
-        {Jednostki::rentgen, {"-0,2 nm", "-0,1 nm", "0", "0,1 nm", "0,2 nm"}},
+        {Jednostki::model, {"−200 j.", "−100 j.", "0", "100 j.", "200 j."}},
+        {Jednostki::radio, {"−2 m", "−1 m", "0", "1 m", "2 m"}},
+        {Jednostki::mikrofale, {"−10 cm", "−5 cm", "0", "5 cm", "10 cm"}},
+        {Jednostki::swiatlo, {"−320 nm", "−160 nm", "0", "160 nm", "320 nm"}},
+        {Jednostki::rentgen, {"−0,2 nm", "−0,1 nm", "0", "0,1 nm", "0,2 nm"}},
     };
     for (const auto &p : przypadki) {
         Odtwarzanie o;
@@ -323,6 +324,30 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
             EXPECT_EQ(d.linijka[i].tekst, p.teksty[i]);
         }
     }
+}
+
+// The picture writes a negative number with the minus sign, on the scale and
+// in the probe's graph; the caption, the description read out and the data
+// keep the hyphen, the sign a spreadsheet reads.
+TEST(Minus, ThePictureHasTheMinusSignAndTheTextsAndTheDataTheHyphen)
+{
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::linijka, 1);
+    o.wykonaj(Polecenie::sonda, 1);
+    o.wykonaj(Polecenie::polozenieSondy, -95);
+    EXPECT_EQ(o.wykonaj(Polecenie::sondaWstecz), "Sonda: y = -100 j.");
+    EXPECT_NE(o.opis().find("Sonda w y = -100 j."), std::string::npos) << o.opis();
+    const Dodatki d = o.dodatki();
+    ASSERT_FALSE(d.linijka.empty());
+    EXPECT_EQ(d.linijka.front().tekst, "−200 j.");
+    ASSERT_TRUE(d.wykres);
+    EXPECT_EQ(d.wykres->tytul, "E i B w y = −100 j.");
+    // The probe's samples swing below zero; the data write them with '-'.
+    const std::string dane = o.dane();
+    EXPECT_NE(dane.find(";-"), std::string::npos) << dane.substr(0, 200);
+    EXPECT_EQ(dane.find("−"), std::string::npos);
+    o.wykonaj(Polecenie::sonda, 0);
+    EXPECT_NE(o.dane().find("\r\n-225;"), std::string::npos) << "a row per arrow from y = -225";
 }
 
 // The probe: off by default, on where it stood last, moved by its keys and

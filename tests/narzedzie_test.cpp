@@ -23,7 +23,9 @@
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -162,7 +164,7 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         {{"--jezyk", "en", "--widok", "lambda=20"},
          "orvensa-klatka: bad view: “lambda” must be a whole number from 200 to 450, but it is "
          "“20”\n"},
-        {{"--widok", "jezyk=uk&fala=x"}, "«fala» має бути biegnaca або stojaca, а є «x»\n"},
+        {{"--widok", "jezyk=uk&fala=x"}, "«fala» має бути одним із: biegnaca, stojaca, а є «x»\n"},
         {{"--jezyk", "de", "fala.png"}, "orvensa-klatka: opcja --jezyk przyjmuje pl, en albo uk\n"},
     };
     for (const auto &b : bledne) {
@@ -221,6 +223,52 @@ narzedzie(const QStringList &argumenty, long limitPliku = -1,
 // A failed write is reported in one line with the file and the reason, exits
 // with 1, and leaves neither a partial file nor a temporary one; a file that
 // was there keeps its contents.
+// What a view's key is and takes, as the rows say it: the key, and each of a
+// group's tokens.
+std::vector<std::string> slowaKluczy()
+{
+    std::vector<std::string> slowa{"takt", "pauza", "osadz", "jezyk"};
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        if (p.wlasciwosc.jest() && !p.wlasciwosc.token.empty()) {
+            slowa.emplace_back(p.wlasciwosc.token);
+            for (const Wybor &w : p.wybory) {
+                slowa.emplace_back(w.token);
+            }
+        }
+    }
+    for (const Wybor &w : opis(Polecenie::jezyk).wybory) {
+        slowa.emplace_back(w.token);
+    }
+    return slowa;
+}
+
+// Both manual pages and the tool's help, in each language, name every key a
+// view takes and every token of its choices: a new row can't be left out.
+TEST(NarzedzieKlatki, TheHelpAndTheManualPagesNameEveryKeyOfAView)
+{
+    std::vector<std::pair<QString, QString>> teksty;
+    for (const char *strona : {"resources/orvensa.1", "tools/orvensa-klatka.1"}) {
+        QFile f(QStringLiteral(ORVENSA_ZRODLA "/") + QLatin1String(strona));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << strona;
+        teksty.emplace_back(QLatin1String(strona), QString::fromUtf8(f.readAll()).remove('\\'));
+    }
+    for (const char *jezyk : {"pl", "en", "uk"}) {
+        QProcess narzedzie;
+        narzedzie.start(
+            QStringLiteral(ORVENSA_KLATKA_BIN),
+            {QStringLiteral("--jezyk"), QLatin1String(jezyk), QStringLiteral("--help")});
+        ASSERT_TRUE(narzedzie.waitForFinished(30000));
+        teksty.emplace_back(QStringLiteral("--help --jezyk ") + QLatin1String(jezyk),
+                            QString::fromUtf8(narzedzie.readAllStandardOutput()));
+    }
+    for (const auto &[gdzie, tekst] : teksty) {
+        for (const std::string &slowo : slowaKluczy()) {
+            EXPECT_TRUE(tekst.contains(QString::fromStdString(slowo)))
+                << slowo << " is missing from " << gdzie.toStdString();
+        }
+    }
+}
+
 TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
 {
     QTemporaryDir katalog;

@@ -3,6 +3,7 @@
 // readers, and the sizes a picture is saved in.
 
 #include "odtwarzanie.h"
+#include "polecenia.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(Odtwarzanie, TheCaptionsNameWhatJustChanged)
          "Tempo: Normalne"},
         {o.wykonaj(Polecenie::polaryzacja, static_cast<int>(Polaryzacja::kolowaPrawa)),
          "Polaryzacja: Kołowa prawoskrętna"},
-        {o.wykonaj(Polecenie::polaryzacja, 6), ""},
+        {o.wykonaj(Polecenie::polaryzacja, static_cast<int>(polecenia::polaryzacje.size())), ""},
         {o.wykonaj(Polecenie::rodzajFali, static_cast<int>(RodzajFali::stojaca)),
          "Fala: Stojąca (lustro w y = 225 j.)"},
         {o.wykonaj(Polecenie::rodzajFali, -1), ""},

@@ -1,6 +1,8 @@
 // The drawing surface: exact lines, fills, rectangles and copied labels.
 
+#include "etykiety.h"
 #include "plotno.h"
+#include "znaki.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +264,29 @@ TEST(TextOut, TheFramesFiveLabelsAreBakedAtEachScale)
         }
     }
     EXPECT_EQ(wypieczoneEtykiety().size(), 5 * skaleEtykiet.size());
+}
+
+// The minus sign of the picture's negative numbers is baked at each scale,
+// wider than the hyphen, and drawn, not left out as a character without a cell.
+TEST(TextOut, TheMinusSignIsBakedAtEachScale)
+{
+    for (const double skala : skaleEtykiet) {
+        const int wysokosc = wysokoscEtykiety(wysokoscZnakow, skala);
+        const Znak *minus = znajdzZnak(wypieczoneZnaki(), "−", wysokosc);
+        const Znak *lacznik = znajdzZnak(wypieczoneZnaki(), "-", wysokosc);
+        ASSERT_NE(minus, nullptr) << skala;
+        ASSERT_NE(lacznik, nullptr) << skala;
+        EXPECT_GT(minus->szerokosc, lacznik->szerokosc) << skala;
+        Plotno p(minus->szerokosc, wysokosc);
+        p.setFontColor(rgb(0, 0, 0));
+        p.setBrushColor(bialy);
+        p.setFontHeight(wysokosc);
+        p.textOut(0, 0, "−");
+        EXPECT_EQ(p.pozycja(), (Punkt{minus->szerokosc, 0})) << skala;
+        EXPECT_LT(koloru(p.obraz(), bialy).size(),
+                  static_cast<std::size_t>(minus->szerokosc * wysokosc))
+            << "its ink, at x" << skala;
+    }
 }
 
 // A scale between the baked ones takes the labels of the nearest, the lower of

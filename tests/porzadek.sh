@@ -14,9 +14,8 @@ case $co in
         clang-format --dry-run -Werror $(git ls-files '*.cpp' '*.h')
         echo "every C++ source is formatted" ;;
     tidy)
-        # The baked label data is generated: nothing in it is written by hand.
         pliki=$(git ls-files 'core/*.cpp' 'raster/*.cpp' 'export/*.cpp' 'ui/*.cpp' 'qt/*.cpp' \
-            'tools/*.cpp' | grep -v '_dane\.cpp$')
+            'tools/*.cpp')
         # Its count of the warnings it hid in system headers is noise.
         raport=$(mktemp)
         trap 'rm -f "$raport"' EXIT

@@ -3,6 +3,7 @@
 // scenes, and after ten million ticks.
 
 #include "obrot.h"
+#include "polecenia.h"
 #include "przyblizenie.h"
 #include "rzut.h"
 #include "scena.h"
@@ -375,7 +376,7 @@ TEST(ZaokraglaniePewne, EveryKindOfWaveAgreesWithTheExtendedComputation)
     std::uniform_real_distribution<double> czasy(0.0, 8e5);
     long niepewnych = 0;
     long probek = 0;
-    for (int p = 0; p <= static_cast<int>(Polaryzacja::eliptyczna); ++p) {
+    for (const Wybor &p : polecenia::polaryzacje) {
         for (const RodzajFali r : {RodzajFali::biegnaca, RodzajFali::stojaca}) {
             for (int n = 0; n < 4000; ++n) {
                 Scena s;
@@ -384,7 +385,7 @@ TEST(ZaokraglaniePewne, EveryKindOfWaveAgreesWithTheExtendedComputation)
                 s.amp = z(ustawienia::amp);
                 s.czas = n % 8 == 0 ? std::floor(czasy(los)) : czasy(los);
                 s.stalaPredkosc = n % 2 == 1;
-                s.polaryzacja = static_cast<Polaryzacja>(p);
+                s.polaryzacja = static_cast<Polaryzacja>(p.wartosc);
                 s.rodzaj = r;
                 s.uklad();
                 niepewnych += s.em();
@@ -392,8 +393,8 @@ TEST(ZaokraglaniePewne, EveryKindOfWaveAgreesWithTheExtendedComputation)
                 Scena wzor = s;
                 wzor.emRozszerzone();
                 ASSERT_EQ(s.punkty, wzor.punkty)
-                    << p << " lambda " << s.lambda << " czas " << s.czas;
-                ASSERT_EQ(s.strzalki, wzor.strzalki) << p << " czas " << s.czas;
+                    << p.token << " lambda " << s.lambda << " czas " << s.czas;
+                ASSERT_EQ(s.strzalki, wzor.strzalki) << p.token << " czas " << s.czas;
             }
         }
     }

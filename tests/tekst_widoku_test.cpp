@@ -5,12 +5,16 @@
 #include "odtwarzanie.h"
 #include "widok.h"
 
+#include "polecenia.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orvensa {
 namespace {
@@ -110,10 +114,10 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"amp=99999999999999999999999", "od 100 do 150"},
         {"takt=10000001", "od 0 do 10000000"},
         {"takt=-5", "od 0 do 10000000"},
-        {"tempo=3", "1, 2 albo 4"},
-        {"jezyk=de", "„jezyk” musi być pl, en albo uk"},
+        {"tempo=3", "„tempo” musi być jednym z: 1, 2, 4, a jest „3”"},
+        {"jezyk=de", "„jezyk” musi być jednym z: pl, en, uk"},
         {"jezyk", "„jezyk” wymaga wartości"},
-        {"predkosc=szybka", "„stala” albo „okres”"},
+        {"predkosc=szybka", "jednym z: okres, stala, a jest „szybka”"},
         {"katz=400&katz=401", "„katz” podano więcej niż raz"},
         {"pauza&pauza", "„pauza” podano więcej niż raz"},
         {"pauza=1", "„pauza” nie przyjmuje wartości"},
@@ -128,13 +132,13 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"grzbiet=", "„grzbiet” nie przyjmuje wartości"},
         {"linijka&linijka", "„linijka” podano więcej niż raz"},
         {"jednostki=swiatlo&jednostki=radio", "„jednostki” podano więcej niż raz"},
-        {"jednostki=nm", "„jednostki” muszą być model, radio"},
-        {"jednostki=Radio", "a są „Radio”"},
-        {"polaryzacja=kolowa", "„polaryzacja” musi być pionowa, pozioma, skosna"},
+        {"jednostki=nm", "„jednostki” musi być jednym z: model, radio"},
+        {"jednostki=Radio", "a jest „Radio”"},
+        {"polaryzacja=kolowa", "„polaryzacja” musi być jednym z: pionowa, pozioma, skosna"},
         {"polaryzacja=", "a jest „”"},
         {"polaryzacja", "„polaryzacja” wymaga wartości"},
         {"polaryzacja=skosna&polaryzacja=skosna", "„polaryzacja” podano więcej niż raz"},
-        {"fala=stoi", "„fala” musi być biegnaca albo stojaca, a jest „stoi”"},
+        {"fala=stoi", "„fala” musi być jednym z: biegnaca, stojaca, a jest „stoi”"},
         {"fala=Stojaca", "a jest „Stojaca”"},
         {"fala=stojaca&fala=biegnaca", "„fala” podano więcej niż raz"},
         {"energia=1", "„energia” nie przyjmuje wartości"},
@@ -318,6 +322,82 @@ TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
     EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
     EXPECT_FALSE(kopia.biegnie());
     EXPECT_GT(kopia.klatki(), 1u) << "a new view is a new frame to draw";
+}
+
+// Every setting a view holds, walked from its command's row: each of a
+// group's choices and each end of a number's range reads back as itself and
+// sets the playback to it; a token that is none of the group's is refused
+// with every token of the group named; the help lists every key.
+TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
+{
+    const std::vector<std::string> pomoc = kluczeWidoku();
+    for (const OpisPolecenia &p : tabelaPolecen) {
+        const Wlasciwosc &u = p.wlasciwosc;
+        if (!u.jest() || !u.ustaw || u.token.empty()) {
+            continue;
+        }
+        const std::string klucz(u.token);
+        std::vector<std::string> teksty;
+        if (p.rodzaj == Rodzaj::wybor) {
+            for (const Wybor &w : p.wybory) {
+                teksty.push_back(klucz + "=" + std::string(w.token));
+            }
+            const auto odmowa = czytajWidok(klucz + "=nic-takiego");
+            ASSERT_TRUE(std::holds_alternative<BladWidoku>(odmowa)) << klucz;
+            EXPECT_NE(std::get<BladWidoku>(odmowa).powod().find(tokenyWyboru(p.id)),
+                      std::string::npos)
+                << std::get<BladWidoku>(odmowa).powod();
+        } else if (p.rodzaj == Rodzaj::przelacznik) {
+            teksty.push_back(klucz);
+        } else {
+            teksty.push_back(klucz + "=" + std::to_string(u.zakres.najmniej));
+            teksty.push_back(klucz + "=" + std::to_string(u.zakres.najwiecej));
+            const auto poza = czytajWidok(klucz + "=" + std::to_string(u.zakres.najwiecej + 1));
+            EXPECT_TRUE(std::holds_alternative<BladWidoku>(poza)) << klucz;
+        }
+        for (const std::string &tekst : teksty) {
+            const auto wynik = czytajWidok(tekst);
+            ASSERT_TRUE(std::holds_alternative<Widok>(wynik)) << tekst;
+            const Widok &w = std::get<Widok>(wynik);
+            EXPECT_EQ(std::get<Widok>(czytajWidok(zapiszWidok(w))), w) << tekst;
+            Odtwarzanie o;
+            o.ustawWidok(w);
+            EXPECT_EQ(o.widok(), w) << tekst;
+            EXPECT_EQ(o.wartosc(p.id), static_cast<std::int32_t>(u.czytaj(w))) << tekst;
+        }
+        EXPECT_TRUE(std::any_of(pomoc.begin(), pomoc.end(),
+                                [&](const std::string &k) { return k.starts_with(klucz); }))
+            << klucz << " is missing from the help";
+    }
+}
+
+// The help's list of keys, wrapped: every key once, no line too long.
+TEST(TekstWidoku, TheHelpListsEveryKeyWrapped)
+{
+    const std::vector<std::string> klucze = kluczeWidoku();
+    ASSERT_FALSE(klucze.empty());
+    EXPECT_EQ(klucze.front(), "katz=330–690");
+    EXPECT_NE(std::find(klucze.begin(), klucze.end(), "pauza"), klucze.end());
+    EXPECT_NE(std::find(klucze.begin(), klucze.end(), "tempo=1|2|4"), klucze.end());
+    const std::string wciecie(10, ' ');
+    const std::string tekst = wciecie + zawinieta(klucze, 60, wciecie);
+    std::size_t od = 0;
+    std::size_t ile = 0;
+    while (od < tekst.size()) {
+        const std::size_t koniec = std::min(tekst.find('\n', od), tekst.size());
+        const std::string wiersz = tekst.substr(od, koniec - od);
+        EXPECT_TRUE(wiersz.starts_with(wciecie)) << wiersz;
+        // Bytes, and "–" is three: a line of ranges may pass by a few; one
+        // longer holds a single key, which is never cut.
+        const bool jedenKlucz = wiersz.find(' ', wciecie.size()) == std::string::npos;
+        EXPECT_TRUE(wiersz.size() <= 64u || jedenKlucz) << wiersz;
+        od = koniec + 1;
+        ++ile;
+    }
+    EXPECT_GT(ile, 1u);
+    for (const std::string &k : klucze) {
+        EXPECT_NE(tekst.find(k), std::string::npos) << k;
+    }
 }
 
 } // namespace

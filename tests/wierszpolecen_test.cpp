@@ -1,6 +1,8 @@
 // The program's command line: help and the version need no display, other
 // options are refused in one line with the usage, Qt's own still work.
 
+#include "widok.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -51,6 +53,10 @@ TEST(WierszPolecen, HelpAndVersionPrintInPolishWithoutADisplay)
         EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("Użycie: orvensa [OPCJA]...\n"))) << opcja;
         EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("--version"))) << opcja;
         EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.toStdString();
+        // Every key a view takes, as its row describes it.
+        for (const std::string &klucz : kluczeWidoku()) {
+            EXPECT_TRUE(w.wyjscie.contains(QString::fromStdString(klucz))) << klucz;
+        }
     }
     for (const char *opcja : {"-v", "--version"}) {
         const Wynik w = uruchom({QLatin1String(opcja)});

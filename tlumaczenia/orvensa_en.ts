@@ -200,18 +200,6 @@
         <translation>%1 must be a whole number from %2 to %3, but it is %4</translation>
     </message>
     <message>
-        <source>„tempo” musi być 1, 2 albo 4, a jest %1</source>
-        <translation>“tempo” must be 1, 2 or 4, but it is %1</translation>
-    </message>
-    <message>
-        <source>„predkosc” musi być „stala” albo „okres”, a jest %1</source>
-        <translation>“predkosc” must be “stala” or “okres”, but it is %1</translation>
-    </message>
-    <message>
-        <source>„jezyk” musi być pl, en albo uk, a jest %1</source>
-        <translation>“jezyk” must be pl, en or uk, but it is %1</translation>
-    </message>
-    <message>
         <source>widok jest pusty</source>
         <translation>the view is empty</translation>
     </message>
@@ -418,46 +406,6 @@
     <message>
         <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>
         <translation>Usage: orvensa [-h|--help] [-v|--version] [--widok VIEW] [--jezyk pl|en|uk] [Qt options]</translation>
-    </message>
-    <message>
-        <source>Użycie: orvensa [OPCJA]...
-Animacja spolaryzowanej liniowo fali elektromagnetycznej.
-
-  -h, --help     wypisuje tę pomoc i kończy działanie
-  -v, --version  wypisuje wersję programu i kończy działanie
-      --widok W  otwiera widok taki jak w odnośniku strony, np.
-                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
-                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-                 „Kopiuj widok” w menu obrazu daje taki tekst
-      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
-                 i błędy też są w nim, gdziekolwiek stoi ta opcja
-
-Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
--platform NAZWA, -display EKRAN albo -style STYL.
-
-Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
-2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
-</source>
-        <translation>Usage: orvensa [OPTION]...
-An animation of a linearly polarised electromagnetic wave.
-
-  -h, --help     prints this help and exits
-  -v, --version  prints the program&apos;s version and exits
-      --widok V  opens a view as the page&apos;s links hold it, e.g.
-                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (keys also: tempo=1|2|4, predkosc=stala, wartosci,
-                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-                 &quot;Copy view&quot; in the picture&apos;s menu gives such a text
-      --jezyk L  the program&apos;s language: pl (the default), en or uk;
-                 help and errors are in it too, wherever the option stands
-
-The program also takes Qt&apos;s usual options, for example
--platform NAME, -display SCREEN or -style STYLE.
-
-Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
-2 on an error in the command line or when no display is available.
-</translation>
     </message>
     <message>
         <source>opcję %1 podano więcej niż raz</source>
@@ -680,10 +628,6 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>red light</translation>
     </message>
     <message>
-        <source>„jednostki” muszą być model, radio, mikrofale, podczerwien, swiatlo albo rentgen, a są %1</source>
-        <translation>“jednostki” must be model, radio, mikrofale, podczerwien, swiatlo or rentgen, not %1</translation>
-    </message>
-    <message>
         <source>„predkosc=okres” nie pasuje do jednostek rzeczywistych: ta fala biegnie z prędkością światła</source>
         <translation>“predkosc=okres” does not go with real units: this wave travels at the speed of light</translation>
     </message>
@@ -884,12 +828,46 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>⟨S⟩ / S max = %1</translation>
     </message>
     <message>
-        <source>„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa albo eliptyczna, a jest %1</source>
-        <translation>“polaryzacja” must be pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa or eliptyczna, but it is %1</translation>
+        <source>%1 musi być jednym z: %2, a jest %3</source>
+        <translation>%1 must be one of: %2, but it is %3</translation>
     </message>
     <message>
-        <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
-        <translation>“fala” must be biegnaca or stojaca, but it is %1</translation>
+        <source>Użycie: orvensa [OPCJA]...
+Animacja fali elektromagnetycznej.
+
+  -h, --help     wypisuje tę pomoc i kończy działanie
+  -v, --version  wypisuje wersję programu i kończy działanie
+      --widok W  otwiera widok taki jak w odnośniku strony, np.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;;
+                 klucze: %1;
+                 „Kopiuj widok” w menu obrazu daje taki tekst
+      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
+                 i błędy też są w nim, gdziekolwiek stoi ta opcja
+
+Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
+-platform NAZWA, -display EKRAN albo -style STYL.
+
+Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
+2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
+</source>
+        <translation>Usage: orvensa [OPTION]...
+An animation of an electromagnetic wave.
+
+  -h, --help     prints this help and exits
+  -v, --version  prints the program&apos;s version and exits
+      --widok V  opens a view as the page&apos;s links hold it, e.g.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;;
+                 keys: %1;
+                 &quot;Copy view&quot; in the picture&apos;s menu gives such a text
+      --jezyk L  the program&apos;s language: pl (the default), en or uk;
+                 help and errors are in it too, wherever the option stands
+
+The program also takes Qt&apos;s usual options, for example
+-platform NAME, -display SCREEN or -style STYLE.
+
+Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
+2 on an error in the command line or when no display is available.
+</translation>
     </message>
     <message>
         <source>E₀ = %1, B₀ ≙ %2</source>
@@ -1003,6 +981,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>option %1 is given more than once</translation>
     </message>
     <message>
+        <source>nie można wypisać wartości</source>
+        <translation>cannot print the values</translation>
+    </message>
+    <message>
         <source>Użycie: %1
 Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
 okres fali do animowanego pliku GIF (250 klatek; przy stałej
@@ -1016,10 +998,8 @@ prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
   --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
                rysowany drobniej
   --widok W    widok taki jak w odnośniku strony, np.
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
-               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-               zamiast liczb po nazwie pliku
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza,
+               zamiast liczb po nazwie pliku; klucze: %8
   --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
   --           koniec opcji: dalej tylko plik i liczby
   --help       ta pomoc
@@ -1042,10 +1022,8 @@ speed as many as it takes for the animation to loop seamlessly).
   --skala K    a picture K times larger, from 1 to 4, fractions too (1.5),
                drawn finer
   --widok W    a view as in the page&apos;s link, for example
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (keys also: tempo=1|2|4, predkosc=stala, wartosci,
-               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-               instead of the numbers after the file&apos;s name
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza,
+               instead of the numbers after the file&apos;s name; keys: %8
   --jezyk J    language of the help and the errors: pl (default), en or uk
   --           end of options: only the file and the numbers follow
   --help       this help
@@ -1055,10 +1033,6 @@ katz %2, katp %3, lambda %4, amp %5, ticks %6;
 by default %7, as when the program starts.
 Exit code: 0 written, 1 could not be written, 2 wrong call.
 </translation>
-    </message>
-    <message>
-        <source>nie można wypisać wartości</source>
-        <translation>cannot print the values</translation>
     </message>
     <message>
         <source>takty</source>

@@ -200,18 +200,6 @@
         <translation>%1 має бути цілим числом від %2 до %3, а є %4</translation>
     </message>
     <message>
-        <source>„tempo” musi być 1, 2 albo 4, a jest %1</source>
-        <translation>«tempo» має бути 1, 2 або 4, а є %1</translation>
-    </message>
-    <message>
-        <source>„predkosc” musi być „stala” albo „okres”, a jest %1</source>
-        <translation>«predkosc» має бути «stala» або «okres», а є %1</translation>
-    </message>
-    <message>
-        <source>„jezyk” musi być pl, en albo uk, a jest %1</source>
-        <translation>«jezyk» має бути pl, en або uk, а є %1</translation>
-    </message>
-    <message>
         <source>widok jest pusty</source>
         <translation>вигляд порожній</translation>
     </message>
@@ -418,45 +406,6 @@
     <message>
         <source>Użycie: orvensa [-h|--help] [-v|--version] [--widok WIDOK] [--jezyk pl|en|uk] [opcje Qt]</source>
         <translation>Використання: orvensa [-h|--help] [-v|--version] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [опції Qt]</translation>
-    </message>
-    <message>
-        <source>Użycie: orvensa [OPCJA]...
-Animacja spolaryzowanej liniowo fali elektromagnetycznej.
-
-  -h, --help     wypisuje tę pomoc i kończy działanie
-  -v, --version  wypisuje wersję programu i kończy działanie
-      --widok W  otwiera widok taki jak w odnośniku strony, np.
-                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
-                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-                 „Kopiuj widok” w menu obrazu daje taki tekst
-      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
-                 i błędy też są w nim, gdziekolwiek stoi ta opcja
-
-Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
--platform NAZWA, -display EKRAN albo -style STYL.
-
-Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
-2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
-</source>
-        <translation>Використання: orvensa [ОПЦІЯ]...
-Анімація лінійно поляризованої електромагнітної хвилі.
-
-  -h, --help     виводить цю довідку й завершує роботу
-  -v, --version  виводить версію програми й завершує роботу
-      --widok В  відкриває вигляд, як у посиланні сторінки, напр.
-                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;
-                 (також ключі: tempo=1|2|4, predkosc=stala, wartosci);
-                 «Копіювати вигляд» у меню зображення дає такий текст
-      --jezyk М  мова програми: pl (типово), en або uk; довідка
-                 й помилки теж нею, хоч би де стояла ця опція
-
-Програма приймає також звичайні опції бібліотеки Qt, наприклад
--platform НАЗВА, -display ЕКРАН або -style СТИЛЬ.
-
-Код виходу: 0 після закриття вікна, 1 після команди «Вихід»,
-2 у разі помилки в командному рядку або браку доступного екрана.
-</translation>
     </message>
     <message>
         <source>opcję %1 podano więcej niż raz</source>
@@ -679,10 +628,6 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>червоне світло</translation>
     </message>
     <message>
-        <source>„jednostki” muszą być model, radio, mikrofale, podczerwien, swiatlo albo rentgen, a są %1</source>
-        <translation>«jednostki» має бути model, radio, mikrofale, podczerwien, swiatlo або rentgen, а не %1</translation>
-    </message>
-    <message>
         <source>„predkosc=okres” nie pasuje do jednostek rzeczywistych: ta fala biegnie z prędkością światła</source>
         <translation>«predkosc=okres» не пасує до реальних одиниць: ця хвиля біжить зі швидкістю світла</translation>
     </message>
@@ -883,12 +828,46 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>⟨S⟩ / S макс. = %1</translation>
     </message>
     <message>
-        <source>„polaryzacja” musi być pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa albo eliptyczna, a jest %1</source>
-        <translation>«polaryzacja» має бути pionowa, pozioma, skosna, kolowa-prawa, kolowa-lewa або eliptyczna, а є %1</translation>
+        <source>%1 musi być jednym z: %2, a jest %3</source>
+        <translation>%1 має бути одним із: %2, а є %3</translation>
     </message>
     <message>
-        <source>„fala” musi być biegnaca albo stojaca, a jest %1</source>
-        <translation>«fala» має бути biegnaca або stojaca, а є %1</translation>
+        <source>Użycie: orvensa [OPCJA]...
+Animacja fali elektromagnetycznej.
+
+  -h, --help     wypisuje tę pomoc i kończy działanie
+  -v, --version  wypisuje wersję programu i kończy działanie
+      --widok W  otwiera widok taki jak w odnośniku strony, np.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;;
+                 klucze: %1;
+                 „Kopiuj widok” w menu obrazu daje taki tekst
+      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc
+                 i błędy też są w nim, gdziekolwiek stoi ta opcja
+
+Program przyjmuje też zwykłe opcje biblioteki Qt, na przykład
+-platform NAZWA, -display EKRAN albo -style STYL.
+
+Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
+2 przy błędzie w wierszu poleceń albo braku dostępnego ekranu.
+</source>
+        <translation>Використання: orvensa [ОПЦІЯ]...
+Анімація електромагнітної хвилі.
+
+  -h, --help     виводить цю довідку й завершує роботу
+  -v, --version  виводить версію програми й завершує роботу
+      --widok В  відкриває вигляд, як у посиланні сторінки, напр.
+                 &apos;katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza&apos;;
+                 ключі: %1;
+                 «Копіювати вигляд» у меню зображення дає такий текст
+      --jezyk М  мова програми: pl (типово), en або uk; довідка
+                 й помилки теж нею, хоч би де стояла ця опція
+
+Програма приймає також звичайні опції бібліотеки Qt, наприклад
+-platform НАЗВА, -display ЕКРАН або -style СТИЛЬ.
+
+Код виходу: 0 після закриття вікна, 1 після команди «Вихід»,
+2 у разі помилки в командному рядку або браку доступного екрана.
+</translation>
     </message>
     <message>
         <source>E₀ = %1, B₀ ≙ %2</source>
@@ -1002,6 +981,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>опцію %1 вказано більше одного разу</translation>
     </message>
     <message>
+        <source>nie można wypisać wartości</source>
+        <translation>не вдалося вивести значення</translation>
+    </message>
+    <message>
         <source>Użycie: %1
 Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
 okres fali do animowanego pliku GIF (250 klatek; przy stałej
@@ -1015,10 +998,8 @@ prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
   --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),
                rysowany drobniej
   --widok W    widok taki jak w odnośniku strony, np.
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,
-               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-               zamiast liczb po nazwie pliku
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza,
+               zamiast liczb po nazwie pliku; klucze: %8
   --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk
   --           koniec opcji: dalej tylko plik i liczby
   --help       ta pomoc
@@ -1041,10 +1022,8 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
   --skala K    зображення в K разів більше, від 1 до 4, також дробове (1.5),
                намальоване детальніше
   --widok W    вигляд, як у посиланні сторінки, наприклад
-               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza
-               (ключі також: tempo=1|2|4, predkosc=stala, wartosci,
-               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);
-               замість чисел після назви файлу
+               katz=417&amp;katp=23&amp;lambda=333&amp;amp=127&amp;takt=13&amp;pauza,
+               замість чисел після назви файлу; ключі: %8
   --jezyk J    мова довідки й помилок: pl (типово), en або uk
   --           кінець опцій: далі лише файл і числа
   --help       ця довідка
@@ -1054,10 +1033,6 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
 типово %7, як під час запуску програми.
 Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
 </translation>
-    </message>
-    <message>
-        <source>nie można wypisać wartości</source>
-        <translation>не вдалося вивести значення</translation>
     </message>
     <message>
         <source>takty</source>

@@ -148,6 +148,8 @@ int pomoc(const Teksty &t)
                    .arg(u::katp.domyslnie)
                    .arg(u::lambda.domyslnie)
                    .arg(u::amp.domyslnie);
+    zPomoca << QString::fromStdString(
+        orvensa::zawinieta(orvensa::kluczeWidoku(), 70, std::string(15, ' ')));
     std::printf("%s",
                 t(QT_TRANSLATE_NOOP(
                       "orvensa-klatka",
@@ -164,10 +166,8 @@ int pomoc(const Teksty &t)
                       "  --skala K    obraz K razy większy, od 1 do 4, także ułamkowo (1.5),\n"
                       "               rysowany drobniej\n"
                       "  --widok W    widok taki jak w odnośniku strony, np.\n"
-                      "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza\n"
-                      "               (klucze też: tempo=1|2|4, predkosc=stala, wartosci,\n"
-                      "               jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);\n"
-                      "               zamiast liczb po nazwie pliku\n"
+                      "               katz=417&katp=23&lambda=333&amp=127&takt=13&pauza,\n"
+                      "               zamiast liczb po nazwie pliku; klucze: %8\n"
                       "  --jezyk J    język pomocy i błędów: pl (domyślnie), en albo uk\n"
                       "  --           koniec opcji: dalej tylko plik i liczby\n"
                       "  --help       ta pomoc\n"
@@ -340,7 +340,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
 int wypiszWartosci(const orvensa::Odtwarzanie &o, const Teksty &t)
 {
     orvensa::Nakladki z = o.nakladki();
-    z.pokaz = true;
+    z.wartosci = true;
     std::string tekst;
     for (const std::string &w : z.wiersze(o.fala())) {
         tekst += w + "\n";

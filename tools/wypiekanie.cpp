@@ -1,5 +1,7 @@
 #include "wypiekanie.h"
 
+#include "klatka.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -240,102 +242,143 @@ std::optional<WypieczonyZnak> wypieczZnak(std::string_view znak, int wysokosc, i
     return z;
 }
 
+std::optional<Wypiek> wypieczWszystko(std::string &brak)
+{
+    using namespace klatka;
+    const struct
+    {
+        const char *tekst;
+        int wysokosc;
+        Kolor kolor;
+    } etykiety[] = {
+        {"E", 26, czerwony}, {"B", 26, niebieski}, {"Z", 12, czarny},
+        {"X", 12, czarny},   {"Y", 12, czarny},
+    };
+    const auto niePiecze = [&brak](std::string_view tekst, int wysokosc) {
+        brak = "\"" + std::string(tekst) + "\" at " + std::to_string(wysokosc) + " px";
+        return std::nullopt;
+    };
+    Wypiek w;
+    for (const double skala : skaleEtykiet) {
+        for (const auto &e : etykiety) {
+            const int wysokosc = wysokoscEtykiety(e.wysokosc, skala);
+            auto etykieta = wypiecz(e.tekst, wysokosc, e.kolor, bialy);
+            if (!etykieta) {
+                return niePiecze(e.tekst, wysokosc);
+            }
+            if (skala > skalaEtykietGladkich) {
+                ograniczPoziomy(*etykieta, poziomyEtykietDrobnych);
+            }
+            w.etykiety.push_back(std::move(*etykieta));
+        }
+    }
+    for (const double skala : skaleEtykiet) {
+        const int wysokosc = wysokoscEtykiety(wysokoscZnakow, skala);
+        for (std::string_view reszta = znakiWartosci; !reszta.empty();) {
+            const std::string_view znak = reszta.substr(0, dlugoscZnaku(reszta));
+            reszta.remove_prefix(znak.size());
+            auto z = wypieczZnak(znak, wysokosc, poziomyZnakow);
+            if (!z) {
+                return niePiecze(znak, wysokosc);
+            }
+            w.znaki.push_back(std::move(*z));
+        }
+    }
+    return w;
+}
+
 namespace {
 
-std::string szesnastkowo(unsigned long long v, int cyfr)
+// The text as a C++ string literal, which the build copies as it stands. The
+// characters that would end it, or that CMake reads as list syntax, are
+// escaped.
+std::string literal(std::string_view tekst)
 {
-    char bufor[32];
-    std::snprintf(bufor, sizeof bufor, "0x%0*llx", cyfr, v);
+    std::string z = "\"";
+    for (const char c : tekst) {
+        const auto bajt = static_cast<unsigned char>(c);
+        if (bajt < 0x20 || std::string_view("\"\\;[]").find(c) != std::string_view::npos) {
+            char bufor[8];
+            std::snprintf(bufor, sizeof bufor, "\\%03o", static_cast<unsigned>(bajt));
+            z += bufor;
+        } else {
+            z += c;
+        }
+    }
+    return z + "\"";
+}
+
+std::string szesnastkowo(Kolor c)
+{
+    char bufor[16];
+    std::snprintf(bufor, sizeof bufor, "%08x", static_cast<unsigned>(c));
     return bufor;
 }
 
-// Items of a list, a few to a line, under the given indent.
-template <typename T, typename Zapis>
-void lista(std::string &z, const T &elementy, int naLinie, const char *wciecie, Zapis zapis)
+void bajty(std::string &z, std::span<const std::uint8_t> v)
 {
-    for (std::size_t i = 0; i < elementy.size(); ++i) {
-        z += i % static_cast<std::size_t>(naLinie) == 0 ? std::string("\n") + wciecie : " ";
-        z += zapis(elementy[i]);
-        z += ",";
-    }
-    z += "\n";
+    z.append(reinterpret_cast<const char *>(v.data()), v.size());
 }
 
-// The start of a generated source: what made it, and the header it includes.
-std::string poczatekZrodla(const std::string &czego, const char *naglowek)
+// Most significant byte first, as the colour is written in hex.
+void bajty(std::string &z, Kolor c)
 {
-    return "// The " + czego + ", drawn once in " + std::string(krojEtykiet) +
+    for (int przesuniecie = 24; przesuniecie >= 0; przesuniecie -= 8) {
+        z += static_cast<char>((c >> przesuniecie) & 0xffu);
+    }
+}
+
+// The head of an index: what it holds and what made it.
+std::string naglowekSpisu(const char *czego, const char *reszta)
+{
+    return std::string("# ") + czego + ", baked in " + std::string(krojEtykiet) +
            " by tools/orvensa-etykiety.cpp\n"
-           "// (orvensa-etykiety); made by it, not by hand.\n\n"
-           "// clang-format off\n\n"
-           "#include \"" +
-           naglowek + "\"\n\nnamespace orvensa {\n\nnamespace {\n";
+           "# (cmake --build build --target wypieczone), not by hand.\n" +
+           reszta;
 }
 
 } // namespace
 
-std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki)
+std::vector<PlikWypieku> plikiWypieku(const Wypiek &wypiek)
 {
-    std::string z = poczatekZrodla("values' characters", "znaki.h");
-    for (std::size_t n = 0; n < znaki.size(); ++n) {
-        const WypieczonyZnak &e = znaki[n];
-        z += "\n// \"" + e.znak + "\" at " + std::to_string(e.wysokosc) + " px, " +
-             std::to_string(e.szerokosc) + " wide.\n";
-        z += "constexpr std::uint8_t szarosc" + std::to_string(n) + "[] = {";
-        lista(z, e.szarosc, 16, "    ", [](std::uint8_t v) { return std::to_string(v); });
-        z += "};\n";
+    std::string spisZnakow =
+        naglowekSpisu("The values' characters",
+                      "# A line for each: its text, cell height and width. Its grays, row by row,\n"
+                      "# are in znaki.bin.\n");
+    std::string szarosci;
+    for (const WypieczonyZnak &z : wypiek.znaki) {
+        spisZnakow += literal(z.znak) + " " + std::to_string(z.wysokosc) + " " +
+                      std::to_string(z.szerokosc) + "\n";
+        bajty(szarosci, z.szarosc);
     }
-    z += "\nconstexpr Znak znaki[] = {\n";
-    for (std::size_t n = 0; n < znaki.size(); ++n) {
-        const WypieczonyZnak &e = znaki[n];
-        z += "    {\"" + e.znak + "\", " + std::to_string(e.wysokosc) + ", " +
-             std::to_string(e.szerokosc) + ", szarosc" + std::to_string(n) + "},\n";
-    }
-    z += "};\n\n} // namespace\n\n"
-         "std::span<const Znak> wypieczoneZnaki()\n{\n    return znaki;\n}\n\n"
-         "} // namespace orvensa\n\n// clang-format on\n";
-    return z;
-}
-
-std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety)
-{
-    std::string z = poczatekZrodla("frame's labels", "etykiety.h");
-    for (std::size_t n = 0; n < etykiety.size(); ++n) {
-        const WypieczonaEtykieta &e = etykiety[n];
-        const std::string numer = std::to_string(n);
-        z += "\n// \"" + e.tekst + "\" at " + std::to_string(e.wysokosc) + " px, " +
-             std::to_string(e.szerokosc) + " wide.\n";
-        z += "constexpr Kolor piksele" + numer + "[] = {";
-        lista(z, e.piksele, 6, "    ", [](Kolor c) { return szesnastkowo(c, 8) + "u"; });
-        z += "};\n";
-        if (!e.rozlane.empty()) {
-            z += "constexpr Rozlanie rozlane" + numer + "[] = {\n";
-            for (const Rozlanie &r : e.rozlane) {
-                z += "    {" + std::to_string(r.dx) + ", " + std::to_string(r.dy) + ", {{\n";
-                for (const auto &kanal : r.kanaly) {
-                    z += "        {{";
-                    lista(z, kanal, 12, "            ",
-                          [](std::uint8_t v) { return szesnastkowo(v, 2); });
-                    z += "        }},\n";
-                }
-                z += "    }}},\n";
-            }
-            z += "};\n";
+    std::string spisEtykiet = naglowekSpisu(
+        "The frame's labels",
+        "# A line for each: its text, cell height, font and background colours, width,\n"
+        "# and each pixel dx,dy beyond its box that its ink reaches. Its colours, row\n"
+        "# by row, are in etykiety.bin; the red, green and blue that each such pixel\n"
+        "# becomes over every level are in rozlania.bin.\n");
+    std::string piksele;
+    std::string rozlania;
+    for (const WypieczonaEtykieta &e : wypiek.etykiety) {
+        spisEtykiet += literal(e.tekst) + " " + std::to_string(e.wysokosc) + " " +
+                       szesnastkowo(e.kolorCzcionki) + " " + szesnastkowo(e.kolorTla) + " " +
+                       std::to_string(e.szerokosc);
+        for (const Kolor c : e.piksele) {
+            bajty(piksele, c);
         }
+        for (const Rozlanie &r : e.rozlane) {
+            spisEtykiet += " " + std::to_string(r.dx) + "," + std::to_string(r.dy);
+            for (const auto &kanal : r.kanaly) {
+                bajty(rozlania, kanal);
+            }
+        }
+        spisEtykiet += "\n";
     }
-    z += "\nconstexpr Etykieta etykiety[] = {\n";
-    for (std::size_t n = 0; n < etykiety.size(); ++n) {
-        const WypieczonaEtykieta &e = etykiety[n];
-        const std::string numer = std::to_string(n);
-        z += "    {\"" + e.tekst + "\", " + std::to_string(e.wysokosc) + ", " +
-             szesnastkowo(e.kolorCzcionki, 8) + "u, " + szesnastkowo(e.kolorTla, 8) + "u, " +
-             std::to_string(e.szerokosc) + ", piksele" + numer + ", " +
-             (e.rozlane.empty() ? std::string("{}") : "rozlane" + numer) + "},\n";
-    }
-    z += "};\n\n} // namespace\n\n"
-         "std::span<const Etykieta> wypieczoneEtykiety()\n{\n    return etykiety;\n}\n\n"
-         "} // namespace orvensa\n\n// clang-format on\n";
-    return z;
+    return {{"znaki.txt", spisZnakow},
+            {"znaki.bin", szarosci},
+            {"etykiety.txt", spisEtykiet},
+            {"etykiety.bin", piksele},
+            {"rozlania.bin", rozlania}};
 }
 
 } // namespace orvensa

@@ -56,10 +56,26 @@ struct WypieczonyZnak
 };
 std::optional<WypieczonyZnak> wypieczZnak(std::string_view znak, int wysokosc, int poziomow);
 
-// The characters as a C++ source file for raster/.
-std::string zrodloZnakow(const std::vector<WypieczonyZnak> &znaki);
+// Everything a frame writes with: its labels at the canvas's size and at each
+// of the labels' scales, then the values' characters at each of them.
+struct Wypiek
+{
+    std::vector<WypieczonaEtykieta> etykiety;
+    std::vector<WypieczonyZnak> znaki;
+};
+// Nothing when one of them can't be baked; then brak says which.
+std::optional<Wypiek> wypieczWszystko(std::string &brak);
 
-// The labels as a C++ source file for raster/.
-std::string zrodloEtykiet(const std::vector<WypieczonaEtykieta> &etykiety);
+// A file of the baked data as raster/wypieczone/ keeps it.
+struct PlikWypieku
+{
+    std::string nazwa;
+    std::string tresc;
+};
+// An index in text of the labels and of the characters, a line for each, and
+// their pixels as raw bytes in the index's order: the characters' grays, the
+// labels' colours as ARGB, and the three channels of each pixel of ink that
+// reaches beyond a label's box.
+std::vector<PlikWypieku> plikiWypieku(const Wypiek &wypiek);
 
 } // namespace orvensa

@@ -1,6 +1,7 @@
 #include "wierszpolecen.h"
 
 #include "tlumaczenia.h"
+#include "widok.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,14 +23,13 @@ constexpr const char *uzycie = QT_TRANSLATE_NOOP(
 
 constexpr const char *pomoc = QT_TRANSLATE_NOOP(
     "orvensa", "Użycie: orvensa [OPCJA]...\n"
-               "Animacja spolaryzowanej liniowo fali elektromagnetycznej.\n"
+               "Animacja fali elektromagnetycznej.\n"
                "\n"
                "  -h, --help     wypisuje tę pomoc i kończy działanie\n"
                "  -v, --version  wypisuje wersję programu i kończy działanie\n"
                "      --widok W  otwiera widok taki jak w odnośniku strony, np.\n"
-               "                 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza'\n"
-               "                 (klucze też: tempo=1|2|4, predkosc=stala, wartosci,\n"
-               "                 jednostki=radio|mikrofale|podczerwien|swiatlo|rentgen);\n"
+               "                 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza';\n"
+               "                 klucze: %1;\n"
                "                 „Kopiuj widok” w menu obrazu daje taki tekst\n"
                "      --jezyk J  język programu: pl (domyślnie), en albo uk; pomoc\n"
                "                 i błędy też są w nim, gdziekolwiek stoi ta opcja\n"
@@ -134,7 +134,8 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
-            std::fputs(t(pomoc).constData(), wyjscie);
+            const std::string klucze = zawinieta(kluczeWidoku(), 70, std::string(17, ' '));
+            std::fputs(t(pomoc, {QString::fromStdString(klucze)}).constData(), wyjscie);
             return 0;
         }
         if (arg == "-v" || arg == "--version") {

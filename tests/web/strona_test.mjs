@@ -870,8 +870,8 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     [`#${'katz=400&'.repeat(300)}`, 'widok jest za długi'],
     ['#katz%3D400', '„%”'],
     ['#pauza=tak', '„pauza” nie przyjmuje wartości'],
-    ['#polaryzacja=kolowa&energia', '„polaryzacja” musi być pionowa, pozioma, skosna'],
-    ['#fala=stoi', '„fala” musi być biegnaca albo stojaca, a jest „stoi”'],
+    ['#polaryzacja=kolowa&energia', '„polaryzacja” musi być jednym z: pionowa, pozioma, skosna'],
+    ['#fala=stoi', '„fala” musi być jednym z: biegnaca, stojaca, a jest „stoi”'],
     ['#energia=1', '„energia” nie przyjmuje wartości'],
     ['#energia&energia', '„energia” podano więcej niż raz'],
   ];

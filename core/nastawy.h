@@ -1,0 +1,43 @@
+#pragma once
+
+#include "jednostki.h"
+#include "polaryzacja.h"
+#include "ustawienia.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace orvensa {
+
+// Everything a person sets, in one value: the sliders, how the wave moves and
+// turns, what the picture shows beside it and how a copy of it is made. The
+// playback holds the one value; the overlays, the view and the data read it.
+// Each field is described once, by its command's row (polecenia.cpp): its key
+// in a view's text, its range or choices, its default and its captions.
+struct Nastawy
+{
+    Ustawienia ustawienia = ustawienia::domyslne;
+    ustawienia::Tempo tempo = ustawienia::Tempo::normalne;
+    ustawienia::Predkosc predkosc = ustawienia::Predkosc::stalyOkres;
+    // Any but the model's own puts the wave at the constant speed.
+    Jednostki jednostki = Jednostki::model;
+    // How E turns, and whether the wave stands before its mirror.
+    Polaryzacja polaryzacja = Polaryzacja::pionowa;
+    RodzajFali rodzaj = RodzajFali::biegnaca;
+    // The values, a scale along the axis of travel, a crest of E marked and
+    // the flow of energy drawn.
+    bool wartosci = false;
+    bool linijka = false;
+    bool grzbiet = false;
+    bool energia = false;
+    // A probe at that y on the axis of travel, with its graph; none without.
+    std::optional<std::int32_t> sonda;
+    // The size of a copy or a file of the picture, and every how many ticks
+    // an animation takes a frame; no view holds them.
+    std::int32_t rozmiarZapisu = 1;
+    std::int32_t klatkiZapisu = 1;
+
+    friend bool operator==(const Nastawy &, const Nastawy &) = default;
+};
+
+} // namespace orvensa

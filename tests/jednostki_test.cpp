@@ -169,7 +169,8 @@ TEST(Wartosci, TheAmplitudesAreTheDrawnOnesAndTheSlowDownIsAtTheTempoInForce)
         {"amp=100", 5, "E₀ = 75 j., B₀ ≙ 100 j."},
         {"amp=127", 5, "E₀ = 95,25 j., B₀ ≙ 127 j."},
         {"amp=150&jednostki=radio", 7, "E₀ ≙ 112,5 j., B₀ = E₀/c ≙ 150 j."},
-        // λ = 3 m: T = 10 ns, shown in 10 s at the normal tempo.
+        // λ = 3 m: T = 10 ns, shown in 15 s at the normal tempo (at the constant
+        // speed, 10 s a period at λ = 200), 60 s at a quarter.
         {"lambda=300&jednostki=radio", 6, "zwolnione 1,5·10⁹ razy"},
         {"lambda=300&jednostki=radio&tempo=2", 6, "zwolnione 3,0·10⁹ razy"},
         {"lambda=300&jednostki=radio&tempo=4", 6, "zwolnione 6,0·10⁹ razy"},

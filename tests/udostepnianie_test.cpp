@@ -181,9 +181,10 @@ TEST_F(Udostepnianie, SavingTheFrameWritesItOrSaysWhyAndLeavesNothing)
     const QString tekst = komunikat([&] { wynik = okno.zapiszObraz(zly); });
     EXPECT_FALSE(wynik);
     EXPECT_TRUE(tekst.contains(zly)) << tekst.toStdString() << " / " << zly.toStdString();
-    // The reason is the system's, as the same write to the same place gives it.
+    // The reason as the same write to the same place gives it, said in the
+    // window's language rather than the system's English.
     const QString powod = zapiszPlik(zly, QByteArray("x"));
-    EXPECT_FALSE(powod.isEmpty());
+    EXPECT_EQ(powod, QStringLiteral("nie ma takiego folderu"));
     EXPECT_TRUE(tekst.endsWith(powod)) << tekst.toStdString();
     EXPECT_FALSE(QFile::exists(zly));
 

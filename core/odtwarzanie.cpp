@@ -359,42 +359,47 @@ std::string Odtwarzanie::opis() const
                     t(biegnie_ ? doTlumaczenia("orvensa", "Fala w ruchu.")
                                : doTlumaczenia("orvensa", "Fala zatrzymana."));
     if (nastawy_.wartosci) {
-        o += " " + t(doTlumaczenia("orvensa", "Wartości:"));
+        o.append(" ").append(t(doTlumaczenia("orvensa", "Wartości:")));
         for (const std::string &w : wierszeNaObrazku()) {
-            o += " " + w + ";";
+            o.append(" ").append(w + ";");
         }
-        o += " " + (nastawy_.jednostki == Jednostki::model
-                        ? t(doTlumaczenia("orvensa", "długości w jednostkach modelu (j.), tych "
-                                                     "samych co na suwakach."))
-                        : wstaw(t(doTlumaczenia("orvensa", "jednostka modelu (j.) to %1; fala "
-                                                           "biegnie z prędkością światła c.")),
-                                {dlugoscFali(1, nastawy_.jednostki, tlumaczenie_)}));
+        o.append(" ").append(
+            (nastawy_.jednostki == Jednostki::model
+                 ? t(doTlumaczenia("orvensa", "długości w jednostkach modelu (j.), tych "
+                                              "samych co na suwakach."))
+                 : wstaw(t(doTlumaczenia("orvensa", "jednostka modelu (j.) to %1; fala "
+                                                    "biegnie z prędkością światła c.")),
+                         {dlugoscFali(1, nastawy_.jednostki, tlumaczenie_)})));
     }
     if (fala_.polaryzacja() != Polaryzacja::pionowa) {
         const Wybor *w =
             wyborOWartosci(Polecenie::polaryzacja, static_cast<std::int32_t>(fala_.polaryzacja()));
-        o += " " + wstaw(t(doTlumaczenia("orvensa", "Polaryzacja: %1.")), {t(w->podpis)});
+        o.append(" ").append(
+            wstaw(t(doTlumaczenia("orvensa", "Polaryzacja: %1.")), {t(w->podpis)}));
     }
     if (fala_.rodzaj() == RodzajFali::stojaca) {
-        o += " " + t(doTlumaczenia("orvensa", "Fala stojąca: odbita od lustra w y = 225 j., E ma "
-                                              "przy nim węzeł, a B strzałkę."));
+        o.append(" ").append(
+            t(doTlumaczenia("orvensa", "Fala stojąca: odbita od lustra w y = 225 j., E ma "
+                                       "przy nim węzeł, a B strzałkę.")));
     }
     if (nastawy_.energia) {
-        o += " " + t(doTlumaczenia("orvensa", "Fioletowe strzałki wzdłuż osi: przepływ energii, "
-                                              "wektor Poyntinga S."));
+        o.append(" ").append(
+            t(doTlumaczenia("orvensa", "Fioletowe strzałki wzdłuż osi: przepływ energii, "
+                                       "wektor Poyntinga S.")));
     }
     if (nastawy_.linijka) {
-        o += " " + bezPodwojnejKropki(wstaw(
-                       t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
-                       {dlugoscFali(krokLinijki, nastawy_.jednostki, tlumaczenie_, 1)}));
+        o.append(" ").append(bezPodwojnejKropki(
+            wstaw(t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
+                  {dlugoscFali(krokLinijki, nastawy_.jednostki, tlumaczenie_, 1)})));
     }
     if (nastawy_.grzbiet) {
-        o += " " + t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony."));
+        o.append(" ").append(t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony.")));
     }
     if (nastawy_.sonda) {
-        o += " " + wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "
-                                                    "tym miejscu przez jeden okres.")),
-                         {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)});
+        o.append(" ").append(
+            wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "
+                                             "tym miejscu przez jeden okres.")),
+                  {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)}));
     }
     return o;
 }

@@ -366,11 +366,16 @@ std::string zapiszWidok(const Widok &w)
         if (!k.zawsze && v == k.domyslnie()) {
             continue;
         }
-        t += (t.empty() ? "" : "&") + std::string(k.nazwa);
+        if (!t.empty()) {
+            t += '&';
+        }
+        t += k.nazwa;
         if (k.typ == Typ::liczba) {
-            t += "=" + std::to_string(v);
+            t += '=';
+            t += std::to_string(v);
         } else if (k.typ == Typ::wybor) {
-            t += "=" + std::string(token(k, v));
+            t += '=';
+            t += token(k, v);
         }
     }
     return t;

@@ -33,11 +33,13 @@ appstream
 desktop-file-utils
 "
 
+# brotli writes the site's .br files beside its .gz ones.
 WEB="
 emscripten
 node-acorn
 nodejs
 python3
+brotli
 "
 
 BENCH="
@@ -50,7 +52,8 @@ xauth
 "
 
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
-# the fonts the window's layout is checked against, the code checks.
+# the fonts the window's layout is checked against, the code checks, and
+# clang with libFuzzer for the view reader's fuzz test.
 TEST="
 $RUN
 libgif-dev
@@ -66,6 +69,8 @@ at-spi2-core
 python3-pyatspi
 clang-format
 clang-tidy
+clang
+libclang-rt-dev
 "
 
 [ $# -eq 0 ] && set -- run

@@ -1,23 +1,27 @@
 #!/bin/sh
 # The WebAssembly wave, built by the web edition's tree from the same core
 # objects as its page, run under node against the native one: 100,000 ticks
-# with the sliders moved at random, two seeds, the same screen tables and
-# times, tick for tick.
-#   tests/emscripten.sh NATIVE_FINGERPRINT_TOOL WASM_FINGERPRINT_JS
+# with the sliders moved at random (with "tryby", the modes switched and the
+# time jumped too), two seeds, the same screen tables, flow of energy and
+# times every 100 ticks.
+#   tests/emscripten.sh NATIVE_FINGERPRINT_TOOL WASM_FINGERPRINT_JS [tryby]
 set -eu
 natywny=$1
 wasm=$2
+tryby=${3:-}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # The two seeds side by side.
 for ziarno in 1 2026; do
-    "$natywny" "$ziarno" 100000 10000 > "$tmp/natywny-$ziarno.txt"
-    node "$wasm" "$ziarno" 100000 10000 > "$tmp/wasm-$ziarno.txt" &
+    # shellcheck disable=SC2086
+    "$natywny" "$ziarno" 100000 100 $tryby > "$tmp/natywny-$ziarno.txt"
+    # shellcheck disable=SC2086
+    node "$wasm" "$ziarno" 100000 100 $tryby > "$tmp/wasm-$ziarno.txt" &
 done
 wait
 for ziarno in 1 2026; do
     [ -s "$tmp/natywny-$ziarno.txt" ]
     diff -u "$tmp/natywny-$ziarno.txt" "$tmp/wasm-$ziarno.txt"
 done
-echo "core/ compiles with em++; the WebAssembly wave equals the native one"
+echo "core/ compiles with em++; the WebAssembly wave equals the native one${tryby:+ in every mode}"

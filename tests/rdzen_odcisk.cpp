@@ -1,26 +1,35 @@
-// A long run of the wave with the sliders moved at random, printing a
-// fingerprint of its screen tables and its time as it goes: built natively and
-// for WebAssembly, the two must print the same lines.
-//   orvensa-rdzen-odcisk SEED TICKS EVERY
+// A long run of the wave with the sliders moved at random, and with "tryby"
+// its modes switched too (the polarisation, the kind of wave, the speed, the
+// flow of energy shown) and its time jumped, printing a fingerprint of its
+// screen tables, its flow's arrows and mirror and its time as it goes: built
+// natively and for WebAssembly, the two must print the same lines.
+//   orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]
 
 #include "fala.h"
+#include "polecenia.h"
 #include "ustawienia.h"
+#include "wartosci.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <span>
 
 namespace {
 
 using namespace orvensa;
 
-std::uint64_t odcisk(const Scena &s)
+std::uint64_t odcisk(const Scena &s, bool energia)
 {
     std::uint64_t h = 14695981039346656037ull;
     const auto dodaj = [&h](std::int32_t v) {
         h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+    };
+    const auto dodajPunkt = [&dodaj](const NaEkranie &p) {
+        dodaj(p.x);
+        dodaj(p.y);
     };
     for (const strzalka &r : s.ekran) {
         for (const punkt3 &p : r) {
@@ -32,6 +41,18 @@ std::uint64_t odcisk(const Scena &s)
         for (const punkt3 &p : r) {
             dodaj(p.x);
             dodaj(p.y);
+        }
+    }
+    if (energia) {
+        for (const StrzalkaEnergii &e : strzalkiEnergii(s)) {
+            for (const NaEkranie &p : {e.stopa, e.czubek, e.lewy, e.prawy}) {
+                dodajPunkt(p);
+            }
+        }
+    }
+    if (s.rodzaj == RodzajFali::stojaca) {
+        for (const NaEkranie &p : lustro(s)) {
+            dodajPunkt(p);
         }
     }
     std::uint64_t czas = 0;
@@ -49,37 +70,83 @@ std::int32_t wartosc(std::minstd_rand &los, const Zakres &z)
                             los() % static_cast<std::uint32_t>(z.najwiecej - z.najmniej + 1));
 }
 
+// One of a group's choices in the command table, as its value.
+template <typename T> T wybor(std::minstd_rand &los, Polecenie grupa)
+{
+    const std::span<const Wybor> wybory = opis(grupa).wybory;
+    return static_cast<T>(wybory[los() % wybory.size()].wartosc);
+}
+
+// A jump in time: ticks run at once, a step back, or back to the start.
+void skok(std::minstd_rand &los, Fala &f)
+{
+    switch (los() % 3) {
+    case 0:
+        f.przewin(los() % 2000);
+        break;
+    case 1:
+        f.cofnij();
+        break;
+    default:
+        f.odPoczatku();
+    }
+}
+
+// One change at random: of the four sliders alone, or of everything.
+void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
+{
+    switch (los() % (tryby ? 9 : 4)) {
+    case 0:
+        f.ustawKatz(wartosc(los, ustawienia::katz));
+        break;
+    case 1:
+        f.ustawKatp(wartosc(los, ustawienia::katp));
+        break;
+    case 2:
+        f.ustawLambda(wartosc(los, ustawienia::lambda));
+        break;
+    case 3:
+        f.ustawAmp(wartosc(los, ustawienia::amp));
+        break;
+    case 4:
+        f.ustawPolaryzacje(wybor<Polaryzacja>(los, Polecenie::polaryzacja));
+        break;
+    case 5:
+        f.ustawRodzaj(wybor<RodzajFali>(los, Polecenie::rodzajFali));
+        break;
+    case 6:
+        f.ustawPredkosc(wybor<ustawienia::Predkosc>(los, Polecenie::predkosc));
+        break;
+    case 7:
+        energia = !energia;
+        break;
+    default:
+        skok(los, f);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY\n");
+    const bool tryby = argc == 5 && std::strcmp(argv[4], "tryby") == 0;
+    if (argc != 4 && !tryby) {
+        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]\n");
         return 2;
     }
     std::minstd_rand los(static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
     const long takty = std::strtol(argv[2], nullptr, 10);
     const long co = std::strtol(argv[3], nullptr, 10);
     Fala f;
+    bool energia = false;
     for (long t = 1; t <= takty; ++t) {
         if (t % 50 == 0) {
-            switch (los() % 4) {
-            case 0:
-                f.ustawKatz(wartosc(los, ustawienia::katz));
-                break;
-            case 1:
-                f.ustawKatp(wartosc(los, ustawienia::katp));
-                break;
-            case 2:
-                f.ustawLambda(wartosc(los, ustawienia::lambda));
-                break;
-            default:
-                f.ustawAmp(wartosc(los, ustawienia::amp));
-            }
+            zmien(los, f, energia, tryby);
         }
         f.takt();
         if (co > 0 && t % co == 0) {
-            std::printf("%ld %016llx\n", t, static_cast<unsigned long long>(odcisk(f.scena())));
+            std::printf("%ld %016llx\n", t,
+                        static_cast<unsigned long long>(odcisk(f.scena(), energia)));
         }
     }
     return 0;

@@ -21,9 +21,9 @@ awk -v n=$((t1 - t0)) -v w=$((t2 - t1)) -v t=$takty 'BEGIN {
     printf "tick: native %.4f ms, WebAssembly in node %.4f ms, ratio %.1f\n", n / t / 1e6, w / t / 1e6, w / n }'
 
 mkdir -p "$tmp/wzorzec"
-# The module as it is linked, beside the web build, under its own names.
-cp benchmarks/wzorzec_strony/index.html benchmarks/wzorzec_strony/podloga.html "$(dirname "$odcisk")/modul/orvensa.js" \
-    "$(dirname "$odcisk")/modul/orvensa.wasm" "$tmp/wzorzec/"
+# The module's variant with the benchmarks' calls, beside the web build.
+cp benchmarks/wzorzec_strony/index.html benchmarks/wzorzec_strony/podloga.html "$(dirname "$odcisk")/proby/orvensa.js" \
+    "$(dirname "$odcisk")/proby/orvensa.wasm" "$tmp/wzorzec/"
 node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 
 razem=0

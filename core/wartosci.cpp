@@ -2,6 +2,7 @@
 
 #include "polaryzacja.h"
 #include "przyblizenie.h"
+#include "rysunek.h"
 #include "scena.h"
 #include "ustawienia.h"
 
@@ -9,9 +10,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orvensa {
 
@@ -385,10 +388,36 @@ std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &s)
     return strzalki;
 }
 
+namespace {
+
+// The largest share, up to all, of offsets from c that keeps every point
+// within the picture's border: where one would cross it, all shrink alike.
+double wObrazie(NaEkranie c, std::span<const std::array<double, 2>> odsuniecia)
+{
+    constexpr int lewa = 1;
+    constexpr int gora = 1;
+    constexpr int prawa = szerokoscObrazu - 2;
+    constexpr int dol = wysokoscObrazu - 2;
+    const auto dozwolona = [](int od, double o, int najmniej, int najwiecej) {
+        if (o > 0) {
+            return (najwiecej - od) / o;
+        }
+        return o < 0 ? (najmniej - od) / o : 1.0;
+    };
+    double czesc = 1;
+    for (const auto &[x, y] : odsuniecia) {
+        czesc = std::min({czesc, dozwolona(c.x, x, lewa, prawa), dozwolona(c.y, y, gora, dol)});
+    }
+    return std::max(czesc, 0.0);
+}
+
+} // namespace
+
 std::vector<NaEkranie> lustro(const Scena &s)
 {
     // The cross's arms at the origin are amp long along x and z on the
-    // screen; the mirror reaches a little beyond them.
+    // screen; the mirror reaches a little beyond them, or as far as the
+    // picture lets it.
     const punkt3 &o = s.ekran[rekord::poczatek][ekranP1];
     const punkt3 &px = s.ekran[rekord::ramieE + 1][ekranP1];
     const punkt3 &pz = s.ekran[rekord::ramieE + 2][ekranP1];
@@ -398,14 +427,127 @@ std::vector<NaEkranie> lustro(const Scena &s)
     const double zx = (pz.x - o.x) * m;
     const double zy = (pz.y - o.y) * m;
     const NaEkranie c = naOsi(s, yLustra);
-    const auto rog = [&](double i, double k) {
-        return NaEkranie{c.x + static_cast<int>(std::lround(i * xx + k * zx)),
-                         c.y + static_cast<int>(std::lround(i * xy + k * zy))};
-    };
-    return {rog(-1, -1), rog(1, -1), rog(1, 1), rog(-1, 1)};
+    std::array<std::array<double, 2>, 4> rogi{};
+    constexpr std::array<std::array<int, 2>, 4> strony{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    for (std::size_t r = 0; r < rogi.size(); ++r) {
+        const auto [i, k] = strony[r];
+        rogi[r] = {i * xx + k * zx, i * xy + k * zy};
+    }
+    const double czesc = wObrazie(c, rogi);
+    std::vector<NaEkranie> lustro;
+    lustro.reserve(rogi.size());
+    for (const auto &[x, y] : rogi) {
+        lustro.push_back({c.x + static_cast<int>(std::lround(x * czesc)),
+                          c.y + static_cast<int>(std::lround(y * czesc))});
+    }
+    return lustro;
+}
+
+LiteryPol literyPol(Polaryzacja polaryzacja)
+{
+    if (polaryzacja == Polaryzacja::pozioma) {
+        return {rekord::ramieB, rekord::ramieE};
+    }
+    return {};
+}
+
+Dodatki samaFala(const Scena &scena, std::vector<std::string> wiersze)
+{
+    Dodatki d;
+    d.wiersze = std::move(wiersze);
+    d.litery = literyPol(scena.polaryzacja);
+    return d;
 }
 
 namespace {
+
+// How far the scale's ticks reach either side of the axis (twice as far at a
+// number), and how far below the axis a number starts, less polTicku.
+constexpr int polTicku = 3;
+constexpr int podOsia = 5;
+
+// A tick across the axis every krokLinijki units from the wave's origin to
+// its end, on the axis as the screen draws it.
+std::vector<Odcinek> kreskiLinijki(const Scena &s)
+{
+    std::vector<Odcinek> kreski;
+    for (std::int32_t y = -225; y <= 225; y += krokLinijki) {
+        const NaEkranie a = naOsi(s, y);
+        const int pol = polTicku * (y % krokPodpisowLinijki == 0 ? 2 : 1);
+        kreski.push_back({a + NaEkranie{0, -pol}, a + NaEkranie{0, pol}});
+    }
+    return kreski;
+}
+
+// The scale's number at y, centred below its tick.
+// Columns and rows from the first corner to before the second.
+struct Ramka
+{
+    NaEkranie od;
+    NaEkranie przed;
+
+    bool zachodziNa(const Ramka &r) const
+    {
+        return od.x < r.przed.x && r.od.x < przed.x && od.y < r.przed.y && r.od.y < przed.y;
+    }
+};
+
+Ramka ramka(const Trojkat &t)
+{
+    const auto [lewa, prawa] = std::minmax({t.czubek.x, t.lewy.x, t.prawy.x});
+    const auto [gora, dol] = std::minmax({t.czubek.y, t.lewy.y, t.prawy.y});
+    return {{lewa, gora}, {prawa + 1, dol + 1}};
+}
+
+// The most a centred text's box can take, whatever its characters' widths.
+Ramka najwiecej(const Napis &n)
+{
+    const auto znakow = std::count_if(n.tekst.begin(), n.tekst.end(), [](char c) {
+        // A UTF-8 character's bytes after its first are 10xxxxxx.
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    });
+    const int szerokosc = static_cast<int>(znakow) * najszerszyZnakNapisu;
+    const int gora = n.nadPunktem ? n.gdzie.y - wysokoscNapisu : n.gdzie.y;
+    return {{n.gdzie.x - szerokosc / 2, gora},
+            {n.gdzie.x + (szerokosc + 1) / 2, gora + wysokoscNapisu}};
+}
+
+// The scale's number at y, centred below its tick; above it where the
+// probe's marker would cover it there.
+Napis liczbaLinijki(const Scena &s, std::int32_t y, std::string tekst,
+                    const std::optional<Trojkat> &znacznik)
+{
+    const NaEkranie a = naOsi(s, y);
+    Napis pod{a + NaEkranie{0, podOsia + polTicku}, Poziomo::srodkiem, false, std::move(tekst)};
+    if (!znacznik || !najwiecej(pod).zachodziNa(ramka(*znacznik))) {
+        return pod;
+    }
+    Napis nad{a + NaEkranie{0, -(podOsia + polTicku)}, Poziomo::srodkiem, true,
+              std::move(pod.tekst)};
+    if (najwiecej(nad).zachodziNa(ramka(*znacznik))) {
+        // Covered either way, by a marker near it on a steep axis: where it
+        // stands with no probe.
+        pod.tekst = std::move(nad.tekst);
+        return pod;
+    }
+    return nad;
+}
+
+// A black pointer above the tip of E at the sample marked.
+Trojkat znacznikGrzbietu(const Scena &s, int probka)
+{
+    const punkt3 &c = s.ekran[static_cast<std::size_t>(probka)][ekranP2];
+    const NaEkranie czubek{c.x, c.y};
+    return {czubek + NaEkranie{0, -4}, czubek + NaEkranie{-5, -12}, czubek + NaEkranie{5, -12}};
+}
+
+// The probe's black pointer up at its place on the axis of travel.
+Trojkat znacznikSondy(const Scena &s, std::int32_t y)
+{
+    const NaEkranie a = naOsi(s, y);
+    return {a + NaEkranie{0, srodekMarkeraSondy - 5}, a + NaEkranie{-5, srodekMarkeraSondy + 4},
+            a + NaEkranie{5, srodekMarkeraSondy + 4}};
+}
 
 bool cyfra(char c)
 {
@@ -436,11 +578,11 @@ void zMinusem(Dodatki &d)
         w = zMinusem(std::move(w));
     }
     for (PodpisLinijki &p : d.linijka) {
-        p.tekst = zMinusem(std::move(p.tekst));
+        p.napis.tekst = zMinusem(std::move(p.napis.tekst));
     }
     if (d.wykres) {
-        d.wykres->tytul = zMinusem(std::move(d.wykres->tytul));
-        d.wykres->okres = zMinusem(std::move(d.wykres->okres));
+        d.wykres->tytul.tekst = zMinusem(std::move(d.wykres->tytul.tekst));
+        d.wykres->okres.tekst = zMinusem(std::move(d.wykres->okres.tekst));
     }
 }
 
@@ -448,27 +590,36 @@ void zMinusem(Dodatki &d)
 
 Dodatki Nakladki::dodatki(const Fala &fala) const
 {
-    Dodatki d;
-    d.wiersze = wiersze(fala);
+    const Scena &s = fala.scena();
+    Dodatki d = samaFala(s, wiersze(fala));
+    if (sonda) {
+        d.znacznikSondy = znacznikSondy(s, *sonda);
+    }
     if (linijka) {
+        d.kreskiLinijki = kreskiLinijki(s);
         // At the y a probe and the data give, its numbers as short as they
         // are exact.
         for (std::int32_t y = -200; y <= 200; y += krokPodpisowLinijki) {
             d.linijka.push_back(
-                {y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1)});
+                {y, liczbaLinijki(
+                        s, y, y == 0 ? std::string("0") : dlugoscFali(y, jednostki, tlumaczenie, 1),
+                        d.znacznikSondy)});
         }
     }
     if (grzbiet) {
-        d.grzbiet = probkaGrzbietu(fala.scena());
+        d.grzbiet = probkaGrzbietu(s);
+        if (d.grzbiet >= 0) {
+            d.znacznikGrzbietu = znacznikGrzbietu(s, d.grzbiet);
+        }
     }
     if (sonda) {
         d.wykres = wykres(fala, *sonda);
     }
     if (energia) {
-        d.energia = strzalkiEnergii(fala.scena());
+        d.energia = strzalkiEnergii(s);
     }
     if (fala.rodzaj() == RodzajFali::stojaca) {
-        d.lustro = lustro(fala.scena());
+        d.lustro = lustro(s);
     }
     zMinusem(d);
     return d;
@@ -501,6 +652,39 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     }
 }
 
+// The graph in its strip below the picture: the time axis across the middle,
+// E and B a column each from its left end, the title above them, the "0" of
+// time below the start and the period's length below the end.
+void rysunekWykresu(Wykres &w)
+{
+    constexpr int gora = wysokoscObrazu;
+    constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
+    constexpr int nadTytulem = 2;
+    constexpr int podTekstem = 2;
+    constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
+    constexpr int dol = gora + wysokoscWykresu;
+    constexpr int wyzej = srodek - zasiegWykresu - 2;
+    constexpr int nizej = srodek + zasiegWykresu + 3;
+    w.pasOd = {0, gora};
+    w.pasDo = {szerokoscObrazu, dol};
+    w.osCzasu = {{lewa, srodek}, {lewa + kolumnWykresu, srodek}};
+    w.osWartosci = {{lewa, wyzej}, {lewa, nizej}};
+    const auto linia = [](const std::vector<std::int32_t> &v) {
+        std::vector<NaEkranie> punkty;
+        punkty.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            punkty.push_back({lewa + static_cast<int>(i), srodek - v[i]});
+        }
+        return punkty;
+    };
+    w.liniaE = linia(w.e);
+    w.liniaB = linia(w.b);
+    w.chwila = {{lewa + w.teraz, wyzej}, {lewa + w.teraz, nizej}};
+    w.tytul = {{lewa, gora + nadTytulem}, Poziomo::odLewej, false, {}};
+    w.zero = {{lewa, dol - podTekstem}, Poziomo::srodkiem, true, "0"};
+    w.okres = {{lewa + kolumnWykresu, dol - podTekstem}, Poziomo::doPrawej, true, {}};
+}
+
 } // namespace
 
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
@@ -528,9 +712,10 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     } else {
         wykresOgolny(s, y, skala, w);
     }
-    w.tytul = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
-                    {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
+    rysunekWykresu(w);
+    w.tytul.tekst = wstaw(tlumacz(doTlumaczenia("orvensa", "E i B w y = %1")),
+                          {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    w.okres.tekst = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
     return w;
 }
 

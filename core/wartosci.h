@@ -4,6 +4,7 @@
 #include "jednostki.h"
 #include "nastawy.h"
 #include "polaryzacja.h"
+#include "rysunek.h"
 #include "scena.h"
 #include "tlumaczenie.h"
 
@@ -45,12 +46,12 @@ std::vector<std::string> wierszeWartosci(const Wartosci &w, Jednostki jednostki 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki,
                         const Tlumaczenie &tlumaczenie = {}, int cyfr = 3);
 
-// One number of the scale along the axis of travel: where it stands (the
-// model's y) and what it says.
+// One number of the scale along the axis of travel: at which of the model's
+// y, and what it says where on the canvas.
 struct PodpisLinijki
 {
     std::int32_t y;
-    std::string tekst;
+    Napis napis;
 };
 
 // The measures of a probe's graph, in canvas pixels: a value for each of so
@@ -62,24 +63,27 @@ inline constexpr int zasiegWykresu = 48;
 // A probe's graph: E and B at its y over one period, each column's value in
 // canvas pixels up from the middle line (up as the picture's E and B point,
 // where their letters stand), the column of now, its title ("E i B w y =
-// 100 j.") and its period's line ("T = 10,0 s").
+// 100 j.") and its period's line ("T = 10,0 s"). And all of it as the strip
+// below the picture draws it: the strip's box (columns and rows from its
+// first corner to before its second), the time axis across the middle and
+// the value axis at the start, E and B through a point a column, the line of
+// now, and the texts: the title above, "0" and the period at the ends.
 struct Wykres
 {
     std::int32_t y = 0;
     std::vector<std::int32_t> e;
     std::vector<std::int32_t> b;
     int teraz = 0;
-    std::string tytul;
-    std::string okres;
-};
-
-// A point of the canvas, in its pixels.
-struct NaEkranie
-{
-    int x;
-    int y;
-
-    friend bool operator==(const NaEkranie &, const NaEkranie &) = default;
+    NaEkranie pasOd{};
+    NaEkranie pasDo{};
+    Odcinek osCzasu{};
+    Odcinek osWartosci{};
+    std::vector<NaEkranie> liniaE;
+    std::vector<NaEkranie> liniaB;
+    Odcinek chwila{};
+    Napis tytul;
+    Napis zero;
+    Napis okres;
 };
 
 // One arrow of the flow of energy, in canvas pixels: from the foot of a
@@ -96,20 +100,39 @@ struct StrzalkaEnergii
 // arrows' spacing, so that a strong flow reads as one line of heads.
 inline constexpr int najdluzszaStrzalkaEnergii = 30;
 
+// The records of the screen table whose first point each field's letter
+// stands by: E by the vertical arm and B by the one across, but for a
+// horizontal E the other way round.
+struct LiteryPol
+{
+    int e = rekord::ramieE;
+    int b = rekord::ramieB;
+};
+LiteryPol literyPol(Polaryzacja polaryzacja);
+
 // What a picture shows beside the wave itself, ready to draw: the values'
-// lines, the scale's numbers (none without the scale), the sample at the
-// crest marked (-1 for none), the probe's graph, the flow of energy's arrows
-// and the standing wave's mirror (its four corners, none for a travelling
-// wave). Its texts write a negative number with the minus sign.
+// lines, where the fields' letters stand, the scale's ticks and numbers (none
+// without the scale), the sample at the crest marked (-1 for none) and its
+// marker, the probe's marker and graph, the flow of energy's arrows and the
+// standing wave's mirror (its four corners, none for a travelling wave). Its
+// texts write a negative number with the minus sign.
 struct Dodatki
 {
     std::vector<std::string> wiersze;
+    LiteryPol litery;
+    std::vector<Odcinek> kreskiLinijki;
     std::vector<PodpisLinijki> linijka;
     int grzbiet = -1;
+    std::optional<Trojkat> znacznikGrzbietu;
+    std::optional<Trojkat> znacznikSondy;
     std::optional<Wykres> wykres;
     std::vector<StrzalkaEnergii> energia;
     std::vector<NaEkranie> lustro;
 };
+
+// The frame alone beside its wave: the letters where its polarisation puts
+// them, and the values' lines where given.
+Dodatki samaFala(const Scena &scena, std::vector<std::string> wiersze = {});
 
 // The flow of energy at each arrow's foot, E x B of the arrows drawn: along
 // the axis of travel, najdluzszaStrzalkaEnergii at its largest in a travelling

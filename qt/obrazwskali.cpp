@@ -1,6 +1,6 @@
 #include "obrazwskali.h"
 
-#include "klatka.h"
+#include "obrazek.h"
 #include "obrazqt.h"
 
 #include <cmath>

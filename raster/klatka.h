@@ -1,8 +1,7 @@
 #pragma once
 
 #include "obraz.h"
-#include "odtwarzanie.h"
-#include "polaryzacja.h"
+#include "rysunek.h"
 #include "scena.h"
 #include "ustawienia.h"
 #include "wartosci.h"
@@ -11,9 +10,11 @@
 #include <array>
 #include <cmath>
 #include <concepts>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvensa {
 
@@ -60,8 +61,15 @@ struct PanelWartosci
     int wiersz = wysokoscZnakow;
 };
 inline constexpr PanelWartosci panelWartosci{};
+// The core places its texts (the scale's numbers, the graph's) for the
+// values' characters.
+static_assert(wysokoscNapisu == wysokoscZnakow);
 
 inline Punkt naEkranie(const punkt3 &p)
+{
+    return {p.x, p.y};
+}
+inline Punkt naEkranie(NaEkranie p)
 {
     return {p.x, p.y};
 }
@@ -88,7 +96,34 @@ public:
         const std::array<Punkt, 4> punkty{czubek, a, b, czubek};
         p_.polygon(punkty);
     }
+    void line(const Odcinek &o) { line(naEkranie(o.a), naEkranie(o.b)); }
+    void triangle(const Trojkat &t)
+    {
+        triangle(naEkranie(t.czubek), naEkranie(t.lewy), naEkranie(t.prawy));
+    }
+    // Through the points in turn, from the first.
+    void polyline(std::span<const NaEkranie> punkty)
+    {
+        if (punkty.empty()) {
+            return;
+        }
+        moveTo(naEkranie(punkty.front()));
+        for (const NaEkranie &a : punkty.subspan(1)) {
+            lineTo(naEkranie(a));
+        }
+    }
     void text(Punkt a, std::string_view tekst) { p_.textOut(a.x, a.y, tekst); }
+    // A text hung from its point at the font's height wysokosc.
+    void text(const Napis &n, int wysokosc)
+    {
+        int x = n.gdzie.x;
+        if (n.poziomo == Poziomo::srodkiem) {
+            x -= p_.szerokoscTekstu(n.tekst) / 2;
+        } else if (n.poziomo == Poziomo::doPrawej) {
+            x -= p_.szerokoscTekstu(n.tekst);
+        }
+        p_.textOut(x, n.nadPunktem ? n.gdzie.y - wysokosc : n.gdzie.y, n.tekst);
+    }
 
     void tlo()
     {
@@ -107,17 +142,15 @@ public:
         triangle(p1(rekord::koniecOsi), p1(rekord::grotOsi1), p1(rekord::grotOsi2));
     }
 
-    // Each letter by the arm its field lies along: E by the vertical one and
-    // B by the one across, but for a horizontal E the other way round.
-    void etykietyPol()
+    // Each letter by the arm it is given.
+    void etykietyPol(const LiteryPol &litery)
     {
-        const bool pozioma = s_.polaryzacja == Polaryzacja::pozioma;
         p_.setBrushColor(bialy);
         p_.setFontHeight(26);
         p_.setFontColor(czerwony);
-        text(p1(pozioma ? rekord::ramieB : rekord::ramieE) - Punkt{10, 0}, "E");
+        text(p1(litery.e) - Punkt{10, 0}, "E");
         p_.setFontColor(niebieski);
-        text(p1(pozioma ? rekord::ramieE : rekord::ramieB) - Punkt{10, 0}, "B");
+        text(p1(litery.b) - Punkt{10, 0}, "B");
         p_.setFontColor(czarny);
     }
 
@@ -159,35 +192,22 @@ public:
         text(p2(rekord::trojnogY), "Y");
     }
 
-    // Where the axis of travel passes the model's y: the straight line from
-    // the wave's origin to the axis's far end, as the screen draws it.
-    Punkt naOsi(std::int32_t y) const
+    // The scale's ticks across the axis, and its numbers in characters on
+    // white so that they read over the wave.
+    void linijka(std::span<const Odcinek> kreski, std::span<const PodpisLinijki> podpisy)
     {
-        const NaEkranie p = orvensa::naOsi(s_, y);
-        return {p.x, p.y};
-    }
-
-    // A tick across the axis every krokLinijki units, and under every fourth
-    // its number, in characters on white so that they read over the wave.
-    void linijka(std::span<const PodpisLinijki> podpisy)
-    {
-        if (podpisy.empty()) {
+        if (kreski.empty() && podpisy.empty()) {
             return;
         }
-        constexpr int polTicku = 3;
-        constexpr int podOsia = 5;
         p_.setPenColor(czarny);
-        for (std::int32_t y = -225; y <= 225; y += krokLinijki) {
-            const Punkt a = naOsi(y);
-            const int dlugi = y % krokPodpisowLinijki == 0 ? 2 : 1;
-            line(a - Punkt{0, polTicku * dlugi}, a + Punkt{0, polTicku * dlugi});
+        for (const Odcinek &k : kreski) {
+            line(k);
         }
         p_.setBrushColor(bialy);
         p_.setFontColor(czarny);
         p_.setFontHeight(panelWartosci.wiersz);
         for (const PodpisLinijki &pl : podpisy) {
-            const Punkt a = naOsi(pl.y);
-            p_.textOut(a.x - p_.szerokoscTekstu(pl.tekst) / 2, a.y + podOsia + polTicku, pl.tekst);
+            text(pl.napis, panelWartosci.wiersz);
         }
     }
 
@@ -199,9 +219,9 @@ public:
             return;
         }
         p_.setPenColor(jasnoszary);
-        moveTo({rogi.back().x, rogi.back().y});
+        moveTo(naEkranie(rogi.back()));
         for (const NaEkranie &r : rogi) {
-            lineTo({r.x, r.y});
+            lineTo(naEkranie(r));
         }
         // The axes that follow are drawn in the background's gray.
         p_.setPenColor(szary);
@@ -215,33 +235,21 @@ public:
         }
         p_.setPenColor(fioletowy);
         p_.setBrushColor(fioletowy);
-        const auto punkt = [](NaEkranie a) { return Punkt{a.x, a.y}; };
         for (const StrzalkaEnergii &s : strzalki) {
-            line(punkt(s.stopa), punkt(s.czubek));
-            triangle(punkt(s.czubek), punkt(s.lewy), punkt(s.prawy));
+            line(naEkranie(s.stopa), naEkranie(s.czubek));
+            triangle(naEkranie(s.czubek), naEkranie(s.lewy), naEkranie(s.prawy));
         }
     }
 
-    // A black pointer above the tip of E at the sample marked.
-    void grzbiet(int probka)
+    // A black pointer: above the tip of E at the crest, or up at the probe.
+    void znacznik(const std::optional<Trojkat> &t)
     {
-        if (probka < 0) {
+        if (!t) {
             return;
         }
-        const Punkt c = p2(probka);
         p_.setPenColor(czarny);
         p_.setBrushColor(czarny);
-        triangle(c - Punkt{0, 4}, c - Punkt{5, 12}, c - Punkt{-5, 12});
-    }
-
-    // The probe: a black pointer up at its place on the axis of travel.
-    void sonda(std::int32_t y)
-    {
-        const Punkt a = naOsi(y);
-        p_.setPenColor(czarny);
-        p_.setBrushColor(czarny);
-        triangle(a + Punkt{0, srodekMarkeraSondy - 5}, a + Punkt{-5, srodekMarkeraSondy + 4},
-                 a + Punkt{5, srodekMarkeraSondy + 4});
+        triangle(*t);
     }
 
     // The probe's graph in its strip below the picture: the time axis across
@@ -249,33 +257,22 @@ public:
     // title above and the period's length at the end.
     void wykres(const Wykres &w)
     {
-        constexpr int gora = wysokoscObrazu;
-        constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
-        constexpr int tytul = 2;
-        constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
         p_.setPenColor(szary);
         p_.setBrushColor(bialy);
-        p_.rectangle(0, gora, szerokoscObrazu, gora + wysokoscWykresu);
-        line({lewa, srodek}, {lewa + kolumnWykresu, srodek});
-        line({lewa, srodek - zasiegWykresu - 2}, {lewa, srodek + zasiegWykresu + 3});
-        const auto krzywa = [&](Kolor kolor, const std::vector<std::int32_t> &v) {
-            p_.setPenColor(kolor);
-            moveTo({lewa, srodek - v.front()});
-            for (std::size_t i = 1; i < v.size(); ++i) {
-                lineTo({lewa + static_cast<int>(i), srodek - v[i]});
-            }
-        };
-        krzywa(niebieski, w.b);
-        krzywa(czerwony, w.e);
+        p_.rectangle(w.pasOd.x, w.pasOd.y, w.pasDo.x, w.pasDo.y);
+        line(w.osCzasu);
+        line(w.osWartosci);
+        p_.setPenColor(niebieski);
+        polyline(w.liniaB);
+        p_.setPenColor(czerwony);
+        polyline(w.liniaE);
         p_.setPenColor(czarny);
-        line({lewa + w.teraz, srodek - zasiegWykresu - 2},
-             {lewa + w.teraz, srodek + zasiegWykresu + 3});
+        line(w.chwila);
         p_.setFontColor(czarny);
         p_.setFontHeight(panelWartosci.wiersz);
-        p_.textOut(lewa, gora + tytul, w.tytul);
-        const int dol = gora + wysokoscWykresu - panelWartosci.wiersz - 2;
-        p_.textOut(lewa - p_.szerokoscTekstu("0") / 2, dol, "0");
-        p_.textOut(lewa + kolumnWykresu - p_.szerokoscTekstu(w.okres), dol, w.okres);
+        for (const Napis *n : {&w.tytul, &w.zero, &w.okres}) {
+            text(*n, panelWartosci.wiersz);
+        }
     }
 
     // The wave's values on a panel in the corner below the left end of the
@@ -352,7 +349,7 @@ private:
 
 // The frame with what the picture shows beside the wave: the crest marked,
 // the scale along the axis, and the values on top. Reads nothing of the
-// scene but the two screen tables.
+// scene but the two screen tables: the rest it is given, ready to draw.
 template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
                  double skalaZnakow = 0)
@@ -361,14 +358,12 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     k.tlo();
     k.lustro(dodatki.lustro);
     k.osie();
-    k.etykietyPol();
+    k.etykietyPol(dodatki.litery);
     k.polaMagnetyczneIElektryczne();
     k.energia(dodatki.energia);
-    k.grzbiet(dodatki.grzbiet);
-    k.linijka(dodatki.linijka);
-    if (dodatki.wykres) {
-        k.sonda(dodatki.wykres->y);
-    }
+    k.znacznik(dodatki.znacznikGrzbietu);
+    k.linijka(dodatki.kreskiLinijki, dodatki.linijka);
+    k.znacznik(dodatki.znacznikSondy);
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);
     if (dodatki.wykres) {
@@ -381,17 +376,9 @@ template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, std::span<const std::string> wartosci = {},
                  double skalaZnakow = 0)
 {
-    Dodatki dodatki;
-    dodatki.wiersze.assign(wartosci.begin(), wartosci.end());
-    rysujKlatke(scena, powierzchnia, dodatki, skalaZnakow);
-}
-
-// The picture as a face shows it: the frame, with what the playback shows
-// beside the wave, the values' characters at skalaZnakow where it is given.
-template <Powierzchnia P>
-void rysujObrazek(const Odtwarzanie &odtwarzanie, P &powierzchnia, double skalaZnakow = 0)
-{
-    rysujKlatke(odtwarzanie.fala().scena(), powierzchnia, odtwarzanie.dodatki(), skalaZnakow);
+    rysujKlatke(scena, powierzchnia,
+                samaFala(scena, std::vector<std::string>(wartosci.begin(), wartosci.end())),
+                skalaZnakow);
 }
 
 } // namespace orvensa

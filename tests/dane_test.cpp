@@ -2,7 +2,7 @@
 // shows them, in every language and every scale, and the picture's data as a
 // spreadsheet in that language reads it.
 
-#include "klatka.h"
+#include "obrazek.h"
 #include "obrazqt.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"

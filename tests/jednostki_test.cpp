@@ -322,7 +322,7 @@ TEST(Linijka, TheNumbersAreEveryHundredUnitsInTheUnitsShown)
         ASSERT_EQ(d.linijka.size(), p.teksty.size());
         for (std::size_t i = 0; i < d.linijka.size(); ++i) {
             EXPECT_EQ(d.linijka[i].y, -200 + 100 * static_cast<std::int32_t>(i));
-            EXPECT_EQ(d.linijka[i].tekst, p.teksty[i]);
+            EXPECT_EQ(d.linijka[i].napis.tekst, p.teksty[i]);
         }
     }
 }
@@ -340,9 +340,9 @@ TEST(Minus, ThePictureHasTheMinusSignAndTheTextsAndTheDataTheHyphen)
     EXPECT_NE(o.opis().find("Sonda w y = -100 j."), std::string::npos) << o.opis();
     const Dodatki d = o.dodatki();
     ASSERT_FALSE(d.linijka.empty());
-    EXPECT_EQ(d.linijka.front().tekst, "−200 j.");
+    EXPECT_EQ(d.linijka.front().napis.tekst, "−200 j.");
     ASSERT_TRUE(d.wykres);
-    EXPECT_EQ(d.wykres->tytul, "E i B w y = −100 j.");
+    EXPECT_EQ(d.wykres->tytul.tekst, "E i B w y = −100 j.");
     // The probe's samples swing below zero; the data write them with '-'.
     const std::string dane = o.dane();
     EXPECT_NE(dane.find(";-"), std::string::npos) << dane.substr(0, 200);
@@ -403,8 +403,8 @@ TEST(Sonda, ItsGraphIsOnePeriodAtItsPlaceAndNowIsMarkedWhereTheFieldIs)
     // The graph's words in the language shown.
     o.wykonaj(Polecenie::polozenieSondy, 100);
     o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
-    EXPECT_EQ(o.dodatki().wykres->tytul, "E i B w y = 1 m");
-    EXPECT_EQ(o.dodatki().wykres->okres, "T = 6,67 ns") << "2 m at c";
+    EXPECT_EQ(o.dodatki().wykres->tytul.tekst, "E i B w y = 1 m");
+    EXPECT_EQ(o.dodatki().wykres->okres.tekst, "T = 6,67 ns") << "2 m at c";
 }
 
 TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)

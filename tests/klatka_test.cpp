@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "jednostki.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
+#include "rysunek.h"
+#include "wartosci.h"
+#include "znaki.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace orvensa {
@@ -210,7 +218,7 @@ TEST(Klatka, TheFlowOfEnergyAndTheMirrorAreDrawnOnlyWhenShown)
     o.wykonaj(Polecenie::pauza);
     const auto obraz = [&o] {
         Plotno p(szerokoscObrazu, wysokoscObrazu);
-        rysujObrazek(o, p);
+        rysujKlatke(o.fala().scena(), p, o.dodatki());
         return p.obraz();
     };
     const Obraz zwykly = obraz();
@@ -255,6 +263,154 @@ TEST(Klatka, AHorizontalEHasItsLetterByTheArmAcross)
     EXPECT_GT(czerwonePoziomej, 40);
     EXPECT_LT(czerwonePionowej, niebieskiePionowej / 4);
     EXPECT_LT(niebieskiePoziomej, czerwonePoziomej / 4);
+}
+
+// A box of the canvas: its columns and rows from od to before przed.
+struct Pole
+{
+    NaEkranie od;
+    NaEkranie przed;
+
+    bool zachodziNa(const Pole &p) const
+    {
+        return od.x < p.przed.x && p.od.x < przed.x && od.y < p.przed.y && p.od.y < przed.y;
+    }
+    friend std::ostream &operator<<(std::ostream &o, const Pole &p)
+    {
+        return o << "(" << p.od.x << "," << p.od.y << ")-(" << p.przed.x << "," << p.przed.y << ")";
+    }
+};
+
+// Where a surface sets a placed text: its box at the values' characters.
+Pole poleNapisu(const Plotno &p, const Napis &n)
+{
+    const int szerokosc = p.szerokoscTekstu(n.tekst);
+    int x = n.gdzie.x;
+    if (n.poziomo == Poziomo::srodkiem) {
+        x -= szerokosc / 2;
+    } else if (n.poziomo == Poziomo::doPrawej) {
+        x -= szerokosc;
+    }
+    const int y = n.nadPunktem ? n.gdzie.y - wysokoscZnakow : n.gdzie.y;
+    return {{x, y}, {x + szerokosc, y + wysokoscZnakow}};
+}
+
+Pole poleTrojkata(const Trojkat &t)
+{
+    const auto [lewa, prawa] = std::minmax({t.czubek.x, t.lewy.x, t.prawy.x});
+    const auto [gora, dol] = std::minmax({t.czubek.y, t.lewy.y, t.prawy.y});
+    return {{lewa, gora}, {prawa + 1, dol + 1}};
+}
+
+// The probe on a number of the scale leaves it to read, in every unit and
+// over the views' range; a number far from it stays where it stands without
+// the probe.
+TEST(Klatka, TheProbesMarkerLeavesTheScalesNumberToRead)
+{
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    plotno.setFontHeight(wysokoscZnakow);
+    constexpr Jednostki jednostki[] = {Jednostki::model,     Jednostki::radio,
+                                       Jednostki::mikrofale, Jednostki::podczerwien,
+                                       Jednostki::swiatlo,   Jednostki::rentgen};
+    int zakrytychPrzedtem = 0;
+    for (const Jednostki j : jednostki) {
+        for (std::int32_t katz = ustawienia::katz.najmniej; katz <= ustawienia::katz.najwiecej;
+             katz += 30) {
+            for (std::int32_t katp = ustawienia::katp.najmniej; katp <= ustawienia::katp.najwiecej;
+                 katp += 15) {
+                const Fala f({katz, katp, 200, 100});
+                Nakladki bez;
+                bez.linijka = true;
+                bez.jednostki = j;
+                const Dodatki bezSondy = bez.dodatki(f);
+                for (const PodpisLinijki &naSondzie : bezSondy.linijka) {
+                    Nakladki z = bez;
+                    z.sonda = naSondzie.y;
+                    const Dodatki d = z.dodatki(f);
+                    ASSERT_TRUE(d.znacznikSondy);
+                    const Pole znacznik = poleTrojkata(*d.znacznikSondy);
+                    zakrytychPrzedtem += poleNapisu(plotno, naSondzie.napis).zachodziNa(znacznik);
+                    ASSERT_EQ(d.linijka.size(), bezSondy.linijka.size());
+                    for (std::size_t i = 0; i < d.linijka.size(); ++i) {
+                        const Napis &n = d.linijka[i].napis;
+                        const Pole liczba = poleNapisu(plotno, n);
+                        EXPECT_FALSE(liczba.zachodziNa(znacznik))
+                            << n.tekst << " " << liczba << " under the marker " << znacznik
+                            << " at y = " << naSondzie.y << ", katz " << katz << ", katp " << katp;
+                        const NaEkranie tick = naOsi(f.scena(), d.linijka[i].y);
+                        if (std::abs(tick.x - d.znacznikSondy->czubek.x) > 60) {
+                            EXPECT_EQ(n.gdzie, bezSondy.linijka[i].napis.gdzie);
+                            EXPECT_FALSE(n.nadPunktem);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Where it stood below, the marker covered it.
+    EXPECT_GT(zakrytychPrzedtem, 0);
+}
+
+// The standing wave's mirror stays within the picture's border over the
+// sliders' range, about the axis's end; smaller than its own size, a little
+// beyond the field's cross (amp + 20 for amp), only where that would not fit.
+TEST(Klatka, TheMirrorStaysInsideThePicture)
+{
+    const auto naBrzegu = [](const NaEkranie &r) {
+        return r.x <= 1 || r.x >= szerokoscObrazu - 2 || r.y <= 1 || r.y >= wysokoscObrazu - 2;
+    };
+    int zmniejszonych = 0;
+    for (std::int32_t katz = ustawienia::katz.najmniej; katz <= ustawienia::katz.najwiecej;
+         katz += 5) {
+        for (std::int32_t katp = ustawienia::katp.najmniej; katp <= ustawienia::katp.najwiecej;
+             katp += 5) {
+            for (std::int32_t amp = ustawienia::amp.najmniej; amp <= ustawienia::amp.najwiecej;
+                 amp += 10) {
+                Fala f({katz, katp, 200, amp});
+                f.ustawRodzaj(RodzajFali::stojaca);
+                const Scena &s = f.scena();
+                const std::vector<NaEkranie> rogi = lustro(s);
+                ASSERT_EQ(rogi.size(), 4u);
+                const std::string widok = "katz " + std::to_string(katz) + ", katp " +
+                                          std::to_string(katp) + ", amp " + std::to_string(amp);
+                for (const NaEkranie &r : rogi) {
+                    EXPECT_TRUE(r.x > 0 && r.x < szerokoscObrazu - 1 && r.y > 0 &&
+                                r.y < wysokoscObrazu - 1)
+                        << r.x << "," << r.y << " at " << widok;
+                }
+                const NaEkranie srodek = naOsi(s, yLustra);
+                EXPECT_NEAR((rogi[0].x + rogi[2].x) / 2.0, srodek.x, 1) << widok;
+                EXPECT_NEAR((rogi[0].y + rogi[2].y) / 2.0, srodek.y, 1) << widok;
+                if (std::any_of(rogi.begin(), rogi.end(), naBrzegu)) {
+                    ++zmniejszonych;
+                    continue;
+                }
+                // Its diagonals, twice the cross's arms along x and z together.
+                const punkt3 &o = s.ekran[rekord::poczatek][ekranP1];
+                const punkt3 &x = s.ekran[rekord::ramieE + 1][ekranP1];
+                const punkt3 &z = s.ekran[rekord::ramieE + 2][ekranP1];
+                const double m = 2 * (amp + 20.0) / amp;
+                EXPECT_NEAR(rogi[2].x - rogi[0].x, m * (x.x - o.x + z.x - o.x), 2) << widok;
+                EXPECT_NEAR(rogi[2].y - rogi[0].y, m * (x.y - o.y + z.y - o.y), 2) << widok;
+                EXPECT_NEAR(rogi[1].x - rogi[3].x, m * (x.x - z.x), 2) << widok;
+                EXPECT_NEAR(rogi[1].y - rogi[3].y, m * (x.y - z.y), 2) << widok;
+            }
+        }
+    }
+    EXPECT_GT(zmniejszonych, 0);
+}
+
+// The core tells a text's box from the widest of the values' characters.
+TEST(Klatka, NoCharacterIsWiderThanTheCoreAllowsFor)
+{
+    int sprawdzonych = 0;
+    for (const Znak &z : wypieczoneZnaki()) {
+        if (z.wysokosc == wysokoscZnakow) {
+            EXPECT_LE(z.szerokosc, najszerszyZnakNapisu) << z.znak;
+            ++sprawdzonych;
+        }
+    }
+    EXPECT_GT(sprawdzonych, 0);
 }
 
 // Colours as viewers with each kind of colour blindness see them (Machado,

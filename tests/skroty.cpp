@@ -3,19 +3,28 @@
 //   orvensa-skroty              one hash per block of 100 frames
 //   orvensa-skroty --klatki     one hash per frame
 //   orvensa-skroty --bez-rogu   one hash per frame, the triad's corner left out
+//   orvensa-skroty --nakladki   one hash per view of what the picture shows beside
+//                               the wave, each at every corner of the sliders
 // The set: every corner of the four slider ranges through one whole period
 // (16 x 250 frames), then 2,987 frames of a seeded walk from the defaults that
 // moves a random slider to a random value every 25 ticks.
+// The overlays' set (--nakladki): each view of widokiNakladek at every corner of
+// the four slider ranges, every 25th tick of a period, the picture whole,
+// the probe's strip too.
 
 #include "fala.h"
 #include "klatka.h"
+#include "odtwarzanie.h"
 #include "plotno.h"
 #include "ustawienia.h"
+#include "widok.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -111,14 +120,77 @@ private:
     Plotno plotno_{orvensa::szerokoscObrazu, orvensa::wysokoscObrazu};
 };
 
+// Every overlay, alone and together, in each polarisation's and kind of
+// wave's way, the probe at the scale's numbers and between them.
+constexpr std::string_view widokiNakladek[] = {
+    "linijka",
+    "grzbiet",
+    "energia",
+    "fala=stojaca",
+    "sonda=100",
+    "jednostki=radio&linijka&sonda=100",
+    "jednostki=radio&linijka&sonda=-200",
+    "linijka&sonda=0&grzbiet",
+    "linijka&sonda=-100",
+    "linijka&sonda=200&jednostki=swiatlo",
+    "linijka&sonda=-212&jednostki=rentgen",
+    "linijka&sonda=88&jednostki=mikrofale",
+    "linijka&grzbiet&sonda=-40&energia",
+    "fala=stojaca&linijka&sonda=225&energia&polaryzacja=kolowa-prawa",
+    "fala=stojaca&energia&polaryzacja=pozioma&grzbiet",
+    "fala=stojaca&energia&polaryzacja=skosna&sonda=-225&jednostki=podczerwien",
+    "energia&polaryzacja=eliptyczna&linijka&grzbiet",
+    "energia&polaryzacja=kolowa-lewa&sonda=150",
+    "polaryzacja=pozioma&linijka&sonda=-100",
+};
+
+// One fingerprint per view and corner, over its frames.
+void nakladki()
+{
+    for (const std::string_view widok : widokiNakladek) {
+        for (const std::int32_t katz : {330, 690}) {
+            for (const std::int32_t katp : {0, 90}) {
+                for (const std::int32_t lambda : {200, 450}) {
+                    for (const std::int32_t amp : {100, 150}) {
+                        Odcisk o;
+                        for (int takt = 0; takt < 250; takt += 25) {
+                            const std::string tekst = std::string(widok) +
+                                                      "&katz=" + std::to_string(katz) +
+                                                      "&katp=" + std::to_string(katp) +
+                                                      "&lambda=" + std::to_string(lambda) +
+                                                      "&amp=" + std::to_string(amp) +
+                                                      "&takt=" + std::to_string(takt) + "&pauza";
+                            orvensa::Odtwarzanie odtwarzanie;
+                            odtwarzanie.ustawWidok(
+                                std::get<orvensa::Widok>(orvensa::czytajWidok(tekst)));
+                            Plotno plotno(orvensa::szerokoscObrazu, odtwarzanie.wysokoscKlatki());
+                            orvensa::rysujKlatke(odtwarzanie.fala().scena(), plotno,
+                                                 odtwarzanie.dodatki());
+                            o.dodaj(odcisk(plotno.obraz(), false));
+                        }
+                        std::printf("%.*s %d %d %d %d %016llx\n", static_cast<int>(widok.size()),
+                                    widok.data(), katz, katp, lambda, amp,
+                                    static_cast<unsigned long long>(o.h));
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const std::string_view tryb = argc > 1 ? argv[1] : "";
-    if (argc > 2 || (argc == 2 && tryb != "--klatki" && tryb != "--bez-rogu")) {
-        std::fprintf(stderr, "usage: orvensa-skroty [--klatki | --bez-rogu]\n");
+    if (argc > 2 ||
+        (argc == 2 && tryb != "--klatki" && tryb != "--bez-rogu" && tryb != "--nakladki")) {
+        std::fprintf(stderr, "usage: orvensa-skroty [--klatki | --bez-rogu | --nakladki]\n");
         return 2;
+    }
+    if (tryb == "--nakladki") {
+        nakladki();
+        return 0;
     }
     Zbior zbior(tryb == "--bez-rogu");
     int numer = 0;

@@ -1281,5 +1281,17 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>Przeglądarka nie pozwoliła skopiować odnośnika. Skopiuj go ręcznie: Ctrl+C.</source>
         <translation>The browser did not allow the link to be copied. Copy it by hand: Ctrl+C.</translation>
     </message>
+    <message>
+        <source>Pobieranie pliku %1</source>
+        <translation>Downloading the file %1</translation>
+    </message>
+    <message>
+        <source>Pełny ekran: włączony</source>
+        <translation>Full screen: on</translation>
+    </message>
+    <message>
+        <source>Pełny ekran: wyłączony</source>
+        <translation>Full screen: off</translation>
+    </message>
 </context>
 </TS>

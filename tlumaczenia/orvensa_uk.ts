@@ -1281,5 +1281,17 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>Przeglądarka nie pozwoliła skopiować odnośnika. Skopiuj go ręcznie: Ctrl+C.</source>
         <translation>Браузер не дозволив скопіювати посилання. Скопіюйте його вручну: Ctrl+C.</translation>
     </message>
+    <message>
+        <source>Pobieranie pliku %1</source>
+        <translation>Завантаження файлу %1</translation>
+    </message>
+    <message>
+        <source>Pełny ekran: włączony</source>
+        <translation>Повний екран: увімкнено</translation>
+    </message>
+    <message>
+        <source>Pełny ekran: wyłączony</source>
+        <translation>Повний екран: вимкнено</translation>
+    </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@
 
 #include "animacja.h"
 #include "fala.h"
-#include "klatka.h"
+#include "obrazek.h"
 #include "obrazqt.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"

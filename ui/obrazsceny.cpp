@@ -1,6 +1,6 @@
 #include "obrazsceny.h"
 
-#include "klatka.h"
+#include "obrazek.h"
 #include "obrazqt.h"
 #include "zmiany.h"
 

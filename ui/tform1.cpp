@@ -1,6 +1,6 @@
 #include "tform1.h"
 
-#include "klatka.h"
+#include "obrazek.h"
 #include "obrazqt.h"
 #include "obrazsceny.h"
 #include "plotnopowiekszone.h"

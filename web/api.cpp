@@ -6,9 +6,13 @@
 // frame's and a file's records are plain structs whose layout the module
 // hands over by name, so the page writes no offset of its own.
 
+#include "api.h"
 #include "animacja.h"
+#include "etykiety.h"
+#include "json.h"
 #include "klatka.h"
 #include "obraz.h"
+#include "obrazek.h"
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "polecenia.h"
@@ -27,6 +31,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -88,6 +93,11 @@ public:
         skala_ = skala;
         plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala);
         skalaZnakow_ = cssNaPiksel > 0 ? skalaZnakowPanelu(plotno_->skala(), cssNaPiksel) : 0;
+        // Drawn coarser than the smallest baked characters, the values' ones
+        // stay that size: their panel and lines are laid out round them.
+        if (skalaZnakow_ == 0 && plotno_->skala() < skaleEtykiet.front()) {
+            skalaZnakow_ = skaleEtykiet.front();
+        }
         pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
         narysowana_ = 0;
     }
@@ -189,87 +199,6 @@ private:
     std::string opis_;
     std::vector<std::uint8_t> dane_;
     Bajty bajty_{};
-};
-
-// JSON, as much of it as the page needs: strings escaped, numbers as they are.
-class Json
-{
-public:
-    Json &klucz(std::string_view k)
-    {
-        przecinek();
-        cytat(k);
-        t_ += ':';
-        pierwszy_ = true;
-        return *this;
-    }
-    Json &tekst(std::string_view v)
-    {
-        przecinek();
-        cytat(v);
-        return *this;
-    }
-    Json &liczba(double v)
-    {
-        przecinek();
-        const auto calkowita = static_cast<long long>(v);
-        t_ += static_cast<double>(calkowita) == v ? std::to_string(calkowita) : std::to_string(v);
-        return *this;
-    }
-    Json &prawda(bool v)
-    {
-        przecinek();
-        t_ += v ? "true" : "false";
-        return *this;
-    }
-    Json &otworz(char nawias)
-    {
-        przecinek();
-        t_ += nawias;
-        pierwszy_ = true;
-        return *this;
-    }
-    Json &zamknij(char nawias)
-    {
-        t_ += nawias;
-        pierwszy_ = false;
-        return *this;
-    }
-    Json &pole(std::string_view k, std::string_view v) { return klucz(k).tekst(v); }
-    Json &pole(std::string_view k, double v) { return klucz(k).liczba(v); }
-    Json &flaga(std::string_view k, bool v) { return klucz(k).prawda(v); }
-    const std::string &wynik() const { return t_; }
-
-private:
-    void cytat(std::string_view v)
-    {
-        t_ += '"';
-        for (const char c : v) {
-            if (c == '"' || c == '\\') {
-                t_ += '\\';
-                t_ += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                constexpr char cyfry[] = "0123456789abcdef";
-                t_ += "\\u00";
-                t_ += cyfry[(c >> 4) & 0xf];
-                t_ += cyfry[c & 0xf];
-            } else {
-                t_ += c;
-            }
-        }
-        t_ += '"';
-    }
-
-    void przecinek()
-    {
-        if (!pierwszy_) {
-            t_ += ',';
-        }
-        pierwszy_ = false;
-    }
-
-    std::string t_;
-    bool pierwszy_ = true;
 };
 
 std::string_view nazwaTwarzy(Twarz t)
@@ -451,6 +380,17 @@ std::string stanJson(const Odtwarzanie &o)
 
 } // namespace
 
+const Odtwarzanie &orvensa::odtwarzanieStrony(void *uchwyt)
+{
+    return s(uchwyt).odtwarzanie;
+}
+
+const char *orvensa::oddajTekst(void *uchwyt, std::string tekst)
+{
+    s(uchwyt).tekst = std::move(tekst);
+    return s(uchwyt).tekst.c_str();
+}
+
 extern "C" {
 
 // The table of commands, the shortcuts, the canvas's size, the clock's period,
@@ -575,16 +515,6 @@ EMSCRIPTEN_KEEPALIVE int orvensa_chwyt_sondy(void *u, double x, double y)
     return s(u).odtwarzanie.chwytSondy(x, y) ? 1 : 0;
 }
 
-// Where the axis of travel passes y, in canvas pixels, as {"x":…,"y":…}.
-EMSCRIPTEN_KEEPALIVE const char *orvensa_na_osi(void *u, int y)
-{
-    const NaEkranie p = naOsi(s(u).odtwarzanie.fala().scena(), y);
-    Json j;
-    j.otworz('{').pole("x", p.x).pole("y", p.y).zamknij('}');
-    s(u).tekst = j.wynik();
-    return s(u).tekst.c_str();
-}
-
 // Where the probe goes as its drag passes this canvas point.
 EMSCRIPTEN_KEEPALIVE int orvensa_sonda_pod(void *u, double x, double y)
 {
@@ -630,18 +560,6 @@ EMSCRIPTEN_KEEPALIVE double orvensa_skala_wypelnienia(double szerokosc, double w
                                                       int wysokoscKlatki)
 {
     return skalaWypelnienia(szerokosc, wysokosc, wysokoscKlatki);
-}
-
-// The screen tables, for a page that draws the frame itself (the yardstick
-// page of the benchmarks): records of five points of two 32-bit integers
-// each, x then y, in strzalka layout (each punkt3 is three integers; z unused).
-EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_ekran(void *u)
-{
-    return s(u).odtwarzanie.fala().scena().ekran[0].data();
-}
-EMSCRIPTEN_KEEPALIVE const punkt3 *orvensa_strzalki_ekr(void *u)
-{
-    return s(u).odtwarzanie.fala().scena().strzalki_ekr[0].data();
 }
 
 } // extern "C"

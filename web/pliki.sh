@@ -11,7 +11,7 @@ mkdir -p "$wyjscie"
 find "$wyjscie" -maxdepth 1 -type f -delete
 cp "$modul/orvensa.js" "$modul/orvensa.wasm" "$wyjscie/"
 cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
-node web/katalog.mjs tlumaczenia "$wyjscie/katalog.js"
+node web/katalog.mjs tlumaczenia "$wyjscie/katalog.js" "$wyjscie/index.html"
 cp resources/bok.jpg "$wyjscie/"
 cp resources/ikona.png "$wyjscie/ikona-32.png"
 for rozmiar in 16 22 24 48 64 128 256 512; do

@@ -28,11 +28,24 @@ self.addEventListener('activate', (e) => {
 });
 
 // From the cache first; the network only for what the site doesn't hold.
+const zPamieci = (zadanie) => caches.open(WERSJA)
+  .then((c) => c.match(zadanie, { ignoreSearch: true }))
+  .then((kopia) => kopia || fetch(zadanie));
+
+// A new version waiting, and the one page of this version reloaded or
+// navigated away from: nothing of the old runs any more, so the new takes
+// over, and the browser asks for the page again, now from the new version.
+// With other pages of this version open, they keep it whole.
+async function nawigacja(zadanie) {
+  const czekajaca = self.registration.waiting;
+  if (czekajaca && (await self.clients.matchAll({ type: 'window' })).length <= 1) {
+    czekajaca.postMessage('przejmij');
+    return new Response('', { headers: { Refresh: '0' } });
+  }
+  return zPamieci(zadanie);
+}
+
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET') return;
-  e.respondWith(
-    caches.open(WERSJA)
-      .then((c) => c.match(e.request, { ignoreSearch: true }))
-      .then((kopia) => kopia || fetch(e.request)),
-  );
+  e.respondWith(e.request.mode === 'navigate' ? nawigacja(e.request) : zPamieci(e.request));
 });

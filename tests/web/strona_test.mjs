@@ -18,6 +18,9 @@ const { GifReader } = require('omggif');
 
 const SITE = process.env.SITE;
 const KLATKA = process.env.KLATKA;
+// The page's module with the calls only tests and benchmarks make, built
+// beside the site and served at /proby/, never part of the site.
+const PROBY = process.env.PROBY ?? join(SITE, '..', 'cmake', 'proby');
 const typy = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
@@ -33,8 +36,9 @@ const bledy = [];
 before(async () => {
   serwer = createServer((zadanie, odpowiedz) => {
     const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
-    const plik = join(SITE, sciezka === '/' ? 'index.html' : sciezka);
-    if (!plik.startsWith(SITE) || !existsSync(plik)) {
+    const [korzen, wKatalogu] = sciezka.startsWith('/proby/') ? [PROBY, sciezka.slice('/proby'.length)] : [SITE, sciezka];
+    const plik = join(korzen, wKatalogu === '/' ? 'index.html' : wKatalogu);
+    if (!plik.startsWith(korzen) || !existsSync(plik)) {
       odpowiedz.writeHead(404).end();
       return;
     }
@@ -103,20 +107,40 @@ async function strona({
 
 const stan = (p) => p.evaluate(() => window.orvensa.stan());
 
+// Where the axis of travel passes each y in the page's view, in canvas
+// pixels: from the module's variant for tests, on a wave of its own.
+const naOsi = (p, ...ys) => p.evaluate(async (ys) => {
+  const { default: utworzModul } = await import('/proby/orvensa.js');
+  const m = await utworzModul();
+  const u = m._orvensa_nowa(1);
+  const widok = new TextEncoder().encode(window.orvensa.stan().widok);
+  m.HEAPU8.set(widok, m._orvensa_miejsce(u, widok.length));
+  m._orvensa_ustaw_widok(u);
+  const punkty = ys.map((y) => {
+    const { x, y: yEkranu } = JSON.parse(m.UTF8ToString(m._orvensa_na_osi(u, y)));
+    return [x, yEkranu];
+  });
+  m._orvensa_usun(u);
+  return punkty;
+}, ys);
+
 // The values' lines on the canvas, in a frame or a page: their black ink in
-// the picture's lower-left quarter, each line's height in CSS pixels, and
-// whether all of it keeps away from the centre and the right half.
+// the picture's lower-left quarter (above a probe's graph), each line's
+// height in CSS pixels, and whether all of it keeps away from the centre and
+// the right half.
 const liniePanelu = (ramkaLubStrona) => ramkaLubStrona.evaluate(() => {
   const c = document.getElementById('rys1');
   const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  // The picture's own 560 × 440 of the canvas.
+  const wysokosc = Math.round(c.width * 440 / 560);
   const wiersze = [];
   let zaSrodkiem = false;
-  for (let y = 0; y < c.height; ++y) {
+  for (let y = 0; y < wysokosc; ++y) {
     let tusz = false;
     for (let x = 0; x < c.width; ++x) {
       const i = 4 * (y * c.width + x);
       if (Math.max(d[i], d[i + 1], d[i + 2]) >= 90) continue;
-      if (x >= c.width / 2 || y <= c.height / 2) zaSrodkiem = zaSrodkiem || (x < c.width * 0.8 || y > c.height * 0.3);
+      if (x >= c.width / 2 || y <= wysokosc / 2) zaSrodkiem = zaSrodkiem || (x < c.width * 0.8 || y > wysokosc * 0.3);
       else tusz = true;
     }
     wiersze.push(tusz);
@@ -192,7 +216,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.focus('#suwakamp');
   await p.keyboard.press('End');
   s = await stan(p);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [333, 45, 449, 150]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp], [333, 45, 449, 150]);
   assert.equal(await rozne(p, { katz: 333, lambda: 449, amp: 150, takty: s.takty }), 0);
 
   // Dragging: right turns the scene, down tilts it, both clamped at the ends.
@@ -203,7 +227,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.mouse.move(r.x + 250, r.y + 120, { steps: 3 });
   await p.mouse.up();
   s = await stan(p);
-  assert.deepEqual([s.katz, s.katp], [383, 0]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp], [383, 0]);
   assert.equal(await rozne(p, { katz: 383, katp: 0, lambda: 449, amp: 150, takty: s.takty }), 0);
 
   // The mouse wheel over a slider, a notch at a time.
@@ -211,7 +235,7 @@ test('the picture is the frame tool\'s frame, paused, stepped, by keys and by dr
   await p.mouse.move(z.x + z.width / 2, z.y + z.height / 2);
   await p.mouse.wheel({ deltaY: -100 });
   await p.mouse.wheel({ deltaY: -100 });
-  await p.waitForFunction(() => window.orvensa.stan().katp === 2);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwakp === 2);
   await p.close();
 });
 
@@ -274,11 +298,11 @@ test('the page offers every row of the command table, with its keys', async () =
     await p.keyboard.press('.');
     assert.equal((await stan()).takty, 1);
     await p.keyboard.press('w');
-    assert.equal((await stan()).wartosci, true);
+    assert.equal((await stan()).wartosci.Wartosci1, 1);
     await p.keyboard.down('Shift');
     await p.keyboard.press('W');
     await p.keyboard.up('Shift');
-    assert.equal((await stan()).wartosci, false);
+    assert.equal((await stan()).wartosci.Wartosci1, 0);
   } finally {
     await p.close();
   }
@@ -293,21 +317,24 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
     const rozmiar = () => p.$eval('#rys1', (c) => [c.width, c.height, Math.round(c.getBoundingClientRect().height)]);
     assert.deepEqual(await rozmiar(), [560, 580, 580]);
     assert.equal(await rozne(p, { takty: 7, widok: 'sonda=-100&linijka&grzbiet&pauza&takt=7' }), 0);
-    const sonda = () => p.evaluate(() => window.orvensa.stan().sonda);
+    const sonda = () => p.evaluate(() => {
+      const { Sonda1, PolozenieSondy1 } = window.orvensa.stan().wartosci;
+      return Sonda1 ? PolozenieSondy1 : null;
+    });
     await p.keyboard.press(']');
     assert.equal(await sonda(), -95);
     await p.keyboard.press('[');
     await p.keyboard.press('[');
     assert.equal(await sonda(), -105);
     // Dragged by its marker: where the core puts the marker and the axis.
-    const [od, doo] = await p.evaluate(() => [window.orvensa.naOsi(-105), window.orvensa.naOsi(100)]);
+    const [od, doo] = await naOsi(p, -105, 100);
     const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
     await p.mouse.move(r[0] + od[0], r[1] + od[1] + 7);
     await p.mouse.down();
     await p.mouse.move(r[0] + doo[0], r[1] + doo[1] + 7, { steps: 5 });
     await p.mouse.up();
     assert.ok(Math.abs((await sonda()) - 100) <= 3, `the probe at ${await sonda()}`);
-    assert.equal((await p.evaluate(() => window.orvensa.stan())).katz, 330, 'the drag turned nothing');
+    assert.equal((await p.evaluate(() => window.orvensa.stan())).wartosci.suwakz, 330, 'the drag turned nothing');
     await p.keyboard.press('s');
     assert.equal(await sonda(), null);
     assert.deepEqual(await rozmiar(), [560, 440, 440], 'as it always was without it');
@@ -348,12 +375,12 @@ test('Start, Pauza and Koniec', async () => {
   await p.mouse.click(suwak.x + suwak.width - 2, suwak.y + suwak.height / 2);
   await p.keyboard.press(' ');
   const zakonczona = await stan(p);
-  assert.deepEqual([zakonczona.biegnie, zakonczona.amp], [false, 100]);
+  assert.deepEqual([zakonczona.biegnie, zakonczona.wartosci.suwakamp], [false, 100]);
   assert.deepEqual(await interwaly(p), []);
   await kliknij(p, 'ponownie');
   const s = await stan(p);
   assert.equal(s.biegnie, true);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp], [330, 45, 200, 100]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp], [330, 45, 200, 100]);
   // Started anew, the whole picture is the new wave's, none of it left blank.
   await kliknij(p, 'Pauza1');
   assert.equal(await rozne(p, { takty: (await stan(p)).takty }), 0);
@@ -370,7 +397,9 @@ test('both dialogs open modally with their texts, and Escape closes them', async
     await kliknij(p, pozycja);
     assert.equal(await p.$eval(`#${dialog}`, (d) => d.open && d.matches(':modal')), true);
     assert.ok((await p.$eval(`#${dialog}`, (d) => d.textContent)).includes(tekst));
-    assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.complete && i.naturalWidth), 54);
+    // Loaded lazily, once the dialog shows it.
+    await p.waitForFunction((d) => document.querySelector(`#${d} img.bok`).complete, {}, dialog);
+    assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.naturalWidth), 54);
     await p.keyboard.press('Escape');
     assert.equal(await p.$eval(`#${dialog}`, (d) => d.open), false);
   }
@@ -530,7 +559,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     rmSync(join(pobrane, `fala-lambda200-takt${takty}.gif`));
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, `Rozmiar${rozmiar}`);
-    assert.equal((await stan(p)).rozmiar, rozmiar);
+    assert.equal((await stan(p)).wartosci.Rozmiarzapisu1, rozmiar);
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, 'Zapiszanimacje1');
     const duzy = await czekaj(`fala-lambda200-takt${takty}.gif`);
@@ -744,7 +773,7 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
   await p.keyboard.press('ArrowRight');
   await p.keyboard.press('0');
   s = await stan(p);
-  assert.deepEqual([s.takty, s.katz], [0, 331]);
+  assert.deepEqual([s.takty, s.wartosci.suwakz], [0, 331]);
   assert.equal(await rozne(p, { katz: 331, takty: 0 }), 0);
   assert.equal(await p.$eval('#Poprzedniaklatka1', (b) => b.getAttribute('aria-disabled')), 'true');
   assert.match(await p.$eval('#opisObrazu', (e) => e.textContent), / Fala zatrzymana\.$/);
@@ -766,10 +795,11 @@ test('keys step both ways and start over, the tempo slows only the clock, F11 fi
 
   // The picture alone on the screen; the focused slider keeps its keys.
   await p.keyboard.press('F11');
-  await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
-  assert.equal(await p.$eval('#Pelnyekran1', (b) => b.getAttribute('aria-checked')), 'true');
+  // The entry follows the change, which the browser tells after it is made.
+  await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz')
+    && document.getElementById('Pelnyekran1').getAttribute('aria-checked') === 'true');
   await p.keyboard.press('ArrowLeft');
-  assert.equal((await stan(p)).katz, 330);
+  assert.equal((await stan(p)).wartosci.suwakz, 330);
   assert.equal(await p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent), "Obrót wokół osi 'z': 330°");
   const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.width, b.height]; });
   assert.ok(Math.abs(r[0] / r[1] - 560 / 440) < 0.01 && (Math.abs(r[0] - 800) < 1 || Math.abs(r[1] - 600) < 1), `${r}`);
@@ -812,7 +842,7 @@ test('a link opens its view exactly, the address follows the view, and "Kopiuj o
   const widok = 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza';
   let p = await strona({ fragment: `#${widok}` });
   let s = await stan(p);
-  assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.takty, s.biegnie], [417, 23, 333, 127, 13, false]);
+  assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp, s.takty, s.biegnie], [417, 23, 333, 127, 13, false]);
   assert.equal(await rozne(p, { widok }), 0);
   assert.equal(await p.$eval('#suwaklambda', (el) => el.value), '333');
   assert.equal(await p.evaluate(() => location.hash), `#${widok}`, 'nothing changed yet, the address stays');
@@ -820,16 +850,16 @@ test('a link opens its view exactly, the address follows the view, and "Kopiuj o
   // The values, the constant speed and a tempo, from the link and from the keys.
   const pelny = 'katz=500&katp=10&lambda=400&amp=150&takt=321&pauza&tempo=4&predkosc=stala&wartosci';
   await p.evaluate((h) => { location.hash = h; }, pelny);
-  await p.waitForFunction(() => window.orvensa.stan().lambda === 400);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwaklambda === 400);
   s = await stan(p);
-  assert.deepEqual([s.takty, s.biegnie, s.tempo, s.stalaPredkosc, s.wartosci], [321, false, 2, true, true]);
+  assert.deepEqual([s.takty, s.biegnie, s.wartosci.Tempo1, s.wartosci.Predkoscfali1, s.wartosci.Wartosci1], [321, false, 2, 1, 1]);
   assert.equal(await p.$eval('#Wartosci1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await p.$eval('#Stalapredkosc1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await p.$eval('#Powoli1', (b) => b.getAttribute('aria-checked')), 'true');
   assert.equal(await rozne(p, { widok: pelny }), 0);
   await p.focus('#suwakz');
   await p.keyboard.press('w');
-  assert.equal((await stan(p)).wartosci, false);
+  assert.equal((await stan(p)).wartosci.Wartosci1, 0);
   assert.equal(await rozne(p, { widok: pelny.replace('&wartosci', '') }), 0);
 
   // A change goes into the address a moment later; a tick never does.
@@ -881,7 +911,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     assert.ok(uwaga.includes(powod), `${fragment.slice(0, 30)}: ${uwaga}`);
     assert.ok(uwaga.includes('Pokazano widok domyślny'), uwaga);
     const s = await stan(p);
-    assert.deepEqual([s.katz, s.katp, s.lambda, s.amp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
+    assert.deepEqual([s.wartosci.suwakz, s.wartosci.suwakp, s.wartosci.suwaklambda, s.wartosci.suwakamp, s.biegnie], [330, 45, 200, 100, true], fragment.slice(0, 30));
     await p.close();
   }
   // In the link's language, whatever the fault; else the last visit's.
@@ -908,7 +938,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
   // A good one later takes the notice away.
   const p = await strona({ fragment: '#katz=9999' });
   await p.evaluate(() => { location.hash = '#lambda=250'; });
-  await p.waitForFunction(() => window.orvensa.stan().lambda === 250);
+  await p.waitForFunction(() => window.orvensa.stan().wartosci.suwaklambda === 250);
   assert.equal(await p.$eval('#uwaga', (el) => el.hidden), true);
   await p.close();
 });
@@ -968,7 +998,7 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
       assert.ok(Math.min(...panel.linie) >= 12, JSON.stringify(panel));
     }
     assert.equal(miary.suwaki, true, id);
-    assert.equal(miary.stan.lambda, 300);
+    assert.equal(miary.stan.wartosci.suwaklambda, 300);
     assert.equal(miary.stan.osadzona, true);
     // The picture's menu stays, and the embedded page writes osadz back.
     const r = await (await ramkaStrony.$('#rys1')).boundingBox();
@@ -978,6 +1008,27 @@ test('embedded with osadz it fits an 800 × 600 and a 560 × 480 frame, with no 
     await ramkaStrony.$eval('#suwakamp', (el) => { el.value = 120; el.dispatchEvent(new Event('input')); });
     await ramkaStrony.waitForFunction(() => location.hash.includes('amp=120'), { polling: 50 });
     assert.ok((await ramkaStrony.evaluate(() => location.hash)).endsWith('&osadz'));
+  }
+  await p.close();
+});
+
+// With a probe's graph below it the embedded picture is smaller still, drawn
+// coarser than the values' smallest characters: their lines stand apart all
+// the same, one line of ink for each of the core's lines, in both frames.
+test('embedded with a probe, the values\' lines stand apart in an 800 × 600 and a 560 × 480 frame', async () => {
+  const p = await przegladarka.newPage();
+  await p.setViewport({ width: 900, height: 1200 });
+  const widok = '#wartosci&osadz&pauza&sonda=0&jednostki=radio';
+  await p.setContent(`<!doctype html><meta charset="utf-8"><title>Lekcja</title><body style="margin:0">
+    <iframe id="duza" src="${adres}${widok}" width="800" height="600"></iframe>
+    <iframe id="mala" src="${adres}${widok}" width="560" height="480"></iframe>`);
+  for (const id of ['duza', 'mala']) {
+    const ramkaStrony = await ramkaGotowa(p, id);
+    const { wiersze } = await ramkaStrony.evaluate(() => window.orvensa.stan());
+    // Lines of text, not a stroke of the picture's crossing the quarter.
+    const linie = (await liniePanelu(ramkaStrony)).linie.filter((h) => h >= 3);
+    assert.equal(linie.length, wiersze.length, `${id}: ${linie}`);
+    assert.ok(Math.min(...linie) >= 10, `${id}: ${linie}`);
   }
   await p.close();
 });
@@ -997,7 +1048,7 @@ test('embedded, a mistyped link keeps the frame and the language, its notice in 
     return {
       przewijanie: [d.scrollWidth > d.clientWidth, d.scrollHeight > d.clientHeight, scrollY],
       osadzona: window.orvensa.stan().osadzona,
-      lambda: window.orvensa.stan().lambda,
+      lambda: window.orvensa.stan().wartosci.suwaklambda,
       jezyk: d.lang,
       uwaga: u.hidden ? '' : u.textContent,
       wWidoku: r.top >= 0 && r.bottom <= innerHeight && r.height > 0,
@@ -1009,6 +1060,17 @@ test('embedded, a mistyped link keeps the frame and the language, its notice in 
   assert.equal(m.jezyk, 'en');
   assert.ok(m.uwaga.includes('must be a whole number from 200 to 450'), m.uwaga);
   assert.equal(m.wWidoku, true);
+  // Nor does the notice lie over the picture or a control, the focused one
+  // least: each is in the frame, and its top corners and its middle are its own.
+  const zakryte = await ramkaStrony.evaluate(() => {
+    document.getElementById('dotykStartPauza').focus();
+    return [...document.querySelectorAll('#rys1, .dotyk button, .suwaki input')].filter((el) => {
+      const r = el.getBoundingClientRect();
+      const punkty = [[r.left + 1, r.top + 1], [r.right - 1, r.top + 1], [r.left + r.width / 2, r.top + r.height / 2]];
+      return r.top < 0 || r.bottom > innerHeight || punkty.some(([x, y]) => !el.contains(document.elementFromPoint(x, y)));
+    }).map((el) => el.id || el.dataset.polecenie);
+  });
+  assert.deepEqual(zakryte, [], 'under the notice or out of the frame');
   // Where the clipboard is refused, the link is there to copy by hand.
   await ramkaStrony.evaluate(() => {
     if (navigator.clipboard) navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
@@ -1079,6 +1141,7 @@ test('axe finds nothing in any state, and the page runs under its security polic
     ['load', {}, async () => {}],
     ['Pomoc open', {}, (p) => kliknij(p, 'Pomoc1')],
     ['Opis programu', {}, (p) => p.keyboard.press('F1')],
+    ['Opis programu on the kinds of wave', { fragment: '#polaryzacja=kolowa-prawa&pauza' }, (p) => p.keyboard.press('F1')],
     ['O programie', {}, async (p) => { await kliknij(p, 'Pomoc1'); await kliknij(p, 'Oprogramie2'); }],
     ['Skróty klawiszowe', {}, async (p) => { await p.click('#rys1', { button: 'right' }); await kliknij(p, 'Skroty1'); }],
     ['the picture\'s menu', {}, (p) => p.click('#rys1', { button: 'right' })],
@@ -1100,6 +1163,38 @@ test('axe finds nothing in any state, and the page runs under its security polic
   }
 });
 
+// The site's module holds the product's calls only: those only benchmarks and
+// tests make are linked into its variant, which has all the site's beside them.
+test('the site\'s module holds the product\'s calls, its variant the tests\' too', () => {
+  const wywolania = (plik) => WebAssembly.Module.exports(new WebAssembly.Module(readFileSync(plik)))
+    .map((e) => e.name).filter((n) => n.startsWith('orvensa_'));
+  const naStronie = wywolania(join(SITE, readdirSync(SITE).find((n) => /^orvensa\.[0-9a-f]+\.wasm$/.test(n))));
+  const wProbach = wywolania(join(PROBY, 'orvensa.wasm'));
+  const tylkoDlaProb = [...readFileSync(new URL('../../web/pomiary.cpp', import.meta.url), 'utf8')
+    .matchAll(/EMSCRIPTEN_KEEPALIVE [^(]*\b(orvensa_\w+)\(/g)].map((w) => w[1]);
+  assert.ok(tylkoDlaProb.includes('orvensa_na_osi'), tylkoDlaProb.join(' '));
+  assert.deepEqual(naStronie.filter((n) => tylkoDlaProb.includes(n)), [], 'the tests\' calls in the site\'s module');
+  assert.deepEqual([...naStronie, ...tylkoDlaProb].sort(), [...wProbach].sort());
+});
+
+// Every module the page loads is preloaded with the page, none more: the
+// list stays in step with the modules, which load at once, not one import
+// after another.
+test('the page preloads each of its modules and nothing else', async () => {
+  const p = await strona();
+  const { wczytane, zapowiedziane } = await p.evaluate(() => {
+    const nazwa = (adres) => new URL(adres, location.href).pathname.slice(1);
+    const zwykle = new Set([...document.querySelectorAll('script[src]:not([type=module])')].map((s) => nazwa(s.src)));
+    return {
+      wczytane: performance.getEntriesByType('resource').map((w) => nazwa(w.name))
+        .filter((n) => n.endsWith('.js') && !zwykle.has(n)).sort(),
+      zapowiedziane: [...document.querySelectorAll('link[rel=modulepreload]')].map((l) => nazwa(l.href)).sort(),
+    };
+  });
+  assert.deepEqual(wczytane, zapowiedziane);
+  await p.close();
+});
+
 test('the page is valid HTML', async () => {
   const { HtmlValidate, FileSystemConfigLoader } = require('html-validate');
   const walidator = new HtmlValidate(new FileSystemConfigLoader({ extends: ['html-validate:standard'] }));
@@ -1110,6 +1205,20 @@ test('the page is valid HTML', async () => {
 
 // Each layout shows the picture and the menu whole with nothing to scroll on
 // load, the picture drawn as sharp as it is shown, and targets a finger hits.
+// A phone opens at the top, the menu bar and the whole picture in sight,
+// even where a probe's graph puts the focused slider below them.
+test('on a phone a link with a probe opens scrolled to the top, the slider focused', async () => {
+  const p = await strona({ szerokosc: 360, wysokosc: 740, dotyk: true, fragment: '#sonda=100' });
+  const m = await p.evaluate(() => ({
+    przewiniecie: scrollY,
+    obraz: document.getElementById('rys1').getBoundingClientRect().top,
+    fokus: document.activeElement.id,
+  }));
+  assert.deepEqual([m.przewiniecie, m.fokus], [0, 'suwakz']);
+  assert.ok(m.obraz >= 0, `the picture's top at ${m.obraz}`);
+  await p.close();
+});
+
 test('phones both ways, a tablet and a board: the picture whole, sharp, and big enough to touch', async () => {
   const przypadki = [
     ['phone portrait', { szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true }],
@@ -1152,17 +1261,17 @@ test('phones both ways, a tablet and a board: the picture whole, sharp, and big 
 // Version B deployed as the build would write it: another page and style, the
 // style under its new content's name, the page and the worker's list naming
 // it, and the worker's version with them.
-function wdrozB(witryna) {
+function wdroz(witryna, litera = 'B') {
   const zamien = (plik, z, na) => {
     const sciezka = join(witryna, plik);
     writeFileSync(sciezka, readFileSync(sciezka, 'utf8').replace(z, na));
   };
-  const styl = readdirSync(witryna).find((n) => /^styl\.[0-9a-f]{10}\.css$/.test(n));
-  const stylB = 'styl.b0b0b0b0b0.css';
-  writeFileSync(join(witryna, stylB), `${readFileSync(join(witryna, styl), 'utf8')}\n/* B */\n`);
-  zamien('index.html', '<title>Orvensa</title>', '<title>Orvensa B</title>');
+  const [styl] = readFileSync(join(witryna, 'index.html'), 'utf8').match(/styl\.[0-9a-f]{10}\.css/);
+  const stylB = `styl.${`${litera.toLowerCase()}0`.repeat(5)}.css`;
+  writeFileSync(join(witryna, stylB), `${readFileSync(join(witryna, styl), 'utf8')}\n/* ${litera} */\n`);
+  zamien('index.html', /<title>Orvensa[^<]*<\/title>/, `<title>Orvensa ${litera}</title>`);
   zamien('index.html', styl, stylB);
-  zamien('sw.js', /const WERSJA = '[^']*'/, "const WERSJA = 'orvensa-B'");
+  zamien('sw.js', /const WERSJA = '[^']*'/, `const WERSJA = 'orvensa-${litera}'`);
   zamien('sw.js', styl, stylB);
 }
 
@@ -1202,7 +1311,7 @@ test('with the worker bypassed, a reload after a deploy never mixes two versions
     const wersja = () => p.evaluate(() => [document.title,
       [...document.styleSheets].some((a) => a.href?.includes('b0b0b0b0b0'))]);
     assert.deepEqual(await wersja(), ['Orvensa', false]);
-    wdrozB(witryna);
+    wdroz(witryna);
     await p.reload();
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     assert.deepEqual(await wersja(), ['Orvensa B', true], 'the new page with the new style');
@@ -1230,28 +1339,40 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     return p;
   };
+  // The page's title and the version its stylesheet says it is of last.
   const wersja = (p) => p.evaluate(async () => [document.title,
-    (await (await fetch(document.querySelector('link[rel=stylesheet]').href)).text()).includes('/* B */')]);
+    (await (await fetch(document.querySelector('link[rel=stylesheet]').href)).text()).match(/\/\* (\w) \*\/\s*$/)?.[1] ?? '']);
   try {
     let p = await odwiedz();
     await p.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await p.close();
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa', false]);
+    assert.deepEqual(await wersja(p), ['Orvensa', '']);
     await p.close();
 
-    wdrozB(witryna);
+    wdroz(witryna);
 
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa', false], 'the open page stays whole on the old version');
-    await p.waitForFunction(() => !document.getElementById('uwaga').hidden
+    assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
+    const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
       && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+    await ogloszona();
     await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
-    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'asked for, the new version whole');
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
-    assert.deepEqual(await wersja(p), ['Orvensa B', true], 'and on the next visit');
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'and on the next visit');
+    await p.close();
+
+    // What the notice says works too: reloaded, the page is the new version.
+    wdroz(witryna, 'C');
+    p = await odwiedz();
+    assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
+    await ogloszona();
+    await p.reload();
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {
     await kontekst.close();
@@ -1375,6 +1496,40 @@ test('keys that change the wave say what they did to a screen reader', async () 
   await kontekst.close();
 });
 
+// Every command with a key, as the core's table gives them: the core's own
+// say what they did in the status region, from the caption the core gives;
+// the page's own there too, or by the dialog or menu they open, focused.
+test('every command with a key says what it did', async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  const pierwsza = await strona({ kontekst });
+  const wiersze = await pierwsza.evaluate(() => window.orvensa.polecenia.filter((r) => r.twarz !== 'pulpit' && r.klawisze));
+  await pierwsza.close();
+  // The table's key names as the browser's.
+  const klawisz = (nazwa) => ({ Ctrl: 'Control', Menu: 'ContextMenu' }[nazwa] ?? nazwa);
+  const niemi = [];
+  for (const r of wiersze) {
+    // Where every command is available: paused, past the first frame, a probe out.
+    const p = await strona({ fragment: '#sonda=0&takt=13&pauza', kontekst });
+    await p.focus('#rys1');
+    const wcisniete = r.klawisze.split('; ')[0].split('+').map(klawisz);
+    const ostatni = wcisniete.pop();
+    for (const k of wcisniete) await p.keyboard.down(k);
+    await p.keyboard.press(ostatni);
+    for (const k of wcisniete.reverse()) await p.keyboard.up(k);
+    const wynik = await p.waitForFunction((wRdzeniu) => {
+      const powiedziane = document.getElementById('stan').textContent;
+      if (powiedziane || wRdzeniu) return powiedziane;
+      const otwarte = document.querySelector('dialog[open], #PopupMenu1:not([hidden])');
+      return otwarte?.contains(document.activeElement) ? otwarte.id : '';
+    }, { timeout: 10000 }, r.wRdzeniu).then((w) => w.jsonValue(), () => '');
+    if (!wynik) niemi.push(`${r.nazwa} (${r.klawisze})`);
+    await p.close();
+  }
+  assert.ok(wiersze.length > 15, `${wiersze.length} rows with keys`);
+  assert.deepEqual(niemi, [], 'keys that say nothing');
+  await kontekst.close();
+});
+
 test('the touch row is a group of buttons, its Start/Pauza icon following the state', async () => {
   const p = await strona({ szerokosc: 390, wysokosc: 844, skala: 3, dotyk: true });
   assert.equal(await p.$eval('.dotyk', (el) => el.getAttribute('role')), 'group');
@@ -1420,14 +1575,35 @@ test('in forced colours the focus and unavailable entries still show', async () 
 
 // Opened from a file the modules never run: the markup and the style sheet
 // say why on their own.
+// Opened from a file no module runs: the page says why, as an alert, in the
+// browser's language where it is one of the page's, and no control takes
+// the focus or a click.
 test('opened from a file, the page says why it cannot start', async () => {
-  const p = await przegladarka.newPage();
-  await p.goto(`file://${join(SITE, 'index.html')}`);
-  await p.waitForFunction(() => getComputedStyle(document.getElementById('nieRuszyla')).visibility === 'visible',
-    { timeout: 60000 });
-  assert.match(await p.$eval('#nieRuszyla', (el) => el.textContent), /z serwera/);
-  assert.equal(await p.$eval('.suwaki', (el) => getComputedStyle(el).pointerEvents), 'none');
-  await p.close();
+  for (const [jezykPrzegladarki, jezyk, tekst] of [['en-US', 'en', /from a server/], ['uk-UA', 'uk', /із сервера/],
+    ['de-DE', 'pl', /z serwera/]]) {
+    const p = await przegladarka.newPage();
+    await p.evaluateOnNewDocument((j) => {
+      Object.defineProperty(navigator, 'languages', { get: () => [j, 'de'] });
+    }, jezykPrzegladarki);
+    await p.goto(`file://${join(SITE, 'index.html')}`);
+    await p.waitForFunction(() => getComputedStyle(document.getElementById('nieRuszyla')).visibility === 'visible',
+      { timeout: 60000 });
+    const m = await p.$eval('#nieRuszyla', (el) => [el.textContent, el.closest('[lang]').lang]);
+    assert.match(m[0], tekst, jezykPrzegladarki);
+    assert.equal(m[1], jezyk, jezykPrzegladarki);
+    assert.equal(await p.$eval('.suwaki', (el) => getComputedStyle(el).pointerEvents), 'none');
+    const alerty = [];
+    const zbierz = (w) => { if (w.role === 'alert') alerty.push(w.name || w.children?.map((d) => d.name).join('')); w.children?.forEach(zbierz); };
+    zbierz(await p.accessibility.snapshot());
+    assert.ok(alerty.some((a) => tekst.test(a)), `announced: ${alerty.join(' | ')}`);
+    const osiagniete = new Set();
+    for (let i = 0; i < 12; ++i) {
+      await p.keyboard.press('Tab');
+      osiagniete.add(await p.evaluate(() => document.activeElement?.id || document.activeElement?.tagName));
+    }
+    assert.deepEqual([...osiagniete].filter((id) => id !== 'BODY'), [], 'reached by Tab');
+    await p.close();
+  }
   // Served, it never shows.
   const q = await strona();
   assert.equal(await q.$eval('#nieRuszyla', (el) => getComputedStyle(el).display), 'none');

@@ -43,7 +43,9 @@ function zbudujUwage(linie, t) {
 }
 
 export class Dialogi {
-  #powrot = null;
+  // Where each open dialog gives the focus back: its own, since a dialog's
+  // close event may come after the next one opened.
+  #powroty = new Map();
   #zamykane = new Set();
   #rodzajeFal;
 
@@ -63,12 +65,12 @@ export class Dialogi {
     });
     for (const d of [$('form3'), $('form2')]) {
       this.#zamykane.add(d);
-      d.addEventListener('close', () => this.#wroc());
+      d.addEventListener('close', () => this.#wroc(d));
     }
   }
 
   #pokaz(dialog) {
-    this.#powrot = document.activeElement;
+    this.#powroty.set(dialog, document.activeElement);
     dialog.showModal();
   }
 
@@ -76,14 +78,15 @@ export class Dialogi {
   pokaz(dialog) {
     if (!this.#zamykane.has(dialog)) {
       this.#zamykane.add(dialog);
-      dialog.addEventListener('close', () => this.#wroc());
+      dialog.addEventListener('close', () => this.#wroc(dialog));
     }
     this.#pokaz(dialog);
   }
 
-  #wroc() {
-    if (this.#powrot && this.#powrot.isConnected) this.#powrot.focus();
-    this.#powrot = null;
+  #wroc(dialog) {
+    const powrot = this.#powroty.get(dialog);
+    this.#powroty.delete(dialog);
+    if (powrot?.isConnected) powrot.focus();
   }
 
   opis() {

@@ -39,12 +39,18 @@ export class Eksport {
   }
 
   async zapiszObraz() {
-    pobierz(await this.obrazPng(), `${this.#fala().stan().nazwaPliku}.png`);
+    this.#pobierz(await this.obrazPng(), `${this.#fala().stan().nazwaPliku}.png`);
   }
 
   zapiszDane() {
     const csv = new Blob(['\ufeff', this.#fala().dane().replace(/^\ufeff/, '')], { type: 'text/csv;charset=utf-8' });
-    pobierz(csv, `${this.#fala().stan().nazwaPliku}.csv`);
+    this.#pobierz(csv, `${this.#fala().stan().nazwaPliku}.csv`);
+  }
+
+  // A download the browser shows on its own, said for a screen reader too.
+  #pobierz(blob, nazwa) {
+    pobierz(blob, nazwa);
+    this.#powiedz(t('Pobieranie pliku %1').replace('%1', nazwa));
   }
 
   // One period from the frame shown, on a copy of the wave, so the one on
@@ -65,7 +71,7 @@ export class Eksport {
         return !this.#anulowano;
       }, (opis) => { $('opisPostepu').textContent = t('Zapisywanie animacji: %1…').replace('%1', opis); });
       if (postep.open) postep.close();
-      if (gif) pobierz(new Blob([gif], { type: 'image/gif' }), nazwa);
+      if (gif) this.#pobierz(new Blob([gif], { type: 'image/gif' }), nazwa);
     } finally {
       this.trwa = false;
     }

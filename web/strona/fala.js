@@ -45,13 +45,18 @@ function bajty(adres) {
   return { dane: m.HEAPU8.slice(dane, dane + dlugosc), szerokosc, wysokosc };
 }
 
+// A list the core keeps by command id, under each command's name instead.
+const podNazwami = (lista) => Object.fromEntries(polecenia.filter((p) => p.id < lista.length).map((p) => [p.nazwa, lista[p.id]]));
+
 // The snapshot of what the page shows, with a command's value and
-// availability by its name.
+// availability by its name; and the whole of it as plain data, values and
+// availability under the commands' names, for whoever reads it from outside.
 function stan(s) {
   return {
     ...s,
     wartosc: (nazwa) => s.wartosci[polecenie(nazwa).id],
     dostepna: (nazwa) => s.dostepne[polecenie(nazwa).id],
+    wedlugNazw: () => ({ ...s, wartosci: podNazwami(s.wartosci), dostepne: podNazwami(s.dostepne) }),
   };
 }
 
@@ -143,11 +148,6 @@ export class Fala {
   // the probe's marker, and where the probe goes as the drag passes it.
   chwytSondy(x, y) { return m._orvensa_chwyt_sondy(this.#u, x, y) === 1; }
   sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
-  // Where the axis of travel passes y, in canvas pixels.
-  naOsi(y) {
-    const { x, y: yEkranu } = json(m._orvensa_na_osi(this.#u, y));
-    return [x, yEkranu];
-  }
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.
   dane() { return m.UTF8ToString(m._orvensa_dane(this.#u)); }

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "polaryzacja.h"
+#include "scena.h"
+
+#include <array>
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace orvensa {
+
+// The optical bench: elements standing across the axis of travel, and the
+// exact steady state of the wave that comes from y = -225 through them all,
+// with every reflection between them.
+
+enum class RodzajElementu : std::int32_t { polaryzator, cwiercfalowa, polfalowa, szklo, lustro };
+
+// One element. Positions in whole model units, angles in whole degrees from
+// the triad's Z towards its X (E of the vertical wave is at 0, of the
+// horizontal at 90), the index of glass in hundredths (150 for n = 1.50).
+struct Element
+{
+    RodzajElementu rodzaj = RodzajElementu::polaryzator;
+    // Where it stands; glass: its first face.
+    std::int32_t y = 0;
+    // Glass: its second face. At the end of the axis it is no face: the glass
+    // goes on beyond the picture.
+    std::int32_t y2 = 0;
+    // A polariser's axis, a plate's fast axis.
+    std::int32_t kat = 0;
+    // Glass: its index.
+    std::int32_t nSetnych = 100;
+
+    friend bool operator==(const Element &, const Element &) = default;
+};
+
+inline constexpr int najwiecejElementow = 4;
+inline constexpr std::int32_t poczatekToru = -225;
+inline constexpr std::int32_t koniecToru = 225;
+inline constexpr std::int32_t najwiekszyKat = 180;
+inline constexpr std::int32_t najmniejszeNSetnych = 100;
+inline constexpr std::int32_t najwiekszeNSetnych = 250;
+
+// Why a bench is refused.
+enum class BladToru : std::int32_t {
+    zaDuzoElementow,      // more than najwiecejElementow
+    pozaOsia,             // a position outside poczatekToru..koniecToru
+    katPozaZakresem,      // an angle outside 0..najwiekszyKat
+    nPozaZakresem,        // an index outside 1.00..2.50
+    scianyNieWKolejnosci, // glass whose second face is not beyond its first
+    szkloNaSzkle,         // two slabs that share more than a face
+    wJednymMiejscu,       // two elements other than glass at the same y
+    naScianie             // a polariser or a plate on a face of glass
+};
+
+// The refusal and the element it concerns (its index in the bench; of two
+// that clash, the later one).
+struct OdmowaToru
+{
+    BladToru blad;
+    int element;
+
+    friend bool operator==(const OdmowaToru &, const OdmowaToru &) = default;
+};
+
+// None for a bench that can be solved. A polariser, plate or mirror may
+// stand inside glass; a mirror may stand on a face (silvered glass), and
+// slabs may touch.
+std::optional<OdmowaToru> sprawdzTor(std::span<const Element> tor);
+
+// A field's complex amplitude along the model's x and z.
+struct Wektor
+{
+    std::complex<double> x;
+    std::complex<double> z;
+
+    friend bool operator==(const Wektor &, const Wektor &) = default;
+};
+
+// The wave's shape as a complex amplitude: the field is the real part of
+// J e^{i(k y - w t)}, so a shape's sine part is -i times it and its cosine
+// part itself. Not normalised: the amplitude the scene draws.
+Wektor jones(const Ksztalt &k);
+
+// The wave's number and its time's phase, w t, as the scene computes them.
+double liczbaFalowa(const Scena &scena);
+double fazaCzasu(const Scena &scena);
+
+// One region between elements: from poczatek (excluded; -inf for the first)
+// to koniec (included; +inf for the last), of index n, and the forward and
+// backward waves' complex amplitudes at yOdniesienia (its start; the first
+// region's end, 0 with no element), per unit of the incident wave's drawn
+// amplitude. Inside, E = Re[(naprzod e^{i k n (y - yOdn)} + wstecz
+// e^{-i k n (y - yOdn)}) e^{-i w t}].
+struct Obszar
+{
+    double poczatek;
+    double koniec;
+    double n;
+    double yOdniesienia;
+    Wektor naprzod;
+    Wektor wstecz;
+};
+
+// What the bench does to the energy: the mean flow (forward minus backward,
+// along +y) after each element, in the bench's order, as a share of the
+// incident wave's (beyond glass's second face, or inside it beyond its one
+// face; none in the dark beyond a mirror); the shares reflected back past
+// y = -225 and transmitted beyond the last element, and the rest, absorbed
+// by the polarisers.
+struct Odczyty
+{
+    std::array<double, najwiecejElementow> poElemencie{};
+    int elementow = 0;
+    double R = 0;
+    double T = 0;
+    double pochloniete = 0;
+};
+
+// Two faces of each slab, and the regions they bound.
+inline constexpr std::size_t najwiecejGranic = 2 * static_cast<std::size_t>(najwiecejElementow);
+inline constexpr std::size_t najwiecejObszarow = najwiecejGranic + 1;
+
+// The steady state of one bench for one incident wave. The sign conventions:
+// a field is the real part of A e^{i(k n y - w t)} forward and of A e^{i(-k n
+// y - w t)} backward; B is E turned a quarter turn about the direction of
+// travel, (x, z) to (z, -x) forward and to (-z, x) backward, n times the
+// vacuum's ratio ampB / ampE. A plate delays the component along its slow
+// axis, at right angles to the fast one, by a quarter or a half period: with
+// f and s unit vectors along them, its Jones matrix is f f' + e^{iG} s s' (G
+// = pi / 2 or pi), since a delay of G / w multiplies e^{-i w t} by e^{iG}. G
+// is an exact quarter or half turn, so that a quarter-wave plate makes the
+// program's own circular light: vertical light through a fast axis at 45
+// degrees comes out right-handed (kolowaPrawa), at 135 left-handed. A
+// polariser along u is u u' and passes nothing else; neither reflects, and
+// both pass the same matrix either way (it is symmetric). A face from n1 to
+// n2 reflects (n1 - n2) / (n1 + n2) of E and passes 2 n1 / (n1 + n2); the
+// mirror reflects -1 and nothing lies beyond it. The regions' amplitudes come
+// from the scattering matrices of the elements and of the stretches between
+// them, composed by Redheffer's star product, which a polariser's singular
+// matrix does not stop as a product of transfer matrices would.
+class Lawa
+{
+public:
+    // A bench sprawdzTor accepts, the incident wave's shape and the wave's
+    // number in the vacuum, k = 2 pi / lambda.
+    Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k);
+    // The scene's polarisation and wave number.
+    Lawa(std::span<const Element> tor, const Scena &scena);
+
+    // E and B at y and at time phase wt, as drawn lengths along the model's x
+    // and z, at the incident wave's drawn amplitudes of E and B in the
+    // vacuum. At an element's own y, the field before it. The scene's
+    // standing wave is a mirror at yLustra with the incident wave at half
+    // the slider's amplitude, so that its antinodes reach the slider's.
+    PoleT<double> pole(double y, double wt, double ampE, double ampB) const;
+
+    // The same at y0, y0 + krok, ... for each of probki, krok > 0: a tick's
+    // samples, each region's phase turned by its step from sample to sample.
+    void probki(double y0, double krok, double wt, double ampE, double ampB,
+                std::span<PoleT<double>> probki) const;
+
+    // The region y lies in.
+    const Obszar &obszar(double y) const;
+    std::span<const Obszar> obszary() const { return {obszary_.data(), obszarow_}; }
+
+    const Odczyty &odczyty() const { return odczyty_; }
+
+private:
+    // The flows from the regions' waves, of an incident wave of |J|^2 padajacy.
+    void odczytaj(std::span<const Element> tor, double padajacy);
+
+    double k_;
+    std::array<Obszar, najwiecejObszarow> obszary_{};
+    std::size_t obszarow_ = 0;
+    Odczyty odczyty_;
+};
+
+} // namespace orvensa

@@ -170,7 +170,7 @@ std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tl
     } else {
         strzalki(p, fala);
     }
-    return p.wynik();
+    return std::string(znacznikUtf8) + p.wynik();
 }
 
 } // namespace orvensa

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvensa {
 
@@ -16,10 +17,15 @@ namespace orvensa {
 // period from now (t, Ex, Ez, Bx, Bz there). The fields are the lengths they
 // are drawn with, before rounding, to three decimals, along the axes the
 // triad in the corner shows; ';' between fields
-// where the decimal separator is a comma, ',' where it is a point. UTF-8,
-// lines ended by CR LF, as spreadsheets write them. With the flow of energy,
+// where the decimal separator is a comma, ',' where it is a point. UTF-8
+// after its byte-order mark (znacznikUtf8), so that a spreadsheet opened on
+// the file reads "E₀" and "од." as they are, not in a code page; lines ended
+// by CR LF, as spreadsheets write them. With the flow of energy,
 // a last column S: E x B along the axis of travel, in units of E0 B0 (the
 // amplitudes' product), to three decimals.
+// The byte-order mark, U+FEFF in UTF-8, that opens the data.
+inline constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
+
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie = {},
                     std::optional<std::int32_t> sonda = std::nullopt, bool energia = false);
 

@@ -1,6 +1,7 @@
 #include "odtwarzanie.h"
 
 #include "dane.h"
+#include "interpunkcja.h"
 #include "scena.h"
 
 #include <algorithm>
@@ -387,9 +388,9 @@ std::string Odtwarzanie::opis() const
                                        "wektor Poyntinga S.")));
     }
     if (nastawy_.linijka) {
-        o.append(" ").append(
+        o.append(" ").append(bezPodwojnejKropki(
             wstaw(t(doTlumaczenia("orvensa", "Wzdłuż osi fali linijka z podziałką co %1.")),
-                  {dlugoscFali(krokLinijki, nastawy_.jednostki, tlumaczenie_, 1)}));
+                  {dlugoscFali(krokLinijki, nastawy_.jednostki, tlumaczenie_, 1)})));
     }
     if (nastawy_.grzbiet) {
         o.append(" ").append(t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony.")));

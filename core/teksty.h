@@ -71,7 +71,8 @@ inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
                    "prawoskrętna: składowa X ma połowę amplitudy składowej Z i jest przesunięta o "
                    "ćwierć okresu; obraca się jak kołowa prawoskrętna."),
      Kolor::czarny, Styl::zwykly, true},
-    {doTlumaczenia("orvensa", "W każdej z nich wektor "), Kolor::czarny, Styl::zwykly, true},
+    {doTlumaczenia("orvensa", "W fali biegnącej, przy każdej polaryzacji, wektor "), Kolor::czarny,
+     Styl::zwykly, true},
     {"B", Kolor::niebieski, Styl::pochylony, false, false},
     {doTlumaczenia("orvensa", " to wektor E obrócony o 90° wokół kierunku biegu fali, tak że "
                               "E × B wskazuje kierunek Y."),
@@ -82,11 +83,20 @@ inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
                    "przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej "
                    "jest rysowana z amplitudą ustawioną suwakiem."),
      Kolor::czarny, Styl::zwykly, true},
+    // The standing wave's B against its E, as pole() draws it: each component
+    // of E a linear standing wave of its own, a quarter period from the other.
+    {doTlumaczenia("orvensa",
+                   " W fali stojącej o polaryzacji liniowej wektor B jest prostopadły do E. Przy "
+                   "polaryzacji kołowej B jest równoległy do E (albo do niego przeciwny), więc "
+                   "S = 0 w każdym punkcie i w każdej chwili; przy eliptycznej E i B są "
+                   "równoległe tylko w niektórych chwilach."),
+     Kolor::czarny},
     {doTlumaczenia("orvensa",
                    "Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor "
                    "Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; "
                    "dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia "
-                   "zwrot, a jego średnia w okresie wynosi zero."),
+                   "zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi "
+                   "zero."),
      Kolor::czarny, Styl::zwykly, true},
 });
 

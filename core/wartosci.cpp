@@ -28,9 +28,11 @@ Wartosci wartosci(const Fala &fala)
     const double okres = fala.predkosc() == ustawienia::Predkosc::stala
                              ? sekundOkresu * lambda / ustawienia::lambda.domyslnie
                              : sekundOkresu;
+    const double tempo =
+        static_cast<double>(ustawienia::interwalZegara(fala.tempo())) / ustawienia::interwalMs;
     return {
-        lambda,       okres, 1.0 / okres, lambda / okres, fala.scena().czas / jednostekNaSekunde,
-        double(u.amp)};
+        lambda,        okres, 1.0 / okres, lambda / okres, fala.scena().czas / jednostekNaSekunde,
+        double(u.amp), tempo};
 }
 
 namespace {
@@ -155,9 +157,9 @@ public:
             "T = " + liczby_.zapisz(p.okres) + t(doTlumaczenia("orvensa", " s")),
             "f = " + liczby_.zapisz(p.czestotliwosc) + t(doTlumaczenia("orvensa", " Hz")),
             "v = " + liczby_.zapisz(p.predkosc) + t(doTlumaczenia("orvensa", " j./s")),
+            // Every tick is 0.04 s: two decimals give the time exactly.
             "t = " + liczby_.dziesietne(w_.czas, 2) + t(doTlumaczenia("orvensa", " s")),
-            "A = " + liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda), 0, 3) +
-                t(doTlumaczenia("orvensa", " j.")),
+            wstaw(t(doTlumaczenia("orvensa", "E₀ = %1, B₀ ≙ %2")), {amplitudaE(), amplitudaB()}),
         };
     }
 
@@ -170,23 +172,23 @@ public:
         const Pokazane p = pokazane(lambda, cyfryZnaczace(predkoscSwiatla, 3), okres);
         const Przedrostek &f = przedrostek(hercow, p.czestotliwosc.rzad());
         const Przedrostek &T = przedrostek(sekund, p.okres.rzad());
-        // The animation shows a period in w_.okres seconds: so many times slower.
+        // The animation shows a period in w_.okres seconds at the normal
+        // tempo, and in w_.tempo times as many at the tempo in force: so many
+        // times slower. The wave's own time is the same at any tempo.
         const double zwolnienie = w_.okres / okres;
         const double czas = w_.czas / zwolnienie;
+        const double zwolnienieWTempie = zwolnienie * w_.tempo;
         return {
             "λ = " + dlugosc(jednostek),
             "T = " + liczby_.zapisz(p.okres, T.wykladnik) + t(T.jednostka),
             "f = " + liczby_.zapisz(p.czestotliwosc, f.wykladnik) + t(f.jednostka),
             "v = c = " + liczby_.wykladnicze(p.predkosc) + t(doTlumaczenia("orvensa", " m/s")),
-            "t = " + liczby_.dziesietne(czas * std::pow(10.0, -T.wykladnik), 2) + t(T.jednostka),
+            "t = " + czasWJednostce(czas, T.wykladnik) + t(T.jednostka),
             pasmo(lambda),
             wstaw(t(doTlumaczenia("orvensa", "zwolnione %1 razy")),
-                  {liczby_.wykladnicze(cyfryZnaczace(zwolnienie, 2))}),
+                  {liczby_.wykladnicze(cyfryZnaczace(zwolnienieWTempie, 2))}),
             wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
-                  {liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda) * 75, 2, 1) +
-                       t(doTlumaczenia("orvensa", " j.")),
-                   liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda), 0, 3) +
-                       t(doTlumaczenia("orvensa", " j."))}),
+                  {amplitudaE(), amplitudaB()}),
         };
     }
 
@@ -203,6 +205,29 @@ public:
 
 private:
     std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+
+    // E is drawn at three quarters of the slider's amplitude, B at all of it.
+    std::string amplitudaE() const
+    {
+        return liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda) * 75, 2, 1) +
+               t(doTlumaczenia("orvensa", " j."));
+    }
+    std::string amplitudaB() const
+    {
+        return liczby_.dokladnie(static_cast<std::int64_t>(w_.amplituda), 0, 3) +
+               t(doTlumaczenia("orvensa", " j."));
+    }
+
+    // A time in units of 10^wykladnik seconds to three significant digits,
+    // however small it is beside the unit: from the first tick on, each tick
+    // shows. Zero as the other values' zeros.
+    std::string czasWJednostce(double sekund, int wykladnik) const
+    {
+        if (!(sekund > 0)) {
+            return liczby_.dziesietne(0, 2);
+        }
+        return liczby_.zapisz(cyfryZnaczace(sekund, 3), wykladnik);
+    }
 
     // The band's name, and for light its colour, by the usual bounds in nm.
     std::string pasmo(double lambda) const

@@ -20,7 +20,8 @@ namespace orvensa {
 // What the values on the picture say of a wave: its wavelength, period,
 // frequency and speed, the time since the start and the amplitude. Times in
 // seconds of the animation at the normal tempo (a tick is 0.04 s, whatever
-// the tempo), lengths in the model's units.
+// the tempo), lengths in the model's units; and how many times longer the
+// clock waits between ticks at the tempo in force (1, 2 or 4).
 struct Wartosci
 {
     double lambda;
@@ -29,6 +30,7 @@ struct Wartosci
     double predkosc;
     double czas;
     double amplituda;
+    double tempo = 1;
 };
 Wartosci wartosci(const Fala &fala);
 

@@ -20,80 +20,7 @@ BladWidoku blad(std::string_view wzor, std::vector<std::string> argumenty = {})
     return {wzor, std::move(argumenty)};
 }
 
-// The length of the UTF-8 character that starts at b, 0 where none does.
-std::size_t dlugoscZnaku(std::string_view t, std::size_t b)
-{
-    const auto bajt = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-    const unsigned char c = bajt(b);
-    const std::size_t n = c < 0x80                ? 1
-                          : c >= 0xc2 && c < 0xe0 ? 2
-                          : c >= 0xe0 && c < 0xf0 ? 3
-                          : c >= 0xf0 && c < 0xf5 ? 4
-                                                  : 0;
-    if (n == 0 || b + n > t.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((bajt(b + i) & 0xc0) != 0x80) {
-            return 0;
-        }
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    const unsigned char d = n > 1 ? bajt(b + 1) : 0;
-    if ((c == 0xe0 && d < 0xa0) || (c == 0xed && d >= 0xa0) || (c == 0xf0 && d < 0x90) ||
-        (c == 0xf4 && d >= 0x90)) {
-        return 0;
-    }
-    return n;
-}
-
-// One character for a message: a control character or a byte that is no
-// character at all written as an escape, so a terminal never acts on it.
-std::string znakCytatu(std::string_view znak)
-{
-    const auto c = static_cast<unsigned char>(znak.front());
-    const bool c1 = znak.size() == 2 && c == 0xc2 &&
-                    static_cast<unsigned char>(znak[1]) < 0xa0; // U+0080 to U+009F
-    if (znak.size() == 1 && c >= 0x20 && c < 0x7f && c != '\\') {
-        return std::string(znak);
-    }
-    if (znak.size() == 1 && c == '\\') {
-        return "\\\\";
-    }
-    if (znak.size() == 1 && (c == '\n' || c == '\r' || c == '\t')) {
-        return c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
-    }
-    if (znak.size() > 1 && !c1) {
-        return std::string(znak);
-    }
-    constexpr std::string_view cyfry = "0123456789abcdef";
-    std::string e;
-    for (const char b : znak) {
-        const auto u = static_cast<unsigned char>(b);
-        e += {'\\', 'x', cyfry[u >> 4U], cyfry[u & 0xfU]};
-    }
-    return e;
-}
-
 } // namespace
-
-std::string cytat(std::string_view tekst)
-{
-    // A long value is named by its first characters: the message stays short.
-    constexpr std::size_t najwiecej = 24;
-    std::string c = "„";
-    std::size_t znakow = 0;
-    std::size_t b = 0;
-    for (; b < tekst.size() && znakow < najwiecej; ++znakow) {
-        const std::size_t n = dlugoscZnaku(tekst, b);
-        c += znakCytatu(tekst.substr(b, n == 0 ? 1 : n));
-        b += n == 0 ? 1 : n;
-    }
-    if (b < tekst.size()) {
-        c += "…";
-    }
-    return c + "”";
-}
 
 std::optional<std::uint64_t> liczbaWidoku(std::string_view tekst)
 {
@@ -314,7 +241,8 @@ std::variant<Widok, BladWidoku> zgodnaPredkosc(Widok w, bool predkoscPodana)
 
 std::string BladWidoku::powod(const Tlumaczenie &tlumaczenie) const
 {
-    std::vector<std::string_view> a(argumenty.begin(), argumenty.end());
+    const std::vector<std::string> cytaty = cytatyWJezyku(argumenty, tlumaczenie);
+    std::vector<std::string_view> a(cytaty.begin(), cytaty.end());
     const std::string w = tlumacz(tlumaczenie, wzor);
     // At most four arguments: as many as any reason has.
     a.resize(4);
@@ -388,31 +316,6 @@ OprawaWidoku oprawaWidoku(std::string_view tekst)
         }
     }
     return o;
-}
-
-std::string nazwaPliku(const Widok &w)
-{
-    const Ustawienia &u = w.ustawienia;
-    const Ustawienia &d = ustawienia::domyslne;
-    std::string n = "fala-lambda" + std::to_string(u.lambda);
-    const auto dopisz = [&n](const char *klucz, std::int32_t v, std::int32_t domyslnie) {
-        if (v != domyslnie) {
-            n += std::string("-") + klucz + std::to_string(v);
-        }
-    };
-    dopisz("amp", u.amp, d.amp);
-    dopisz("katz", u.katz, d.katz);
-    dopisz("katp", u.katp, d.katp);
-    // Each kind of wave its own name, so that one never overwrites another's.
-    if (w.polaryzacja != Polaryzacja::pionowa) {
-        n += '-';
-        n +=
-            wyborOWartosci(Polecenie::polaryzacja, static_cast<std::int32_t>(w.polaryzacja))->token;
-    }
-    if (w.rodzaj == RodzajFali::stojaca) {
-        n += "-stojaca";
-    }
-    return n + "-takt" + std::to_string(w.takt);
 }
 
 std::vector<std::string> kluczeWidoku()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "interpunkcja.h"
 #include "nastawy.h"
+#include "nazwy.h"
 #include "tlumaczenie.h"
 #include "ustawienia.h"
 
@@ -70,20 +72,6 @@ struct OprawaWidoku
     std::string jezyk;
 };
 OprawaWidoku oprawaWidoku(std::string_view tekst);
-
-// A text from outside, quoted for a message of one line: „…”, at most 24
-// characters, cut between characters; control characters, a backslash and
-// bytes that are not UTF-8 are written as escapes (\n, \\, \x1b), so that
-// nothing quoted breaks the line or reaches a terminal as a command.
-std::string cytat(std::string_view tekst);
-
-// The name a picture or an animation of this view is saved under, without
-// its extension: "fala-lambda333-takt13", the amplitude and the angles put in
-// where they differ from the defaults ("fala-lambda333-amp127-katz417-katp23-
-// takt13"), so that a folder of them sorts by wavelength, then by tick. A
-// polarisation but the vertical, and a standing wave, add their tokens
-// ("-kolowa-prawa-stojaca") before the tick.
-std::string nazwaPliku(const Widok &widok);
 
 // Every key a view knows, as help lists it, in the order a view is written:
 // "katz=330–690", "pauza", "tempo=1|2|4" …

@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -131,13 +132,52 @@ TEST(WartosciNarzedzia, EveryLanguageAndScaleWritesNumbersThatAddUpInCharactersT
     }
 }
 
+// The band on the panel is a noun in every language, as a pupil would name
+// it: "infrared radiation" rather than the adjective alone.
+TEST(WartosciNarzedzia, EveryBandIsNamedInEveryLanguage)
+{
+    const struct
+    {
+        const char *widok;
+        const char *pl;
+        const char *en;
+        const char *uk;
+    } pasma[] = {
+        {"lambda=300&jednostki=radio", "fale radiowe (UKF)", "radio waves (VHF)",
+         "радіохвилі (УКХ)"},
+        {"jednostki=mikrofale", "mikrofale", "microwaves", "мікрохвилі"},
+        {"jednostki=podczerwien", "podczerwień", "infrared", "інфрачервоні промені"},
+        {"jednostki=rentgen", "promieniowanie X", "X-rays", "рентгенівські промені"},
+        {"lambda=220&jednostki=swiatlo", "ultrafiolet", "ultraviolet", "ультрафіолет"},
+        {"lambda=238&jednostki=swiatlo", "światło fioletowe", "violet light", "фіолетове світло"},
+        {"lambda=290&jednostki=swiatlo", "światło niebieskie", "blue light", "синє світло"},
+        {"lambda=330&jednostki=swiatlo", "światło zielone", "green light", "зелене світло"},
+        {"lambda=360&jednostki=swiatlo", "światło żółte", "yellow light", "жовте світло"},
+        {"lambda=380&jednostki=swiatlo", "światło pomarańczowe", "orange light",
+         "помаранчеве світло"},
+        {"lambda=400&jednostki=swiatlo", "światło czerwone", "red light", "червоне світло"},
+    };
+    for (const auto &p : pasma) {
+        for (const auto &[kod, nazwa] : {std::pair{"pl", p.pl}, {"en", p.en}, {"uk", p.uk}}) {
+            const Wynik w = narzedzie({"--wartosci", "--jezyk", kod, "--widok", p.widok});
+            ASSERT_EQ(w.kod, 0) << w.bledy;
+            const std::vector<std::string> linie = wiersze(w.wyjscie);
+            ASSERT_GT(linie.size(), 5U) << w.wyjscie;
+            EXPECT_EQ(linie[5], nazwa) << kod << " " << p.widok;
+        }
+    }
+}
+
 std::vector<std::vector<std::string>> czytajCsv(const QString &plik, char pole)
 {
     QFile f(plik);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string tekst = f.readAll().toStdString();
+    // UTF-8's byte-order mark first, so that a spreadsheet opened on the file
+    // takes it for UTF-8; then the fields, their numbers read after it.
+    EXPECT_TRUE(tekst.starts_with("\xEF\xBB\xBF")) << tekst.substr(0, 8);
     std::vector<std::vector<std::string>> wynik;
-    for (std::size_t od = 0; od < tekst.size();) {
+    for (std::size_t od = tekst.starts_with("\xEF\xBB\xBF") ? 3 : 0; od < tekst.size();) {
         const std::size_t koniec = tekst.find("\r\n", od);
         EXPECT_NE(koniec, std::string::npos) << "every line ends in CR LF";
         const std::string linia = tekst.substr(od, koniec - od);

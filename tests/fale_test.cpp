@@ -10,6 +10,7 @@
 #include "polaryzacja.h"
 #include "polecenia.h"
 #include "scena.h"
+#include "teksty.h"
 #include "wartosci.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,66 @@ TEST(Fale, TheStandingWaveHasANodeOfEAtTheMirrorAndItsFlowAveragesOut)
             EXPECT_EQ(sredniPrzeplyw(pol, RodzajFali::stojaca), 0);
         }
     }
+}
+
+// B against E in a standing wave, at every arrow and every tick of a period:
+// at right angles in a linear one, parallel in a circular one (so no flow at
+// all), parallel only at moments in the elliptical one; and the description
+// says so rather than "B is E turned by 90°", which holds for a travelling
+// wave alone.
+TEST(Fale, TheStandingWavesBIsAsTheDescriptionSays)
+{
+    const Przypadek p = przypadki[1];
+    for (const Polaryzacja pol : polaryzacje) {
+        const std::string co = std::to_string(static_cast<int>(pol));
+        Fala f = fala(p, pol, RodzajFali::stojaca);
+        double najwiecejIloczynu = 0;
+        double najwiecejPrzeplywu = 0;
+        int rownoleglych = 0;
+        for (int t = 0; t < ustawienia::taktowOkresu; ++t, f.takt()) {
+            double przeplywTeraz = 0;
+            for (const Wiersz &r : czytaj(daneCsv(f, Jednostki::model, {}, {}, true))) {
+                najwiecejIloczynu =
+                    std::max(najwiecejIloczynu, std::fabs(r.ex * r.bx + r.ez * r.bz));
+                przeplywTeraz = std::max(przeplywTeraz, std::fabs(r.ez * r.bx - r.ex * r.bz));
+            }
+            najwiecejPrzeplywu = std::max(najwiecejPrzeplywu, przeplywTeraz);
+            rownoleglych += przeplywTeraz < 0.01 * p.amp * p.amp ? 1 : 0;
+        }
+        const double e0b0 = 0.75 * p.amp * p.amp;
+        const double blad = 2 * p.amp * 2 * dokladnosc;
+        switch (pol) {
+        case Polaryzacja::kolowaPrawa:
+        case Polaryzacja::kolowaLewa:
+            EXPECT_LT(najwiecejPrzeplywu, blad) << co << ": E x B is zero throughout";
+            EXPECT_GT(najwiecejIloczynu, 0.2 * e0b0) << co;
+            break;
+        case Polaryzacja::eliptyczna:
+            EXPECT_GT(najwiecejPrzeplywu, 0.1 * e0b0) << co << ": not parallel at every moment";
+            EXPECT_GT(rownoleglych, 0) << co << ": parallel at some";
+            EXPECT_LT(rownoleglych, ustawienia::taktowOkresu / 4) << co;
+            break;
+        default:
+            EXPECT_LT(najwiecejIloczynu, blad) << co << ": E . B is zero throughout";
+            EXPECT_GT(najwiecejPrzeplywu, 0.2 * e0b0) << co;
+        }
+    }
+    std::string opis;
+    std::string przedB;
+    for (const teksty::Fragment &fr : teksty::opisRodzajowFal) {
+        if (fr.tekst == "B") {
+            przedB = opis.substr(opis.rfind('\n') + 1);
+        }
+        opis += std::string(fr.akapit ? "\n" : "") + std::string(fr.tekst);
+        if (fr.tekst.find("obrócony o 90°") != std::string_view::npos) {
+            EXPECT_NE(przedB.find("W fali biegnącej"), std::string::npos) << przedB;
+        }
+    }
+    EXPECT_NE(opis.find("W fali stojącej o polaryzacji liniowej wektor B jest prostopadły do E"),
+              std::string::npos);
+    EXPECT_NE(opis.find("Przy polaryzacji kołowej B jest równoległy do E"), std::string::npos);
+    EXPECT_NE(opis.find("przy eliptycznej E i B są równoległe tylko w niektórych chwilach"),
+              std::string::npos);
 }
 
 // The heads as the screen shows them: along their arrows, pointing out.

@@ -97,12 +97,13 @@ TEST(Wartosci, EachScaleNamesItsBandAndHowMuchSlowerTheAnimationRuns)
         {200,
          Jednostki::model,
          P::stalyOkres,
-         {"λ = 200 j.", "T = 10,0 s", "f = 0,100 Hz", "v = 20,0 j./s", "t = 0,00 s", "A = 100 j."}},
+         {"λ = 200 j.", "T = 10,0 s", "f = 0,100 Hz", "v = 20,0 j./s", "t = 0,00 s",
+          "E₀ = 75 j., B₀ ≙ 100 j."}},
         {301,
          Jednostki::model,
          P::stala,
          {"λ = 301 j.", "T = 15,1 s", "f = 0,0664 Hz", "v = 20,0 j./s", "t = 0,00 s",
-          "A = 100 j."}},
+          "E₀ = 75 j., B₀ ≙ 100 j."}},
         {300,
          Jednostki::radio,
          P::stala,
@@ -144,6 +145,84 @@ TEST(Wartosci, EachScaleNamesItsBandAndHowMuchSlowerTheAnimationRuns)
     for (const auto &b : barwy) {
         EXPECT_EQ(wiersze(b.lambda, Jednostki::swiatlo, P::stala).wiersze[5], b.pasmo) << b.lambda;
     }
+}
+
+std::vector<std::string> wierszeWidoku(std::string_view tekst)
+{
+    Odtwarzanie o;
+    o.ustawWidok(std::get<Widok>(czytajWidok(tekst)));
+    o.wykonaj(Polecenie::wartosci, 1);
+    return o.wierszeNaObrazku();
+}
+
+// The amplitudes as drawn: E at three quarters of the slider's, B at all of
+// it, in the model's units as in real ones; and the slow-down the class sees,
+// a period of the animation at the tempo in force against the real one.
+TEST(Wartosci, TheAmplitudesAreTheDrawnOnesAndTheSlowDownIsAtTheTempoInForce)
+{
+    const struct
+    {
+        const char *widok;
+        std::size_t wiersz;
+        const char *oczekiwany;
+    } przypadki[] = {
+        {"amp=100", 5, "E₀ = 75 j., B₀ ≙ 100 j."},
+        {"amp=127", 5, "E₀ = 95,25 j., B₀ ≙ 127 j."},
+        {"amp=150&jednostki=radio", 7, "E₀ ≙ 112,5 j., B₀ = E₀/c ≙ 150 j."},
+        // λ = 3 m: T = 10 ns, shown in 15 s at the normal tempo (at the constant
+        // speed, 10 s a period at λ = 200), 60 s at a quarter.
+        {"lambda=300&jednostki=radio", 6, "zwolnione 1,5·10⁹ razy"},
+        {"lambda=300&jednostki=radio&tempo=2", 6, "zwolnione 3,0·10⁹ razy"},
+        {"lambda=300&jednostki=radio&tempo=4", 6, "zwolnione 6,0·10⁹ razy"},
+        {"lambda=240&jednostki=mikrofale&tempo=4", 6, "zwolnione 1,2·10¹¹ razy"},
+    };
+    for (const auto &p : przypadki) {
+        const std::vector<std::string> w = wierszeWidoku(p.widok);
+        ASSERT_LT(p.wiersz, w.size()) << p.widok;
+        EXPECT_EQ(w[p.wiersz], p.oczekiwany) << p.widok;
+    }
+    // The wave's own time does not depend on how slowly the class watches it.
+    EXPECT_EQ(wierszeWidoku("jednostki=radio&takt=7&tempo=4")[4],
+              wierszeWidoku("jednostki=radio&takt=7")[4]);
+}
+
+// t in real units to three significant digits from the first tick, each tick
+// its own number: the real time n ticks of the animation stand for, 0.04 s of
+// the animation each, a period of it for a real period.
+TEST(Wartosci, TheRealTimeStepsVisiblyFromTheFirstTickInEveryScale)
+{
+    const struct
+    {
+        const char *skala;
+        Jednostki jednostki;
+    } skale[] = {{"radio", Jednostki::radio},
+                 {"mikrofale", Jednostki::mikrofale},
+                 {"podczerwien", Jednostki::podczerwien},
+                 {"swiatlo", Jednostki::swiatlo},
+                 {"rentgen", Jednostki::rentgen}};
+    for (const auto &s : skale) {
+        for (const std::int32_t lambda : {200, 450}) {
+            const SkalaJednostek &k = skala(s.jednostki);
+            const double okres = lambda * static_cast<double>(k.mnoznik) *
+                                 std::pow(10.0, k.wykladnik) / predkoscSwiatla;
+            // The constant speed: 10 s a period at λ = 200.
+            const double okresAnimacji = 10.0 * lambda / 200;
+            double poprzedni = -1;
+            for (int takt = 1; takt <= 4; ++takt) {
+                const std::string widok = "lambda=" + std::to_string(lambda) +
+                                          "&jednostki=" + s.skala + "&takt=" + std::to_string(takt);
+                const auto t = wartoscWiersza(wierszeWidoku(widok), "t = ");
+                ASSERT_TRUE(t) << widok;
+                const double oczekiwany = takt * 0.04 * okres / okresAnimacji;
+                EXPECT_EQ(t->znaczacych, 3) << widok;
+                EXPECT_LE(std::fabs(t->wartosc - oczekiwany), t->ostatnia / 2 * 1.0001) << widok;
+                EXPECT_GT(t->wartosc, poprzedni) << widok;
+                poprzedni = t->wartosc;
+            }
+        }
+    }
+    EXPECT_EQ(wierszeWidoku("lambda=450&jednostki=rentgen")[4], "t = 0,00 as");
+    EXPECT_EQ(wierszeWidoku("lambda=450&jednostki=rentgen&takt=1")[4], "t = 0,00267 as");
 }
 
 TEST(Wartosci, RealUnitsTravelAtTheSpeedOfLightAndAFixedPeriodReturnsToTheModel)

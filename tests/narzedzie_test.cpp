@@ -8,6 +8,9 @@
 #include "plotnopowiekszone.h"
 #include "polecenia.h"
 #include "scena_ustawiona.h"
+#include "tlumaczenia.h"
+#include "widok.h"
+#include "zapis.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +20,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <sys/resource.h>
@@ -115,6 +121,8 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         const char *odpowiedz;
     } pytania[] = {
         {{"--help"}, "Użycie: orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk"},
+        {{"--jezyk", "en", "--help"},
+         "Usage: orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW]"},
         {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
         {{"--version"}, "orvensa-klatka 1.0.0\n"},
         {{"--jezyk", "en", "--help"}, "Exit code: 0 written, 1 could not be written"},
@@ -139,8 +147,25 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
     } bledne[] = {
         {{"fala.png", "400", "45", "200", "100", "x"},
          "orvensa-klatka: takty musi być liczbą całkowitą od 0 do 10000000\n"},
-        {{"--jezyk", "en", "fala.png", "1"}, "Usage: orvensa-klatka"},
-        {{"--jezyk", "uk", "--bogus"}, "orvensa-klatka: невідома опція „--bogus”\n"},
+        {{"--jezyk", "en", "fala.png", "400", "45", "200", "100", "x"},
+         "orvensa-klatka: ticks must be a whole number from 0 to 10000000\n"},
+        // The placeholders in the language, the options and keys as typed.
+        {{"--jezyk", "en", "fala.png", "1"},
+         "Usage: orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] "
+         "FILE [katz katp lambda amp ticks]\n"
+         "       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]\n"},
+        {{"--jezyk", "uk", "fala.png", "1"},
+         "Використання: orvensa-klatka [--gif|--csv] [--skala K] [--widok ВИГЛЯД] "
+         "[--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]\n"
+         "       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]\n"},
+        // Each language its own quotation marks.
+        {{"--bogus"}, "orvensa-klatka: nieznana opcja „--bogus”\n"},
+        {{"--jezyk", "en", "--bogus"}, "orvensa-klatka: unknown option “--bogus”\n"},
+        {{"--jezyk", "uk", "--bogus"}, "orvensa-klatka: невідома опція «--bogus»\n"},
+        {{"--jezyk", "en", "--widok", "lambda=20"},
+         "orvensa-klatka: bad view: “lambda” must be a whole number from 200 to 450, but it is "
+         "“20”\n"},
+        {{"--widok", "jezyk=uk&fala=x"}, "«fala» має бути одним із: biegnaca, stojaca, а є «x»\n"},
         {{"--jezyk", "de", "fala.png"}, "orvensa-klatka: opcja --jezyk przyjmuje pl, en albo uk\n"},
     };
     for (const auto &b : bledne) {
@@ -268,14 +293,15 @@ TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
         long limit;
         const char *powod;
     } przypadki[] = {
-        {QStringLiteral("/dev/full"), -1, "No space left on device"},
+        {QStringLiteral("/dev/full"), -1, "brak miejsca na dysku"},
+        // A reason the tool does not name is the system's.
         {nowy, 0, "File too large"},
         {nowy, 4096, "File too large"},
         {nowy, 7000, "File too large"},
         {stary, 4096, "File too large"},
-        {katalog.path(), -1, "Is a directory"},
-        {katalog.filePath(QStringLiteral("brak/k.png")), -1, "No such file or directory"},
-        {tylkoDoOdczytu, -1, rootPisze ? nullptr : "Permission denied"},
+        {katalog.path(), -1, "to jest folder"},
+        {katalog.filePath(QStringLiteral("brak/k.png")), -1, "nie ma takiego folderu"},
+        {tylkoDoOdczytu, -1, rootPisze ? nullptr : "brak uprawnień do zapisu"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.plik.toStdString() + " limit " + std::to_string(p.limit));
@@ -286,8 +312,8 @@ TEST(NarzedzieKlatki, AFailedWriteIsReportedAndLeavesNothingBehind)
             continue;
         }
         EXPECT_EQ(u.kod, 1);
-        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: nie można zapisać %1: %2\n")
-                               .arg(p.plik, QString::fromLatin1(p.powod)));
+        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: nie można zapisać „%1”: %2\n")
+                               .arg(p.plik, QString::fromUtf8(p.powod)));
         EXPECT_FALSE(QFile::exists(nowy));
         for (const QString &plik : {stary, tylkoDoOdczytu}) {
             QFile f(plik);
@@ -308,7 +334,143 @@ TEST(NarzedzieKlatki, AReaderThatWentAwayIsAFailedWrite)
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
-              QStringLiteral("orvensa-klatka: nie można zapisać /dev/stdout: Broken pipe\n"));
+              QStringLiteral("orvensa-klatka: nie można zapisać „/dev/stdout”: Broken pipe\n"));
+}
+
+// The common reasons in the language asked for, the file's name quoted in its
+// marks; the system's words only for the rest.
+TEST(NarzedzieKlatki, AFailedWriteSaysWhyInTheLanguageAsked)
+{
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString brak = katalog.filePath(QStringLiteral("brak/k.csv"));
+    const struct
+    {
+        const char *jezyk;
+        QString plik;
+        QString blad;
+    } przypadki[] = {
+        {"en", brak, QStringLiteral("cannot write “%1”: no such folder").arg(brak)},
+        {"en", katalog.path(),
+         QStringLiteral("cannot write “%1”: it is a folder").arg(katalog.path())},
+        {"en", QStringLiteral("/dev/full"),
+         QStringLiteral("cannot write “/dev/full”: the disk is full")},
+        {"uk", brak, QStringLiteral("не вдалося записати «%1»: немає такої теки").arg(brak)},
+        {"uk", katalog.path(),
+         QStringLiteral("не вдалося записати «%1»: це тека").arg(katalog.path())},
+        {"uk", QStringLiteral("/dev/full"),
+         QStringLiteral("не вдалося записати «/dev/full»: на диску немає місця")},
+        {"pl", brak, QStringLiteral("nie można zapisać „%1”: nie ma takiego folderu").arg(brak)},
+    };
+    for (const auto &p : przypadki) {
+        const Uruchomienie u = narzedzie({"--csv", "--jezyk", p.jezyk, p.plik});
+        EXPECT_EQ(u.kod, 1);
+        EXPECT_EQ(u.bledy, QStringLiteral("orvensa-klatka: ") + p.blad + QStringLiteral("\n"));
+    }
+}
+
+// Every common reason by its errno, each in the translation's words; the
+// system's text for any other. (Run as the superuser, a write to a read-only
+// file or folder succeeds, so permissions are checked here by their errno.)
+TEST(NarzedzieKlatki, EachCommonReasonOfAFailedWriteIsTranslated)
+{
+    TekstyWiersza angielski("orvensa-klatka");
+    ASSERT_TRUE(angielski.ustaw("en"));
+    const Tlumaczenie en = [&angielski](std::string_view t) { return angielski.rdzenia(t); };
+    const struct
+    {
+        int blad;
+        const char *polski;
+        const char *angielski;
+    } powody[] = {
+        {ENOENT, "nie ma takiego folderu", "no such folder"},
+        {ENOTDIR, "nie ma takiego folderu", "no such folder"},
+        {EACCES, "brak uprawnień do zapisu", "no permission to write"},
+        {EPERM, "brak uprawnień do zapisu", "no permission to write"},
+        {ENOSPC, "brak miejsca na dysku", "the disk is full"},
+        {EDQUOT, "brak miejsca na dysku", "the disk is full"},
+        {EROFS, "system plików jest tylko do odczytu", "the file system is read-only"},
+        {EISDIR, "to jest folder", "it is a folder"},
+        {EFBIG, "systemowy", "systemowy"},
+        {EPIPE, "systemowy", "systemowy"},
+        {0, "systemowy", "systemowy"},
+    };
+    for (const auto &p : powody) {
+        const QString systemowy = QStringLiteral("systemowy");
+        EXPECT_EQ(powodZapisu(p.blad, systemowy), QString::fromUtf8(p.polski)) << p.blad;
+        EXPECT_EQ(powodZapisu(p.blad, systemowy, en), QString::fromUtf8(p.angielski)) << p.blad;
+    }
+}
+
+// A saved file is named in the words of the language shown, ASCII letters,
+// digits and hyphens only, the view's keys as they are; Polish as it was,
+// the view's own tokens.
+TEST(NazwyPlikow, EachLanguageNamesAFileInItsOwnAsciiWords)
+{
+    const struct
+    {
+        const char *widok;
+        const char *pl;
+        const char *en;
+        const char *uk;
+    } przypadki[] = {
+        {"lambda=300&polaryzacja=eliptyczna", "fala-lambda300-eliptyczna-takt0",
+         "wave-lambda300-elliptical-tick0", "khvylia-lambda300-eliptychna-takt0"},
+        {"katz=417&katp=23&lambda=333&amp=127&takt=13",
+         "fala-lambda333-amp127-katz417-katp23-takt13",
+         "wave-lambda333-amp127-katz417-katp23-tick13",
+         "khvylia-lambda333-amp127-katz417-katp23-takt13"},
+        {"polaryzacja=pozioma&fala=stojaca", "fala-lambda200-pozioma-stojaca-takt0",
+         "wave-lambda200-horizontal-standing-tick0",
+         "khvylia-lambda200-horyzontalna-stoiacha-takt0"},
+        {"polaryzacja=skosna", "fala-lambda200-skosna-takt0", "wave-lambda200-oblique-tick0",
+         "khvylia-lambda200-pokhyla-takt0"},
+        {"polaryzacja=kolowa-prawa", "fala-lambda200-kolowa-prawa-takt0",
+         "wave-lambda200-circular-right-tick0", "khvylia-lambda200-kolova-pravostoronnia-takt0"},
+        {"polaryzacja=kolowa-lewa&takt=7", "fala-lambda200-kolowa-lewa-takt7",
+         "wave-lambda200-circular-left-tick7", "khvylia-lambda200-kolova-livostoronnia-takt7"},
+    };
+    TekstyWiersza en("orvensa-klatka");
+    TekstyWiersza uk("orvensa-klatka");
+    ASSERT_TRUE(en.ustaw("en") && uk.ustaw("uk"));
+    const auto przez = [](const TekstyWiersza &t) -> Tlumaczenie {
+        return [&t](std::string_view s) { return t.rdzenia(s); };
+    };
+    for (const auto &p : przypadki) {
+        const Widok w = std::get<Widok>(czytajWidok(p.widok));
+        EXPECT_EQ(nazwaPliku(w), p.pl);
+        EXPECT_EQ(nazwaPliku(w, {}), p.pl);
+        EXPECT_EQ(nazwaPliku(w, przez(en)), p.en);
+        EXPECT_EQ(nazwaPliku(w, przez(uk)), p.uk);
+        // Polish in the view's own tokens.
+        if (w.polaryzacja != Polaryzacja::pionowa) {
+            const std::string token(
+                wyborOWartosci(Polecenie::polaryzacja, static_cast<std::int32_t>(w.polaryzacja))
+                    ->token);
+            EXPECT_NE(nazwaPliku(w).find("-" + token + "-"), std::string::npos) << p.pl;
+        }
+    }
+    // A translation that is not safe in a file's name, or lost the number's
+    // place, leaves that word in Polish.
+    const Tlumaczenie zla = [](std::string_view s) -> std::string {
+        return s == "fala-lambda%1" ? "хвиля/%1" : s == "-takt%1" ? "-tick" : std::string(s);
+    };
+    EXPECT_EQ(nazwaPliku(Widok{}, zla), "fala-lambda200-takt0");
+}
+
+// A file's name reaches the terminal as text: escape sequences, a bell, a new
+// line and a right-to-left override written as escapes, the line one line.
+TEST(NarzedzieKlatki, TheFilesNameInAnErrorIsQuotedAsText)
+{
+    QProcess p;
+    const QByteArray nazwa("missing\x1b[2J\x1b]0;owned\x07\nnext\xe2\x80\xae/x.csv");
+    p.start(QStringLiteral(ORVENSA_KLATKA_BIN), {"--csv", QString::fromUtf8(nazwa)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_EQ(
+        p.readAllStandardError(),
+        QByteArray("orvensa-klatka: nie można zapisać „missing\\x1b[2J\\x1b]0;owned\\x07\\nnext"
+                   "\\xe2\\x80\\xae/x.csv”: nie ma takiego folderu\n"));
 }
 
 // It never asks for a display, whatever the environment names, and a run that

@@ -119,8 +119,9 @@ TEST(Predkosc, TheValuesAreWrittenWithTheirUnitsAndTheTimeSinceTheStart)
     for (int i = 0; i < 1234; ++i) {
         o.takt();
     }
-    const std::vector<std::string> oczekiwane = {"λ = 333 j.",    "T = 16,7 s",  "f = 0,0601 Hz",
-                                                 "v = 20,0 j./s", "t = 49,36 s", "A = 100 j."};
+    const std::vector<std::string> oczekiwane = {"λ = 333 j.",    "T = 16,7 s",
+                                                 "f = 0,0601 Hz", "v = 20,0 j./s",
+                                                 "t = 49,36 s",   "E₀ = 75 j., B₀ ≙ 100 j."};
     EXPECT_EQ(o.wierszeNaObrazku(), oczekiwane);
     o.wykonaj(Polecenie::odPoczatku);
     EXPECT_EQ(o.wierszeNaObrazku()[4], "t = 0,00 s");

@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
-
+#include <map>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace orvensa {
 namespace {
@@ -188,6 +189,15 @@ TEST(TekstWidoku, AQuotedValueIsOneLineOfTextWhateverItHolds)
         {"\xed\xa0\x80", "„\\xed\\xa0\\x80”"}, // a surrogate
         {"żółć", "„żółć”"},
         {"а€😀", "„а€😀”"},
+        // A right-to-left override, an isolate and a line separator.
+        {"gnp.\xe2\x80\xaetxt", "„gnp.\\xe2\\x80\\xaetxt”"},
+        {"a\xe2\x81\xa6"
+         "b",
+         "„a\\xe2\\x81\\xa6b”"},
+        {"a\xe2\x80\xa8"
+         "b",
+         "„a\\xe2\\x80\\xa8b”"},
+        {"\xe2\x80\x8bx", "„\xe2\x80\x8bx”"}, // a zero-width space only shows
         {std::string(23, 'a').append("ź"), "„aaaaaaaaaaaaaaaaaaaaaaaź”"},
         {std::string(23, 'a').append("źb"), "„aaaaaaaaaaaaaaaaaaaaaaaź…”"},
         {std::string(30, 'a'), "„aaaaaaaaaaaaaaaaaaaaaaaa…”"},
@@ -203,6 +213,53 @@ TEST(TekstWidoku, AQuotedValueIsOneLineOfTextWhateverItHolds)
         const std::string powod = std::get<BladWidoku>(wynik).powod();
         EXPECT_EQ(powod.find_first_of("\n\r\x1b"), std::string::npos) << powod;
         EXPECT_EQ(powod.find("\xc5…"), std::string::npos) << powod;
+    }
+}
+
+// Each language quotes in its own marks, the translation's "„%1”": a value in
+// a refusal as a pattern's own words; a translation that lost the place of
+// the text keeps the Polish marks rather than lose the text.
+TEST(TekstWidoku, EachLanguageQuotesInItsOwnMarks)
+{
+    const auto przeklad = [](std::map<std::string, std::string> slownik) -> Tlumaczenie {
+        return [slownik](std::string_view t) {
+            const auto p = slownik.find(std::string(t));
+            return p == slownik.end() ? std::string(t) : p->second;
+        };
+    };
+    const Tlumaczenie angielski =
+        przeklad({{"„%1”", "“%1”"}, {"nieznany klucz %1", "unknown key %1"}});
+    const Tlumaczenie ukrainski = przeklad({{"„%1”", "«%1»"}});
+    EXPECT_EQ(cytat("a\nb", angielski), "“a\\nb”");
+    EXPECT_EQ(cytat("a\nb", ukrainski), "«a\\nb»");
+    EXPECT_EQ(cytat("a\nb", {}), "„a\\nb”");
+    EXPECT_EQ(cytat("a\nb", przeklad({{"„%1”", "“”"}})), "„a\\nb”");
+    EXPECT_EQ(cytat(std::string(30, 'a'), angielski, 30), "“" + std::string(30, 'a') + "”");
+
+    const BladWidoku b = std::get<BladWidoku>(czytajWidok("bogus”"));
+    EXPECT_EQ(b.powod(), "nieznany klucz „bogus””");
+    EXPECT_EQ(b.powod(angielski), "unknown key “bogus””");
+    EXPECT_EQ(b.powod(ukrainski), "nieznany klucz «bogus”»");
+    // The numbers of a range are no quotes.
+    const BladWidoku zakres = std::get<BladWidoku>(czytajWidok("lambda=20"));
+    EXPECT_EQ(zakres.powod(ukrainski),
+              "«lambda» musi być liczbą całkowitą od 200 do 450, a jest «20»");
+}
+
+// A sentence ending in an abbreviation ends once: the description of the
+// scale in model units, in every unit.
+TEST(TekstWidoku, ASentenceEndingInAnAbbreviationHasOneFullStop)
+{
+    EXPECT_EQ(bezPodwojnejKropki("co 25 j.."), "co 25 j.");
+    EXPECT_EQ(bezPodwojnejKropki("co 25 cm."), "co 25 cm.");
+    EXPECT_EQ(bezPodwojnejKropki("i tak dalej..."), "i tak dalej...");
+    EXPECT_EQ(bezPodwojnejKropki(""), "");
+    for (const char *widok : {"linijka", "linijka&jednostki=radio", "linijka&wartosci"}) {
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+        const std::string opis = o.opis();
+        EXPECT_NE(opis.find("z podziałką co "), std::string::npos) << opis;
+        EXPECT_EQ(opis.find(".."), std::string::npos) << opis;
     }
 }
 

@@ -171,9 +171,10 @@ TEST_F(Udostepnianie, SavingTheFrameWritesItOrSaysWhyAndLeavesNothing)
     const QString tekst = komunikat([&] { wynik = okno.zapiszObraz(zly); });
     EXPECT_FALSE(wynik);
     EXPECT_TRUE(tekst.contains(zly)) << tekst.toStdString() << " / " << zly.toStdString();
-    // The reason is the system's, as the same write to the same place gives it.
+    // The reason as the same write to the same place gives it, said in the
+    // window's language rather than the system's English.
     const QString powod = zapiszPlik(zly, QByteArray("x"));
-    EXPECT_FALSE(powod.isEmpty());
+    EXPECT_EQ(powod, QStringLiteral("nie ma takiego folderu"));
     EXPECT_TRUE(tekst.endsWith(powod)) << tekst.toStdString();
     EXPECT_FALSE(QFile::exists(zly));
 
@@ -197,7 +198,7 @@ TEST_F(Udostepnianie, SavingTheDataWritesTheWavesNumbersOrSaysWhy)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> linie = f.readAll().split('\n');
     ASSERT_EQ(linie.size(), 33) << "a header, 31 arrows and the end of the last line";
-    EXPECT_EQ(linie[0], QByteArray("y (j.);Ex (j.);Ez (j.);Bx (j.);Bz (j.)\r"));
+    EXPECT_EQ(linie[0], QByteArray("\xEF\xBB\xBFy (j.);Ex (j.);Ez (j.);Bx (j.);Bz (j.)\r"));
     EXPECT_TRUE(linie[1].startsWith("-225;0,000;")) << linie[1].toStdString();
 
     const QString zly = katalog.filePath(QStringLiteral("brak/fala.csv"));

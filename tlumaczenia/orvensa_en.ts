@@ -816,20 +816,12 @@
         <translation>Circular, right-handed: the vector E keeps its length and turns clockwise for an observer the wave comes towards (as optics textbooks define it); circular, left-handed: the other way. Elliptical, right-handed: the X component has half the amplitude of the Z component and is a quarter period behind it; it turns as the right-handed circular one does.</translation>
     </message>
     <message>
-        <source>W każdej z nich wektor </source>
-        <translation>In each of them the vector </translation>
-    </message>
-    <message>
         <source> to wektor E obrócony o 90° wokół kierunku biegu fali, tak że E × B wskazuje kierunek Y.</source>
         <translation> is the vector E turned by 90° about the direction of travel, so that E × B points along Y.</translation>
     </message>
     <message>
         <source>Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika (lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej jest rysowana z amplitudą ustawioną suwakiem.</source>
         <translation>A standing wave (the “Kind of wave” menu): the wave is reflected by a perfect conductor (a mirror) at y = 225 u. The field E has a node at the mirror and the field B an antinode; they are a quarter period and a quarter wavelength apart. The sum of the wave and its reflection is drawn at the amplitude the slider sets.</translation>
-    </message>
-    <message>
-        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot, a jego średnia w okresie wynosi zero.</source>
-        <translation>The flow of energy (the P key): the violet arrows along the axis are the Poynting vector S = E × B / μ₀. In a travelling wave S always points along Y; it pulses in a linear wave and stays steady in a circular one. In a standing wave S swings both ways, and its mean over a period is zero.</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1</source>
@@ -876,6 +868,78 @@ The program also takes Qt&apos;s usual options, for example
 Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
 2 on an error in the command line or when no display is available.
 </translation>
+    </message>
+    <message>
+        <source>E₀ = %1, B₀ ≙ %2</source>
+        <translation>E₀ = %1, B₀ ≙ %2</translation>
+    </message>
+    <message>
+        <source>W fali biegnącej, przy każdej polaryzacji, wektor </source>
+        <translation>In a travelling wave, whatever the polarisation, the vector </translation>
+    </message>
+    <message>
+        <source> W fali stojącej o polaryzacji liniowej wektor B jest prostopadły do E. Przy polaryzacji kołowej B jest równoległy do E (albo do niego przeciwny), więc S = 0 w każdym punkcie i w każdej chwili; przy eliptycznej E i B są równoległe tylko w niektórych chwilach.</source>
+        <translation> In a standing wave with linear polarisation the vector B is perpendicular to E. With circular polarisation B is parallel to E (or opposite to it), so S = 0 at every point and at every moment; with elliptical polarisation E and B are parallel only at some moments.</translation>
+    </message>
+    <message>
+        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi zero.</source>
+        <translation>The flow of energy (the P key): the violet arrows along the axis are the Poynting vector S = E × B / μ₀. In a travelling wave S always points along Y; it pulses in a linear wave and stays steady in a circular one. In a standing wave S swings both ways (with circular polarisation S = 0), and its mean over a period is zero.</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>fala-lambda%1</source>
+        <translation>wave-lambda%1</translation>
+    </message>
+    <message>
+        <source>-takt%1</source>
+        <translation>-tick%1</translation>
+    </message>
+    <message>
+        <source>-stojaca</source>
+        <translation>-standing</translation>
+    </message>
+    <message>
+        <source>-pozioma</source>
+        <translation>-horizontal</translation>
+    </message>
+    <message>
+        <source>-skosna</source>
+        <translation>-oblique</translation>
+    </message>
+    <message>
+        <source>-kolowa-prawa</source>
+        <translation>-circular-right</translation>
+    </message>
+    <message>
+        <source>-kolowa-lewa</source>
+        <translation>-circular-left</translation>
+    </message>
+    <message>
+        <source>-eliptyczna</source>
+        <translation>-elliptical</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1033,16 @@ katz %2, katp %3, lambda %4, amp %5, ticks %6;
 by default %7, as when the program starts.
 Exit code: 0 written, 1 could not be written, 2 wrong call.
 </translation>
+    </message>
+    <message>
+        <source>takty</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
+       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Podczerwień (1 j. = 40 nm)</source>
-        <translation>Інфрачервоне (1 од. = 40 нм)</translation>
+        <translation>Інфрачервоні промені (1 од. = 40 нм)</translation>
     </message>
     <message>
         <source>Światło (1 j. = 1,6 nm)</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Promieniowanie X (1 j. = 1 pm)</source>
-        <translation>Рентгенівське (1 од. = 1 пм)</translation>
+        <translation>Рентгенівські промені (1 од. = 1 пм)</translation>
     </message>
     <message>
         <source>Jednostki</source>
@@ -593,11 +593,11 @@
     </message>
     <message>
         <source>podczerwień</source>
-        <translation>інфрачервоне</translation>
+        <translation>інфрачервоні промені</translation>
     </message>
     <message>
         <source>promieniowanie X</source>
-        <translation>рентгенівське</translation>
+        <translation>рентгенівські промені</translation>
     </message>
     <message>
         <source>ultrafiolet</source>
@@ -816,20 +816,12 @@
         <translation>Колова правостороння: довжина вектора E стала, а обертається він за годинниковою стрілкою для спостерігача, до якого хвиля наближається (як у підручниках оптики); колова лівостороння: у протилежний бік. Еліптична правостороння: складова X має половину амплітуди складової Z і зсунута на чверть періоду; обертається як колова правостороння.</translation>
     </message>
     <message>
-        <source>W każdej z nich wektor </source>
-        <translation>У кожній з них вектор </translation>
-    </message>
-    <message>
         <source> to wektor E obrócony o 90° wokół kierunku biegu fali, tak że E × B wskazuje kierunek Y.</source>
         <translation> — це вектор E, повернутий на 90° навколо напрямку руху хвилі, так що E × B вказує напрямок Y.</translation>
     </message>
     <message>
         <source>Fala stojąca (menu „Rodzaj fali”): fala odbija się od idealnego przewodnika (lustra) w y = 225 j. Pole E ma przy lustrze węzeł, a pole B strzałkę; są przesunięte o ćwierć okresu i o ćwierć długości fali. Suma fali i odbitej jest rysowana z amplitudą ustawioną suwakiem.</source>
         <translation>Стояча хвиля (меню «Вид хвилі»): хвиля відбивається від ідеального провідника (дзеркала) в y = 225 од. Поле E має біля дзеркала вузол, а поле B пучність; вони зсунуті на чверть періоду і на чверть довжини хвилі. Сума хвилі та відбитої малюється з амплітудою, встановленою повзунком.</translation>
-    </message>
-    <message>
-        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot, a jego średnia w okresie wynosi zero.</source>
-        <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок, а його середнє за період дорівнює нулю.</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1</source>
@@ -876,6 +868,78 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
 Код виходу: 0 після закриття вікна, 1 після команди «Вихід»,
 2 у разі помилки в командному рядку або браку доступного екрана.
 </translation>
+    </message>
+    <message>
+        <source>E₀ = %1, B₀ ≙ %2</source>
+        <translation>E₀ = %1, B₀ ≙ %2</translation>
+    </message>
+    <message>
+        <source>W fali biegnącej, przy każdej polaryzacji, wektor </source>
+        <translation>У біжучій хвилі, за будь-якої поляризації, вектор </translation>
+    </message>
+    <message>
+        <source> W fali stojącej o polaryzacji liniowej wektor B jest prostopadły do E. Przy polaryzacji kołowej B jest równoległy do E (albo do niego przeciwny), więc S = 0 w każdym punkcie i w każdej chwili; przy eliptycznej E i B są równoległe tylko w niektórych chwilach.</source>
+        <translation> У стоячій хвилі з лінійною поляризацією вектор B перпендикулярний до E. За колової поляризації B паралельний до E (або напрямлений протилежно), тож S = 0 у кожній точці й у кожну мить; за еліптичної E і B паралельні лише в окремі моменти.</translation>
+    </message>
+    <message>
+        <source>Przepływ energii (klawisz P): fioletowe strzałki wzdłuż osi to wektor Poyntinga S = E × B / μ₀. W fali biegnącej S zawsze wskazuje kierunek Y; dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi zero.</source>
+        <translation>Потік енергії (клавіша P): фіолетові стрілки вздовж осі — це вектор Пойнтінга S = E × B / μ₀. У біжучій хвилі S завжди вказує напрямок Y; для лінійної хвилі він пульсує, для колової сталий. У стоячій хвилі S змінює напрямок (за колової поляризації S = 0), а його середнє за період дорівнює нулю.</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>fala-lambda%1</source>
+        <translation>khvylia-lambda%1</translation>
+    </message>
+    <message>
+        <source>-takt%1</source>
+        <translation>-takt%1</translation>
+    </message>
+    <message>
+        <source>-stojaca</source>
+        <translation>-stoiacha</translation>
+    </message>
+    <message>
+        <source>-pozioma</source>
+        <translation>-horyzontalna</translation>
+    </message>
+    <message>
+        <source>-skosna</source>
+        <translation>-pokhyla</translation>
+    </message>
+    <message>
+        <source>-kolowa-prawa</source>
+        <translation>-kolova-pravostoronnia</translation>
+    </message>
+    <message>
+        <source>-kolowa-lewa</source>
+        <translation>-kolova-livostoronnia</translation>
+    </message>
+    <message>
+        <source>-eliptyczna</source>
+        <translation>-eliptychna</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>немає такої теки</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu</source>
+        <translation>немає дозволу на запис</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>це тека</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1033,16 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
 типово %7, як під час запуску програми.
 Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
 </translation>
+    </message>
+    <message>
+        <source>takty</source>
+        <translation>такти</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]
+       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ namespace {
 namespace u = orvensa::ustawienia;
 
 using Teksty = orvensa::TekstyWiersza;
+
+// The core's texts, quotes and reasons as the tool translates them.
+orvensa::Tlumaczenie rdzenia(const Teksty &t)
+{
+    return [&t](std::string_view s) { return t.rdzenia(s); };
+}
 
 // A code of the command table's languages.
 bool jezykProgramu(std::string_view kod)
@@ -59,7 +66,8 @@ constexpr Zakres zakresy[] = {
     {"katp", u::katp.najmniej, u::katp.najwiecej},
     {"lambda", u::lambda.najmniej, u::lambda.najwiecej},
     {"amp", u::amp.najmniej, u::amp.najwiecej},
-    {"takty", 0, static_cast<long>(orvensa::najwiecejTaktow)},
+    // The ticks' number is named for the reader; the others are the view's keys.
+    {QT_TRANSLATE_NOOP("orvensa-klatka", "takty"), 0, static_cast<long>(orvensa::najwiecejTaktow)},
 };
 
 std::optional<long> liczba(std::string_view tekst, const Zakres &zakres, const Teksty &t)
@@ -72,7 +80,7 @@ std::optional<long> liczba(std::string_view tekst, const Zakres &zakres, const T
         std::fprintf(
             stderr, "orvensa-klatka: %s\n",
             t(QT_TRANSLATE_NOOP("orvensa-klatka", "%1 musi być liczbą całkowitą od %2 do %3"),
-              {QString::fromLatin1(zakres.nazwa), QString::number(zakres.od),
+              {QString::fromUtf8(t(zakres.nazwa)), QString::number(zakres.od),
                QString::number(zakres.doo)})
                 .constData());
         return std::nullopt;
@@ -111,23 +119,27 @@ std::optional<double> skala(std::string_view tekst, const Teksty &t)
     return wartosc;
 }
 
-constexpr const char *skladnia = "orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] "
-                                 "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]\n"
-                                 "       orvensa-klatka --wartosci [--widok WIDOK] "
-                                 "[--jezyk pl|en|uk]";
+// The placeholders in the reader's language; the options, the languages'
+// codes and the view's keys (katz katp lambda amp) as they are typed.
+constexpr const char *skladnia = QT_TRANSLATE_NOOP(
+    "orvensa-klatka", "orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] "
+                      "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]\n"
+                      "       orvensa-klatka --wartosci [--widok WIDOK] "
+                      "[--jezyk pl|en|uk]");
 
 int uzycie(const Teksty &t)
 {
-    std::fprintf(stderr, "%s\n",
-                 t(QT_TRANSLATE_NOOP("orvensa-klatka", "Użycie: %1"), {QLatin1String(skladnia)})
-                     .constData());
+    std::fprintf(
+        stderr, "%s\n",
+        t(QT_TRANSLATE_NOOP("orvensa-klatka", "Użycie: %1"), {QString::fromUtf8(t(skladnia))})
+            .constData());
     return 2;
 }
 
 // The ranges and the defaults as the core holds them.
 int pomoc(const Teksty &t)
 {
-    QStringList zPomoca{QLatin1String(skladnia)};
+    QStringList zPomoca{QString::fromUtf8(t(skladnia))};
     for (const Zakres &z : zakresy) {
         zPomoca << QStringLiteral("%1–%2").arg(z.od).arg(z.doo);
     }
@@ -239,7 +251,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             std::find(podane.begin(), podane.end(), slowo) != podane.end()) {
             std::fprintf(stderr, "orvensa-klatka: %s\n",
                          t(QT_TRANSLATE_NOOP("orvensa-klatka", "opcję %1 podano więcej niż raz"),
-                           {QString::fromStdString(orvensa::cytat(slowo))})
+                           {QString::fromStdString(orvensa::cytat(slowo, rdzenia(t)))})
                              .constData());
             kod = uzycie(t);
             return std::nullopt;
@@ -283,7 +295,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
         } else {
             std::fprintf(stderr, "orvensa-klatka: %s\n",
                          t(QT_TRANSLATE_NOOP("orvensa-klatka", "nieznana opcja %1"),
-                           {QString::fromStdString(orvensa::cytat(slowo))})
+                           {QString::fromStdString(orvensa::cytat(slowo, rdzenia(t)))})
                              .constData());
             kod = uzycie(t);
             return std::nullopt;
@@ -317,7 +329,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
     orvensa::rysujObrazek(o, plotno);
     QByteArray dane = orvensa::kodujPng(orvensa::widokQt(plotno.obraz()));
     if (dane.isEmpty()) {
-        powod = QString::fromLocal8Bit(
+        powod = QString::fromUtf8(
             t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie udało się zakodować obrazu PNG")));
     }
     return dane;
@@ -342,6 +354,9 @@ int wypiszWartosci(const orvensa::Odtwarzanie &o, const Teksty &t)
     }
     return 0;
 }
+
+// A file's name quoted whole: its end is what tells one file from another.
+constexpr std::size_t calyCytat = std::numeric_limits<std::size_t>::max();
 
 int main(int argc, char **argv)
 {
@@ -384,7 +399,7 @@ int main(int argc, char **argv)
         return wypiszWartosci(odtwarzanie, t);
     }
     // Opened first: a target that can't be written is told before a long encoding.
-    orvensa::ZapisPliku zapis;
+    orvensa::ZapisPliku zapis(rdzenia(t));
     QString powod = zapis.otworz(QString::fromLocal8Bit(wyjscie.c_str()));
     if (powod.isEmpty()) {
         const QByteArray dane = zawartosc(odtwarzanie, *w, powod, t);
@@ -393,10 +408,11 @@ int main(int argc, char **argv)
         }
     }
     if (!powod.isEmpty()) {
-        std::fprintf(stderr, "orvensa-klatka: %s\n",
-                     t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie można zapisać %1: %2"),
-                       {QString::fromLocal8Bit(wyjscie.c_str()), powod})
-                         .constData());
+        std::fprintf(
+            stderr, "orvensa-klatka: %s\n",
+            t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie można zapisać %1: %2"),
+              {QString::fromStdString(orvensa::cytat(wyjscie, rdzenia(t), calyCytat)), powod})
+                .constData());
         return 1;
     }
     return 0;

@@ -575,9 +575,12 @@ void TForm1::zapiszJako(Polecenie p)
     }
     akcja(Polecenie::pelnyEkran)->setChecked(false);
     const QString rozszerzenie = QLatin1String(f->rozszerzenie);
-    const QString plik = zapisywanie_->wybierzPlik(
-        tr(f->tytul), QString::fromStdString(nazwaPliku(odtwarzanie_.widok())) + '.' + rozszerzenie,
-        tr(f->filtr), rozszerzenie);
+    const QString plik =
+        zapisywanie_->wybierzPlik(tr(f->tytul),
+                                  QString::fromStdString(nazwaPliku(
+                                      odtwarzanie_.widok(), odtwarzanie_.nakladki().tlumaczenie)) +
+                                      '.' + rozszerzenie,
+                                  tr(f->filtr), rozszerzenie);
     if (!plik.isEmpty()) {
         (this->*f->zapisz)(plik);
     }

@@ -110,11 +110,6 @@ int odmowa(std::FILE *bledy, const QByteArray &powod, const TekstyWiersza &t, bo
     return 2;
 }
 
-QString cytowany(std::string_view tekst)
-{
-    return QString::fromStdString(cytat(tekst));
-}
-
 } // namespace
 
 std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *wyjscie,
@@ -131,6 +126,11 @@ std::optional<int> wierszPolecen(int argc, const char *const *argv, std::FILE *w
     if (const auto jezyk = jezykWiersza(argc, argv)) {
         t.ustaw(kodJezyka(*jezyk));
     }
+    // In the quotation marks of the language asked for.
+    const auto cytowany = [&t](std::string_view tekst) {
+        return QString::fromStdString(
+            cytat(tekst, [&t](std::string_view s) { return t.rdzenia(s); }));
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {

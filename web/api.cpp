@@ -367,7 +367,7 @@ std::string stanJson(const Odtwarzanie &o)
         .pole("takty", static_cast<double>(s.takty))
         .pole("opis", s.opis)
         .pole("widok", zapiszWidok(o.widok()))
-        .pole("nazwaPliku", nazwaPliku(o.widok()))
+        .pole("nazwaPliku", nazwaPliku(o.widok(), o.nakladki().tlumaczenie))
         .pole("wysokoscKlatki", o.wysokoscKlatki())
         .flaga("opisRodzajow", o.opisujeRodzajeFal());
     j.klucz("wiersze").otworz('[');

@@ -488,7 +488,9 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   const narzedzia = join(katalog, 'narzedzie.csv');
   execFileSync(KLATKA, ['--csv', '--widok', `takt=${takty}`, narzedzia]);
   assert.equal(csv.toString(), readFileSync(narzedzia).toString());
-  assert.match(csv.toString(), /^y \(j\.\);Ex \(j\.\);Ez/);
+  // With the byte-order mark that makes a spreadsheet read it as UTF-8.
+  assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
   // Cancelled: nothing is downloaded.
   await p.click('#rys1', { button: 'right' });
@@ -916,8 +918,8 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
   const kontekst = await przegladarka.createBrowserContext();
   for (const [fragment, jezykStrony, tekst] of [
     ['#katz=9999&jezyk=en', 'en', 'The default view is shown'],
-    ['#jezyk=uk&lambda=3oo', 'uk', 'а є „3oo”'],
-    ['#jezyk=en&pauza=tak', 'en', '„pauza” takes no value'],
+    ['#jezyk=uk&lambda=3oo', 'uk', 'а є «3oo»'],
+    ['#jezyk=en&pauza=tak', 'en', '“pauza” takes no value'],
   ]) {
     const p = await strona({ fragment, kontekst });
     const uwaga = await p.$eval('#uwaga', (el) => (el.hidden ? '' : el.textContent));
@@ -1483,6 +1485,14 @@ test('keys that change the wave say what they did to a screen reader', async () 
   await en.focus('#rys1');
   await en.keyboard.press('.');
   assert.equal(await en.$eval('#stan', (el) => el.textContent), 'Frame 14');
+  // Its downloads named in English, ASCII only.
+  await en.evaluate(() => {
+    window.pobrania = [];
+    HTMLAnchorElement.prototype.click = function () { window.pobrania.push(this.download); };
+  });
+  await en.click('#rys1', { button: 'right' });
+  await kliknij(en, 'Zapiszdane1');
+  assert.deepEqual(await en.evaluate(() => window.pobrania), ['wave-lambda200-tick14.csv']);
   await kontekst.close();
 });
 

@@ -43,7 +43,7 @@ export class Eksport {
   }
 
   zapiszDane() {
-    const csv = new Blob([this.#fala().dane()], { type: 'text/csv;charset=utf-8' });
+    const csv = new Blob(['\ufeff', this.#fala().dane().replace(/^\ufeff/, '')], { type: 'text/csv;charset=utf-8' });
     this.#pobierz(csv, `${this.#fala().stan().nazwaPliku}.csv`);
   }
 

@@ -11,9 +11,19 @@ namespace orvensa {
 
 namespace {
 
-// The labels' face's ascent and descent, in its units per em.
-constexpr double wzniesienieKroju = 1901.0 / 2048.0;
-constexpr double zejscieKroju = 483.0 / 2048.0;
+// The labels' face's ascent and descent in its 2048 units per em.
+constexpr long long wzniesienieKroju = 1901;
+constexpr long long zejscieKroju = 483;
+constexpr long long jednostekKroju = 2048;
+
+// A measure of the face at a pixel size as the font engine gives it: in
+// 64ths of a pixel, rounded, then to the nearest pixel, halves up.
+int wPikselach(int rozmiar, long long jednostek)
+{
+    const long long szescdziesiateczwarte =
+        (rozmiar * jednostek * 64 + jednostekKroju / 2) / jednostekKroju;
+    return static_cast<int>((szescdziesiateczwarte + 32) / 64);
+}
 
 int doPiksela(double v)
 {
@@ -128,11 +138,11 @@ KrojKomorki krojKomorki(int wysokosc)
 {
     int rozmiar = std::max(wysokosc, 1);
     for (; rozmiar > 1; --rozmiar) {
-        if (doPiksela(rozmiar * wzniesienieKroju) + doPiksela(rozmiar * zejscieKroju) <= wysokosc) {
+        if (wPikselach(rozmiar, wzniesienieKroju) + wPikselach(rozmiar, zejscieKroju) <= wysokosc) {
             break;
         }
     }
-    return {rozmiar, doPiksela(rozmiar * wzniesienieKroju)};
+    return {rozmiar, wPikselach(rozmiar, wzniesienieKroju)};
 }
 
 PlotnoSvg::PlotnoSvg(int szerokosc, int wysokosc, double skala, std::span<const Etykieta> etykiety)

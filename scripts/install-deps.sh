@@ -50,7 +50,8 @@ xauth
 "
 
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
-# the fonts the window's layout is checked against, the code checks.
+# the fonts the window's layout is checked against, the code checks, the
+# renderer that draws the SVG pictures.
 TEST="
 $RUN
 libgif-dev
@@ -60,6 +61,7 @@ $BENCH
 xdotool
 x11-utils
 imagemagick
+librsvg2-bin
 fonts-liberation
 dbus
 at-spi2-core

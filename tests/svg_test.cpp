@@ -273,10 +273,9 @@ constexpr Widoki widoki[] = {
 // pixel in the SVG as librsvg draws it, and every dark pixel of the SVG ink
 // in the PNG. And each colour alone, every other drawn white so that where
 // one covers another counts: each of its pixels in the PNG has a shade of it
-// within one pixel in the SVG. (Not the other way round: a
-// smoothed line over another leaves a little of the one below showing.) Only
-// round the texts, which the two draw with their own smoothing, are they not
-// compared.
+// within one pixel in the SVG (not the other way round: a smoothed line over
+// another leaves a little of the one below showing). Only round the texts,
+// which the two draw with their own smoothing, are they not compared.
 TEST(Svg, ARendererDrawsTheLinesWhereThePngHasThem)
 {
     ASSERT_FALSE(rsvgConvert().isEmpty()) << "rsvg-convert (librsvg2-bin) is missing: "

@@ -52,8 +52,9 @@ xauth
 "
 
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
-# the fonts the window's layout is checked against, the code checks, and
-# clang with libFuzzer for the view reader's fuzz test.
+# the fonts the window's layout is checked against, the code checks, clang
+# with libFuzzer for the view reader's fuzz test, and the renderer that draws
+# the SVG pictures.
 TEST="
 $RUN
 libgif-dev
@@ -63,6 +64,7 @@ $BENCH
 xdotool
 x11-utils
 imagemagick
+librsvg2-bin
 fonts-liberation
 dbus
 at-spi2-core

@@ -991,6 +991,8 @@ okres fali do animowanego pliku GIF (250 klatek; przy stałej
 prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
 
   --gif        animacja GIF zamiast obrazu PNG
+  --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty
+               i tekst, do druku
   --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
                strzałce, w formacie arkusza w danym języku
   --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
@@ -1015,6 +1017,8 @@ period of the wave into an animated GIF (250 frames; at the constant
 speed as many as it takes for the animation to loop seamlessly).
 
   --gif        a GIF animation instead of a PNG picture
+  --svg        a vector SVG picture instead of a PNG: lines, polygons
+               and text, for print
   --csv        the picture&apos;s numbers into a CSV file: the fields&apos; components
                at every arrow, as a spreadsheet in that language reads them
   --wartosci   prints the picture&apos;s values (λ, T, f, v …), one to a line,

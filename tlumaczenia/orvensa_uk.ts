@@ -991,6 +991,8 @@ okres fali do animowanego pliku GIF (250 klatek; przy stałej
 prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
 
   --gif        animacja GIF zamiast obrazu PNG
+  --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty
+               i tekst, do druku
   --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
                strzałce, w formacie arkusza w danym języku
   --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
@@ -1015,6 +1017,8 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
 скільки потрібно, щоб анімація плавно зациклювалася).
 
   --gif        анімація GIF замість зображення PNG
+  --svg        векторне зображення SVG замість PNG: лінії, многокутники
+               і текст, для друку
   --csv        числа зображення у файл CSV: складові полів біля кожної
                стрілки, у форматі електронної таблиці цієї мови
   --wartosci   виводить значення із зображення (λ, T, f, v …), по одному

@@ -2,6 +2,7 @@
 // into an animated GIF:
 //   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
 //   orvensa-klatka [--gif] [--skala K] --widok VIEW [--] OUT
+//   orvensa-klatka --svg [--skala K] [--widok VIEW] [--] OUT.svg
 //   orvensa-klatka --csv [--widok VIEW] [--] OUT.csv
 //   orvensa-klatka --wartosci [--widok VIEW]
 // --widok takes a view's text, as a link or the program's --widok holds it.
@@ -16,6 +17,7 @@
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "polecenia.h"
+#include "svg.h"
 #include "tlumaczenia.h"
 #include "ustawienia.h"
 #include "widok.h"
@@ -159,6 +161,8 @@ int pomoc(const Teksty &t)
                       "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
                       "\n"
                       "  --gif        animacja GIF zamiast obrazu PNG\n"
+                      "  --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty\n"
+                      "               i tekst, do druku\n"
                       "  --csv        liczby obrazu do pliku CSV: składowe pól przy każdej\n"
                       "               strzałce, w formacie arkusza w danym języku\n"
                       "  --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej\n"
@@ -190,6 +194,7 @@ int wersja()
 struct Wywolanie
 {
     bool gif = false;
+    bool svg = false;
     bool csv = false;
     bool wartosci = false;
     double skala = 1;
@@ -273,6 +278,8 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             return std::nullopt;
         } else if (slowo == "--gif") {
             w.gif = true;
+        } else if (slowo == "--svg") {
+            w.svg = true;
         } else if (slowo == "--csv") {
             w.csv = true;
         } else if (slowo == "--wartosci") {
@@ -302,7 +309,7 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
         }
     }
     // One kind of output; the values go to standard output, and no file.
-    const int rodzajow = (w.gif ? 1 : 0) + (w.csv ? 1 : 0) + (w.wartosci ? 1 : 0);
+    const int rodzajow = (w.gif ? 1 : 0) + (w.svg ? 1 : 0) + (w.csv ? 1 : 0) + (w.wartosci ? 1 : 0);
     const std::size_t plikow = w.wartosci ? 0 : 1;
     if (rodzajow > 1 || (w.reszta.size() != plikow && (w.reszta.size() != plikow + 5 || w.widok))) {
         kod = uzycie(t);
@@ -324,6 +331,12 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
     }
     if (w.gif) {
         return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.nakladki()));
+    }
+    if (w.svg) {
+        orvensa::PlotnoSvg svg(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);
+        orvensa::rysujObrazek(o, svg);
+        const std::string dane = svg.svg();
+        return {dane.data(), static_cast<qsizetype>(dane.size())};
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);
     orvensa::rysujObrazek(o, plotno);

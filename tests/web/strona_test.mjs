@@ -402,6 +402,9 @@ test('both dialogs open modally with their texts, and Escape closes them', async
     assert.equal(await p.$eval(`#${dialog} img.bok`, (i) => i.naturalWidth), 54);
     await p.keyboard.press('Escape');
     assert.equal(await p.$eval(`#${dialog}`, (d) => d.open), false);
+    // The close event comes as a task of its own: the focus goes back then,
+    // and a busy machine may run the next step first.
+    await p.waitForFunction(() => document.activeElement.id === 'Pomoc1');
   }
   assert.equal(await p.$eval('#form3 a', (a) => a.href),
     'https://openstax.org/details/books/university-physics-volume-2');
@@ -412,7 +415,7 @@ test('both dialogs open modally with their texts, and Escape closes them', async
   assert.equal(await p.$eval('#form3', (d) => d.open), true);
   assert.equal(await p.$eval('#rodzajeFal', (d) => d.hidden), true, 'the vertical travelling wave alone');
   await p.keyboard.press('Escape');
-  assert.equal(await p.evaluate(() => document.activeElement.id), 'suwaklambda');
+  await p.waitForFunction(() => document.activeElement.id === 'suwaklambda');
 
   // Another kind of wave: the description explains the kinds too.
   await p.evaluate(() => { location.hash = 'polaryzacja=kolowa-prawa&pauza'; });

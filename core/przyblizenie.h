@@ -58,6 +58,84 @@
 
 namespace orvensa::przyblizenie {
 
+// The extended type is x87's: 64 significant bits. Where long double is
+// wider (IEEE binary128, 113 bits, in WebAssembly), the extended computation
+// rounds each of its values to 64 bits as x87 rounds each result, to the
+// nearest, halves to the even one; otherwise the wider type keeps what x87
+// drops: a phase 10^-15 from a whole turn has the cosine 1 - 2^-100 there
+// and exactly 1 on x87, and E's x in the elliptical wave at amp 100, a half
+// (37.5) times it, rounds to 37 rather than to x87's 38.
+static_assert(LDBL_MANT_DIG == 64 || (LDBL_MANT_DIG == 113 && sizeof(long double) == 16),
+              "the extended type is x87's or IEEE binary128");
+
+// A binary128 value's bits, as two words (low first on a little-endian
+// machine, as x86-64 and WebAssembly are), rounded to 64 significant bits:
+// the low 49 of its 112 stored bits go, a carry goes on into the exponent
+// and from the largest value to infinity. Infinity and NaN stay as they are.
+inline void bityDo64(std::uint64_t &niskie, std::uint64_t &wysokie)
+{
+    constexpr std::uint64_t odrzucane = (std::uint64_t{1} << 49) - 1;
+    constexpr std::uint64_t polowa = std::uint64_t{1} << 48;
+    constexpr std::uint64_t wykladnik = 0x7fff'0000'0000'0000u;
+    if ((wysokie & wykladnik) == wykladnik) {
+        return;
+    }
+    const std::uint64_t reszta = niskie & odrzucane;
+    niskie &= ~odrzucane;
+    const bool nieparzysta = ((niskie >> 49) & 1u) != 0;
+    if (reszta > polowa || (reszta == polowa && nieparzysta)) {
+        niskie += odrzucane + 1;
+        wysokie += niskie == 0 ? 1u : 0u;
+    }
+}
+
+// Any 16-byte binary128 type's value (long double in WebAssembly, or
+// __float128 on x86-64, where it can be checked against x87), rounded to 64
+// significant bits.
+template <typename Binary128> Binary128 do64Bitow(Binary128 v)
+{
+    static_assert(sizeof(Binary128) == 2 * sizeof(std::uint64_t));
+    std::uint64_t slowa[2] = {};
+    std::memcpy(slowa, &v, sizeof v);
+    bityDo64(slowa[0], slowa[1]);
+    std::memcpy(&v, slowa, sizeof v);
+    return v;
+}
+
+// A value of the extended computation as x87 holds it.
+inline long double jakX87(long double v)
+{
+    if constexpr (LDBL_MANT_DIG == 64) {
+        return v;
+    } else {
+        return do64Bitow(v);
+    }
+}
+
+// The extended type with x87's arithmetic: every result, and every value
+// made from a long double (the constants, written to the type's precision),
+// held to 64 bits. On x86 it is long double itself.
+class Rozszerzona
+{
+public:
+    // Implicit, as long double is made from an integer or a double: those
+    // have at most 64 bits, and the rounding leaves them as they are.
+    Rozszerzona(long double v = 0) : v_(jakX87(v)) {}
+
+    long double wartosc() const { return v_; }
+
+    friend Rozszerzona operator+(Rozszerzona a, Rozszerzona b) { return a.v_ + b.v_; }
+    friend Rozszerzona operator-(Rozszerzona a, Rozszerzona b) { return a.v_ - b.v_; }
+    friend Rozszerzona operator*(Rozszerzona a, Rozszerzona b) { return a.v_ * b.v_; }
+    friend Rozszerzona operator/(Rozszerzona a, Rozszerzona b) { return a.v_ / b.v_; }
+    friend Rozszerzona operator-(Rozszerzona a) { return -a.v_; }
+    friend Rozszerzona sin(Rozszerzona a) { return std::sin(a.v_); }
+    friend Rozszerzona cos(Rozszerzona a) { return std::cos(a.v_); }
+
+private:
+    long double v_;
+};
+
 // Adding and taking away 1.5 2^52 rounds to an integer, halves to the even
 // neighbour, as the extended conversion does, when every operation is in
 // double: on x86-64 (SSE) and in WebAssembly, never with x87's wider registers.

@@ -7,20 +7,22 @@
 
 // The stages compute in double and still give, coordinate for coordinate, the
 // integers of the computation in the extended type (long double: 64 bits of
-// significand on x86, 113 in software in WebAssembly). Each value comes with a
-// bound on its distance from the extended value; when no half-integer lies
-// within the bound, both round to the same integer. Only where one does is the
-// extended value computed (Ziv's rounding test).
+// significand on x86; in WebAssembly 113 in software, each value held to 64,
+// see Rozszerzona below). Each value comes with a bound on its distance from
+// the extended value; when no half-integer lies within the bound, both round
+// to the same integer. Only where one does is the extended value computed
+// (Ziv's rounding test).
 //
 // The bound. Every rounding in either type obeys fl(a op b) = (a op b)(1 + d),
-// |d| <= u = 2^-53 in double and |d| <= 2^-64 (or 2^-113) <= u in the extended
-// type; the constants 6.283 and 3.1415 are rounded once, integers and 0.75 are
-// exact. The library's sin and cos, in both types and at every argument, are
-// within bladFunkcji = 2^-52 of the true value: glibc's and musl's are within
-// one ulp (2^-53 below 1, 2^-64 in the extended type) and reduce large
-// arguments exactly. Since |sin a - sin b| <= |a - b|, an error in an argument
-// passes to the result at most as large. Bounding each computation against the
-// exact value of the same formula, and adding the two:
+// |d| <= u = 2^-53 in double and |d| <= 2^-64 (2^-64 + 2^-113 rounded twice)
+// <= u in the extended type; the constants 6.283 and 3.1415 are rounded once
+// (or twice), integers and 0.75 are exact. The library's sin and cos, in both
+// types and at every argument, are within bladFunkcji = 2^-52 of the true
+// value: glibc's and musl's are within one ulp (2^-53 below 1, 2^-64 in the
+// extended type, held to it from 2^-113) and reduce large arguments exactly.
+// Since |sin a - sin b| <= |a - b|, an error in an argument passes to the
+// result at most as large. Bounding each computation against the exact value
+// of the same formula, and adding the two:
 //
 //  - em, a sample at y: A = y 6.283 / lambda (three roundings), P = 6.283 T / 20
 //    with T = czas or czas lambda0 / lambda (five), phase A - P (one more):
@@ -64,7 +66,11 @@ namespace orvensa::przyblizenie {
 // nearest, halves to the even one; otherwise the wider type keeps what x87
 // drops: a phase 10^-15 from a whole turn has the cosine 1 - 2^-100 there
 // and exactly 1 on x87, and E's x in the elliptical wave at amp 100, a half
-// (37.5) times it, rounds to 37 rather than to x87's 38.
+// (37.5) times it, rounds to 37 rather than to x87's 38. Rounded twice, a
+// result differs from x87's only where the first rounding makes the 49 bits
+// that go exactly a half, about once in 2^48 results, and the two libraries'
+// sin and cos can differ in the last bit: either moves an integer only for a
+// value within some 10^-18 of a half, where the stage's halves are exact.
 static_assert(LDBL_MANT_DIG == 64 || (LDBL_MANT_DIG == 113 && sizeof(long double) == 16),
               "the extended type is x87's or IEEE binary128");
 

@@ -129,14 +129,10 @@ void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
     }
 }
 
-// Every polarisation, kind of wave and speed, six wavelengths and every
-// amplitude up to the largest, over a period of ticks: a phase comes to a
-// whole turn at some sample on many of them, where E or B can be a half
-// times a cosine of 1. One line for each, the samples of every tick in it;
-// first the two frames where WebAssembly once rounded such a half the other
-// way, from the page's "katz=657&takt=100&polaryzacja=eliptyczna" and
+// The two frames where WebAssembly once rounded a half the other way, from
+// the page's "katz=657&takt=100&polaryzacja=eliptyczna" and
 // "katz=337&katp=65&lambda=380&amp=114&takt=250&predkosc=stala&polaryzacja=kolowa-prawa".
-void polowki()
+void dwieKlatki()
 {
     Fala eliptyczna(
         {657, ustawienia::katp.domyslnie, ustawienia::lambda.domyslnie, ustawienia::amp.domyslnie});
@@ -149,13 +145,46 @@ void polowki()
     for (const Fala *f : {&eliptyczna, &kolowa}) {
         std::printf("%016llx\n", static_cast<unsigned long long>(odcisk(f->scena(), false)));
     }
+}
 
-    std::array<double, ustawienia::taktowOkresu> czasy{};
+using CzasyOkresu = std::array<double, ustawienia::taktowOkresu>;
+
+// The times of a period of ticks from 0, as the clock makes them.
+CzasyOkresu czasyOkresu()
+{
+    CzasyOkresu czasy{};
     Scena zegar;
     for (double &czas : czasy) {
         czas = zegar.czas;
         zegar.krokczasu(ustawienia::interwalMs);
     }
+    return czasy;
+}
+
+// The samples of a scene at each of the times, as one fingerprint.
+std::uint64_t odciskProbek(Scena &s, const CzasyOkresu &czasy)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const double czas : czasy) {
+        s.czas = czas;
+        s.em();
+        for (const para &p : s.punkty) {
+            for (const std::int32_t v : {p.p1.x, p.p1.z, p.p2.x, p.p2.z}) {
+                h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+            }
+        }
+    }
+    return h;
+}
+
+// Every polarisation, kind of wave and speed, six wavelengths and every
+// amplitude up to the largest, over a period of ticks: a phase comes to a
+// whole turn at some sample on many of them, where E or B can be a half
+// times a cosine of 1. One line for each, after the two frames.
+void polowki()
+{
+    dwieKlatki();
+    const CzasyOkresu czasy = czasyOkresu();
     for (const Wybor &polaryzacja : polecenia::polaryzacje) {
         for (const Wybor &rodzaj : polecenia::rodzajeFali) {
             for (const bool stala : {false, true}) {
@@ -169,19 +198,9 @@ void polowki()
                         s.lambda = lambda;
                         s.amp = amp;
                         s.uklad();
-                        std::uint64_t h = 14695981039346656037ull;
-                        for (const double czas : czasy) {
-                            s.czas = czas;
-                            s.em();
-                            for (const para &p : s.punkty) {
-                                for (const std::int32_t v : {p.p1.x, p.p1.z, p.p2.x, p.p2.z}) {
-                                    h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-                                }
-                            }
-                        }
                         std::printf("%d %d %d %d %d %016llx\n", polaryzacja.wartosc, rodzaj.wartosc,
                                     static_cast<int>(stala), lambda, amp,
-                                    static_cast<unsigned long long>(h));
+                                    static_cast<unsigned long long>(odciskProbek(s, czasy)));
                     }
                 }
             }

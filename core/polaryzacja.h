@@ -102,17 +102,19 @@ template <typename T> PoleT<T> zloz(const Ksztalt &k, const Czynniki<T> &c, T am
 
 // E and B at a point whose phase is k y - w t, in the travelling or the
 // standing wave (the mirror at k L), at drawn amplitudes ampE and ampB.
+// T's own sin and cos, found beside it, or the standard ones.
 template <typename T>
 PoleT<T> pole(const Ksztalt &k, RodzajFali rodzaj, T kY, T kL, T wt, T ampE, T ampB)
 {
+    using std::cos;
+    using std::sin;
     if (rodzaj == RodzajFali::stojaca) {
         const T beta = kY - kL;
         const T alfa = kL - wt;
-        return zloz(k, stojaca(std::sin(beta), std::cos(beta), std::sin(alfa), std::cos(alfa)),
-                    ampE, ampB);
+        return zloz(k, stojaca(sin(beta), cos(beta), sin(alfa), cos(alfa)), ampE, ampB);
     }
     const T faza = kY - wt;
-    return zloz(k, biegnaca(std::sin(faza), std::cos(faza)), ampE, ampB);
+    return zloz(k, biegnaca(sin(faza), cos(faza)), ampE, ampB);
 }
 
 // The factors' sum |xs| + |xc| (or of z) bounds how an error in sin and cos

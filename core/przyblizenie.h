@@ -7,20 +7,22 @@
 
 // The stages compute in double and still give, coordinate for coordinate, the
 // integers of the computation in the extended type (long double: 64 bits of
-// significand on x86, 113 in software in WebAssembly). Each value comes with a
-// bound on its distance from the extended value; when no half-integer lies
-// within the bound, both round to the same integer. Only where one does is the
-// extended value computed (Ziv's rounding test).
+// significand on x86; in WebAssembly 113 in software, each value held to 64,
+// see Rozszerzona below). Each value comes with a bound on its distance from
+// the extended value; when no half-integer lies within the bound, both round
+// to the same integer. Only where one does is the extended value computed
+// (Ziv's rounding test).
 //
 // The bound. Every rounding in either type obeys fl(a op b) = (a op b)(1 + d),
-// |d| <= u = 2^-53 in double and |d| <= 2^-64 (or 2^-113) <= u in the extended
-// type; the constants 6.283 and 3.1415 are rounded once, integers and 0.75 are
-// exact. The library's sin and cos, in both types and at every argument, are
-// within bladFunkcji = 2^-52 of the true value: glibc's and musl's are within
-// one ulp (2^-53 below 1, 2^-64 in the extended type) and reduce large
-// arguments exactly. Since |sin a - sin b| <= |a - b|, an error in an argument
-// passes to the result at most as large. Bounding each computation against the
-// exact value of the same formula, and adding the two:
+// |d| <= u = 2^-53 in double and |d| <= 2^-64 (2^-64 + 2^-113 rounded twice)
+// <= u in the extended type; the constants 6.283 and 3.1415 are rounded once
+// (or twice), integers and 0.75 are exact. The library's sin and cos, in both
+// types and at every argument, are within bladFunkcji = 2^-52 of the true
+// value: glibc's and musl's are within one ulp (2^-53 below 1, 2^-64 in the
+// extended type, held to it from 2^-113) and reduce large arguments exactly.
+// Since |sin a - sin b| <= |a - b|, an error in an argument passes to the
+// result at most as large. Bounding each computation against the exact value
+// of the same formula, and adding the two:
 //
 //  - em, a sample at y: A = y 6.283 / lambda (three roundings), P = 6.283 T / 20
 //    with T = czas or czas lambda0 / lambda (five), phase A - P (one more):
@@ -57,6 +59,88 @@
 // it of a half are rare (see the tests' fallback rate).
 
 namespace orvensa::przyblizenie {
+
+// The extended type is x87's: 64 significant bits. Where long double is
+// wider (IEEE binary128, 113 bits, in WebAssembly), the extended computation
+// rounds each of its values to 64 bits as x87 rounds each result, to the
+// nearest, halves to the even one; otherwise the wider type keeps what x87
+// drops: a phase 10^-15 from a whole turn has the cosine 1 - 2^-100 there
+// and exactly 1 on x87, and E's x in the elliptical wave at amp 100, a half
+// (37.5) times it, rounds to 37 rather than to x87's 38. Rounded twice, a
+// result differs from x87's only where the first rounding makes the 49 bits
+// that go exactly a half, about once in 2^48 results, and the two libraries'
+// sin and cos can differ in the last bit: either moves an integer only for a
+// value within some 10^-18 of a half, where the stage's halves are exact.
+static_assert(LDBL_MANT_DIG == 64 || (LDBL_MANT_DIG == 113 && sizeof(long double) == 16),
+              "the extended type is x87's or IEEE binary128");
+
+// A binary128 value's bits, as two words (low first on a little-endian
+// machine, as x86-64 and WebAssembly are), rounded to 64 significant bits:
+// the low 49 of its 112 stored bits go, a carry goes on into the exponent
+// and from the largest value to infinity. Infinity and NaN stay as they are.
+inline void bityDo64(std::uint64_t &niskie, std::uint64_t &wysokie)
+{
+    constexpr std::uint64_t odrzucane = (std::uint64_t{1} << 49) - 1;
+    constexpr std::uint64_t polowa = std::uint64_t{1} << 48;
+    constexpr std::uint64_t wykladnik = 0x7fff'0000'0000'0000u;
+    if ((wysokie & wykladnik) == wykladnik) {
+        return;
+    }
+    const std::uint64_t reszta = niskie & odrzucane;
+    niskie &= ~odrzucane;
+    const bool nieparzysta = ((niskie >> 49) & 1u) != 0;
+    if (reszta > polowa || (reszta == polowa && nieparzysta)) {
+        niskie += odrzucane + 1;
+        wysokie += niskie == 0 ? 1u : 0u;
+    }
+}
+
+// Any 16-byte binary128 type's value (long double in WebAssembly, or
+// __float128 on x86-64, where it can be checked against x87), rounded to 64
+// significant bits.
+template <typename Binary128> Binary128 do64Bitow(Binary128 v)
+{
+    static_assert(sizeof(Binary128) == 2 * sizeof(std::uint64_t));
+    std::uint64_t slowa[2] = {};
+    std::memcpy(slowa, &v, sizeof v);
+    bityDo64(slowa[0], slowa[1]);
+    std::memcpy(&v, slowa, sizeof v);
+    return v;
+}
+
+// A value of the extended computation as x87 holds it.
+inline long double jakX87(long double v)
+{
+    if constexpr (LDBL_MANT_DIG == 64) {
+        return v;
+    } else {
+        return do64Bitow(v);
+    }
+}
+
+// The extended type with x87's arithmetic: every result, and every value
+// made from a long double (the constants, written to the type's precision),
+// held to 64 bits. On x86 it is long double itself.
+class Rozszerzona
+{
+public:
+    // Implicit, as long double is made from an integer or a double: those
+    // have at most 64 bits, and the rounding leaves them as they are.
+    Rozszerzona(long double v = 0) : v_(jakX87(v)) {}
+
+    long double wartosc() const { return v_; }
+
+    friend Rozszerzona operator+(Rozszerzona a, Rozszerzona b) { return a.v_ + b.v_; }
+    friend Rozszerzona operator-(Rozszerzona a, Rozszerzona b) { return a.v_ - b.v_; }
+    friend Rozszerzona operator*(Rozszerzona a, Rozszerzona b) { return a.v_ * b.v_; }
+    friend Rozszerzona operator/(Rozszerzona a, Rozszerzona b) { return a.v_ / b.v_; }
+    friend Rozszerzona operator-(Rozszerzona a) { return -a.v_; }
+    friend Rozszerzona sin(Rozszerzona a) { return std::sin(a.v_); }
+    friend Rozszerzona cos(Rozszerzona a) { return std::cos(a.v_); }
+
+private:
+    long double v_;
+};
 
 // Adding and taking away 1.5 2^52 rounds to an integer, halves to the even
 // neighbour, as the extended conversion does, when every operation is in

@@ -13,6 +13,10 @@ namespace orvensa {
 
 namespace {
 
+using przyblizenie::Rozszerzona;
+
+// Written to the type's precision; as values of the extended computation
+// they are x87's (przyblizenie.h).
 constexpr long double dwaPi = 6.283L;
 constexpr long double pi = 3.1415L;
 
@@ -25,7 +29,7 @@ std::int32_t znak(std::int32_t v)
 
 long double radiany(std::int32_t stopnie)
 {
-    return (static_cast<long double>(stopnie) * pi) / 180;
+    return ((Rozszerzona(stopnie) * pi) / 180).wartosc();
 }
 
 void Scena::domyslne()
@@ -74,11 +78,11 @@ void Scena::uklad()
 // the frames are those of the fixed period, tick for tick.
 long double Scena::czasFazy() const
 {
-    const long double c = czas;
+    const Rozszerzona c = czas;
     if (!stalaPredkosc) {
-        return c;
+        return c.wartosc();
     }
-    return (c * ustawienia::lambda.domyslnie) / lambda;
+    return ((c * ustawienia::lambda.domyslnie) / lambda).wartosc();
 }
 
 namespace {
@@ -89,24 +93,24 @@ class FazaRozszerzona
 {
 public:
     explicit FazaRozszerzona(const Scena &scena)
-        : lambda_(scena.lambda), przesuniecie_((dwaPi * scena.czasFazy()) / 20),
-          amp_(static_cast<long double>(scena.amp)), ampE_(amp_ * 0.75L)
+        : lambda_(scena.lambda), przesuniecie_((Rozszerzona(dwaPi) * scena.czasFazy()) / 20),
+          amp_(scena.amp), ampE_(amp_ * 0.75L)
     {
     }
 
     void probka(std::int32_t y, punkt3 &b, punkt3 &e) const
     {
-        const long double faza = (static_cast<long double>(y) * dwaPi) / lambda_ - przesuniecie_;
-        const long double s = std::sin(faza);
-        b = {zaokraglij(s * amp_), y, 0};
-        e = {0, y, zaokraglij(s * ampE_)};
+        const Rozszerzona faza = (Rozszerzona(y) * dwaPi) / lambda_ - przesuniecie_;
+        const Rozszerzona s = sin(faza);
+        b = {zaokraglij((s * amp_).wartosc()), y, 0};
+        e = {0, y, zaokraglij((s * ampE_).wartosc())};
     }
 
 private:
     std::int32_t lambda_;
-    long double przesuniecie_;
-    long double amp_;
-    long double ampE_;
+    Rozszerzona przesuniecie_;
+    Rozszerzona amp_;
+    Rozszerzona ampE_;
 };
 
 // The time the phase follows, in double: czas, or scaled at the constant speed.
@@ -201,16 +205,15 @@ class FazaOgolnaRozszerzona
 public:
     explicit FazaOgolnaRozszerzona(const Scena &scena)
         : ksztalt_(ksztalt(scena.polaryzacja)), rodzaj_(scena.rodzaj), lambda_(scena.lambda),
-          przesuniecie_((dwaPi * scena.czasFazy()) / 20),
-          kL_((static_cast<long double>(yLustra) * dwaPi) / lambda_),
-          amp_(static_cast<long double>(scena.amp)), ampE_(amp_ * 0.75L)
+          przesuniecie_((Rozszerzona(dwaPi) * scena.czasFazy()) / 20),
+          kL_((Rozszerzona(yLustra) * dwaPi) / lambda_), amp_(scena.amp), ampE_(amp_ * 0.75L)
     {
     }
 
     PoleT<long double> pole(std::int32_t y) const
     {
-        const long double kY = (static_cast<long double>(y) * dwaPi) / lambda_;
-        return orvensa::pole(ksztalt_, rodzaj_, kY, kL_, przesuniecie_, ampE_, amp_);
+        const PoleT<Rozszerzona> p = polePrzezX87(y);
+        return {p.ex.wartosc(), p.ez.wartosc(), p.bx.wartosc(), p.bz.wartosc()};
     }
 
     void probka(std::int32_t y, punkt3 &b, punkt3 &e) const
@@ -221,13 +224,19 @@ public:
     }
 
 private:
+    PoleT<Rozszerzona> polePrzezX87(std::int32_t y) const
+    {
+        const Rozszerzona kY = (Rozszerzona(y) * dwaPi) / lambda_;
+        return orvensa::pole(ksztalt_, rodzaj_, kY, kL_, przesuniecie_, ampE_, amp_);
+    }
+
     Ksztalt ksztalt_;
     RodzajFali rodzaj_;
     std::int32_t lambda_;
-    long double przesuniecie_;
-    long double kL_;
-    long double amp_;
-    long double ampE_;
+    Rozszerzona przesuniecie_;
+    Rozszerzona kL_;
+    Rozszerzona amp_;
+    Rozszerzona ampE_;
 };
 
 // The same in double, as Faza computes it: (cos, sin) of the first sample's
@@ -375,8 +384,8 @@ int Scena::em()
 
 long double Scena::sinus(std::int32_t y) const
 {
-    const long double przesuniecie = (dwaPi * czasFazy()) / 20;
-    return std::sin((static_cast<long double>(y) * dwaPi) / lambda - przesuniecie);
+    const Rozszerzona przesuniecie = (Rozszerzona(dwaPi) * czasFazy()) / 20;
+    return sin((Rozszerzona(y) * dwaPi) / lambda - przesuniecie).wartosc();
 }
 
 PoleT<long double> Scena::pole(std::int32_t y) const
@@ -434,8 +443,8 @@ void Scena::strzalkiPol()
 void Scena::krokczasu(std::uint32_t interwalMs)
 {
     const std::uint32_t podwojony = interwalMs * 2u;
-    const long double krok = static_cast<long double>(podwojony) / 1000;
-    czas = static_cast<double>(static_cast<long double>(czas) + krok);
+    const Rozszerzona krok = Rozszerzona(podwojony) / 1000;
+    czas = static_cast<double>((Rozszerzona(czas) + krok).wartosc());
 }
 
 } // namespace orvensa

@@ -1,7 +1,9 @@
 // The stages compute in double and must give the extended computation's
 // integers everywhere: at values built to lie next to a half, over random
-// scenes, and after ten million ticks.
+// scenes, and after ten million ticks. The extended computation is x87's
+// wherever it runs: binary128 held to 64 bits gives x87's results.
 
+#include "fala.h"
 #include "obrot.h"
 #include "polecenia.h"
 #include "przyblizenie.h"
@@ -11,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -70,6 +74,166 @@ TEST(ZaokraglaniePewne, ExactValuesGoHalvesToTheEvenNeighbourAsTheExtendedConver
                 ASSERT_EQ(przebieg.zaokraglij(w), zaokraglij(w)) << w;
             }
         }
+    }
+}
+
+// x86-64's own binary128, in software: the WebAssembly long double's format,
+// to check its rounding to 64 bits against x87 here.
+__extension__ typedef __float128 Binary128;
+
+// Equal as x87 holds them: the 64-bit significand, the exponent and the sign.
+bool tenSamX87(long double a, long double b)
+{
+    static_assert(LDBL_MANT_DIG == 64);
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+long double doX87(Binary128 v)
+{
+    return static_cast<long double>(przyblizenie::do64Bitow(v));
+}
+
+// Whether a value lies halfway between two 64-bit ones: of the 49 bits that
+// go, only the highest set.
+bool wPolowie(Binary128 v)
+{
+    std::uint64_t slowa[2] = {};
+    std::memcpy(slowa, &v, sizeof v);
+    return (slowa[0] & ((std::uint64_t{1} << 49) - 1)) == std::uint64_t{1} << 48;
+}
+
+TEST(JakX87, Binary128RoundsTo64BitsAsX87RoundsEachResult)
+{
+    const Binary128 jeden = 1;
+    const Binary128 d64 = static_cast<Binary128>(0x1p-64L);
+    const Binary128 d100 = static_cast<Binary128>(0x1p-100L);
+    const long double najwiekszaX87 = LDBL_MAX;
+    const struct
+    {
+        Binary128 wartosc;
+        long double x87;
+    } tabela[] = {
+        // The cosine 1 - 2^-100 and the half it makes of 37.5.
+        {jeden - d100, 1.0L},
+        {-37.5 * (jeden - d100), -37.5L},
+        // Halfway: to the even neighbour, below 1 and above it.
+        {jeden - d64 / 2, 1.0L},
+        {jeden - d64 / 2 - d100, 1.0L - 0x1p-64L},
+        {jeden + d64, 1.0L},
+        {jeden + 3 * d64, 1.0L + 0x1p-62L},
+        {-(jeden + 3 * d64), -(1.0L + 0x1p-62L)},
+        {jeden + d64 + d100, 1.0L + 0x1p-63L},
+        // A carry into the exponent.
+        {2 - d64, 2.0L},
+        {2 - d64 - d100, 2.0L - 0x1p-63L},
+        {static_cast<Binary128>(0x1p-16000L) * (jeden - d100), 0x1p-16000L},
+        {static_cast<Binary128>(najwiekszaX87), najwiekszaX87},
+        // Beyond x87's largest value, and halfway to the next: infinity.
+        {static_cast<Binary128>(najwiekszaX87) + 3 * static_cast<Binary128>(0x1p16318L), HUGE_VALL},
+        {static_cast<Binary128>(najwiekszaX87) + static_cast<Binary128>(0x1p16319L), HUGE_VALL},
+        {0, 0.0L},
+        {-static_cast<Binary128>(0), -0.0L},
+        {static_cast<Binary128>(HUGE_VALL), HUGE_VALL},
+        {-static_cast<Binary128>(HUGE_VALL), -HUGE_VALL},
+    };
+    for (const auto &p : tabela) {
+        EXPECT_TRUE(tenSamX87(doX87(p.wartosc), p.x87))
+            << static_cast<double>(p.x87) << " " << doX87(p.wartosc) - p.x87;
+    }
+    EXPECT_TRUE(std::isnan(doX87(static_cast<Binary128>(std::nanl("")))));
+}
+
+// The extended computation's operations on 64-bit values, and its constants:
+// binary128's result held to 64 bits is x87's, bit for bit.
+TEST(JakX87, Binary128ArithmeticHeldTo64BitsIsX87s)
+{
+    // The program's constants, as a WebAssembly literal rounds them first to
+    // binary128 (division is correctly rounded in both).
+    EXPECT_TRUE(tenSamX87(doX87(static_cast<Binary128>(6283) / 1000), 6.283L));
+    EXPECT_TRUE(tenSamX87(doX87(static_cast<Binary128>(31415) / 10000), 3.1415L));
+    EXPECT_TRUE(tenSamX87(doX87(static_cast<Binary128>(80) / 1000), 80.0L / 1000));
+
+    std::mt19937_64 los(20270102);
+    std::uniform_int_distribution<int> wykladniki(-40, 40);
+    // A significand with its top bit set; often one with few bits, as the
+    // program's integers and 0.75 are, so that results fall halfway.
+    const auto wartosc = [&] {
+        std::uint64_t m = los() | (std::uint64_t{1} << 63);
+        if (los() % 4 == 0) {
+            m &= ~std::uint64_t{0} << (los() % 63);
+        }
+        const long double v = std::ldexp(static_cast<long double>(m), wykladniki(los) - 63);
+        return los() % 2 == 0 ? v : -v;
+    };
+    long polowek = 0;
+    for (int n = 0; n < 400'000; ++n) {
+        const long double a = wartosc();
+        const long double b = wartosc();
+        const Binary128 qa = a;
+        const Binary128 qb = b;
+        const struct
+        {
+            long double x87;
+            Binary128 binary128;
+        } wyniki[] = {{a + b, qa + qb}, {a - b, qa - qb}, {a * b, qa * qb}, {a / b, qa / qb}};
+        for (const auto &w : wyniki) {
+            ASSERT_TRUE(tenSamX87(doX87(w.binary128), w.x87))
+                << static_cast<double>(a) << " " << static_cast<double>(b);
+            polowek += wPolowie(w.binary128);
+        }
+    }
+    // Some results were halfway between two 64-bit values.
+    EXPECT_GT(polowek, 0);
+}
+
+// Two frames where E's x is a half on x87, -37.5 and -85.5 times the cosine
+// 1 of a phase a few 10^-15 from a whole turn, and a wider long double rounded
+// it the other way: their samples and screen points are x87's.
+TEST(JakX87, AHalfAtAWholeTurnRoundsAsOnX87)
+{
+    const struct
+    {
+        Ustawienia ustawienia;
+        ustawienia::Predkosc predkosc;
+        Polaryzacja polaryzacja;
+        std::uint64_t takty;
+        int probka;
+        long double polowa;
+        std::int32_t ex;
+        punkt3 naEkranie;
+    } tabela[] = {
+        {{657, 45, 200, 100},
+         ustawienia::Predkosc::stalyOkres,
+         Polaryzacja::eliptyczna,
+         100,
+         61,
+         -37.5L,
+         -38,
+         {359, 235, 0}},
+        {{337, 65, 380, 114},
+         ustawienia::Predkosc::stala,
+         Polaryzacja::kolowaPrawa,
+         250,
+         85,
+         -85.5L,
+         -86,
+         {325, 309, 0}},
+    };
+    for (const auto &p : tabela) {
+        Fala f(p.ustawienia);
+        f.ustawPredkosc(p.predkosc);
+        f.ustawPolaryzacje(p.polaryzacja);
+        f.przewin(p.takty);
+        const Scena &s = f.scena();
+        EXPECT_EQ(s.pole(5 * p.probka - 225).ex, p.polowa) << p.ustawienia.katz;
+        EXPECT_EQ(s.punkty[p.probka].p2.x, p.ex) << p.ustawienia.katz;
+        const punkt3 &e = s.ekran[p.probka][ekranP2];
+        EXPECT_EQ((punkt3{e.x, e.y, 0}), p.naEkranie) << p.ustawienia.katz;
+        Scena podwojna = s;
+        EXPECT_GE(podwojna.em(), 1) << "the half is the extended computation's to round";
+        Scena wzor = s;
+        wzor.emRozszerzone();
+        EXPECT_EQ(podwojna.punkty, wzor.punkty) << p.ustawienia.katz;
     }
 }
 

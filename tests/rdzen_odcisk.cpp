@@ -2,14 +2,18 @@
 // its modes switched too (the polarisation, the kind of wave, the speed, the
 // flow of energy shown) and its time jumped, printing a fingerprint of its
 // screen tables, its flow's arrows and mirror and its time as it goes: built
-// natively and for WebAssembly, the two must print the same lines.
+// natively and for WebAssembly, the two must print the same lines. With
+// "polowki", the frames where a sample's phase comes to a whole turn and a
+// value can be a half instead: a fingerprint of the samples over a period.
 //   orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]
+//   orvensa-rdzen-odcisk polowki
 
 #include "fala.h"
 #include "polecenia.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -125,13 +129,97 @@ void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
     }
 }
 
+// The two frames where WebAssembly once rounded a half the other way, from
+// the page's "katz=657&takt=100&polaryzacja=eliptyczna" and
+// "katz=337&katp=65&lambda=380&amp=114&takt=250&predkosc=stala&polaryzacja=kolowa-prawa".
+void dwieKlatki()
+{
+    Fala eliptyczna(
+        {657, ustawienia::katp.domyslnie, ustawienia::lambda.domyslnie, ustawienia::amp.domyslnie});
+    eliptyczna.ustawPolaryzacje(Polaryzacja::eliptyczna);
+    eliptyczna.przewin(100);
+    Fala kolowa({337, 65, 380, 114});
+    kolowa.ustawPredkosc(ustawienia::Predkosc::stala);
+    kolowa.ustawPolaryzacje(Polaryzacja::kolowaPrawa);
+    kolowa.przewin(250);
+    for (const Fala *f : {&eliptyczna, &kolowa}) {
+        std::printf("%016llx\n", static_cast<unsigned long long>(odcisk(f->scena(), false)));
+    }
+}
+
+using CzasyOkresu = std::array<double, ustawienia::taktowOkresu>;
+
+// The times of a period of ticks from 0, as the clock makes them.
+CzasyOkresu czasyOkresu()
+{
+    CzasyOkresu czasy{};
+    Scena zegar;
+    for (double &czas : czasy) {
+        czas = zegar.czas;
+        zegar.krokczasu(ustawienia::interwalMs);
+    }
+    return czasy;
+}
+
+// The samples of a scene at each of the times, as one fingerprint.
+std::uint64_t odciskProbek(Scena &s, const CzasyOkresu &czasy)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const double czas : czasy) {
+        s.czas = czas;
+        s.em();
+        for (const para &p : s.punkty) {
+            for (const std::int32_t v : {p.p1.x, p.p1.z, p.p2.x, p.p2.z}) {
+                h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+            }
+        }
+    }
+    return h;
+}
+
+// Every polarisation, kind of wave and speed, six wavelengths and every
+// amplitude up to the largest, over a period of ticks: a phase comes to a
+// whole turn at some sample on many of them, where E or B can be a half
+// times a cosine of 1. One line for each, after the two frames.
+void polowki()
+{
+    dwieKlatki();
+    const CzasyOkresu czasy = czasyOkresu();
+    for (const Wybor &polaryzacja : polecenia::polaryzacje) {
+        for (const Wybor &rodzaj : polecenia::rodzajeFali) {
+            for (const bool stala : {false, true}) {
+                for (std::int32_t lambda = 200; lambda <= 450; lambda += 50) {
+                    for (std::int32_t amp = 1; amp <= ustawienia::amp.najwiecej; ++amp) {
+                        Scena s;
+                        s.domyslne();
+                        s.polaryzacja = static_cast<Polaryzacja>(polaryzacja.wartosc);
+                        s.rodzaj = static_cast<RodzajFali>(rodzaj.wartosc);
+                        s.stalaPredkosc = stala;
+                        s.lambda = lambda;
+                        s.amp = amp;
+                        s.uklad();
+                        std::printf("%d %d %d %d %d %016llx\n", polaryzacja.wartosc, rodzaj.wartosc,
+                                    static_cast<int>(stala), lambda, amp,
+                                    static_cast<unsigned long long>(odciskProbek(s, czasy)));
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "polowki") == 0) {
+        polowki();
+        return 0;
+    }
     const bool tryby = argc == 5 && std::strcmp(argv[4], "tryby") == 0;
     if (argc != 4 && !tryby) {
-        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]\n");
+        std::fprintf(stderr, "usage: orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]\n"
+                             "       orvensa-rdzen-odcisk polowki\n");
         return 2;
     }
     std::minstd_rand los(static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));

@@ -126,6 +126,9 @@ function liczbyKlucza(zadanie, j, roboczy, nazwa) {
     return zadanie.klucz.map((w) => ({ wielkosc: w, tekst: wielkosci[w]() }));
 }
 
+// Unicode has a subscript x but no subscript z: the texts write E_z.
+const zIndeksami = (strona) => strona.replace(/E_z/g, 'E<sub>z</sub>');
+
 function qr(tekst, plik) {
     execFileSync(qrencode, ['-t', 'SVG', '--svg-path', '-l', 'M', '-m', '2', '-o', plik, tekst]);
 }
@@ -229,8 +232,8 @@ for (const lekcja of lekcje) {
             liczbyKlucza(z, j, roboczy, `lekcja-${lekcja.nr}-zadanie-${i + 1}-${j}`));
         const nazwaArkusza = `lekcja-${lekcja.nr}-${j}.html`;
         const nazwaKlucza = `lekcja-${lekcja.nr}-${j}-klucz.html`;
-        writeFileSync(join(wyjscie, nazwaArkusza), arkusz(lekcja, j, pliki));
-        writeFileSync(join(wyjscie, nazwaKlucza), klucz(lekcja, j, liczby));
+        writeFileSync(join(wyjscie, nazwaArkusza), zIndeksami(arkusz(lekcja, j, pliki)));
+        writeFileSync(join(wyjscie, nazwaKlucza), zIndeksami(klucz(lekcja, j, liczby)));
         spis.push({ j, nr: lekcja.nr, tytul: lekcja.tytul[j], arkusz: nazwaArkusza, klucz: nazwaKlucza });
     }
 }

@@ -67,6 +67,11 @@ export const lekcje = [
                 },
                 miejsce: wiersze.lft,
                 klucz: ['lambda', 'f', 'T'],
+                odpowiedz: {
+                    pl: 'Tak: ta częstotliwość leży w paśmie UKF FM.',
+                    en: 'Yes: this frequency lies in the FM band.',
+                    uk: 'Так: ця частота лежить у діапазоні УКХ FM.',
+                },
             },
             {
                 widok: widok('lambda=245&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&grzbiet'),
@@ -77,6 +82,11 @@ export const lekcje = [
                 },
                 miejsce: wiersze.lft,
                 klucz: ['lambda', 'f', 'T'],
+                odpowiedz: {
+                    pl: 'To częstotliwość kuchenki mikrofalowej, bardzo bliska pasmu Wi-Fi: oba to mikrofale.',
+                    en: 'It is a microwave oven’s frequency, very near the Wi-Fi band: both are microwaves.',
+                    uk: 'Це частота мікрохвильової печі, дуже близька до діапазону Wi-Fi: обидва — мікрохвилі.',
+                },
             },
             {
                 widok: widok('lambda=400&amp=100&takt=0&pauza&jednostki=swiatlo&linijka&grzbiet'),
@@ -87,6 +97,11 @@ export const lekcje = [
                 },
                 miejsce: wiersze.lft,
                 klucz: ['lambda', 'f', 'T'],
+                odpowiedz: {
+                    pl: 'Światło czerwone. Pole E drga f razy w ciągu sekundy.',
+                    en: 'Red light. The field E swings f times a second.',
+                    uk: 'Червоне світло. Поле E коливається f разів за секунду.',
+                },
             },
             {
                 widok: widok('lambda=200&amp=100&takt=0&pauza&jednostki=rentgen&linijka&grzbiet'),
@@ -97,6 +112,11 @@ export const lekcje = [
                 },
                 miejsce: [...wiersze.lft, 'f / f₁ = '],
                 klucz: ['lambda', 'f', 'T', 'v'],
+                odpowiedz: {
+                    pl: 'f / f₁ = λ₁ / λ: z długości fal w zadaniach 1 i 4. Prędkość jest ta sama dla wszystkich fal.',
+                    en: 'f / f₁ = λ₁ / λ: from the wavelengths of tasks 1 and 4. The speed is the same for every wave.',
+                    uk: 'f / f₁ = λ₁ / λ: з довжин хвиль у завданнях 1 і 4. Швидкість однакова для всіх хвиль.',
+                },
             },
         ],
     },
@@ -133,6 +153,11 @@ export const lekcje = [
                 },
                 miejsce: ['E: ', 'B: ', '∡(E, B) = '],
                 klucz: ['exmax', 'ezmax'],
+                odpowiedz: {
+                    pl: 'E drga w płaszczyźnie pionowej (y, z), B w poziomej (x, y); E i B są prostopadłe. Składowa Eₓ jest równa zeru.',
+                    en: 'E swings in the vertical plane (y, z), B in the horizontal one (x, y); E and B are at right angles. The component Eₓ is zero.',
+                    uk: 'E коливається у вертикальній площині (y, z), B — у горизонтальній (x, y); E і B перпендикулярні. Складова Eₓ дорівнює нулю.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=skosna&sonda=0'),
@@ -143,6 +168,11 @@ export const lekcje = [
                 },
                 miejsce: ['tg α = ', 'α = ', 'Eₓ = E_z = '],
                 klucz: ['exmax', 'ezmax'],
+                odpowiedz: {
+                    pl: 'tg α = E_z / Eₓ = 1, więc płaszczyzna drgań leży pod kątem 45° do osi x; każda składowa ma amplitudę E₀/√2.',
+                    en: 'tan α = E_z / Eₓ = 1, so the plane of the swing is at 45° to the x axis; each component’s amplitude is E₀/√2.',
+                    uk: 'tg α = E_z / Eₓ = 1, тому площина коливань лежить під кутом 45° до осі x; кожна складова має амплітуду E₀/√2.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=kolowa-prawa&sonda=0'),
@@ -153,6 +183,11 @@ export const lekcje = [
                 },
                 miejsce: [{ pl: 'tor: ', en: 'path: ', uk: 'траєкторія: ' }, 'E_z − Eₓ: ', 'Δt = '],
                 klucz: ['exmax', 'ezmax', 'opoznienie', 'T', 'cwierc'],
+                odpowiedz: {
+                    pl: 'Koniec E zatacza okrąg: obie składowe mają tę samą amplitudę, a E_z spóźnia się za Eₓ o ćwierć okresu.',
+                    en: 'The tip of E goes round a circle: both components have the same amplitude, and E_z lags behind Eₓ by a quarter of a period.',
+                    uk: 'Кінець E описує коло: обидві складові мають однакову амплітуду, а E_z відстає від Eₓ на чверть періоду.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=kolowa-lewa&sonda=0'),
@@ -163,6 +198,11 @@ export const lekcje = [
                 },
                 miejsce: ['', ''],
                 klucz: ['exmax', 'ezmax', 'opoznienie'],
+                odpowiedz: {
+                    pl: 'Amplitudy i okres są te same, zmienił się kierunek obiegu: E_z spóźnia się o trzy czwarte okresu, czyli wyprzedza Eₓ o ćwierć. Skrętność poznajemy po tym, która składowa pierwsza osiąga maksimum.',
+                    en: 'The amplitudes and the period are the same; the sense of turning has changed: E_z lags by three quarters of a period, that is, it leads Eₓ by a quarter. The handedness shows in which component reaches its peak first.',
+                    uk: 'Амплітуди й період ті самі, змінився напрямок обертання: E_z відстає на три чверті періоду, тобто випереджає Eₓ на чверть. Напрям обертання видно з того, яка складова першою досягає максимуму.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=eliptyczna&sonda=0'),
@@ -173,6 +213,11 @@ export const lekcje = [
                 },
                 miejsce: ['Eₓ : E_z = ', ''],
                 klucz: ['exmax', 'ezmax', 'opoznienie'],
+                odpowiedz: {
+                    pl: 'Elipsa: składowe są przesunięte o ćwierć okresu jak w zadaniu 3, ale mają różne amplitudy; skrętność ta sama (prawa).',
+                    en: 'An ellipse: the components are a quarter of a period apart as in task 3, but their amplitudes differ; the handedness is the same (right).',
+                    uk: 'Еліпс: складові зсунуті на чверть періоду, як у завданні 3, але мають різні амплітуди; напрям обертання той самий (правий).',
+                },
             },
         ],
     },
@@ -209,6 +254,11 @@ export const lekcje = [
                 },
                 miejsce: ['y₁ = ', 'B: '],
                 klucz: ['sonda', 'emax', 'bmax'],
+                odpowiedz: {
+                    pl: 'W węźle E pole B drga najsilniej: węzły E są strzałkami B.',
+                    en: 'At a node of E the field B swings most strongly: the nodes of E are the antinodes of B.',
+                    uk: 'У вузлі E поле B коливається найсильніше: вузли E є пучностями B.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=-75&fala=stojaca'),
@@ -219,6 +269,11 @@ export const lekcje = [
                 },
                 miejsce: ['y₂ = ', 'y₁ − y₂ = ', 'λ = '],
                 klucz: ['sonda', 'emax', 'lambda', 'polowa'],
+                odpowiedz: {
+                    pl: 'Sąsiednie węzły dzieli połowa długości fali: y₁ − y₂ = λ/2.',
+                    en: 'Neighbouring nodes are half a wavelength apart: y₁ − y₂ = λ/2.',
+                    uk: 'Сусідні вузли розділяє половина довжини хвилі: y₁ − y₂ = λ/2.',
+                },
             },
             {
                 widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=0&fala=stojaca'),
@@ -229,6 +284,11 @@ export const lekcje = [
                 },
                 miejsce: ['|E| = ', '|B| = ', 'λ/4 = '],
                 klucz: ['sonda', 'emax', 'bmax'],
+                odpowiedz: {
+                    pl: 'W strzałce E sięga amplitudy E₀, a B stoi w węźle. Najbliższa lustru strzałka leży λ/4 przed lustrem.',
+                    en: 'At the antinode E reaches the amplitude E₀ and B is at a node. The antinode nearest the mirror lies λ/4 in front of it.',
+                    uk: 'У пучності E сягає амплітуди E₀, а B перебуває у вузлі. Найближча до дзеркала пучність лежить на λ/4 перед ним.',
+                },
             },
             {
                 widok: widok('lambda=245&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=41&fala=stojaca&wartosci'),
@@ -239,6 +299,11 @@ export const lekcje = [
                 },
                 miejsce: ['d = ', 'f = ', 'c = 2·d·f = ', { pl: 'czekolada: d = ', en: 'chocolate: d = ', uk: 'шоколад: d = ' }, 'c = 2·d·f = '],
                 klucz: ['lambda', 'f', 'odstepStrzalek', 'v'],
+                odpowiedz: {
+                    pl: 'Gorące miejsca dzieli λ/2, więc c = 2·d·f = λ·f: wychodzi prędkość światła. Z czekoladą wynik zwykle zgadza się z c z dokładnością do kilku procent.',
+                    en: 'The hot spots are λ/2 apart, so c = 2·d·f = λ·f: the speed of light. With chocolate the result usually agrees with c to within a few per cent.',
+                    uk: 'Гарячі місця розділяє λ/2, тому c = 2·d·f = λ·f: виходить швидкість світла. Із шоколадом результат зазвичай збігається з c з точністю до кількох відсотків.',
+                },
             },
         ],
     },

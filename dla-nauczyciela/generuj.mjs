@@ -139,7 +139,9 @@ const naglowek = (tytul, j) => `<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${html(tytul)}</title>
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self'; object-src 'none'; base-uri 'self'">
 <link rel="stylesheet" href="arkusz.css">
+<script src="odnosniki.js" defer></script>
 </head>
 <body>
 `;
@@ -156,13 +158,14 @@ function arkusz(lekcja, j, pliki) {
 `;
     lekcja.zadania.forEach((z, i) => {
         const link = odnosnik(z.widok, j);
+        const naStronie = html(`${z.widok}&jezyk=${j}`);
         const p = pliki[i];
         s += `<li class="zadanie">
 <div class="tresc"><h3>${n.zadanie} ${i + 1}</h3><p>${z.tresc[j]}</p>
 ${z.miejsce.map((m) => `<p class="miejsce">${html(wJezyku(m, j))}</p>`).join('\n')}</div>
 <figure><img src="${p.obraz}" alt="${html(n.widokProgramu)}"></figure>
-<div class="qr"><a href="${html(link)}"><img src="${p.qr}" alt="QR"></a>
-<a class="odnosnik" href="${html(link)}">${html(link)}</a></div>
+<div class="qr"><a href="${html(link)}" data-widok="${naStronie}"><img src="${p.qr}" alt="QR"></a>
+<a class="odnosnik" href="${html(link)}" data-widok="${naStronie}">${html(link)}</a></div>
 </li>
 `;
     });
@@ -181,7 +184,7 @@ function klucz(lekcja, j, liczby) {
     lekcja.zadania.forEach((z, i) => {
         const link = odnosnik(z.widok, j);
         s += `<li><h3>${n.zadanie} ${i + 1}</h3>
-<p class="odnosnik"><a href="${html(link)}">${html(link)}</a></p>
+<p class="odnosnik"><a href="${html(link)}" data-widok="${html(`${z.widok}&jezyk=${j}`)}">${html(link)}</a></p>
 <table>
 ${liczby[i].map((l) => `<tr><th>${html(podpisy[l.wielkosc][j])}</th><td><span class="liczba" data-widok="${html(z.widok)}" data-wielkosc="${l.wielkosc}">${html(l.tekst)}</span></td></tr>`).join('\n')}
 </table>
@@ -216,7 +219,9 @@ const roboczy = join(wyjscie, '.robocze');
 for (const d of ['obrazki', 'qr', '.robocze']) {
     mkdirSync(join(wyjscie, d), { recursive: true });
 }
-copyFileSync(join(tutaj, 'arkusz.css'), join(wyjscie, 'arkusz.css'));
+for (const plik of ['arkusz.css', 'odnosniki.js']) {
+    copyFileSync(join(tutaj, plik), join(wyjscie, plik));
+}
 const spis = [];
 for (const lekcja of lekcje) {
     for (const j of jezyki) {

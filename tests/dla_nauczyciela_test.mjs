@@ -161,6 +161,13 @@ if (tryb === 'liczby') {
             }
         }
         assert.ok(widokow > 0);
+        // Served beside the page, a link opens there the view its address gives.
+        for (const n of pliki().filter((p) => p.endsWith('.html'))) {
+            for (const [, href, naStronie] of czytaj(n).matchAll(/<a href="([^"]*)" data-widok="([^"]*)"/g)) {
+                const h = odEncji(href);
+                assert.equal(odEncji(naStronie), h.slice(h.indexOf('#') + 1), `${n}: a link opens another view on the page`);
+            }
+        }
         console.log(`${widokow} links to views read`);
     });
 
@@ -169,7 +176,7 @@ if (tryb === 'liczby') {
         let kodow = 0;
         try {
             for (const a of arkusze()) {
-                const zadania = [...czytaj(a).matchAll(/<a href="([^"]*)"><img src="(qr\/[^"]+\.svg)"/g)];
+                const zadania = [...czytaj(a).matchAll(/<a href="([^"]*)"[^>]*><img src="(qr\/[^"]+\.svg)"/g)];
                 const zadan = (czytaj(a).match(/class="zadanie"/g) ?? []).length;
                 assert.equal(zadania.length, zadan, `${a}: not every task has a QR code`);
                 for (const [, hrefHtml, kod] of zadania) {

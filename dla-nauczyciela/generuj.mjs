@@ -200,7 +200,7 @@ function indeks(spis) {
     let s = naglowek('Orvensa — dla nauczyciela', 'pl');
     for (const j of jezyki) {
         const n = napisy[j];
-        s += `<section lang="${j}"><h1>${html(n.indeksTytul)}</h1><p>${html(n.indeksOpis)}</p><ul>
+        s += `<section lang="${j}"><h1>${html(n.indeksTytul)}</h1><p>${html(n.indeksOpis)}</p><p>${html(n.indeksDruk)}</p><ul>
 ${spis.filter((w) => w.j === j).map((w) => `<li>${html(`${n.lekcja} ${w.nr}. ${w.tytul}`)}: <a href="${w.arkusz}">${n.arkusz}</a>, <a href="${w.klucz}">${n.kluczPlik}</a></li>`).join('\n')}
 </ul></section>
 `;

@@ -321,7 +321,8 @@ export const napisy = {
         arkusz: 'karta pracy', kluczPlik: 'klucz',
         indeksTytul: 'Orvensa — dla nauczyciela',
         indeksOpis: 'Trzy lekcje z kartami pracy do druku (A4) i kluczami odpowiedzi. Każde zadanie ma odnośnik i kod QR, które otwierają jego widok w programie.',
-        dalej: 'następna strona', widokProgramu: 'Obraz z programu w widoku zadania',
+        indeksDruk: 'Drukuj z przeglądarki na A4: karta pracy zajmuje dwie strony (jedną kartkę dwustronnie), klucz jedną.',
+        widokProgramu: 'Obraz z programu w widoku zadania',
     },
     en: {
         jezyk: 'English', lekcja: 'Lesson', cele: 'Goals', teoria: 'A little theory',
@@ -331,7 +332,8 @@ export const napisy = {
         arkusz: 'worksheet', kluczPlik: 'answer key',
         indeksTytul: 'Orvensa — for teachers',
         indeksOpis: 'Three lessons with worksheets to print (A4) and answer keys. Each task has a link and a QR code that open its view in the program.',
-        dalej: 'next page', widokProgramu: 'The program’s picture at the task’s view',
+        indeksDruk: 'Print from the browser on A4: a worksheet takes two pages (one sheet printed on both sides), a key one.',
+        widokProgramu: 'The program’s picture at the task’s view',
     },
     uk: {
         jezyk: 'українська', lekcja: 'Урок', cele: 'Цілі уроку', teoria: 'Трохи теорії',
@@ -341,6 +343,7 @@ export const napisy = {
         arkusz: 'робочий аркуш', kluczPlik: 'ключ',
         indeksTytul: 'Orvensa — для вчителя',
         indeksOpis: 'Три уроки з робочими аркушами для друку (A4) і ключами відповідей. Кожне завдання має посилання й QR-код, які відкривають його вигляд у програмі.',
-        dalej: 'наступна сторінка', widokProgramu: 'Зображення з програми у вигляді завдання',
+        indeksDruk: 'Друкуй із браузера на A4: робочий аркуш займає дві сторінки (один аркуш із двох боків), ключ — одну.',
+        widokProgramu: 'Зображення з програми у вигляді завдання',
     },
 };

@@ -26,9 +26,8 @@ const podpisy = {
         uk: 'на скільки E_z відстає від Eₓ' },
 };
 
-const wiersze = {
-    lft: ['λ = ', 'f = c/λ = ', 'T = 1/f = '],
-};
+// Lesson 1's lines to write on: the measured wavelength and what follows from it.
+const wierszeLambdaFT = ['λ = ', 'f = c/λ = ', 'T = 1/f = '];
 
 // A view as the page's link carries it: the four settings first, then the rest.
 const widok = (reszta) => `katz=330&katp=45&${reszta}`;
@@ -65,7 +64,7 @@ export const lekcje = [
                     en: '<b>FM radio.</b> Measure the wavelength with the scale: from the marked crest to the next one. Work out the frequency and the period. Would an FM radio (87.5–108 MHz) pick this wave up?',
                     uk: '<b>УКХ-радіо.</b> Виміряй лінійкою довжину хвилі: від позначеного гребеня до наступного. Обчисли частоту й період. Чи прийме таку хвилю FM-радіо (87,5–108 МГц)?',
                 },
-                miejsce: wiersze.lft,
+                miejsce: wierszeLambdaFT,
                 klucz: ['lambda', 'f', 'T'],
                 odpowiedz: {
                     pl: 'Tak: ta częstotliwość leży w paśmie UKF FM.',
@@ -80,7 +79,7 @@ export const lekcje = [
                     en: '<b>Microwaves.</b> Measure the wavelength, work out f and T. Compare f with a microwave oven’s label (2450 MHz) and with the Wi-Fi band (2.4 GHz).',
                     uk: '<b>Мікрохвилі.</b> Виміряй довжину хвилі, обчисли f і T. Порівняй f із табличкою мікрохвильової печі (2450 МГц) і з діапазоном Wi-Fi (2,4 ГГц).',
                 },
-                miejsce: wiersze.lft,
+                miejsce: wierszeLambdaFT,
                 klucz: ['lambda', 'f', 'T'],
                 odpowiedz: {
                     pl: 'To częstotliwość kuchenki mikrofalowej, bardzo bliska pasmu Wi-Fi: oba to mikrofale.',
@@ -95,7 +94,7 @@ export const lekcje = [
                     en: '<b>Light.</b> Measure the wavelength and work out f and T. Which colour is it (red light has λ from about 620 to 750 nm)? How many times a second does the field E swing?',
                     uk: '<b>Світло.</b> Виміряй довжину хвилі й обчисли f і T. Який це колір (червоне світло має λ приблизно від 620 до 750 нм)? Скільки коливань здійснює поле E за одну секунду?',
                 },
-                miejsce: wiersze.lft,
+                miejsce: wierszeLambdaFT,
                 klucz: ['lambda', 'f', 'T'],
                 odpowiedz: {
                     pl: 'Światło czerwone. Pole E drga f razy w ciągu sekundy.',
@@ -110,7 +109,7 @@ export const lekcje = [
                     en: '<b>X-rays.</b> Measure the wavelength and work out f and T. How many times higher is this frequency than that of the wave in task 1? Last, switch <i>Values</i> on and check your results in every task.',
                     uk: '<b>Рентгенівські промені.</b> Виміряй довжину хвилі й обчисли f і T. У скільки разів ця частота більша за частоту хвилі із завдання 1? Наприкінці увімкни <i>Значення</i> й перевір свої результати в усіх завданнях.',
                 },
-                miejsce: [...wiersze.lft, 'f / f₁ = '],
+                miejsce: [...wierszeLambdaFT, 'f / f₁ = '],
                 klucz: ['lambda', 'f', 'T', 'v'],
                 odpowiedz: {
                     pl: 'f / f₁ = λ₁ / λ: z długości fal w zadaniach 1 i 4. Prędkość jest ta sama dla wszystkich fal.',

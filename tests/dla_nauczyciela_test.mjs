@@ -6,10 +6,13 @@
 //       frame tool reads, every local file a sheet names exists, and every QR
 //       code reads back as its task's link (where zbarimg and rsvg-convert are
 //       at hand; else each task has its QR picture)
+//   node dla_nauczyciela_test.mjs druk DIR CHROMIUM    every sheet and key, printed
+//       by Chromium, is A4 and one or two pages long
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
@@ -196,7 +199,31 @@ if (tryb === 'liczby') {
         }
         console.log(`${kodow} QR codes ${maDekoder ? 'decoded' : 'found'}`);
     });
+} else if (tryb === 'druk') {
+    // Chromium's own print to PDF: the page tree's count and the pages' size.
+    test('every sheet and key prints on A4 in one or two pages', () => {
+        const chromium = klatka;
+        const tmp = mkdtempSync(join(tmpdir(), 'druk-'));
+        try {
+            for (const n of pliki().filter((p) => /^lekcja-.*\.html$/.test(p))) {
+                const pdf = join(tmp, 'arkusz.pdf');
+                execFileSync(chromium, ['--headless', '--no-sandbox', '--disable-gpu', `--user-data-dir=${join(tmp, 'profil')}`,
+                    '--no-pdf-header-footer', `--print-to-pdf=${pdf}`, pathToFileURL(resolve(katalog, n)).href], { stdio: 'ignore' });
+                const tekst = readFileSync(pdf, 'latin1');
+                const stron = Math.max(...[...tekst.matchAll(/\/Count (\d+)/g)].map((m) => Number(m[1])));
+                assert.ok(stron >= 1 && stron <= 2, `${n} prints on ${stron} pages`);
+                for (const [, szer, wys] of tekst.matchAll(/\/MediaBox \[0 0 ([\d.]+) ([\d.]+)\]/g)) {
+                    // A4 is 210 × 297 mm, 595.3 × 841.9 points.
+                    assert.ok(Math.abs(szer - 595.3) < 1 && Math.abs(wys - 841.9) < 1, `${n}'s page is ${szer} × ${wys} pt`);
+                }
+                console.log(`${n}: ${stron}`);
+                rmSync(pdf);
+            }
+        } finally {
+            rmSync(tmp, { recursive: true, force: true });
+        }
+    });
 } else {
-    console.error('usage: dla_nauczyciela_test.mjs liczby DIR | odnosniki DIR KLATKA');
+    console.error('usage: dla_nauczyciela_test.mjs liczby DIR | odnosniki DIR KLATKA | druk DIR CHROMIUM');
     process.exit(2);
 }

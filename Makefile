@@ -65,6 +65,11 @@ web:
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web/cmake \
 	    -DORVENSA_STRONA=$(CURDIR)/build-web/site -DORVENSA_ODCISK=ON
 	NODE_PATH=/usr/share/nodejs cmake --build build-web/cmake -j $(JOBS)
+	# The teacher's folder needs the native frame tool: made in the program's tree.
+	$(RUN_CONFIGURE)
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target dla_nauczyciela
+	rm -rf build-web/site/dla-nauczyciela
+	cp -r $(RUN_BUILD)/dla-nauczyciela/dla-nauczyciela build-web/site/
 
 serve-web: web
 	@echo "Orvensa in the browser: http://127.0.0.1:8080/"

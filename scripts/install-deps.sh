@@ -25,7 +25,10 @@ fonts-dejavu-core
 fonts-liberation2
 "
 
+# node and qrencode make the teacher's worksheets the package carries.
 DEB="
+nodejs
+qrencode
 dpkg-dev
 lintian
 file
@@ -33,13 +36,15 @@ appstream
 desktop-file-utils
 "
 
-# brotli writes the site's .br files beside its .gz ones.
+# brotli writes the site's .br files beside its .gz ones; qrencode the
+# teacher's worksheets' QR codes.
 WEB="
 emscripten
 node-acorn
 nodejs
 python3
 brotli
+qrencode
 "
 
 BENCH="
@@ -54,7 +59,7 @@ xauth
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
 # the fonts the window's layout is checked against, the code checks, clang
 # with libFuzzer for the view reader's fuzz test, and the renderer that draws
-# the SVG pictures.
+# the SVG pictures, and zbarimg, which reads the worksheets' QR codes back.
 TEST="
 $RUN
 libgif-dev
@@ -73,6 +78,7 @@ clang-format
 clang-tidy
 clang
 libclang-rt-dev
+zbar-tools
 "
 
 [ $# -eq 0 ] && set -- run

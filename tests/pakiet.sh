@@ -34,7 +34,10 @@ waliduj() {
         fail "desktop-file-validate: $wynik"
     [ -z "$wynik" ] || fail "desktop-file-validate reported: $wynik"
     for plik in bin/orvensa bin/orvensa-klatka share/man/man1/orvensa.1.gz \
-        share/man/man1/orvensa-klatka.1.gz share/doc/orvensa/copyright; do
+        share/man/man1/orvensa-klatka.1.gz share/doc/orvensa/copyright \
+        share/doc/orvensa/dla-nauczyciela/index.html \
+        share/doc/orvensa/dla-nauczyciela/lekcja-1-pl.html \
+        share/doc/orvensa/dla-nauczyciela/lekcja-1-pl-klucz.html; do
         [ -f "$root/$plik" ] || fail "missing $plik"
     done
     for r in 16 22 24 32 48 64 128 256; do

@@ -37,7 +37,8 @@ case $co in
     eslint)
         # ESLint itself comes with the pinned npm packages the build installs.
         web/node_modules/.bin/eslint -c web/eslint.config.js --max-warnings 0 \
-            web/strona/*.js web/sw.js web/*.mjs tests/web/*.mjs benchmarks/*.mjs
+            web/strona/*.js web/sw.js web/*.mjs tests/web/*.mjs benchmarks/*.mjs \
+            dla-nauczyciela/*.js dla-nauczyciela/*.mjs tests/*.mjs
         echo "ESLint finds nothing in the page's scripts" ;;
     *) echo "usage: tests/porzadek.sh format|tidy|eslint SOURCES [BUILD]" >&2; exit 2 ;;
 esac

@@ -12,11 +12,16 @@ export default [
     languageOptions: { sourceType: 'module', globals: globals.browser },
   },
   {
+    files: ['dla-nauczyciela/*.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
+  {
     files: ['web/sw.js'],
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
-    files: ['web/*.mjs', 'tests/web/*.mjs', 'benchmarks/*.mjs'],
+    files: ['web/*.mjs', 'tests/web/*.mjs', 'benchmarks/*.mjs', 'dla-nauczyciela/*.mjs',
+      'tests/*.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

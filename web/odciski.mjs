@@ -12,7 +12,9 @@ import { join } from 'node:path';
 const [witryna] = process.argv.slice(2);
 const staleNazwy = new Set(['index.html', 'sw.js', 'manifest.webmanifest']);
 const tekstowy = (n) => /\.(js|css|html|webmanifest)$/.test(n);
-const pliki = readdirSync(witryna).filter((n) => !/\.(gz|br)$/.test(n)).sort();
+// Its files only: a folder beside them, as the teacher's, is served as it is.
+const pliki = readdirSync(witryna, { withFileTypes: true })
+  .filter((d) => d.isFile() && !/\.(gz|br)$/.test(d.name)).map((d) => d.name).sort();
 // A name where a file names another: quoted, in url(), or after a slash.
 const odwolanie = (nazwa) => new RegExp(`(?<=["'(/])${nazwa.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?=["')?#])`, 'g');
 

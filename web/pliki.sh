@@ -27,6 +27,7 @@ sed -e "s/@WERSJA@/orvensa-$wersja/" -e "s|'@PLIKI@'|$lista_js|" web/sw.js > "$w
 # Each file compressed beside itself, for a server that sends what the
 # browser accepts (make serve-web does): gzip always, brotli where it is at hand.
 for plik in "$wyjscie"/*; do
+    [ -f "$plik" ] || continue
     case $plik in *.gz|*.br|*.png|*.jpg) continue ;; esac
     gzip -9 -n -k -f "$plik"
     if command -v brotli > /dev/null 2>&1; then

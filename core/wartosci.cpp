@@ -72,6 +72,35 @@ constexpr auto metrow = std::to_array<Przedrostek>({
     {0, doTlumaczenia("orvensa", " m")},
 });
 
+constexpr auto woltowNaMetr = std::to_array<Przedrostek>({
+    {-6, doTlumaczenia("orvensa", " µV/m")},
+    {-3, doTlumaczenia("orvensa", " mV/m")},
+    {0, doTlumaczenia("orvensa", " V/m")},
+    {3, doTlumaczenia("orvensa", " kV/m")},
+    {6, doTlumaczenia("orvensa", " MV/m")},
+});
+
+constexpr auto tesli = std::to_array<Przedrostek>({
+    {-15, doTlumaczenia("orvensa", " fT")},
+    {-12, doTlumaczenia("orvensa", " pT")},
+    {-9, doTlumaczenia("orvensa", " nT")},
+    {-6, doTlumaczenia("orvensa", " µT")},
+    {-3, doTlumaczenia("orvensa", " mT")},
+    {0, doTlumaczenia("orvensa", " T")},
+});
+
+constexpr auto watowNaMetr2 = std::to_array<Przedrostek>({
+    {-15, doTlumaczenia("orvensa", " fW/m²")},
+    {-12, doTlumaczenia("orvensa", " pW/m²")},
+    {-9, doTlumaczenia("orvensa", " nW/m²")},
+    {-6, doTlumaczenia("orvensa", " µW/m²")},
+    {-3, doTlumaczenia("orvensa", " mW/m²")},
+    {0, doTlumaczenia("orvensa", " W/m²")},
+    {3, doTlumaczenia("orvensa", " kW/m²")},
+    {6, doTlumaczenia("orvensa", " MW/m²")},
+    {9, doTlumaczenia("orvensa", " GW/m²")},
+});
+
 // The largest prefix the value's first digit reaches, else the smallest.
 template <std::size_t N>
 const Przedrostek &przedrostek(const std::array<Przedrostek, N> &p, int rzad)
@@ -116,6 +145,25 @@ Cyfry cyfryZgodne(double v, double przez, double cel, double tolerancja)
     }
     return c;
 }
+
+} // namespace
+
+PolePokazane polePokazane(double e0)
+{
+    PolePokazane p;
+    p.e = cyfryZnaczace(e0, 3);
+    const double e = p.e.wartosc();
+    p.b = cyfryZgodne(indukcjaZNatezenia(e), predkoscSwiatla, e, polowaOstatniej(p.e));
+    p.natezenie = cyfryZnaczace(natezenieFali(e), 3);
+    return p;
+}
+
+double e0WAmplitudzie(std::int32_t e0, double amplituda)
+{
+    return static_cast<double>(e0) / milliwoltowNaWolt * amplituda / ustawienia::amp.domyslnie;
+}
+
+namespace {
 
 // λ, v, f and T as shown: λ and v exact, f to agree with them, T with f.
 struct Pokazane
@@ -178,7 +226,7 @@ public:
         const double zwolnienie = w_.okres / okres;
         const double czas = w_.czas / zwolnienie;
         const double zwolnienieWTempie = zwolnienie * w_.tempo;
-        return {
+        std::vector<std::string> wiersze{
             "λ = " + dlugosc(jednostek),
             "T = " + liczby_.zapisz(p.okres, T.wykladnik) + t(T.jednostka),
             "f = " + liczby_.zapisz(p.czestotliwosc, f.wykladnik) + t(f.jednostka),
@@ -187,9 +235,23 @@ public:
             pasmo(lambda),
             wstaw(t(doTlumaczenia("orvensa", "zwolnione %1 razy")),
                   {liczby_.wykladnicze(cyfryZnaczace(zwolnienieWTempie, 2))}),
-            wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
-                  {amplitudaE(), amplitudaB()}),
+            w_.e0 > 0 ? pole()
+                      : wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
+                              {amplitudaE(), amplitudaB()}),
         };
+        if (w_.e0 > 0) {
+            wiersze.push_back(wstaw(t(doTlumaczenia("orvensa", "I = %1")),
+                                    {zPrzedrostkiem(polePokazane(w_.e0).natezenie, watowNaMetr2)}));
+        }
+        return wiersze;
+    }
+
+    // A value with the prefix its first digit reaches.
+    template <std::size_t N>
+    std::string zPrzedrostkiem(const Cyfry &c, const std::array<Przedrostek, N> &jednostki) const
+    {
+        const Przedrostek &p = przedrostek(jednostki, c.rzad());
+        return liczby_.zapisz(c, p.wykladnik) + t(p.jednostka);
     }
 
     // A length of whole model units, exactly, in the scale's unit.
@@ -205,6 +267,14 @@ public:
 
 private:
     std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+
+    // E₀ and B₀ = E₀/c in real units.
+    std::string pole() const
+    {
+        const PolePokazane p = polePokazane(w_.e0);
+        return wstaw(t(doTlumaczenia("orvensa", "E₀ = %1, B₀ = E₀/c = %2")),
+                     {zPrzedrostkiem(p.e, woltowNaMetr), zPrzedrostkiem(p.b, tesli)});
+    }
 
     // E is drawn at three quarters of the slider's amplitude, B at all of it.
     std::string amplitudaE() const
@@ -312,12 +382,21 @@ int probkaGrzbietu(const Scena &scena)
     return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
 }
 
+Wartosci Nakladki::wartosciPola(const Fala &fala) const
+{
+    Wartosci w = orvensa::wartosci(fala);
+    if (e0 && jednostki != Jednostki::model) {
+        w.e0 = e0WAmplitudzie(*e0, w.amplituda);
+    }
+    return w;
+}
+
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
     if (!Nastawy::wartosci) {
         return {};
     }
-    std::vector<std::string> w = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie);
     if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
@@ -715,7 +794,7 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     rysunekWykresu(w);
     w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
                           {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres.tekst = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
+    w.okres.tekst = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie)[1];
     return w;
 }
 

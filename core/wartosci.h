@@ -31,8 +31,25 @@ struct Wartosci
     double czas;
     double amplituda;
     double tempo = 1;
+    // E₀ in V/m at this amplitude in real units; 0 where it has no value.
+    double e0 = 0;
 };
 Wartosci wartosci(const Fala &fala);
+
+// E₀, B₀ and the intensity I as the values show them, each to three
+// significant digits, B₀ to four where three would not give back E₀ times c
+// to E₀'s digits: B₀ = E₀/c and I = ½·c·ε₀·E₀² of E₀ as shown, in V/m, T and
+// W/m².
+struct PolePokazane
+{
+    Cyfry e;
+    Cyfry b;
+    Cyfry natezenie;
+};
+PolePokazane polePokazane(double e0);
+// E₀ in mV/m at the slider's amplitude of 100, in V/m at this amplitude: it
+// grows with the slider as the drawing's fields do.
+double e0WAmplitudzie(std::int32_t e0, double amplituda);
 
 // The lines the picture shows them in, in the language of the translation
 // (Polish without one) and in the units chosen: "λ = 200 j.", "T = 10,0 s" …
@@ -170,6 +187,8 @@ struct Nakladki : Nastawy
 
 private:
     Wykres wykres(const Fala &fala, std::int32_t y) const;
+    // The wave's values, with its E₀ in V/m where it has one.
+    Wartosci wartosciPola(const Fala &fala) const;
 };
 
 // Where the axis of travel passes y on the screen, in canvas pixels: on the

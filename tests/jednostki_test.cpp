@@ -186,6 +186,93 @@ TEST(Wartosci, TheAmplitudesAreTheDrawnOnesAndTheSlowDownIsAtTheTempoInForce)
               wierszeWidoku("jednostki=radio&takt=7")[4]);
 }
 
+// E₀ in V/m, B₀ = E₀/c in T and I = ½cε₀E₀² in W/m², as a pupil reads them
+// off the panel: each to three digits (B₀ to four where three would not give
+// E₀ back), and multiplied out they agree to the digits shown, in every band,
+// at any E₀ a view can give and at three amplitudes of the slider.
+TEST(Pole, EAndBAndTheIntensityAgreeToTheDigitsShownInEveryBand)
+{
+    const std::vector<std::string> e0 = {"0.001", "0.005", "0.5",   "1",       "2.998",
+                                         "9.995", "29.98", "299.8", "1005",    "3000",
+                                         "54321", "870",   "99950", "1234567", "2000000"};
+    const std::vector<std::string> pasma = {"radio", "mikrofale", "podczerwien", "swiatlo",
+                                            "rentgen"};
+    int czterech = 0;
+    for (const std::string &pasmo : pasma) {
+        for (const std::string &e : e0) {
+            for (const int amp : {100, 127, 150}) {
+                const std::string widok =
+                    "jednostki=" + pasmo + "&e0=" + e + "&amp=" + std::to_string(amp);
+                const std::vector<std::string> w = wierszeWidoku(widok);
+                SCOPED_TRACE(widok + ": " + w.at(w.size() - 2) + "; " + w.back());
+                const auto E = testy::wartoscPo(w, "E₀ = ");
+                const auto B = testy::wartoscPo(w, "B₀ = E₀/c = ");
+                const auto I = testy::wartoscPo(w, "I = ");
+                ASSERT_TRUE(E && B && I);
+                // The slider scales E₀ as it scales the drawing.
+                const double prawdziwe = std::stod(e) * amp / 100;
+                EXPECT_LE(std::fabs(E->wartosc - prawdziwe), E->ostatnia / 2);
+                EXPECT_EQ(E->znaczacych, 3);
+                EXPECT_LE(std::fabs(B->wartosc * predkoscSwiatla - E->wartosc), E->ostatnia / 2);
+                EXPECT_GE(B->znaczacych, 3);
+                EXPECT_LE(B->znaczacych, 4);
+                czterech += B->znaczacych == 4 ? 1 : 0;
+                const double natezenie = 0.5 * predkoscSwiatla * 8.8541878128e-12;
+                EXPECT_LE(std::fabs(I->wartosc - natezenie * E->wartosc * E->wartosc),
+                          I->ostatnia / 2);
+                EXPECT_EQ(I->znaczacych, 3);
+                // And against the true E₀, within what three digits of it allow.
+                EXPECT_NEAR(I->wartosc, natezenie * prawdziwe * prawdziwe,
+                            0.012 * natezenie * prawdziwe * prawdziwe);
+            }
+        }
+    }
+    EXPECT_GT(czterech, 0) << "three digits of B₀ were always enough: the test tests nothing";
+}
+
+// Each band's own source when the field in V/m is switched on, as the
+// textbooks give their orders of magnitude; another band takes its own, and
+// the model's units have none.
+TEST(Pole, EachBandHasItsSourcesFieldAndTheSwitchFollowsTheBand)
+{
+    const struct
+    {
+        Jednostki jednostki;
+        const char *pole;
+        const char *natezenie;
+    } pasma[] = {
+        {Jednostki::radio, "E₀ = 5,00 mV/m, B₀ = E₀/c = 16,68 pT", "I = 33,2 nW/m²"},
+        {Jednostki::mikrofale, "E₀ = 3,00 kV/m, B₀ = E₀/c = 10,0 µT", "I = 11,9 kW/m²"},
+        {Jednostki::podczerwien, "E₀ = 600 V/m, B₀ = E₀/c = 2,00 µT", "I = 478 W/m²"},
+        {Jednostki::swiatlo, "E₀ = 870 V/m, B₀ = E₀/c = 2,902 µT", "I = 1,00 kW/m²"},
+        {Jednostki::rentgen, "E₀ = 30,0 V/m, B₀ = E₀/c = 100 nT", "I = 1,19 W/m²"},
+    };
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::wartosci, 1);
+    EXPECT_FALSE(o.dostepna(Polecenie::natezenie)) << "no V/m in the model's units";
+    for (const auto &p : pasma) {
+        o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(p.jednostki));
+        const std::vector<std::string> bez = o.wierszeNaObrazku();
+        EXPECT_NE(bez.back().find("≙"), std::string::npos) << "off until switched on";
+        EXPECT_EQ(o.wykonaj(Polecenie::natezenie, 1), "Pole w V/m: pokazane");
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        ASSERT_EQ(w.size(), bez.size() + 1);
+        EXPECT_EQ(w[w.size() - 2], p.pole);
+        EXPECT_EQ(w.back(), p.natezenie);
+        EXPECT_EQ(o.wartosc(Polecenie::amplitudaPola), domyslneE0(p.jednostki));
+        EXPECT_NE(zapiszWidok(o.widok()).find("&e0="), std::string::npos);
+        o.wykonaj(Polecenie::natezenie, 0);
+        EXPECT_EQ(o.wierszeNaObrazku(), bez);
+    }
+    // On in one band, another band takes its own source's field.
+    o.wykonaj(Polecenie::natezenie, 1);
+    o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
+    EXPECT_EQ(o.wierszeNaObrazku().back(), "I = 33,2 nW/m²");
+    o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::model));
+    EXPECT_EQ(o.widok().e0, std::nullopt);
+    EXPECT_EQ(o.wykonaj(Polecenie::amplitudaPola, 500), "");
+}
+
 // t in real units to three significant digits from the first tick, each tick
 // its own number: the real time n ticks of the animation stand for, 0.04 s of
 // the animation each, a period of it for a real period.

@@ -214,8 +214,7 @@ public:
     std::vector<std::string> wRzeczywistych() const
     {
         const auto jednostek = static_cast<std::int64_t>(w_.lambda);
-        const double lambda = static_cast<double>(jednostek) * static_cast<double>(skala_.mnoznik) *
-                              std::pow(10.0, skala_.wykladnik);
+        const double lambda = metrow(jednostek);
         const double okres = lambda / predkoscSwiatla;
         const Pokazane p = pokazane(lambda, cyfryZnaczace(predkoscSwiatla, 3), okres);
         const Przedrostek &f = przedrostek(hercow, p.czestotliwosc.rzad());
@@ -254,6 +253,21 @@ public:
         return liczby_.zapisz(c, p.wykladnik) + t(p.jednostka);
     }
 
+    // The period in seconds, and the prefix of the unit its line shows it in.
+    std::pair<double, const Przedrostek *> okresIJednostka() const
+    {
+        if (skala_.jednostki == Jednostki::model) {
+            return {w_.okres, &sekund.back()};
+        }
+        const double okres = metrow(static_cast<std::int64_t>(w_.lambda)) / predkoscSwiatla;
+        const Pokazane p = pokazane(metrow(static_cast<std::int64_t>(w_.lambda)),
+                                    cyfryZnaczace(predkoscSwiatla, 3), okres);
+        return {okres, &przedrostek(sekund, p.okres.rzad())};
+    }
+
+    std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+    const ZapisLiczb &liczby() const { return liczby_; }
+
     // A length of whole model units, exactly, in the scale's unit.
     std::string dlugosc(std::int64_t jednostek, int cyfr = 3) const
     {
@@ -266,7 +280,11 @@ public:
     }
 
 private:
-    std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+    double metrow(std::int64_t jednostek) const
+    {
+        return static_cast<double>(jednostek) * static_cast<double>(skala_.mnoznik) *
+               std::pow(10.0, skala_.wykladnik);
+    }
 
     // E₀ and B₀ = E₀/c in real units.
     std::string pole() const
@@ -662,6 +680,11 @@ void zMinusem(Dodatki &d)
     if (d.wykres) {
         d.wykres->tytul.tekst = zMinusem(std::move(d.wykres->tytul.tekst));
         d.wykres->okres.tekst = zMinusem(std::move(d.wykres->okres.tekst));
+        for (PodzialkaWykresu *p : {&d.wykres->czas, &d.wykres->wartosciE, &d.wykres->wartosciB}) {
+            for (Napis &n : p->liczby) {
+                n.tekst = zMinusem(std::move(n.tekst));
+            }
+        }
     }
 }
 
@@ -731,19 +754,30 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     }
 }
 
+// The graph's strip: the time axis across the middle, from far enough in for
+// the value axis's numbers to stand left of it.
+constexpr int gora = wysokoscObrazu;
+constexpr int lewa = 44;
+constexpr int prawa = lewa + kolumnWykresu;
+constexpr int nadTytulem = 2;
+constexpr int podTekstem = 2;
+constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
+constexpr int dol = gora + wysokoscWykresu;
+constexpr int wyzej = srodek - zasiegWykresu - 2;
+constexpr int nizej = srodek + zasiegWykresu + 3;
+constexpr int dlugoscKreski = 3;
+// How far from the end of the time axis the last time written may stand, so
+// that the unit written there keeps clear of it; and the legend's pieces.
+constexpr int miejsceJednostkiCzasu = 50;
+constexpr int legendaOd = 230;
+constexpr int odstepLegendy = 120;
+constexpr int kawalekLinii = 18;
+
 // The graph in its strip below the picture: the time axis across the middle,
-// E and B a column each from its left end, the title above them, the "0" of
-// time below the start and the period's length below the end.
+// E and B a column each from its left end, the title above them and the
+// period's length at the end of the title's row.
 void rysunekWykresu(Wykres &w)
 {
-    constexpr int gora = wysokoscObrazu;
-    constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
-    constexpr int nadTytulem = 2;
-    constexpr int podTekstem = 2;
-    constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
-    constexpr int dol = gora + wysokoscWykresu;
-    constexpr int wyzej = srodek - zasiegWykresu - 2;
-    constexpr int nizej = srodek + zasiegWykresu + 3;
     w.pasOd = {0, gora};
     w.pasDo = {szerokoscObrazu, dol};
     w.osCzasu = {{lewa, srodek}, {lewa + kolumnWykresu, srodek}};
@@ -760,11 +794,96 @@ void rysunekWykresu(Wykres &w)
     w.liniaB = linia(w.b);
     w.chwila = {{lewa + w.teraz, wyzej}, {lewa + w.teraz, nizej}};
     w.tytul = {{lewa, gora + nadTytulem}, Poziomo::odLewej, false, {}};
-    w.zero = {{lewa, dol - podTekstem}, Poziomo::srodkiem, true, "0"};
-    w.okres = {{lewa + kolumnWykresu, dol - podTekstem}, Poziomo::doPrawej, true, {}};
+    w.okres = {{prawa, gora + nadTytulem}, Poziomo::doPrawej, false, {}};
+}
+
+// A unit's text as a label writes it, without the space it follows a number by.
+std::string bezSpacji(std::string tekst)
+{
+    return tekst.starts_with(' ') ? tekst.substr(1) : tekst;
+}
+
+// A scale's number, so many steps over 10^miejsc, as short as it is exact.
+std::string liczbaPodzialki(std::int64_t licznik, int miejsc, const ZapisLiczb &z)
+{
+    return licznik == 0 ? std::string("0") : z.dokladnie(licznik, miejsc, 1);
+}
+
+// The times of the period's ticks, k steps from its start, in its unit; the
+// last ones, where the unit stands, unwritten.
+void podzialkaCzasu(Wykres &w, double okres, int wykladnik, const ZapisLiczb &z)
+{
+    const double wJednostce = okres / std::pow(10.0, wykladnik);
+    constexpr int najwiecejKresek = 6;
+    const Cyfry krok = krokPodzialki(wJednostce / najwiecejKresek);
+    for (std::int64_t k = 0; k * krok.wartosc() <= wJednostce * (1 + 1e-9); ++k) {
+        const int x =
+            lewa + static_cast<int>(std::lround(kolumnWykresu * k * krok.wartosc() / wJednostce));
+        w.czas.kreski.push_back({{x, srodek - dlugoscKreski}, {x, srodek + dlugoscKreski + 1}});
+        if (x <= prawa - miejsceJednostkiCzasu) {
+            w.czas.liczby.push_back({{x, dol - podTekstem},
+                                     Poziomo::srodkiem,
+                                     true,
+                                     liczbaPodzialki(k * krok.mantysa, -krok.wykladnik, z)});
+        }
+    }
+}
+
+// A value axis's ticks at x, every step either side of the middle line as
+// far as the graph reaches, outward (-1 to the left); their numbers to the
+// left of x, in units of 10^wykladnik. naJednostke is how many pixels a unit
+// of the value is.
+PodzialkaWykresu podzialkaWartosci(double naJednostke, const Cyfry &krok, int wykladnik, int x,
+                                   int strona, const ZapisLiczb &z)
+{
+    PodzialkaWykresu p;
+    const double naKrok = krok.wartosc() * naJednostke;
+    const auto krokow = static_cast<std::int64_t>(std::floor((zasiegWykresu + 0.5) / naKrok));
+    constexpr int odKreski = 5;
+    for (std::int64_t k = -krokow; k <= krokow; ++k) {
+        const int y = srodek - static_cast<int>(std::lround(k * naKrok));
+        const int od = strona < 0 ? x - dlugoscKreski : x + 1;
+        p.kreski.push_back({{od, y}, {od + dlugoscKreski, y}});
+        p.liczby.push_back({{x - odKreski, y - wysokoscNapisu / 2},
+                            Poziomo::doPrawej,
+                            false,
+                            liczbaPodzialki(k * krok.mantysa, wykladnik - krok.wykladnik, z)});
+    }
+    return p;
 }
 
 } // namespace
+
+Cyfry krokPodzialki(double v)
+{
+    if (!(v > 0) || !std::isfinite(v)) {
+        return {1, 0};
+    }
+    auto wykladnik = static_cast<int>(std::floor(std::log10(v)));
+    const double m = v / Cyfry{1, wykladnik}.wartosc();
+    constexpr double luz = 1e-9;
+    for (const std::int64_t krok : {1, 2, 5}) {
+        if (m <= krok * (1 + luz)) {
+            return {krok, wykladnik};
+        }
+    }
+    return {1, wykladnik + 1};
+}
+
+SkladoweWykresu skladoweWykresu(Polaryzacja polaryzacja)
+{
+    // Up on the graph is where the picture's letters stand: the triad's +z
+    // for a vertical E and its +x for B; a horizontal E's B stands at -z.
+    switch (polaryzacja) {
+    case Polaryzacja::pionowa:
+        return {"E_z", "B_x"};
+    case Polaryzacja::pozioma:
+        return {"E_x", "−B_z"};
+    default:
+        break;
+    }
+    return {"E_∥", "B_⊥"};
+}
 
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
 {
@@ -794,8 +913,64 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     rysunekWykresu(w);
     w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
                           {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres.tekst = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie)[1];
+    const Wartosci wartosci = wartosciPola(fala);
+    w.okres.tekst = wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
+    skale(w, wartosci, fala.polaryzacja(), skala * s.amp);
     return w;
+}
+
+void Nakladki::skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacja,
+                     double pikseliB) const
+{
+    const Pisarz pisarz(wartosci, jednostki, tlumaczenie);
+    const ZapisLiczb &z = pisarz.liczby();
+    const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
+    podzialkaCzasu(w, okres, jednostkaOkresu->wykladnik, z);
+    const std::string w_ = pisarz.t(doTlumaczenia("orvensa", "%1 w %2"));
+    w.jednostkaCzasu = {{szerokoscObrazu - 2, dol - podTekstem},
+                        Poziomo::doPrawej,
+                        true,
+                        wstaw(w_, {"t", bezSpacji(pisarz.t(jednostkaOkresu->jednostka))})};
+    // Three or more steps of the scale either side at the largest.
+    constexpr double krokowDoKranca = 2.5;
+    const double pikseliE = 0.75 * pikseliB;
+    std::string jednostkaE = bezSpacji(pisarz.t(doTlumaczenia("orvensa", " j.")));
+    std::string jednostkaB = jednostkaE;
+    if (wartosci.e0 > 0) {
+        // E₀ and B₀ = E₀/c drawn at their amplitudes' pixels.
+        w.wspolna = false;
+        const double e0 = wartosci.e0;
+        const double b0 = indukcjaZNatezenia(e0);
+        const Cyfry krokE = krokPodzialki(zasiegWykresu / (pikseliE / e0) / krokowDoKranca);
+        const Cyfry krokB = krokPodzialki(zasiegWykresu / (pikseliB / b0) / krokowDoKranca);
+        const Przedrostek &pE = przedrostek(woltowNaMetr, krokE.rzad());
+        const Przedrostek &pB = przedrostek(tesli, krokB.rzad());
+        w.wartosciE = podzialkaWartosci(pikseliE / e0, krokE, pE.wykladnik, lewa, -1, z);
+        w.osB = Odcinek{{prawa, wyzej}, {prawa, nizej}};
+        w.wartosciB = podzialkaWartosci(pikseliB / b0, krokB, pB.wykladnik, prawa, 1, z);
+        jednostkaE = bezSpacji(pisarz.t(pE.jednostka));
+        jednostkaB = bezSpacji(pisarz.t(pB.jednostka));
+    } else {
+        // E at three quarters of the amplitude in units, B at all of it: one
+        // scale, in the model's units, fits both.
+        const double naJednostke = pikseliB / wartosci.amplituda;
+        const Cyfry krok = krokPodzialki(zasiegWykresu / naJednostke / krokowDoKranca);
+        w.wartosciE = podzialkaWartosci(naJednostke, krok, 0, lewa, -1, z);
+    }
+    const SkladoweWykresu skladowe = skladoweWykresu(polaryzacja);
+    const int yLegendy = gora + nadTytulem + wysokoscNapisu / 2;
+    w.legendaE = {{legendaOd, yLegendy}, {legendaOd + kawalekLinii, yLegendy}};
+    w.legendaB = {{legendaOd + odstepLegendy, yLegendy},
+                  {legendaOd + odstepLegendy + kawalekLinii, yLegendy}};
+    constexpr int zaLinia = 4;
+    w.opisE = {{w.legendaE.b.x + zaLinia, gora + nadTytulem},
+               Poziomo::odLewej,
+               false,
+               wstaw(w_, {skladowe.e, jednostkaE})};
+    w.opisB = {{w.legendaB.b.x + zaLinia, gora + nadTytulem},
+               Poziomo::odLewej,
+               false,
+               wstaw(w_, {skladowe.b, jednostkaB})};
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

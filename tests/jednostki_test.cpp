@@ -3,6 +3,7 @@
 // put at the speed of light whenever its units are real.
 
 #include "odtwarzanie.h"
+#include "teksty.h"
 #include "wartosci.h"
 #include "widok.h"
 #include "wiersze_wartosci.h"
@@ -247,14 +248,26 @@ TEST(Pole, EachBandHasItsSourcesFieldAndTheSwitchFollowsTheBand)
         {Jednostki::swiatlo, "E₀ = 870 V/m, B₀ = E₀/c = 2,902 µT", "I = 1,00 kW/m²"},
         {Jednostki::rentgen, "E₀ = 30,0 V/m, B₀ = E₀/c = 100 nT", "I = 1,19 W/m²"},
     };
+    // The description names each source's field as the switch gives it.
+    const std::string_view opis = teksty::opisRodzajowFal.back().tekst;
+    for (const char *zrodlo : {"(5 mV/m)", "(3 kV/m)", "(600 V/m)", "(870 V/m)", "(30 V/m)"}) {
+        EXPECT_NE(opis.find(zrodlo), std::string_view::npos) << zrodlo;
+    }
+    EXPECT_EQ(domyslneE0(Jednostki::radio), 5);
+    EXPECT_EQ(domyslneE0(Jednostki::mikrofale), 3000000);
+    EXPECT_EQ(domyslneE0(Jednostki::podczerwien), 600000);
+    EXPECT_EQ(domyslneE0(Jednostki::swiatlo), 870000);
+    EXPECT_EQ(domyslneE0(Jednostki::rentgen), 30000);
     Odtwarzanie o;
     o.wykonaj(Polecenie::wartosci, 1);
     EXPECT_FALSE(o.dostepna(Polecenie::natezenie)) << "no V/m in the model's units";
+    EXPECT_FALSE(o.opisujeRodzajeFal());
     for (const auto &p : pasma) {
         o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(p.jednostki));
         const std::vector<std::string> bez = o.wierszeNaObrazku();
         EXPECT_NE(bez.back().find("≙"), std::string::npos) << "off until switched on";
         EXPECT_EQ(o.wykonaj(Polecenie::natezenie, 1), "Pole w V/m: pokazane");
+        EXPECT_TRUE(o.opisujeRodzajeFal()) << "the description names the sources";
         const std::vector<std::string> w = o.wierszeNaObrazku();
         ASSERT_EQ(w.size(), bez.size() + 1);
         EXPECT_EQ(w[w.size() - 2], p.pole);
@@ -492,6 +505,112 @@ TEST(Sonda, ItsGraphIsOnePeriodAtItsPlaceAndNowIsMarkedWhereTheFieldIs)
     o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
     EXPECT_EQ(o.dodatki().wykres->tytul.tekst, "E i B w y = 1 m");
     EXPECT_EQ(o.dodatki().wykres->okres.tekst, "T = 6,67 ns") << "2 m at c";
+}
+
+// A number of the graph's scales as it is written, with the picture's minus
+// sign, in the unit after "w" in its legend or time label.
+double liczbaSkali(const std::string &tekst, const std::string &podpis)
+{
+    std::string t = tekst;
+    const bool ujemna = t.starts_with("−");
+    t = t.substr(ujemna ? std::string_view("−").size() : 0);
+    std::size_t i = 0;
+    const auto l = testy::czytajLiczbe(t, i, ",");
+    EXPECT_TRUE(l && i == t.size()) << tekst;
+    const std::string jednostka = podpis.substr(podpis.rfind(" w ") + 3);
+    const auto p = testy::przedrostki().find(jednostka);
+    EXPECT_NE(p, testy::przedrostki().end()) << podpis;
+    if (!l || p == testy::przedrostki().end()) {
+        return 0;
+    }
+    return (ujemna ? -1 : 1) * l->wartosc * std::pow(10.0, p->second);
+}
+
+// The graph's scales as a pupil reads them: each time written where that
+// time of the period is drawn, each value where a field of that strength is
+// drawn (against the amplitude the values give and the curve's own top), in
+// the model's units and in V/m and T; and the legend names each curve's
+// component in the triad's axes.
+TEST(Wykres, TheScalesNumbersStandWhereTheirValuesAreDrawn)
+{
+    const struct
+    {
+        const char *widok;
+        const char *e;
+        const char *b;
+    } przypadki[] = {
+        {"sonda=60", "E_z w j.", "B_x w j."},
+        {"sonda=60&amp=150&lambda=450&predkosc=stala", "E_z w j.", "B_x w j."},
+        {"sonda=-100&polaryzacja=pozioma&jednostki=radio", "E_x w j.", "−B_z w j."},
+        {"sonda=60&jednostki=swiatlo&e0=870", "E_z w kV/m", "B_x w µT"},
+        {"sonda=0&jednostki=radio&e0=0.005&amp=127&lambda=333", "E_z w mV/m", "B_x w pT"},
+        {"sonda=25&jednostki=mikrofale&e0=3000&polaryzacja=pozioma", "E_x w kV/m", "−B_z w µT"},
+        {"sonda=-225&jednostki=rentgen&e0=30&polaryzacja=kolowa-prawa&lambda=222", "E_∥ w V/m",
+         "B_⊥ w nT"},
+        {"sonda=200&polaryzacja=skosna&amp=113", "E_∥ w j.", "B_⊥ w j."},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        o.wykonaj(Polecenie::wartosci, 1);
+        const std::vector<std::string> wiersze = o.wierszeNaObrazku();
+        const Dodatki d = o.dodatki();
+        ASSERT_TRUE(d.wykres);
+        const Wykres &w = *d.wykres;
+        EXPECT_EQ(w.opisE.tekst, p.e);
+        EXPECT_EQ(w.opisB.tekst, p.b);
+        // Time: the period's line in seconds, each number at its share of it.
+        const auto okres = testy::wartoscWiersza({w.okres.tekst}, "T = ");
+        ASSERT_TRUE(okres);
+        EXPECT_GE(w.czas.liczby.size(), 4U);
+        EXPECT_GE(w.czas.kreski.size(), w.czas.liczby.size());
+        const int x0 = w.osCzasu.a.x;
+        for (const Napis &n : w.czas.liczby) {
+            const double t = liczbaSkali(n.tekst, w.jednostkaCzasu.tekst);
+            EXPECT_NEAR(n.gdzie.x, x0 + kolumnWykresu * t / okres->wartosc, 3) << n.tekst;
+        }
+        // Values: the amplitude the values give is the curve's top.
+        const auto najwyzej = [](const std::vector<std::int32_t> &v) {
+            return *std::max_element(v.begin(), v.end());
+        };
+        const bool wV = std::string_view(p.widok).find("e0=") != std::string_view::npos;
+        const double amp = o.fala().ustawienia().amp;
+        const double e0 = wV ? testy::wartoscPo(wiersze, "E₀ = ")->wartosc : 0.75 * amp;
+        const double b0 = wV ? testy::wartoscPo(wiersze, "B₀ = E₀/c = ")->wartosc : amp;
+        const int srodek = w.osCzasu.a.y;
+        const auto sprawdz = [&](const PodzialkaWykresu &podzialka, const std::string &podpis,
+                                 double amplituda, int pikseli) {
+            EXPECT_GE(podzialka.liczby.size(), 3U) << podpis;
+            for (const Napis &n : podzialka.liczby) {
+                const double v = liczbaSkali(n.tekst, podpis);
+                const int y = n.gdzie.y + wysokoscNapisu / 2;
+                EXPECT_NEAR(srodek - y, v / amplituda * pikseli, 1.5) << n.tekst << " " << podpis;
+            }
+        };
+        if (wV) {
+            EXPECT_FALSE(w.wspolna);
+            ASSERT_TRUE(w.osB);
+            sprawdz(w.wartosciE, w.opisE.tekst, e0, najwyzej(w.e));
+            sprawdz(w.wartosciB, w.opisB.tekst, b0, najwyzej(w.b));
+        } else {
+            EXPECT_TRUE(w.wspolna);
+            EXPECT_FALSE(w.osB);
+            EXPECT_TRUE(w.wartosciB.liczby.empty());
+            sprawdz(w.wartosciE, w.opisE.tekst, b0, najwyzej(w.b));
+            sprawdz(w.wartosciE, w.opisE.tekst, e0, najwyzej(w.e));
+        }
+    }
+    // In the language shown: the legend's and the time's words are translated.
+    Odtwarzanie o;
+    o.ustawTlumaczenie([](std::string_view t) {
+        return t == "%1 w %2" ? std::string("%1 in %2")
+               : t == " j."   ? std::string(" u.")
+                              : std::string(t);
+    });
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.dodatki().wykres->opisE.tekst, "E_z in u.");
+    EXPECT_EQ(o.dodatki().wykres->jednostkaCzasu.tekst, "t in s");
 }
 
 TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)

@@ -829,6 +829,23 @@ void podzialkaCzasu(Wykres &w, double okres, int wykladnik, const ZapisLiczb &z)
     }
 }
 
+// How many steps of the scale the graph reaches either side of its middle.
+std::int64_t krokowPodzialki(double naJednostke, const Cyfry &krok)
+{
+    return static_cast<std::int64_t>(
+        std::floor((zasiegWykresu + 0.5) / (krok.wartosc() * naJednostke)));
+}
+
+// The prefix of a scale's unit: the one its largest number reaches, so that
+// the numbers stay short ("−1" kV/m rather than "−1000" V/m).
+template <std::size_t N>
+const Przedrostek &przedrostekPodzialki(const std::array<Przedrostek, N> &jednostki,
+                                        double naJednostke, const Cyfry &krok)
+{
+    const Cyfry najwieksza{krok.mantysa * krokowPodzialki(naJednostke, krok), krok.wykladnik};
+    return przedrostek(jednostki, najwieksza.rzad());
+}
+
 // A value axis's ticks at x, every step either side of the middle line as
 // far as the graph reaches, outward (-1 to the left); their numbers to the
 // left of x, in units of 10^wykladnik. naJednostke is how many pixels a unit
@@ -838,7 +855,7 @@ PodzialkaWykresu podzialkaWartosci(double naJednostke, const Cyfry &krok, int wy
 {
     PodzialkaWykresu p;
     const double naKrok = krok.wartosc() * naJednostke;
-    const auto krokow = static_cast<std::int64_t>(std::floor((zasiegWykresu + 0.5) / naKrok));
+    const std::int64_t krokow = krokowPodzialki(naJednostke, krok);
     constexpr int odKreski = 5;
     for (std::int64_t k = -krokow; k <= krokow; ++k) {
         const int y = srodek - static_cast<int>(std::lround(k * naKrok));
@@ -943,8 +960,8 @@ void Nakladki::skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacj
         const double b0 = indukcjaZNatezenia(e0);
         const Cyfry krokE = krokPodzialki(zasiegWykresu / (pikseliE / e0) / krokowDoKranca);
         const Cyfry krokB = krokPodzialki(zasiegWykresu / (pikseliB / b0) / krokowDoKranca);
-        const Przedrostek &pE = przedrostek(woltowNaMetr, krokE.rzad());
-        const Przedrostek &pB = przedrostek(tesli, krokB.rzad());
+        const Przedrostek &pE = przedrostekPodzialki(woltowNaMetr, pikseliE / e0, krokE);
+        const Przedrostek &pB = przedrostekPodzialki(tesli, pikseliB / b0, krokB);
         w.wartosciE = podzialkaWartosci(pikseliE / e0, krokE, pE.wykladnik, lewa, -1, z);
         w.osB = Odcinek{{prawa, wyzej}, {prawa, nizej}};
         w.wartosciB = podzialkaWartosci(pikseliB / b0, krokB, pB.wykladnik, prawa, 1, z);

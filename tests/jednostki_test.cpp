@@ -543,6 +543,8 @@ TEST(Wykres, TheScalesNumbersStandWhereTheirValuesAreDrawn)
         {"sonda=60&amp=150&lambda=450&predkosc=stala", "E_z w j.", "B_x w j."},
         {"sonda=-100&polaryzacja=pozioma&jednostki=radio", "E_x w j.", "−B_z w j."},
         {"sonda=60&jednostki=swiatlo&e0=870", "E_z w kV/m", "B_x w µT"},
+        {"sonda=60&jednostki=podczerwien&e0=600", "E_z w kV/m", "B_x w µT"},
+        {"sonda=60&jednostki=swiatlo&e0=2000000&amp=150", "E_z w MV/m", "B_x w mT"},
         {"sonda=0&jednostki=radio&e0=0.005&amp=127&lambda=333", "E_z w mV/m", "B_x w pT"},
         {"sonda=25&jednostki=mikrofale&e0=3000&polaryzacja=pozioma", "E_x w kV/m", "−B_z w µT"},
         {"sonda=-225&jednostki=rentgen&e0=30&polaryzacja=kolowa-prawa&lambda=222", "E_∥ w V/m",
@@ -583,6 +585,11 @@ TEST(Wykres, TheScalesNumbersStandWhereTheirValuesAreDrawn)
                                  double amplituda, int pikseli) {
             EXPECT_GE(podzialka.liczby.size(), 3U) << podpis;
             for (const Napis &n : podzialka.liczby) {
+                // Short enough for the room left of the axis: "−0,5", "−100".
+                const auto znakow = std::count_if(n.tekst.begin(), n.tekst.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+                });
+                EXPECT_LE(znakow, 4) << n.tekst;
                 const double v = liczbaSkali(n.tekst, podpis);
                 const int y = n.gdzie.y + wysokoscNapisu / 2;
                 EXPECT_NEAR(srodek - y, v / amplituda * pikseli, 1.5) << n.tekst << " " << podpis;

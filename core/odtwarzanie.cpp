@@ -283,7 +283,8 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 
 std::string Odtwarzanie::dane() const
 {
-    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia);
+    const double e0 = nastawy_.e0 ? e0WAmplitudzie(*nastawy_.e0, fala_.ustawienia().amp) : 0.0;
+    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia, e0);
 }
 
 Widok Odtwarzanie::widok() const

@@ -798,7 +798,7 @@ void rysunekWykresu(Wykres &w)
 }
 
 // A unit's text as a label writes it, without the space it follows a number by.
-std::string bezSpacji(std::string tekst)
+std::string bezSpacji(const std::string &tekst)
 {
     return tekst.starts_with(' ') ? tekst.substr(1) : tekst;
 }
@@ -816,9 +816,10 @@ void podzialkaCzasu(Wykres &w, double okres, int wykladnik, const ZapisLiczb &z)
     const double wJednostce = okres / std::pow(10.0, wykladnik);
     constexpr int najwiecejKresek = 6;
     const Cyfry krok = krokPodzialki(wJednostce / najwiecejKresek);
-    for (std::int64_t k = 0; k * krok.wartosc() <= wJednostce * (1 + 1e-9); ++k) {
-        const int x =
-            lewa + static_cast<int>(std::lround(kolumnWykresu * k * krok.wartosc() / wJednostce));
+    for (std::int64_t k = 0; static_cast<double>(k) * krok.wartosc() <= wJednostce * (1 + 1e-9);
+         ++k) {
+        const double czesc = static_cast<double>(k) * krok.wartosc() / wJednostce;
+        const int x = lewa + static_cast<int>(std::lround(kolumnWykresu * czesc));
         w.czas.kreski.push_back({{x, srodek - dlugoscKreski}, {x, srodek + dlugoscKreski + 1}});
         if (x <= prawa - miejsceJednostkiCzasu) {
             w.czas.liczby.push_back({{x, dol - podTekstem},
@@ -858,7 +859,7 @@ PodzialkaWykresu podzialkaWartosci(double naJednostke, const Cyfry &krok, int wy
     const std::int64_t krokow = krokowPodzialki(naJednostke, krok);
     constexpr int odKreski = 5;
     for (std::int64_t k = -krokow; k <= krokow; ++k) {
-        const int y = srodek - static_cast<int>(std::lround(k * naKrok));
+        const int y = srodek - static_cast<int>(std::lround(static_cast<double>(k) * naKrok));
         const int od = strona < 0 ? x - dlugoscKreski : x + 1;
         p.kreski.push_back({{od, y}, {od + dlugoscKreski, y}});
         p.liczby.push_back({{x - odKreski, y - wysokoscNapisu / 2},
@@ -880,7 +881,7 @@ Cyfry krokPodzialki(double v)
     const double m = v / Cyfry{1, wykladnik}.wartosc();
     constexpr double luz = 1e-9;
     for (const std::int64_t krok : {1, 2, 5}) {
-        if (m <= krok * (1 + luz)) {
+        if (m <= static_cast<double>(krok) * (1 + luz)) {
             return {krok, wykladnik};
         }
     }

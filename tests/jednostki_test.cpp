@@ -286,6 +286,72 @@ TEST(Pole, EachBandHasItsSourcesFieldAndTheSwitchFollowsTheBand)
     EXPECT_EQ(o.wykonaj(Polecenie::amplitudaPola, 500), "");
 }
 
+// The data in V/m and T beside the model's units once E₀ has a value: each
+// component E₀ times its share of E's drawn amplitude, B₀ = E₀/c times B's,
+// so that in a travelling wave |B|·c = |E| at every arrow and every tick.
+TEST(Pole, TheDataGiveTheFieldsInVoltsAMetreAndTeslas)
+{
+    const auto wiersze = [](const std::string &dane) {
+        std::vector<std::vector<double>> w;
+        std::size_t od = dane.find("\r\n") + 2;
+        while (od < dane.size()) {
+            const std::size_t koniec = dane.find("\r\n", od);
+            std::string wiersz = dane.substr(od, koniec - od);
+            std::replace(wiersz.begin(), wiersz.end(), ',', '.');
+            std::vector<double> liczby;
+            std::size_t i = 0;
+            while (i <= wiersz.size()) {
+                const std::size_t j = std::min(wiersz.find(';', i), wiersz.size());
+                liczby.push_back(std::stod(wiersz.substr(i, j - i)));
+                i = j + 1;
+            }
+            w.push_back(liczby);
+            od = koniec + 2;
+        }
+        return w;
+    };
+    for (const std::string widok :
+         {"jednostki=swiatlo&e0=870&amp=127&takt=13",
+          "jednostki=radio&e0=0.5&polaryzacja=kolowa-prawa",
+          "jednostki=mikrofale&e0=3000&polaryzacja=eliptyczna&sonda=40&amp=150",
+          "jednostki=rentgen&e0=30&polaryzacja=skosna&sonda=-100"}) {
+        SCOPED_TRACE(widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+        const std::string dane = o.dane();
+        const bool sonda = o.sonda().has_value();
+        const std::string naglowek = dane.substr(0, dane.find("\r\n"));
+        EXPECT_NE(naglowek.find("Bz (j.);Ex (V/m);Ez (V/m);Bx (T);Bz (T)"), std::string::npos)
+            << naglowek;
+        const double amp = o.fala().ustawienia().amp;
+        const double e0 = e0WAmplitudzie(*o.widok().e0, amp);
+        const std::size_t pierwsza = sonda ? 1 : 2;
+        int zPolem = 0;
+        for (const std::vector<double> &r : wiersze(dane)) {
+            ASSERT_EQ(r.size(), pierwsza + 8);
+            const double *m = &r[pierwsza];
+            const double *si = &r[pierwsza + 4];
+            for (int i = 0; i < 4; ++i) {
+                // The model's columns are rounded to three decimals.
+                const double naJednostke = i < 2 ? e0 / (0.75 * amp) : e0 / predkoscSwiatla / amp;
+                EXPECT_NEAR(si[i], m[i] * naJednostke,
+                            1e-3 * std::fabs(m[i] * naJednostke) + 0.0005 * naJednostke);
+            }
+            const double e = std::hypot(si[0], si[1]);
+            const double b = std::hypot(si[2], si[3]);
+            if (e > 0.1 * e0) {
+                ++zPolem;
+                EXPECT_NEAR(b * predkoscSwiatla, e, 0.03 * e) << "B = E/c";
+            }
+        }
+        EXPECT_GT(zPolem, 5);
+    }
+    // Without E₀ the data are as they were.
+    Odtwarzanie o;
+    o.ustawWidok(std::get<Widok>(czytajWidok("jednostki=swiatlo")));
+    EXPECT_EQ(o.dane().find("V/m"), std::string::npos);
+}
+
 // t in real units to three significant digits from the first tick, each tick
 // its own number: the real time n ticks of the animation stand for, 0.04 s of
 // the animation each, a period of it for a real period.

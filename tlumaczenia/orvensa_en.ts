@@ -963,7 +963,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     </message>
     <message>
         <source>Pole w V/m (menu obrazu, w jednostkach rzeczywistych): wartości i wykres podają amplitudę E₀ w V/m, B₀ = E₀/c w teslach i natężenie fali I = ½cε₀E₀² w W/m², czyli średni w okresie przepływ energii. Każde pasmo zaczyna od typowego źródła: fale radiowe od stacji UKF odbieranej w mieście (5 mV/m), mikrofale od wnętrza kuchenki mikrofalowej (3 kV/m), podczerwień od promieniowania ciała o temperaturze pokojowej (600 V/m), światło od Słońca przy powierzchni Ziemi, około 1 kW/m² (870 V/m), promieniowanie X od wiązki lampy rentgenowskiej (30 V/m). Inną amplitudę podaje klucz widoku e0 (w V/m); suwak amplitudy zmienia ją tak jak rysunek.</source>
-        <translation>Field in V/m (picture menu, in real units): the values and the graph give the amplitude E₀ in V/m, B₀ = E₀/c in teslas and the wave's intensity I = ½cε₀E₀² in W/m², the mean flow of energy over a period. Each band starts from a typical source: radio waves from an FM station received in town (5 mV/m), microwaves from the inside of a microwave oven (3 kV/m), infrared from the radiation of a body at room temperature (600 V/m), light from the Sun at the Earth's surface, about 1 kW/m² (870 V/m), X-rays from an X-ray tube's beam (30 V/m). The view key e0 gives another amplitude (in V/m); the amplitude slider changes it as it changes the drawing.</translation>
+        <translation>Field in V/m (picture menu, in real units): the values and the graph give the amplitude E₀ in V/m, B₀ = E₀/c in teslas and the wave&apos;s intensity I = ½cε₀E₀² in W/m², the mean flow of energy over a period. Each band starts from a typical source: radio waves from an FM station received in town (5 mV/m), microwaves from the inside of a microwave oven (3 kV/m), infrared from the radiation of a body at room temperature (600 V/m), light from the Sun at the Earth&apos;s surface, about 1 kW/m² (870 V/m), X-rays from an X-ray tube&apos;s beam (30 V/m). The view key e0 gives another amplitude (in V/m); the amplitude slider changes it as it changes the drawing.</translation>
     </message>
     <message>
         <source> µV/m</source>
@@ -1059,7 +1059,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     </message>
     <message>
         <source>„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma wartości w V/m</source>
-        <translation>“e0” needs real units: in the model's units the field has no value in V/m</translation>
+        <translation>“e0” needs real units: in the model&apos;s units the field has no value in V/m</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,12 @@ public:
     std::string naukowo(long double v) const
     {
         const auto d = static_cast<double>(v);
-        return d < 0 ? "-" + sekundy(-d) : sekundy(d);
+        if (d >= 0) {
+            return sekundy(d);
+        }
+        std::string t = "-";
+        t.append(sekundy(-d));
+        return t;
     }
 
     // A length of whole units in metres, exactly: mantissa and power of ten,

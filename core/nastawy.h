@@ -36,6 +36,10 @@ struct Nastawy
     // amplitude of 100: the values then give E and B in V/m and T, and the
     // intensity; none shows them in the model's units.
     std::optional<std::int32_t> e0;
+    // The stopwatch: the tick it was started at, and the one it was stopped
+    // at (no view holds that); none while it is reset.
+    std::optional<std::int32_t> stoper;
+    std::optional<std::int32_t> stoperDo;
     // The size of a copy or a file of the picture, and every how many ticks
     // an animation takes a frame; no view holds them.
     std::int32_t rozmiarZapisu = 1;

@@ -121,6 +121,8 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return ustawSonde(wartosc);
     case Polecenie::natezenie:
         return ustawNatezenie(wartosc != 0);
+    case Polecenie::stoper:
+        return stoper();
     default:
         break;
     }
@@ -176,6 +178,23 @@ void Odtwarzanie::wynikajace(Polecenie zmienione)
         nastawy_.predkosc = Predkosc::stala;
         fala_.ustawPredkosc(Predkosc::stala);
     }
+}
+
+std::string Odtwarzanie::stoper()
+{
+    ++podstawa_;
+    const auto teraz = static_cast<std::int32_t>(fala_.takty());
+    if (!nastawy_.stoper) {
+        nastawy_.stoper = teraz;
+        return t(doTlumaczenia("orvensa", "Stoper: start"));
+    }
+    if (!nastawy_.stoperDo) {
+        nastawy_.stoperDo = teraz;
+        return t(doTlumaczenia("orvensa", "Stoper: stop"));
+    }
+    nastawy_.stoper.reset();
+    nastawy_.stoperDo.reset();
+    return t(doTlumaczenia("orvensa", "Stoper: wyzerowany"));
 }
 
 std::string Odtwarzanie::ustawNatezenie(bool wlaczone)
@@ -355,6 +374,8 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    // A view's stopwatch runs.
+    nastawy_.stoperDo.reset();
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;

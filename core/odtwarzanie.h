@@ -168,6 +168,8 @@ private:
     std::string podpis(const OpisPolecenia &p, std::int64_t wartosc) const;
     std::string ustawSonde(std::optional<std::int32_t> y);
     std::string ustawNatezenie(bool wlaczone);
+    // Started, stopped, reset in turn.
+    std::string stoper();
 
     Nastawy nastawy_;
     Fala fala_;

@@ -2,6 +2,7 @@
 
 #include "fala.h"
 #include "nastawy.h"
+#include "widok.h"
 
 #include <algorithm>
 #include <optional>
@@ -201,6 +202,32 @@ constexpr Wlasciwosc amplitudaPola()
     return w;
 }
 
+// The stopwatch's one key: started, stopped, reset in turn; the tick it was
+// started at is its own row's, whose key a view holds it by.
+constexpr Wlasciwosc wlaczonyStoper()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Stoper: start"),
+            doTlumaczenia("orvensa", "Stoper: wyzerowany"),
+            [](const Nastawy &n) -> std::int64_t { return n.stoper ? 1 : 0; }};
+}
+
+constexpr Wlasciwosc startStopera()
+{
+    return {"stoper",
+            {0, static_cast<std::int32_t>(najwiecejTaktow), 0},
+            {},
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.stoper ? *n.stoper : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.stoper =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            }};
+}
+
 // The probe switched on and off; where it stands is the next row's, whose
 // key a view holds it by.
 constexpr Wlasciwosc wlaczonaSonda()
@@ -373,6 +400,19 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      wlaczoneNatezenie()},
+    {Polecenie::stoper,
+     "Stoper1",
+     doTlumaczenia("orvensa", "Stoper"),
+     "T",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::czynnosc,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "stoper: start, stop, zero"),
+     {},
+     false,
+     wlaczonyStoper()},
     {Polecenie::sonda,
      "Sonda1",
      doTlumaczenia("orvensa", "Sonda i wykres"),
@@ -489,6 +529,20 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      amplitudaPola()},
+    // The tick the stopwatch was started at.
+    {Polecenie::startStopera,
+     "StartStopera1",
+     doTlumaczenia("orvensa", "Start stopera"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     startStopera()},
     // Where the probe stands, set by dragging its marker.
     {Polecenie::polozenieSondy,
      "PolozenieSondy1",

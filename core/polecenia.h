@@ -44,6 +44,7 @@ enum class Polecenie : std::uint8_t {
     grzbiet,
     energia,
     natezenie,
+    stoper,
     sonda,
     sondaWstecz,
     sondaNaprzod,
@@ -59,6 +60,7 @@ enum class Polecenie : std::uint8_t {
     dlugoscFali,
     amplituda,
     amplitudaPola,
+    startStopera,
     polozenieSondy,
 };
 

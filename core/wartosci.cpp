@@ -65,7 +65,7 @@ constexpr auto sekund = std::to_array<Przedrostek>({
     {0, doTlumaczenia("orvensa", " s")},
 });
 
-constexpr auto metrow = std::to_array<Przedrostek>({
+constexpr auto dlugosci = std::to_array<Przedrostek>({
     {-9, doTlumaczenia("orvensa", " nm")},
     {-6, doTlumaczenia("orvensa", " µm")},
     {-2, doTlumaczenia("orvensa", " cm")},
@@ -116,12 +116,12 @@ const Przedrostek &przedrostek(const std::array<Przedrostek, N> &p, int rzad)
 
 const Przedrostek &jednostkaDlugosci(int wykladnik)
 {
-    for (const Przedrostek &k : metrow) {
+    for (const Przedrostek &k : dlugosci) {
         if (k.wykladnik == wykladnik) {
             return k;
         }
     }
-    return metrow.back();
+    return dlugosci.back();
 }
 
 // Half a unit of the value's last digit shown.
@@ -409,12 +409,91 @@ Wartosci Nakladki::wartosciPola(const Fala &fala) const
     return w;
 }
 
+std::optional<std::int64_t> Nakladki::taktowStopera(const Fala &fala) const
+{
+    if (!stoper) {
+        return std::nullopt;
+    }
+    const auto teraz = stoperDo ? std::int64_t{*stoperDo} : static_cast<std::int64_t>(fala.takty());
+    return std::max<std::int64_t>(teraz - *stoper, 0);
+}
+
+std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t taktow) const
+{
+    const Wartosci w = orvensa::wartosci(fala);
+    const Pisarz pisarz(w, jednostki, tlumaczenie);
+    const ZapisLiczb &z = pisarz.liczby();
+    constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
+    const double sekund = static_cast<double>(taktow) * sekundTaktu;
+    const double przebyta = w.predkosc * sekund;
+    std::vector<std::string> wiersze{
+        wstaw(pisarz.t(doTlumaczenia("orvensa", "Stoper: %1")),
+              {z.dziesietne(sekund, 2) + pisarz.t(doTlumaczenia("orvensa", " s"))})};
+    if (jednostki == Jednostki::model) {
+        wiersze.push_back(wstaw(
+            pisarz.t(doTlumaczenia("orvensa", "grzbiet przebył %1")),
+            {z.zapisz(cyfryZnaczace(przebyta, 3)) + pisarz.t(doTlumaczenia("orvensa", " j."))}));
+    } else {
+        // The animation runs as many times slower as its period is longer.
+        const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
+        const double realnych = sekund * okres / w.okres;
+        const double metrow = predkoscSwiatla * realnych;
+        const Przedrostek &d = przedrostek(dlugosci, cyfryZnaczace(metrow, 3).rzad());
+        wiersze.push_back(
+            wstaw(pisarz.t(doTlumaczenia("orvensa", "czas fali = %1")),
+                  {realnych > 0 ? z.zapisz(cyfryZnaczace(realnych, 3), jednostkaOkresu->wykladnik) +
+                                      pisarz.t(jednostkaOkresu->jednostka)
+                                : "0"}));
+        wiersze.push_back(wstaw(
+            pisarz.t(doTlumaczenia("orvensa", "grzbiet przebył %1")),
+            {metrow > 0 ? z.zapisz(cyfryZnaczace(metrow, 3), d.wykladnik) + pisarz.t(d.jednostka)
+                        : "0"}));
+    }
+    if (w.tempo != 1) {
+        wiersze.push_back(wstaw(pisarz.t(doTlumaczenia("orvensa", "tempo %1 razy wolniejsze")),
+                                {std::to_string(static_cast<int>(w.tempo))}));
+    }
+    return wiersze;
+}
+
+int probkaGrzbietu(const Scena &scena, double przebyta)
+{
+    // As above: crests odstep apart, one at y0, moving on with y0.
+    constexpr long double dwaPiModelu = 6.283L;
+    constexpr long double pi = 3.14159265358979323846L;
+    const long double lambda = scena.lambda;
+    const long double odstep = lambda * 2 * pi / dwaPiModelu;
+    const long double y0 = -lambda * (pi / 2) / dwaPiModelu + lambda * scena.czasFazy() / 20;
+    constexpr long double koniec = 225;
+    const long double y0Startu = y0 - przebyta;
+    long double y = y0Startu - odstep * std::ceil((y0Startu - koniec) / odstep);
+    long double reszta = przebyta;
+    if (y + reszta > koniec) {
+        // It left; then each crest taken nearest the start goes this far
+        // before it leaves in turn.
+        reszta -= koniec - y;
+        // At the longest wavelength the next crest starts a hair before the
+        // picture does: it is taken all the same.
+        const long double obieg = std::max(1.0L, std::floor(2 * koniec / odstep)) * odstep;
+        y = koniec - obieg + std::fmod(reszta, obieg);
+    } else {
+        y += reszta;
+    }
+    const long double k = std::round((y + 225) / 5);
+    return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
+}
+
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
+    const std::optional<std::int64_t> stopera = taktowStopera(fala);
     if (!Nastawy::wartosci) {
-        return {};
+        return stopera ? wierszeStopera(fala, *stopera) : std::vector<std::string>{};
     }
     std::vector<std::string> w = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie);
+    if (stopera) {
+        const std::vector<std::string> s = wierszeStopera(fala, *stopera);
+        w.insert(w.end(), s.begin(), s.end());
+    }
     if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
@@ -709,7 +788,11 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
         }
     }
     if (grzbiet) {
-        d.grzbiet = probkaGrzbietu(s);
+        const std::optional<std::int64_t> stopera = taktowStopera(fala);
+        d.grzbiet = stopera ? probkaGrzbietu(s, orvensa::wartosci(fala).predkosc *
+                                                    static_cast<double>(*stopera) *
+                                                    (ustawienia::interwalMs / 1000.0))
+                            : probkaGrzbietu(s);
         if (d.grzbiet >= 0) {
             d.znacznikGrzbietu = znacznikGrzbietu(s, d.grzbiet);
         }

@@ -225,6 +225,11 @@ struct Nakladki : Nastawy
 
 private:
     Wykres wykres(const Fala &fala, std::int32_t y) const;
+    // The stopwatch's ticks so far, none while it is reset.
+    std::optional<std::int64_t> taktowStopera(const Fala &fala) const;
+    // Its lines: the animation's time, the real one, how far a crest went,
+    // and the tempo when it isn't the normal one.
+    std::vector<std::string> wierszeStopera(const Fala &fala, std::int64_t taktow) const;
     // The wave's values, with its E₀ in V/m where it has one.
     Wartosci wartosciPola(const Fala &fala) const;
     // The graph's scales, legend and units, pikseliB being B's amplitude in
@@ -256,5 +261,9 @@ inline constexpr int chwytMarkeraSondy = 14;
 // furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
 // one behind it is marked. -1 where no sample is within the picture.
 int probkaGrzbietu(const Scena &scena);
+// With the stopwatch running: the crest that has gone so far (in the model's
+// units) since it was started, followed across the whole picture: the one
+// furthest on then, and when it leaves, the one nearest the axis's start.
+int probkaGrzbietu(const Scena &scena, double przebyta);
 
 } // namespace orvensa

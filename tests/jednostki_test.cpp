@@ -464,6 +464,110 @@ TEST(Grzbiet, TheCrestMarkedIsATopOfTheCurveAndMovesOnWithTheWave)
     EXPECT_GE(o.dodatki().grzbiet, 0);
 }
 
+// The stopwatch: its key starts, stops and resets it; the distance a crest
+// went over the time it shows gives the values' v to three digits at every
+// tempo, in the model's units and in real ones; a running one reads back
+// from its view; and the crest marked follows one crest across the whole
+// picture, taking the one nearest the start when it leaves.
+TEST(Stoper, TheDistanceOverTheTimeGivesTheSpeedAtAnyTempo)
+{
+    const struct
+    {
+        const char *widok;
+        const char *predkosc;
+    } przypadki[] = {
+        {"lambda=333", "v = "},
+        {"lambda=333&tempo=2", "v = "},
+        {"lambda=271&tempo=4&predkosc=stala", "v = "},
+        {"jednostki=swiatlo&lambda=300&tempo=4", "v = c = "},
+        {"jednostki=radio&tempo=2", "v = c = "},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        o.wykonaj(Polecenie::wartosci, 1);
+        for (int i = 0; i < 17; ++i) {
+            o.takt();
+        }
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: start");
+        for (int i = 0; i < 500; ++i) {
+            o.takt();
+        }
+        const std::vector<std::string> biegnie = o.wierszeNaObrazku();
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: stop");
+        for (int i = 0; i < 30; ++i) {
+            o.takt();
+        }
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        const auto stoper = testy::wartoscWiersza(w, "Stoper: ");
+        const auto droga = testy::wartoscWiersza(w, "grzbiet przebył ");
+        const auto v = testy::wartoscWiersza(w, p.predkosc);
+        ASSERT_TRUE(stoper && droga && v);
+        EXPECT_DOUBLE_EQ(stoper->wartosc, 20.0) << "500 ticks of the animation, stopped";
+        EXPECT_EQ(testy::wartoscWiersza(biegnie, "Stoper: ")->wartosc, 20.0);
+        const bool rzeczywiste = std::string_view(p.widok).starts_with("jednostki");
+        const double czas =
+            rzeczywiste ? testy::wartoscWiersza(w, "czas fali = ")->wartosc : stoper->wartosc;
+        const Cyfry zmierzona = cyfryZnaczace(droga->wartosc / czas, 3);
+        EXPECT_NEAR(zmierzona.wartosc(), v->wartosc, v->ostatnia / 2 + 0.006 * v->wartosc);
+        const bool wolniej = std::string_view(p.widok).find("tempo=") != std::string_view::npos;
+        EXPECT_EQ(std::any_of(w.begin(), w.end(),
+                              [](const std::string &l) { return l.starts_with("tempo "); }),
+                  wolniej);
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: wyzerowany");
+        EXPECT_EQ(testy::liczbaLinii(o.wierszeNaObrazku(), "Stoper: "), 0);
+    }
+    // A running stopwatch reads back from its view and runs on.
+    Odtwarzanie o;
+    for (int i = 0; i < 40; ++i) {
+        o.takt();
+    }
+    o.wykonaj(Polecenie::stoper);
+    for (int i = 0; i < 25; ++i) {
+        o.takt();
+    }
+    const std::string widok = zapiszWidok(o.widok());
+    EXPECT_NE(widok.find("stoper=40"), std::string::npos) << widok;
+    Odtwarzanie kopia;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
+    EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+}
+
+TEST(Stoper, TheCrestMarkedCrossesTheWholePictureWhileItRuns)
+{
+    for (const std::string widok : {"lambda=200", "lambda=450", "lambda=317&predkosc=stala"}) {
+        SCOPED_TRACE(widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(widok + "&grzbiet")));
+        for (int i = 0; i < 33; ++i) {
+            o.takt();
+        }
+        o.wykonaj(Polecenie::stoper);
+        int poprzednia = o.dodatki().grzbiet;
+        int powrotow = 0;
+        int najdalej = 0;
+        for (int i = 0; i < 1500; ++i) {
+            o.takt();
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0);
+            if (k < poprzednia) {
+                ++powrotow;
+                EXPECT_GE(poprzednia * 5 - 225, 225 - 10) << "it leaves at the far end";
+                EXPECT_LE(k * 5 - 225, -225 + std::stoi(widok.substr(7, 3)) + 10)
+                    << "and the one nearest the start is taken";
+            } else {
+                EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
+            }
+            najdalej = std::max(najdalej, k);
+            poprzednia = k;
+        }
+        EXPECT_GT(powrotow, 0);
+        EXPECT_GE(najdalej * 5 - 225, 215);
+    }
+}
+
 // The scale's numbers every 100 units of y, the probe's and the data's, as
 // short as they are exact, in the units and the language of the values, the
 // negative ones with the minus sign.

@@ -198,6 +198,15 @@ inline std::optional<Liczba> wartoscWiersza(const std::vector<std::string> &wier
     return std::nullopt;
 }
 
+// How many lines begin so.
+inline int liczbaLinii(const std::vector<std::string> &wiersze, std::string_view poczatek)
+{
+    return static_cast<int>(
+        std::count_if(wiersze.begin(), wiersze.end(), [&](const std::string &w) {
+            return std::string_view(w).starts_with(poczatek);
+        }));
+}
+
 // The number after `przed` anywhere in a line, with its unit up to the next
 // ',' or the line's end: "B₀ = E₀/c = 2,90 µT" as 2.9e-6 T to 1e-8.
 inline std::optional<Liczba> wartoscPo(const std::vector<std::string> &wiersze,

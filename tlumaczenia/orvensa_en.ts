@@ -1061,6 +1061,46 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma wartości w V/m</source>
         <translation>“e0” needs real units: in the model&apos;s units the field has no value in V/m</translation>
     </message>
+    <message>
+        <source>Stoper: start</source>
+        <translation>Stopwatch: started</translation>
+    </message>
+    <message>
+        <source>Stoper: stop</source>
+        <translation>Stopwatch: stopped</translation>
+    </message>
+    <message>
+        <source>Stoper: wyzerowany</source>
+        <translation>Stopwatch: reset</translation>
+    </message>
+    <message>
+        <source>Stoper</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>stoper: start, stop, zero</source>
+        <translation>stopwatch: start, stop, reset</translation>
+    </message>
+    <message>
+        <source>Start stopera</source>
+        <translation>Stopwatch start</translation>
+    </message>
+    <message>
+        <source>Stoper: %1</source>
+        <translation>Stopwatch: %1</translation>
+    </message>
+    <message>
+        <source>grzbiet przebył %1</source>
+        <translation>the crest went %1</translation>
+    </message>
+    <message>
+        <source>czas fali = %1</source>
+        <translation>time of the wave = %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 razy wolniejsze</source>
+        <translation>tempo %1 times slower</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -1061,6 +1061,46 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma wartości w V/m</source>
         <translation>«e0» потребує реальних одиниць: в одиницях моделі поле не має значення у В/м</translation>
     </message>
+    <message>
+        <source>Stoper: start</source>
+        <translation>Секундомір: старт</translation>
+    </message>
+    <message>
+        <source>Stoper: stop</source>
+        <translation>Секундомір: стоп</translation>
+    </message>
+    <message>
+        <source>Stoper: wyzerowany</source>
+        <translation>Секундомір: скинуто</translation>
+    </message>
+    <message>
+        <source>Stoper</source>
+        <translation>Секундомір</translation>
+    </message>
+    <message>
+        <source>stoper: start, stop, zero</source>
+        <translation>секундомір: старт, стоп, скидання</translation>
+    </message>
+    <message>
+        <source>Start stopera</source>
+        <translation>Старт секундоміра</translation>
+    </message>
+    <message>
+        <source>Stoper: %1</source>
+        <translation>Секундомір: %1</translation>
+    </message>
+    <message>
+        <source>grzbiet przebył %1</source>
+        <translation>гребінь пройшов %1</translation>
+    </message>
+    <message>
+        <source>czas fali = %1</source>
+        <translation>час хвилі = %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 razy wolniejsze</source>
+        <translation>темп у %1 рази повільніший</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

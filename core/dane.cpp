@@ -5,6 +5,7 @@
 #include "ustawienia.h"
 #include "wartosci.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,10 @@ constexpr std::string_view jednostkaModelu = doTlumaczenia("orvensa", " j.");
 class PisarzCsv
 {
 public:
-    PisarzCsv(Jednostki jednostki, const Tlumaczenie &tlumaczenie, bool energia)
+    PisarzCsv(Jednostki jednostki, const Tlumaczenie &tlumaczenie, bool energia, double e0)
         : skala_(skala(jednostki)), t_(tlumaczenie), liczby_(ZapisLiczb::dla(tlumaczenie)),
-          pole_(liczby_.przecinek == "," ? ";" : ","), energia_(energia)
+          pole_(liczby_.przecinek == "," ? ";" : ","), energia_(energia),
+          e0_(jednostki != Jednostki::model ? e0 : 0)
     {
     }
 
@@ -57,6 +59,18 @@ public:
         return liczby_.zapisz(c, c.rzad()) + "E" + std::to_string(c.rzad());
     }
 
+    // A field in SI units to four significant digits, signed: "-2,902E-6".
+    std::string naukowo(long double v) const
+    {
+        const auto d = static_cast<double>(v);
+        if (d >= 0) {
+            return sekundy(d);
+        }
+        std::string t = "-";
+        t.append(sekundy(-d));
+        return t;
+    }
+
     // A length of whole units in metres, exactly: mantissa and power of ten,
     // as a spreadsheet reads "-225E-2".
     std::string metry(std::int32_t jednostek) const
@@ -68,18 +82,29 @@ public:
     // point where the model's -x and -z do: where the letters B and E stand.
     std::vector<std::string> pola(const Scena &s, std::int32_t y) const
     {
-        std::vector<std::string> w;
         const bool zPola = !s.pionowaBiegnaca() || energia_;
         const PoleT<long double> p = zPola ? s.pole(y) : PoleT<long double>{};
+        std::array<long double, 4> skladowe{};
         if (s.pionowaBiegnaca()) {
             const long double sinus = s.sinus(y);
-            const long double b = -sinus * s.amp;
-            const long double e = -sinus * (s.amp * 0.75L);
-            w = {dlugosc(0), dlugosc(e), dlugosc(b), dlugosc(0)};
+            skladowe = {0, -sinus * (s.amp * 0.75L), -sinus * s.amp, 0};
         } else {
             const auto wTrojnogu = [](long double v) { return -v + 0.0L; };
-            w = {dlugosc(wTrojnogu(p.ex)), dlugosc(wTrojnogu(p.ez)), dlugosc(wTrojnogu(p.bx)),
-                 dlugosc(wTrojnogu(p.bz))};
+            skladowe = {wTrojnogu(p.ex), wTrojnogu(p.ez), wTrojnogu(p.bx), wTrojnogu(p.bz)};
+        }
+        std::vector<std::string> w;
+        w.reserve(2 * skladowe.size() + 1);
+        for (const long double v : skladowe) {
+            w.push_back(dlugosc(v));
+        }
+        if (e0_ > 0) {
+            // E at three quarters of the amplitude stands for E0, B at all of
+            // it for B0 = E0/c.
+            const long double naE = e0_ / (0.75L * s.amp);
+            const long double naB = indukcjaZNatezenia(e0_) / s.amp;
+            for (std::size_t i = 0; i < skladowe.size(); ++i) {
+                w.push_back(naukowo(skladowe[i] * (i < 2 ? naE : naB) + 0.0L));
+            }
         }
         if (energia_) {
             const long double e0b0 = 0.75L * s.amp * s.amp;
@@ -95,6 +120,14 @@ public:
         for (const std::string_view s : {"Ex", "Ez", "Bx", "Bz"}) {
             k.push_back(kolumna(s, jednostkaModelu));
         }
+        if (e0_ > 0) {
+            for (const std::string_view s : {"Ex", "Ez"}) {
+                k.push_back(kolumna(s, doTlumaczenia("orvensa", " V/m")));
+            }
+            for (const std::string_view s : {"Bx", "Bz"}) {
+                k.push_back(kolumna(s, doTlumaczenia("orvensa", " T")));
+            }
+        }
         if (energia_) {
             k.emplace_back("S (E₀B₀)");
         }
@@ -108,6 +141,7 @@ public:
     ZapisLiczb liczby_;
     std::string pole_;
     bool energia_;
+    double e0_;
     std::string tekst_;
 };
 
@@ -162,9 +196,9 @@ void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
 } // namespace
 
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
-                    std::optional<std::int32_t> y, bool energia)
+                    std::optional<std::int32_t> y, bool energia, double e0)
 {
-    PisarzCsv p(jednostki, tlumaczenie, energia);
+    PisarzCsv p(jednostki, tlumaczenie, energia, e0);
     if (y) {
         sonda(p, fala, *y);
     } else {

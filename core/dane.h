@@ -22,11 +22,14 @@ namespace orvensa {
 // the file reads "E₀" and "од." as they are, not in a code page; lines ended
 // by CR LF, as spreadsheets write them. With the flow of energy,
 // a last column S: E x B along the axis of travel, in units of E0 B0 (the
-// amplitudes' product), to three decimals.
+// amplitudes' product), to three decimals. With E₀ in V/m (e0, at the
+// amplitude drawn) in real units, after the fields in units the four again in
+// V/m and T, to four significant digits ("2,902E-6").
 // The byte-order mark, U+FEFF in UTF-8, that opens the data.
 inline constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
 
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie = {},
-                    std::optional<std::int32_t> sonda = std::nullopt, bool energia = false);
+                    std::optional<std::int32_t> sonda = std::nullopt, bool energia = false,
+                    double e0 = 0);
 
 } // namespace orvensa

@@ -63,6 +63,49 @@ const SkalaJednostek &skala(Jednostki jednostki)
     return skale[static_cast<std::size_t>(jednostki)];
 }
 
+std::int32_t domyslneE0(Jednostki jednostki)
+{
+    // Orders of magnitude, the amplitude E₀ = √(2I/(cε₀)) of each source's
+    // intensity I (RMS values are E₀/√2):
+    switch (jednostki) {
+    case Jednostki::radio:
+        // A strong FM station received in a town: a few mV/m RMS, the field
+        // strengths broadcast planning aims at in cities (ITU-R BS.412:
+        // 54-74 dB above 1 µV/m).
+        return 5;
+    case Jednostki::mikrofale:
+        // Inside a microwave oven: about 1 kW at 2.45 GHz (λ = 12.2 cm) across
+        // a cavity of some 0.1 m², I ~ 10⁴ W/m², E₀ ~ 3 kV/m.
+        return 3000 * milliwoltowNaWolt;
+    case Jednostki::podczerwien:
+        // The thermal radiation of a body at room temperature, peaked near
+        // 10 µm (Wien): σT⁴ = 460 W/m² at 300 K, E₀ ~ 600 V/m.
+        return 600 * milliwoltowNaWolt;
+    case Jednostki::swiatlo:
+        // Sunlight at the ground, about 1 kW/m² (the solar constant above the
+        // air is 1361 W/m²): E₀ ≈ 870 V/m; a 1 mW laser pointer's 1 mm² spot
+        // is as bright.
+        return 870 * milliwoltowNaWolt;
+    case Jednostki::rentgen:
+        // The beam of an X-ray tube where it is used, of the order of 1 W/m²
+        // (some 10⁹ photons of a few keV a second on each mm²): E₀ ~ 30 V/m.
+        return 30 * milliwoltowNaWolt;
+    case Jednostki::model:
+        break;
+    }
+    return 0;
+}
+
+double indukcjaZNatezenia(double e0)
+{
+    return e0 / predkoscSwiatla;
+}
+
+double natezenieFali(double e0)
+{
+    return 0.5 * predkoscSwiatla * przenikalnoscProzni * e0 * e0;
+}
+
 double Cyfry::wartosc() const
 {
     return razyPotega10(static_cast<double>(mantysa), wykladnik);

@@ -28,6 +28,25 @@ struct SkalaJednostek
 
 const SkalaJednostek &skala(Jednostki jednostki);
 
+// The electric constant ε₀, in F/m (CODATA 2018).
+inline constexpr double przenikalnoscProzni = 8.8541878128e-12;
+
+// A field's amplitude E₀ is held in thousandths of a volt a metre: a view
+// writes it in V/m with three decimals at most ("e0=0.5"), from 0.001 V/m
+// to 2·10⁶ V/m, and the slider's amplitude scales it as it scales the
+// drawing (amp/100 of it).
+inline constexpr std::int32_t milliwoltowNaWolt = 1000;
+
+// The amplitude of a typical source of each band, in mV/m, the one the
+// description names; none for the model's own units.
+std::int32_t domyslneE0(Jednostki jednostki);
+
+// From E₀ in V/m, in a travelling plane wave in a vacuum: B₀ = E₀/c in T,
+// and the intensity, the mean flow of energy over a period,
+// I = ½·c·ε₀·E₀² in W/m² (E₀ being the amplitude, not the RMS value).
+double indukcjaZNatezenia(double e0);
+double natezenieFali(double e0);
+
 // A value rounded to so many significant digits: mantysa · 10^wykladnik,
 // the mantissa of exactly that many digits (0 for zero).
 struct Cyfry

@@ -32,6 +32,14 @@ struct Nastawy
     bool energia = false;
     // A probe at that y on the axis of travel, with its graph; none without.
     std::optional<std::int32_t> sonda;
+    // The field's amplitude E₀ in real units, in mV/m at the slider's
+    // amplitude of 100: the values then give E and B in V/m and T, and the
+    // intensity; none shows them in the model's units.
+    std::optional<std::int32_t> e0;
+    // The stopwatch: the tick it was started at, and the one it was stopped
+    // at (no view holds that); none while it is reset.
+    std::optional<std::int32_t> stoper;
+    std::optional<std::int32_t> stoperDo;
     // The size of a copy or a file of the picture, and every how many ticks
     // an animation takes a frame; no view holds them.
     std::int32_t rozmiarZapisu = 1;

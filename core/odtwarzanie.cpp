@@ -76,6 +76,8 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return fala_.taktowPowtorzenia() % 2 == 0;
     case Kiedy::zSonda:
         return nastawy_.sonda.has_value();
+    case Kiedy::wJednostkach:
+        return nastawy_.jednostki != Jednostki::model;
     case Kiedy::zawsze:
         break;
     }
@@ -117,6 +119,10 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return ustawSonde(*sonda + ustawienia::krokSondy);
     case Polecenie::polozenieSondy:
         return ustawSonde(wartosc);
+    case Polecenie::natezenie:
+        return ustawNatezenie(wartosc != 0);
+    case Polecenie::stoper:
+        return stoper();
     default:
         break;
     }
@@ -160,11 +166,47 @@ void Odtwarzanie::wynikajace(Polecenie zmienione)
         nastawy_.jednostki = Jednostki::model;
         ++podstawa_;
     }
+    // Another band, another source: its own field, none in the model's units.
+    if (zmienione == Polecenie::jednostki && nastawy_.e0) {
+        nastawy_.e0 = domyslneE0(nastawy_.jednostki);
+        if (*nastawy_.e0 == 0) {
+            nastawy_.e0.reset();
+        }
+    }
     if (zmienione == Polecenie::jednostki && nastawy_.jednostki != Jednostki::model &&
         nastawy_.predkosc != Predkosc::stala) {
         nastawy_.predkosc = Predkosc::stala;
         fala_.ustawPredkosc(Predkosc::stala);
     }
+}
+
+std::string Odtwarzanie::stoper()
+{
+    ++podstawa_;
+    const auto teraz = static_cast<std::int32_t>(fala_.takty());
+    if (!nastawy_.stoper) {
+        nastawy_.stoper = teraz;
+        return t(doTlumaczenia("orvensa", "Stoper: start"));
+    }
+    if (!nastawy_.stoperDo) {
+        nastawy_.stoperDo = teraz;
+        return t(doTlumaczenia("orvensa", "Stoper: stop"));
+    }
+    nastawy_.stoper.reset();
+    nastawy_.stoperDo.reset();
+    return t(doTlumaczenia("orvensa", "Stoper: wyzerowany"));
+}
+
+std::string Odtwarzanie::ustawNatezenie(bool wlaczone)
+{
+    const std::optional<std::int32_t> e0 =
+        wlaczone ? std::optional(nastawy_.e0.value_or(domyslneE0(nastawy_.jednostki)))
+                 : std::nullopt;
+    if (e0 != nastawy_.e0) {
+        ++podstawa_;
+    }
+    nastawy_.e0 = e0;
+    return podpis(orvensa::opis(Polecenie::natezenie), wlaczone ? 1 : 0);
 }
 
 std::string Odtwarzanie::podpis(const OpisPolecenia &p, std::int64_t wartosc) const
@@ -187,8 +229,10 @@ std::string Odtwarzanie::podpis(const OpisPolecenia &p, std::int64_t wartosc) co
         return wstaw(t(doTlumaczenia("orvensa", "%1: %2")),
                      {podpis, dlugoscFali(v, j, tlumaczenie_)});
     }
-    return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")),
-                 {podpis, std::to_string(v), t(w.jednostka)});
+    const std::string liczba = w.dziesietnych > 0
+                                   ? ZapisLiczb::dla(tlumaczenie_).dokladnie(v, w.dziesietnych, 1)
+                                   : std::to_string(v);
+    return wstaw(t(doTlumaczenia("orvensa", "%1: %2%3")), {podpis, liczba, t(w.jednostka)});
 }
 
 std::int32_t Odtwarzanie::wartosc(Ustawienie ustawienie) const
@@ -200,6 +244,9 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
 {
     if (polecenie == Polecenie::polozenieSondy) {
         return nastawy_.sonda.value_or(ostatniaSonda_);
+    }
+    if (polecenie == Polecenie::amplitudaPola) {
+        return nastawy_.e0.value_or(0);
     }
     const Wlasciwosc &w = orvensa::opis(polecenie).wlasciwosc;
     return w.jest() ? static_cast<std::int32_t>(w.czytaj(nastawy_)) : 0;
@@ -255,7 +302,8 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 
 std::string Odtwarzanie::dane() const
 {
-    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia);
+    const double e0 = nastawy_.e0 ? e0WAmplitudzie(*nastawy_.e0, fala_.ustawienia().amp) : 0.0;
+    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia, e0);
 }
 
 Widok Odtwarzanie::widok() const
@@ -326,6 +374,8 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    // A view's stopwatch runs.
+    nastawy_.stoperDo.reset();
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;

@@ -146,8 +146,11 @@ public:
     std::string opis() const;
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
-    // one, or its flow of energy is shown.
-    bool opisujeRodzajeFal() const { return !fala_.scena().pionowaBiegnaca() || nastawy_.energia; }
+    // one, its flow of energy is shown, or its field in V/m.
+    bool opisujeRodzajeFal() const
+    {
+        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value();
+    }
 
     // Every text above in the face's language; Polish when none is set.
     void ustawTlumaczenie(Tlumaczenie tlumaczenie) { tlumaczenie_ = std::move(tlumaczenie); }
@@ -164,6 +167,9 @@ private:
     void wynikajace(Polecenie zmienione);
     std::string podpis(const OpisPolecenia &p, std::int64_t wartosc) const;
     std::string ustawSonde(std::optional<std::int32_t> y);
+    std::string ustawNatezenie(bool wlaczone);
+    // Started, stopped, reset in turn.
+    std::string stoper();
 
     Nastawy nastawy_;
     Fala fala_;

@@ -2,6 +2,7 @@
 
 #include "fala.h"
 #include "nastawy.h"
+#include "widok.h"
 
 #include <algorithm>
 #include <optional>
@@ -172,6 +173,61 @@ constexpr Wlasciwosc suwak(std::string_view token, const Zakres &zakres, std::st
             dlugosc};
 }
 
+// The field in real units shown or not; its value is its own row's, whose
+// key a view holds it by.
+constexpr Wlasciwosc wlaczoneNatezenie()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Pole w V/m: pokazane"),
+            doTlumaczenia("orvensa", "Pole w V/m: w jednostkach modelu"),
+            [](const Nastawy &n) -> std::int64_t { return n.e0 ? 1 : 0; }};
+}
+
+// E₀ in mV/m, written in V/m with three decimals at most.
+constexpr Wlasciwosc amplitudaPola()
+{
+    Wlasciwosc w{"e0",
+                 {1, 2000000000, milliwoltowNaWolt},
+                 doTlumaczenia("orvensa", " V/m"),
+                 {},
+                 {},
+                 [](const Nastawy &n) -> std::int64_t { return n.e0 ? *n.e0 : bezWartosci; },
+                 [](Nastawy &n, std::int64_t v) {
+                     n.e0 = v == bezWartosci ? std::nullopt
+                                             : std::optional(static_cast<std::int32_t>(v));
+                 }};
+    w.dziesietnych = 3;
+    return w;
+}
+
+// The stopwatch's one key: started, stopped, reset in turn; the tick it was
+// started at is its own row's, whose key a view holds it by.
+constexpr Wlasciwosc wlaczonyStoper()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Stoper: start"),
+            doTlumaczenia("orvensa", "Stoper: wyzerowany"),
+            [](const Nastawy &n) -> std::int64_t { return n.stoper ? 1 : 0; }};
+}
+
+constexpr Wlasciwosc startStopera()
+{
+    return {"stoper",
+            {0, static_cast<std::int32_t>(najwiecejTaktow), 0},
+            {},
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.stoper ? *n.stoper : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.stoper =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            }};
+}
+
 // The probe switched on and off; where it stands is the next row's, whose
 // key a view holds it by.
 constexpr Wlasciwosc wlaczonaSonda()
@@ -331,6 +387,32 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      przelacznik<&Nastawy::energia>("energia",
                                     doTlumaczenia("orvensa", "Przepływ energii: pokazany"),
                                     doTlumaczenia("orvensa", "Przepływ energii: ukryty"))},
+    {Polecenie::natezenie,
+     "Natezenie1",
+     doTlumaczenia("orvensa", "Pole w V/m"),
+     "",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::wJednostkach,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     wlaczoneNatezenie()},
+    {Polecenie::stoper,
+     "Stoper1",
+     doTlumaczenia("orvensa", "Stoper"),
+     "T",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::czynnosc,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "stoper: start, stop, zero"),
+     {},
+     false,
+     wlaczonyStoper()},
     {Polecenie::sonda,
      "Sonda1",
      doTlumaczenia("orvensa", "Sonda i wykres"),
@@ -433,6 +515,34 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      suwak<&Ustawienia::amp>("amp", ustawienia::amp, doTlumaczenia("orvensa", " j."), &naFaliAmp)},
+    // The field's amplitude in real units: a view's, or the band's own.
+    {Polecenie::amplitudaPola,
+     "AmplitudaPola1",
+     doTlumaczenia("orvensa", "Amplituda pola E₀"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::wJednostkach,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     amplitudaPola()},
+    // The tick the stopwatch was started at.
+    {Polecenie::startStopera,
+     "StartStopera1",
+     doTlumaczenia("orvensa", "Start stopera"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zawsze,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     startStopera()},
     // Where the probe stands, set by dragging its marker.
     {Polecenie::polozenieSondy,
      "PolozenieSondy1",

@@ -43,6 +43,8 @@ enum class Polecenie : std::uint8_t {
     linijka,
     grzbiet,
     energia,
+    natezenie,
+    stoper,
     sonda,
     sondaWstecz,
     sondaNaprzod,
@@ -57,6 +59,8 @@ enum class Polecenie : std::uint8_t {
     perspektywa,
     dlugoscFali,
     amplituda,
+    amplitudaPola,
+    startStopera,
     polozenieSondy,
 };
 
@@ -76,8 +80,8 @@ enum class Twarz { obie, pulpit, strona };
 
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
-// only where it still loops exactly.
-enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla, zSonda };
+// only where it still loops exactly; the field in V/m only in real units.
+enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla, zSonda, wJednostkach };
 
 // What it is: done at once, switched on and off, one of a group's choices,
 // or a number in a range.
@@ -131,6 +135,9 @@ struct Wlasciwosc
     bool dlugosc = false;
     // Whether the picture shows it: a change of it is a new frame.
     bool naObrazie = true;
+    // How many decimals a view writes it with, '.' before them: the value
+    // held is the number written times 10^dziesietnych.
+    int dziesietnych = 0;
 
     constexpr bool jest() const { return czytaj != nullptr; }
 };

@@ -98,6 +98,18 @@ inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
                    "zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi "
                    "zero."),
      Kolor::czarny, Styl::zwykly, true},
+    // Each band's source as domyslneE0 (jednostki.cpp) gives it.
+    {doTlumaczenia("orvensa",
+                   "Pole w V/m (menu obrazu, w jednostkach rzeczywistych): wartości i wykres "
+                   "podają amplitudę E₀ w V/m, B₀ = E₀/c w teslach i natężenie fali "
+                   "I = ½cε₀E₀² w W/m², czyli średni w okresie przepływ energii. Każde pasmo "
+                   "zaczyna od typowego źródła: fale radiowe od stacji UKF odbieranej w mieście "
+                   "(5 mV/m), mikrofale od wnętrza kuchenki mikrofalowej (3 kV/m), podczerwień "
+                   "od promieniowania ciała o temperaturze pokojowej (600 V/m), światło od "
+                   "Słońca przy powierzchni Ziemi, około 1 kW/m² (870 V/m), promieniowanie X od "
+                   "wiązki lampy rentgenowskiej (30 V/m). Inną amplitudę podaje klucz widoku "
+                   "e0 (w V/m); suwak amplitudy zmienia ją tak jak rysunek."),
+     Kolor::czarny, Styl::zwykly, true},
 });
 
 // "O programie"'s note, line by line, as both faces show it.

@@ -65,11 +65,40 @@ constexpr auto sekund = std::to_array<Przedrostek>({
     {0, doTlumaczenia("orvensa", " s")},
 });
 
-constexpr auto metrow = std::to_array<Przedrostek>({
+constexpr auto dlugosci = std::to_array<Przedrostek>({
     {-9, doTlumaczenia("orvensa", " nm")},
     {-6, doTlumaczenia("orvensa", " µm")},
     {-2, doTlumaczenia("orvensa", " cm")},
     {0, doTlumaczenia("orvensa", " m")},
+});
+
+constexpr auto woltowNaMetr = std::to_array<Przedrostek>({
+    {-6, doTlumaczenia("orvensa", " µV/m")},
+    {-3, doTlumaczenia("orvensa", " mV/m")},
+    {0, doTlumaczenia("orvensa", " V/m")},
+    {3, doTlumaczenia("orvensa", " kV/m")},
+    {6, doTlumaczenia("orvensa", " MV/m")},
+});
+
+constexpr auto tesli = std::to_array<Przedrostek>({
+    {-15, doTlumaczenia("orvensa", " fT")},
+    {-12, doTlumaczenia("orvensa", " pT")},
+    {-9, doTlumaczenia("orvensa", " nT")},
+    {-6, doTlumaczenia("orvensa", " µT")},
+    {-3, doTlumaczenia("orvensa", " mT")},
+    {0, doTlumaczenia("orvensa", " T")},
+});
+
+constexpr auto watowNaMetr2 = std::to_array<Przedrostek>({
+    {-15, doTlumaczenia("orvensa", " fW/m²")},
+    {-12, doTlumaczenia("orvensa", " pW/m²")},
+    {-9, doTlumaczenia("orvensa", " nW/m²")},
+    {-6, doTlumaczenia("orvensa", " µW/m²")},
+    {-3, doTlumaczenia("orvensa", " mW/m²")},
+    {0, doTlumaczenia("orvensa", " W/m²")},
+    {3, doTlumaczenia("orvensa", " kW/m²")},
+    {6, doTlumaczenia("orvensa", " MW/m²")},
+    {9, doTlumaczenia("orvensa", " GW/m²")},
 });
 
 // The largest prefix the value's first digit reaches, else the smallest.
@@ -87,12 +116,12 @@ const Przedrostek &przedrostek(const std::array<Przedrostek, N> &p, int rzad)
 
 const Przedrostek &jednostkaDlugosci(int wykladnik)
 {
-    for (const Przedrostek &k : metrow) {
+    for (const Przedrostek &k : dlugosci) {
         if (k.wykladnik == wykladnik) {
             return k;
         }
     }
-    return metrow.back();
+    return dlugosci.back();
 }
 
 // Half a unit of the value's last digit shown.
@@ -116,6 +145,25 @@ Cyfry cyfryZgodne(double v, double przez, double cel, double tolerancja)
     }
     return c;
 }
+
+} // namespace
+
+PolePokazane polePokazane(double e0)
+{
+    PolePokazane p;
+    p.e = cyfryZnaczace(e0, 3);
+    const double e = p.e.wartosc();
+    p.b = cyfryZgodne(indukcjaZNatezenia(e), predkoscSwiatla, e, polowaOstatniej(p.e));
+    p.natezenie = cyfryZnaczace(natezenieFali(e), 3);
+    return p;
+}
+
+double e0WAmplitudzie(std::int32_t e0, double amplituda)
+{
+    return static_cast<double>(e0) / milliwoltowNaWolt * amplituda / ustawienia::amp.domyslnie;
+}
+
+namespace {
 
 // λ, v, f and T as shown: λ and v exact, f to agree with them, T with f.
 struct Pokazane
@@ -166,8 +214,7 @@ public:
     std::vector<std::string> wRzeczywistych() const
     {
         const auto jednostek = static_cast<std::int64_t>(w_.lambda);
-        const double lambda = static_cast<double>(jednostek) * static_cast<double>(skala_.mnoznik) *
-                              std::pow(10.0, skala_.wykladnik);
+        const double lambda = metrow(jednostek);
         const double okres = lambda / predkoscSwiatla;
         const Pokazane p = pokazane(lambda, cyfryZnaczace(predkoscSwiatla, 3), okres);
         const Przedrostek &f = przedrostek(hercow, p.czestotliwosc.rzad());
@@ -178,7 +225,7 @@ public:
         const double zwolnienie = w_.okres / okres;
         const double czas = w_.czas / zwolnienie;
         const double zwolnienieWTempie = zwolnienie * w_.tempo;
-        return {
+        std::vector<std::string> wiersze{
             "λ = " + dlugosc(jednostek),
             "T = " + liczby_.zapisz(p.okres, T.wykladnik) + t(T.jednostka),
             "f = " + liczby_.zapisz(p.czestotliwosc, f.wykladnik) + t(f.jednostka),
@@ -187,10 +234,39 @@ public:
             pasmo(lambda),
             wstaw(t(doTlumaczenia("orvensa", "zwolnione %1 razy")),
                   {liczby_.wykladnicze(cyfryZnaczace(zwolnienieWTempie, 2))}),
-            wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
-                  {amplitudaE(), amplitudaB()}),
+            w_.e0 > 0 ? pole()
+                      : wstaw(t(doTlumaczenia("orvensa", "E₀ ≙ %1, B₀ = E₀/c ≙ %2")),
+                              {amplitudaE(), amplitudaB()}),
         };
+        if (w_.e0 > 0) {
+            wiersze.push_back(wstaw(t(doTlumaczenia("orvensa", "I = %1")),
+                                    {zPrzedrostkiem(polePokazane(w_.e0).natezenie, watowNaMetr2)}));
+        }
+        return wiersze;
     }
+
+    // A value with the prefix its first digit reaches.
+    template <std::size_t N>
+    std::string zPrzedrostkiem(const Cyfry &c, const std::array<Przedrostek, N> &jednostki) const
+    {
+        const Przedrostek &p = przedrostek(jednostki, c.rzad());
+        return liczby_.zapisz(c, p.wykladnik) + t(p.jednostka);
+    }
+
+    // The period in seconds, and the prefix of the unit its line shows it in.
+    std::pair<double, const Przedrostek *> okresIJednostka() const
+    {
+        if (skala_.jednostki == Jednostki::model) {
+            return {w_.okres, &sekund.back()};
+        }
+        const double okres = metrow(static_cast<std::int64_t>(w_.lambda)) / predkoscSwiatla;
+        const Pokazane p = pokazane(metrow(static_cast<std::int64_t>(w_.lambda)),
+                                    cyfryZnaczace(predkoscSwiatla, 3), okres);
+        return {okres, &przedrostek(sekund, p.okres.rzad())};
+    }
+
+    std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+    const ZapisLiczb &liczby() const { return liczby_; }
 
     // A length of whole model units, exactly, in the scale's unit.
     std::string dlugosc(std::int64_t jednostek, int cyfr = 3) const
@@ -204,7 +280,19 @@ public:
     }
 
 private:
-    std::string t(std::string_view tekst) const { return tlumacz(t_, tekst); }
+    double metrow(std::int64_t jednostek) const
+    {
+        return static_cast<double>(jednostek) * static_cast<double>(skala_.mnoznik) *
+               std::pow(10.0, skala_.wykladnik);
+    }
+
+    // E₀ and B₀ = E₀/c in real units.
+    std::string pole() const
+    {
+        const PolePokazane p = polePokazane(w_.e0);
+        return wstaw(t(doTlumaczenia("orvensa", "E₀ = %1, B₀ = E₀/c = %2")),
+                     {zPrzedrostkiem(p.e, woltowNaMetr), zPrzedrostkiem(p.b, tesli)});
+    }
 
     // E is drawn at three quarters of the slider's amplitude, B at all of it.
     std::string amplitudaE() const
@@ -312,12 +400,100 @@ int probkaGrzbietu(const Scena &scena)
     return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
 }
 
+Wartosci Nakladki::wartosciPola(const Fala &fala) const
+{
+    Wartosci w = orvensa::wartosci(fala);
+    if (e0 && jednostki != Jednostki::model) {
+        w.e0 = e0WAmplitudzie(*e0, w.amplituda);
+    }
+    return w;
+}
+
+std::optional<std::int64_t> Nakladki::taktowStopera(const Fala &fala) const
+{
+    if (!stoper) {
+        return std::nullopt;
+    }
+    const auto teraz = stoperDo ? std::int64_t{*stoperDo} : static_cast<std::int64_t>(fala.takty());
+    return std::max<std::int64_t>(teraz - *stoper, 0);
+}
+
+std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t taktow) const
+{
+    const Wartosci w = orvensa::wartosci(fala);
+    const Pisarz pisarz(w, jednostki, tlumaczenie);
+    const ZapisLiczb &z = pisarz.liczby();
+    constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
+    const double sekund = static_cast<double>(taktow) * sekundTaktu;
+    const double przebyta = w.predkosc * sekund;
+    std::vector<std::string> wiersze{
+        wstaw(pisarz.t(doTlumaczenia("orvensa", "Stoper: %1")),
+              {z.dziesietne(sekund, 2) + pisarz.t(doTlumaczenia("orvensa", " s"))})};
+    if (jednostki == Jednostki::model) {
+        wiersze.push_back(wstaw(
+            pisarz.t(doTlumaczenia("orvensa", "grzbiet przebył %1")),
+            {z.zapisz(cyfryZnaczace(przebyta, 3)) + pisarz.t(doTlumaczenia("orvensa", " j."))}));
+    } else {
+        // The animation runs as many times slower as its period is longer.
+        const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
+        const double realnych = sekund * okres / w.okres;
+        const double metrow = predkoscSwiatla * realnych;
+        const Przedrostek &d = przedrostek(dlugosci, cyfryZnaczace(metrow, 3).rzad());
+        wiersze.push_back(
+            wstaw(pisarz.t(doTlumaczenia("orvensa", "czas fali = %1")),
+                  {realnych > 0 ? z.zapisz(cyfryZnaczace(realnych, 3), jednostkaOkresu->wykladnik) +
+                                      pisarz.t(jednostkaOkresu->jednostka)
+                                : "0"}));
+        wiersze.push_back(wstaw(
+            pisarz.t(doTlumaczenia("orvensa", "grzbiet przebył %1")),
+            {metrow > 0 ? z.zapisz(cyfryZnaczace(metrow, 3), d.wykladnik) + pisarz.t(d.jednostka)
+                        : "0"}));
+    }
+    if (w.tempo != 1) {
+        wiersze.push_back(wstaw(pisarz.t(doTlumaczenia("orvensa", "tempo %1 razy wolniejsze")),
+                                {std::to_string(static_cast<int>(w.tempo))}));
+    }
+    return wiersze;
+}
+
+int probkaGrzbietu(const Scena &scena, double przebyta)
+{
+    // As above: crests odstep apart, one at y0, moving on with y0.
+    constexpr long double dwaPiModelu = 6.283L;
+    constexpr long double pi = 3.14159265358979323846L;
+    const long double lambda = scena.lambda;
+    const long double odstep = lambda * 2 * pi / dwaPiModelu;
+    const long double y0 = -lambda * (pi / 2) / dwaPiModelu + lambda * scena.czasFazy() / 20;
+    constexpr long double koniec = 225;
+    const long double y0Startu = y0 - przebyta;
+    long double y = y0Startu - odstep * std::ceil((y0Startu - koniec) / odstep);
+    long double reszta = przebyta;
+    if (y + reszta > koniec) {
+        // It left; then each crest taken nearest the start goes this far
+        // before it leaves in turn.
+        reszta -= koniec - y;
+        // At the longest wavelength the next crest starts a hair before the
+        // picture does: it is taken all the same.
+        const long double obieg = std::max(1.0L, std::floor(2 * koniec / odstep)) * odstep;
+        y = koniec - obieg + std::fmod(reszta, obieg);
+    } else {
+        y += reszta;
+    }
+    const long double k = std::round((y + 225) / 5);
+    return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
+}
+
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
+    const std::optional<std::int64_t> stopera = taktowStopera(fala);
     if (!Nastawy::wartosci) {
-        return {};
+        return stopera ? wierszeStopera(fala, *stopera) : std::vector<std::string>{};
     }
-    std::vector<std::string> w = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie);
+    if (stopera) {
+        const std::vector<std::string> s = wierszeStopera(fala, *stopera);
+        w.insert(w.end(), s.begin(), s.end());
+    }
     if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
@@ -583,6 +759,11 @@ void zMinusem(Dodatki &d)
     if (d.wykres) {
         d.wykres->tytul.tekst = zMinusem(std::move(d.wykres->tytul.tekst));
         d.wykres->okres.tekst = zMinusem(std::move(d.wykres->okres.tekst));
+        for (PodzialkaWykresu *p : {&d.wykres->czas, &d.wykres->wartosciE, &d.wykres->wartosciB}) {
+            for (Napis &n : p->liczby) {
+                n.tekst = zMinusem(std::move(n.tekst));
+            }
+        }
     }
 }
 
@@ -607,7 +788,11 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
         }
     }
     if (grzbiet) {
-        d.grzbiet = probkaGrzbietu(s);
+        const std::optional<std::int64_t> stopera = taktowStopera(fala);
+        d.grzbiet = stopera ? probkaGrzbietu(s, orvensa::wartosci(fala).predkosc *
+                                                    static_cast<double>(*stopera) *
+                                                    (ustawienia::interwalMs / 1000.0))
+                            : probkaGrzbietu(s);
         if (d.grzbiet >= 0) {
             d.znacznikGrzbietu = znacznikGrzbietu(s, d.grzbiet);
         }
@@ -652,19 +837,30 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     }
 }
 
+// The graph's strip: the time axis across the middle, from far enough in for
+// the value axis's numbers to stand left of it.
+constexpr int gora = wysokoscObrazu;
+constexpr int lewa = 44;
+constexpr int prawa = lewa + kolumnWykresu;
+constexpr int nadTytulem = 2;
+constexpr int podTekstem = 2;
+constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
+constexpr int dol = gora + wysokoscWykresu;
+constexpr int wyzej = srodek - zasiegWykresu - 2;
+constexpr int nizej = srodek + zasiegWykresu + 3;
+constexpr int dlugoscKreski = 3;
+// How far from the end of the time axis the last time written may stand, so
+// that the unit written there keeps clear of it; and the legend's pieces.
+constexpr int miejsceJednostkiCzasu = 50;
+constexpr int legendaOd = 230;
+constexpr int odstepLegendy = 120;
+constexpr int kawalekLinii = 18;
+
 // The graph in its strip below the picture: the time axis across the middle,
-// E and B a column each from its left end, the title above them, the "0" of
-// time below the start and the period's length below the end.
+// E and B a column each from its left end, the title above them and the
+// period's length at the end of the title's row.
 void rysunekWykresu(Wykres &w)
 {
-    constexpr int gora = wysokoscObrazu;
-    constexpr int lewa = (szerokoscObrazu - kolumnWykresu) / 2;
-    constexpr int nadTytulem = 2;
-    constexpr int podTekstem = 2;
-    constexpr int srodek = gora + wysokoscWykresu / 2 + 2;
-    constexpr int dol = gora + wysokoscWykresu;
-    constexpr int wyzej = srodek - zasiegWykresu - 2;
-    constexpr int nizej = srodek + zasiegWykresu + 3;
     w.pasOd = {0, gora};
     w.pasDo = {szerokoscObrazu, dol};
     w.osCzasu = {{lewa, srodek}, {lewa + kolumnWykresu, srodek}};
@@ -681,11 +877,114 @@ void rysunekWykresu(Wykres &w)
     w.liniaB = linia(w.b);
     w.chwila = {{lewa + w.teraz, wyzej}, {lewa + w.teraz, nizej}};
     w.tytul = {{lewa, gora + nadTytulem}, Poziomo::odLewej, false, {}};
-    w.zero = {{lewa, dol - podTekstem}, Poziomo::srodkiem, true, "0"};
-    w.okres = {{lewa + kolumnWykresu, dol - podTekstem}, Poziomo::doPrawej, true, {}};
+    w.okres = {{prawa, gora + nadTytulem}, Poziomo::doPrawej, false, {}};
+}
+
+// A unit's text as a label writes it, without the space it follows a number by.
+std::string bezSpacji(const std::string &tekst)
+{
+    return tekst.starts_with(' ') ? tekst.substr(1) : tekst;
+}
+
+// A scale's number, so many steps over 10^miejsc, as short as it is exact.
+std::string liczbaPodzialki(std::int64_t licznik, int miejsc, const ZapisLiczb &z)
+{
+    return licznik == 0 ? std::string("0") : z.dokladnie(licznik, miejsc, 1);
+}
+
+// The times of the period's ticks, k steps from its start, in its unit; the
+// last ones, where the unit stands, unwritten.
+void podzialkaCzasu(Wykres &w, double okres, int wykladnik, const ZapisLiczb &z)
+{
+    const double wJednostce = okres / std::pow(10.0, wykladnik);
+    constexpr int najwiecejKresek = 6;
+    const Cyfry krok = krokPodzialki(wJednostce / najwiecejKresek);
+    for (std::int64_t k = 0; static_cast<double>(k) * krok.wartosc() <= wJednostce * (1 + 1e-9);
+         ++k) {
+        const double czesc = static_cast<double>(k) * krok.wartosc() / wJednostce;
+        const int x = lewa + static_cast<int>(std::lround(kolumnWykresu * czesc));
+        w.czas.kreski.push_back({{x, srodek - dlugoscKreski}, {x, srodek + dlugoscKreski + 1}});
+        if (x <= prawa - miejsceJednostkiCzasu) {
+            w.czas.liczby.push_back({{x, dol - podTekstem},
+                                     Poziomo::srodkiem,
+                                     true,
+                                     liczbaPodzialki(k * krok.mantysa, -krok.wykladnik, z)});
+        }
+    }
+}
+
+// How many steps of the scale the graph reaches either side of its middle.
+std::int64_t krokowPodzialki(double naJednostke, const Cyfry &krok)
+{
+    return static_cast<std::int64_t>(
+        std::floor((zasiegWykresu + 0.5) / (krok.wartosc() * naJednostke)));
+}
+
+// The prefix of a scale's unit: the one its largest number reaches, so that
+// the numbers stay short ("−1" kV/m rather than "−1000" V/m).
+template <std::size_t N>
+const Przedrostek &przedrostekPodzialki(const std::array<Przedrostek, N> &jednostki,
+                                        double naJednostke, const Cyfry &krok)
+{
+    const Cyfry najwieksza{krok.mantysa * krokowPodzialki(naJednostke, krok), krok.wykladnik};
+    return przedrostek(jednostki, najwieksza.rzad());
+}
+
+// A value axis's ticks at x, every step either side of the middle line as
+// far as the graph reaches, outward (-1 to the left); their numbers to the
+// left of x, in units of 10^wykladnik. naJednostke is how many pixels a unit
+// of the value is.
+PodzialkaWykresu podzialkaWartosci(double naJednostke, const Cyfry &krok, int wykladnik, int x,
+                                   int strona, const ZapisLiczb &z)
+{
+    PodzialkaWykresu p;
+    const double naKrok = krok.wartosc() * naJednostke;
+    const std::int64_t krokow = krokowPodzialki(naJednostke, krok);
+    constexpr int odKreski = 5;
+    for (std::int64_t k = -krokow; k <= krokow; ++k) {
+        const int y = srodek - static_cast<int>(std::lround(static_cast<double>(k) * naKrok));
+        const int od = strona < 0 ? x - dlugoscKreski : x + 1;
+        p.kreski.push_back({{od, y}, {od + dlugoscKreski, y}});
+        p.liczby.push_back({{x - odKreski, y - wysokoscNapisu / 2},
+                            Poziomo::doPrawej,
+                            false,
+                            liczbaPodzialki(k * krok.mantysa, wykladnik - krok.wykladnik, z)});
+    }
+    return p;
 }
 
 } // namespace
+
+Cyfry krokPodzialki(double v)
+{
+    if (!(v > 0) || !std::isfinite(v)) {
+        return {1, 0};
+    }
+    auto wykladnik = static_cast<int>(std::floor(std::log10(v)));
+    const double m = v / Cyfry{1, wykladnik}.wartosc();
+    constexpr double luz = 1e-9;
+    for (const std::int64_t krok : {1, 2, 5}) {
+        if (m <= static_cast<double>(krok) * (1 + luz)) {
+            return {krok, wykladnik};
+        }
+    }
+    return {1, wykladnik + 1};
+}
+
+SkladoweWykresu skladoweWykresu(Polaryzacja polaryzacja)
+{
+    // Up on the graph is where the picture's letters stand: the triad's +z
+    // for a vertical E and its +x for B; a horizontal E's B stands at -z.
+    switch (polaryzacja) {
+    case Polaryzacja::pionowa:
+        return {"E_z", "B_x"};
+    case Polaryzacja::pozioma:
+        return {"E_x", "−B_z"};
+    default:
+        break;
+    }
+    return {"E_∥", "B_⊥"};
+}
 
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
 {
@@ -715,8 +1014,64 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     rysunekWykresu(w);
     w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
                           {dlugoscFali(y, jednostki, tlumaczenie, 1)});
-    w.okres.tekst = wierszeWartosci(orvensa::wartosci(fala), jednostki, tlumaczenie)[1];
+    const Wartosci wartosci = wartosciPola(fala);
+    w.okres.tekst = wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
+    skale(w, wartosci, fala.polaryzacja(), skala * s.amp);
     return w;
+}
+
+void Nakladki::skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacja,
+                     double pikseliB) const
+{
+    const Pisarz pisarz(wartosci, jednostki, tlumaczenie);
+    const ZapisLiczb &z = pisarz.liczby();
+    const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
+    podzialkaCzasu(w, okres, jednostkaOkresu->wykladnik, z);
+    const std::string w_ = pisarz.t(doTlumaczenia("orvensa", "%1 w %2"));
+    w.jednostkaCzasu = {{szerokoscObrazu - 2, dol - podTekstem},
+                        Poziomo::doPrawej,
+                        true,
+                        wstaw(w_, {"t", bezSpacji(pisarz.t(jednostkaOkresu->jednostka))})};
+    // Three or more steps of the scale either side at the largest.
+    constexpr double krokowDoKranca = 2.5;
+    const double pikseliE = 0.75 * pikseliB;
+    std::string jednostkaE = bezSpacji(pisarz.t(doTlumaczenia("orvensa", " j.")));
+    std::string jednostkaB = jednostkaE;
+    if (wartosci.e0 > 0) {
+        // E₀ and B₀ = E₀/c drawn at their amplitudes' pixels.
+        w.wspolna = false;
+        const double e0 = wartosci.e0;
+        const double b0 = indukcjaZNatezenia(e0);
+        const Cyfry krokE = krokPodzialki(zasiegWykresu / (pikseliE / e0) / krokowDoKranca);
+        const Cyfry krokB = krokPodzialki(zasiegWykresu / (pikseliB / b0) / krokowDoKranca);
+        const Przedrostek &pE = przedrostekPodzialki(woltowNaMetr, pikseliE / e0, krokE);
+        const Przedrostek &pB = przedrostekPodzialki(tesli, pikseliB / b0, krokB);
+        w.wartosciE = podzialkaWartosci(pikseliE / e0, krokE, pE.wykladnik, lewa, -1, z);
+        w.osB = Odcinek{{prawa, wyzej}, {prawa, nizej}};
+        w.wartosciB = podzialkaWartosci(pikseliB / b0, krokB, pB.wykladnik, prawa, 1, z);
+        jednostkaE = bezSpacji(pisarz.t(pE.jednostka));
+        jednostkaB = bezSpacji(pisarz.t(pB.jednostka));
+    } else {
+        // E at three quarters of the amplitude in units, B at all of it: one
+        // scale, in the model's units, fits both.
+        const double naJednostke = pikseliB / wartosci.amplituda;
+        const Cyfry krok = krokPodzialki(zasiegWykresu / naJednostke / krokowDoKranca);
+        w.wartosciE = podzialkaWartosci(naJednostke, krok, 0, lewa, -1, z);
+    }
+    const SkladoweWykresu skladowe = skladoweWykresu(polaryzacja);
+    const int yLegendy = gora + nadTytulem + wysokoscNapisu / 2;
+    w.legendaE = {{legendaOd, yLegendy}, {legendaOd + kawalekLinii, yLegendy}};
+    w.legendaB = {{legendaOd + odstepLegendy, yLegendy},
+                  {legendaOd + odstepLegendy + kawalekLinii, yLegendy}};
+    constexpr int zaLinia = 4;
+    w.opisE = {{w.legendaE.b.x + zaLinia, gora + nadTytulem},
+               Poziomo::odLewej,
+               false,
+               wstaw(w_, {skladowe.e, jednostkaE})};
+    w.opisB = {{w.legendaB.b.x + zaLinia, gora + nadTytulem},
+               Poziomo::odLewej,
+               false,
+               wstaw(w_, {skladowe.b, jednostkaB})};
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

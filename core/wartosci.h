@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvensa {
@@ -31,8 +32,25 @@ struct Wartosci
     double czas;
     double amplituda;
     double tempo = 1;
+    // E₀ in V/m at this amplitude in real units; 0 where it has no value.
+    double e0 = 0;
 };
 Wartosci wartosci(const Fala &fala);
+
+// E₀, B₀ and the intensity I as the values show them, each to three
+// significant digits, B₀ to four where three would not give back E₀ times c
+// to E₀'s digits: B₀ = E₀/c and I = ½·c·ε₀·E₀² of E₀ as shown, in V/m, T and
+// W/m².
+struct PolePokazane
+{
+    Cyfry e;
+    Cyfry b;
+    Cyfry natezenie;
+};
+PolePokazane polePokazane(double e0);
+// E₀ in mV/m at the slider's amplitude of 100, in V/m at this amplitude: it
+// grows with the slider as the drawing's fields do.
+double e0WAmplitudzie(std::int32_t e0, double amplituda);
 
 // The lines the picture shows them in, in the language of the translation
 // (Polish without one) and in the units chosen: "λ = 200 j.", "T = 10,0 s" …
@@ -67,7 +85,21 @@ inline constexpr int zasiegWykresu = 48;
 // below the picture draws it: the strip's box (columns and rows from its
 // first corner to before its second), the time axis across the middle and
 // the value axis at the start, E and B through a point a column, the line of
-// now, and the texts: the title above, "0" and the period at the ends.
+// now, and the texts: the title and the period above.
+//
+// Its scales: ticks on the time axis with their times below them, in the
+// unit of the period's line, and that unit at the row's start; ticks on the
+// value axis with their values left of it, in the units shown. In the
+// model's units E and B share that axis, both in its units; with E₀ in V/m
+// it is E's (red), and B has its own at the end of the time axis (blue),
+// its values inside. The legend in the title's row names each curve, the
+// component it plots in the triad's axes and its unit, beside a piece of
+// its line.
+struct PodzialkaWykresu
+{
+    std::vector<Odcinek> kreski;
+    std::vector<Napis> liczby;
+};
 struct Wykres
 {
     std::int32_t y = 0;
@@ -82,9 +114,32 @@ struct Wykres
     std::vector<NaEkranie> liniaB;
     Odcinek chwila{};
     Napis tytul;
-    Napis zero;
     Napis okres;
+    PodzialkaWykresu czas;
+    // E's, or both fields' in the model's units (wspolna).
+    PodzialkaWykresu wartosciE;
+    std::optional<Odcinek> osB;
+    PodzialkaWykresu wartosciB;
+    bool wspolna = true;
+    Napis jednostkaCzasu;
+    Odcinek legendaE{};
+    Odcinek legendaB{};
+    Napis opisE;
+    Napis opisB;
 };
+
+// The components the graph plots, in the triad's axes: E along z and B along
+// x for a vertical E, E along x and B against z for a horizontal one, and
+// otherwise E along the polarisation's line and B across it.
+struct SkladoweWykresu
+{
+    std::string_view e;
+    std::string_view b;
+};
+SkladoweWykresu skladoweWykresu(Polaryzacja polaryzacja);
+
+// A step for a scale: 1, 2 or 5 times a power of ten, the least not below v.
+Cyfry krokPodzialki(double v);
 
 // One arrow of the flow of energy, in canvas pixels: from the foot of a
 // field's arrow along the axis of travel, its head's corners either side.
@@ -170,6 +225,16 @@ struct Nakladki : Nastawy
 
 private:
     Wykres wykres(const Fala &fala, std::int32_t y) const;
+    // The stopwatch's ticks so far, none while it is reset.
+    std::optional<std::int64_t> taktowStopera(const Fala &fala) const;
+    // Its lines: the animation's time, the real one, how far a crest went,
+    // and the tempo when it isn't the normal one.
+    std::vector<std::string> wierszeStopera(const Fala &fala, std::int64_t taktow) const;
+    // The wave's values, with its E₀ in V/m where it has one.
+    Wartosci wartosciPola(const Fala &fala) const;
+    // The graph's scales, legend and units, pikseliB being B's amplitude in
+    // the graph's pixels.
+    void skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacja, double pikseliB) const;
 };
 
 // Where the axis of travel passes y on the screen, in canvas pixels: on the
@@ -196,5 +261,9 @@ inline constexpr int chwytMarkeraSondy = 14;
 // furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
 // one behind it is marked. -1 where no sample is within the picture.
 int probkaGrzbietu(const Scena &scena);
+// With the stopwatch running: the crest that has gone so far (in the model's
+// units) since it was started, followed across the whole picture: the one
+// furthest on then, and when it leaves, the one nearest the axis's start.
+int probkaGrzbietu(const Scena &scena, double przebyta);
 
 } // namespace orvensa

@@ -56,6 +56,9 @@ struct KluczWidoku
     const Wlasciwosc *wlasciwosc = nullptr;
     std::int64_t (*czytajWlasne)(const Widok &) = nullptr;
     void (*ustawWlasne)(Widok &, std::int64_t) = nullptr;
+    // A number written with up to so many decimals, the value held being it
+    // times 10^dziesietnych.
+    int dziesietnych = 0;
 
     std::int64_t czytaj(const Widok &w) const
     {
@@ -85,6 +88,58 @@ std::optional<std::int64_t> liczbaZeZnakiem(std::string_view tekst, bool zeZnaki
     const auto n = static_cast<std::int64_t>(*v);
     return ujemna ? -n : n;
 }
+
+std::int64_t potega10(int n)
+{
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i) {
+        p *= 10;
+    }
+    return p;
+}
+
+// A view's decimal number, '.' before at most `miejsc` decimals and at least
+// one digit on either side of it; no sign, no exponent, nothing after it. The
+// value is the number times 10^miejsc.
+std::optional<std::int64_t> liczbaDziesietna(std::string_view tekst, int miejsc)
+{
+    const std::size_t kropka = tekst.find('.');
+    const std::string_view calosc = tekst.substr(0, kropka);
+    const std::string_view ulamek =
+        kropka == std::string_view::npos ? std::string_view{} : tekst.substr(kropka + 1);
+    const bool zKropka = kropka != std::string_view::npos;
+    if (zKropka && (ulamek.empty() || ulamek.size() > static_cast<std::size_t>(miejsc))) {
+        return std::nullopt;
+    }
+    const auto c = liczbaWidoku(calosc);
+    const auto u = zKropka ? liczbaWidoku(ulamek) : std::optional<std::uint64_t>(0);
+    constexpr std::uint64_t najwiecejCalych = 1000000000000;
+    if (!c || !u || *c > najwiecejCalych) {
+        return std::nullopt;
+    }
+    const auto doKonca = static_cast<int>(miejsc - ulamek.size());
+    return static_cast<std::int64_t>(*c) * potega10(miejsc) +
+           static_cast<std::int64_t>(*u) * potega10(doKonca);
+}
+
+// Such a number as a view writes it: its trailing zeros dropped, and the
+// point with them where no decimal remains.
+std::string zapisDziesietny(std::int64_t v, int miejsc)
+{
+    const std::int64_t dzielnik = potega10(miejsc);
+    std::string t = std::to_string(v / dzielnik);
+    std::string ulamek = std::to_string(v % dzielnik + dzielnik).substr(1);
+    while (!ulamek.empty() && ulamek.back() == '0') {
+        ulamek.pop_back();
+    }
+    if (!ulamek.empty()) {
+        t.append(".").append(ulamek);
+    }
+    return t;
+}
+
+constexpr std::string_view bladDziesietnej =
+    doTlumaczenia("orvensa", "%1 musi być liczbą od %2 do %3 (z kropką dziesiętną), a jest %4");
 
 constexpr std::string_view bladLiczby =
     doTlumaczenia("orvensa", "%1 musi być liczbą całkowitą od %2 do %3, a jest %4");
@@ -140,6 +195,7 @@ KluczWidoku kluczUstawienia(const OpisPolecenia &p)
                   std::nullopt,
                   (p.gdzie & suwaki) != 0,
                   &w};
+    k.dziesietnych = w.dziesietnych;
     if (p.rodzaj == Rodzaj::przelacznik) {
         k.typ = Typ::flaga;
     } else if (p.rodzaj == Rodzaj::wybor) {
@@ -200,6 +256,16 @@ std::optional<BladWidoku> ustawWartosc(const KluczWidoku &k, std::string_view wa
         k.ustaw(w, wybor->wartosc);
         return std::nullopt;
     }
+    if (k.dziesietnych > 0) {
+        const auto v = liczbaDziesietna(wartosc, k.dziesietnych);
+        if (!v || *v > k.najwiecej || *v < k.najmniej) {
+            return blad(bladDziesietnej,
+                        {cytat(k.nazwa), zapisDziesietny(k.najmniej, k.dziesietnych),
+                         zapisDziesietny(k.najwiecej, k.dziesietnych), cytat(wartosc)});
+        }
+        k.ustaw(w, *v);
+        return std::nullopt;
+    }
     const auto v = liczbaZeZnakiem(wartosc, k.najmniej < 0);
     if (!v || *v > k.najwiecej || *v < k.najmniej) {
         return blad(bladLiczby, {cytat(k.nazwa), std::to_string(k.najmniej),
@@ -226,6 +292,12 @@ std::size_t indeksKlucza(std::string_view nazwa)
 std::variant<Widok, BladWidoku> zgodnaPredkosc(Widok w, bool predkoscPodana)
 {
     if (w.jednostki == Jednostki::model) {
+        // A field in V/m has no meaning in the model's units.
+        if (w.e0) {
+            return blad(doTlumaczenia(
+                "orvensa", "„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma "
+                           "wartości w V/m"));
+        }
         return w;
     }
     if (predkoscPodana && w.predkosc != ustawienia::Predkosc::stala) {
@@ -323,7 +395,10 @@ std::vector<std::string> kluczeWidoku()
     std::vector<std::string> opisy;
     for (const KluczWidoku &k : klucze()) {
         std::string o(k.nazwa);
-        if (k.typ == Typ::liczba) {
+        if (k.typ == Typ::liczba && k.dziesietnych > 0) {
+            o.append("=").append(zapisDziesietny(k.najmniej, k.dziesietnych)).append("–");
+            o.append(zapisDziesietny(k.najwiecej, k.dziesietnych));
+        } else if (k.typ == Typ::liczba) {
             o.append("=").append(std::to_string(k.najmniej)).append("–");
             o.append(std::to_string(k.najwiecej));
         } else if (k.typ == Typ::wybor) {
@@ -372,7 +447,7 @@ std::string zapiszWidok(const Widok &w)
         t += k.nazwa;
         if (k.typ == Typ::liczba) {
             t += '=';
-            t += std::to_string(v);
+            t += k.dziesietnych > 0 ? zapisDziesietny(v, k.dziesietnych) : std::to_string(v);
         } else if (k.typ == Typ::wybor) {
             t += '=';
             t += token(k, v);

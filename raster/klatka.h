@@ -254,24 +254,48 @@ public:
 
     // The probe's graph in its strip below the picture: the time axis across
     // the middle, E red and B blue over one period, now as a black line, the
-    // title above and the period's length at the end.
+    // title above and the period's length at its end, the legend between
+    // them; the scales' ticks and numbers, the ticks gray where E and B share
+    // one, else E's red and B's blue.
     void wykres(const Wykres &w)
     {
         p_.setPenColor(szary);
         p_.setBrushColor(bialy);
         p_.rectangle(w.pasOd.x, w.pasOd.y, w.pasDo.x, w.pasDo.y);
         line(w.osCzasu);
+        kreski(w.czas);
+        const Kolor kolorE = w.wspolna ? szary : czerwony;
+        p_.setPenColor(kolorE);
         line(w.osWartosci);
+        kreski(w.wartosciE);
         p_.setPenColor(niebieski);
+        if (w.osB) {
+            line(*w.osB);
+            kreski(w.wartosciB);
+        }
         polyline(w.liniaB);
+        line(w.legendaB);
         p_.setPenColor(czerwony);
         polyline(w.liniaE);
+        line(w.legendaE);
         p_.setPenColor(czarny);
         line(w.chwila);
         p_.setFontColor(czarny);
         p_.setFontHeight(panelWartosci.wiersz);
-        for (const Napis *n : {&w.tytul, &w.zero, &w.okres}) {
+        for (const Napis *n : {&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE, &w.opisB}) {
             text(*n, panelWartosci.wiersz);
+        }
+        for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
+            for (const Napis &n : p->liczby) {
+                text(n, panelWartosci.wiersz);
+            }
+        }
+    }
+
+    void kreski(const PodzialkaWykresu &p)
+    {
+        for (const Odcinek &o : p.kreski) {
+            line(o);
         }
     }
 

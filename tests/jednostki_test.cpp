@@ -3,6 +3,7 @@
 // put at the speed of light whenever its units are real.
 
 #include "odtwarzanie.h"
+#include "teksty.h"
 #include "wartosci.h"
 #include "widok.h"
 #include "wiersze_wartosci.h"
@@ -186,6 +187,171 @@ TEST(Wartosci, TheAmplitudesAreTheDrawnOnesAndTheSlowDownIsAtTheTempoInForce)
               wierszeWidoku("jednostki=radio&takt=7")[4]);
 }
 
+// E₀ in V/m, B₀ = E₀/c in T and I = ½cε₀E₀² in W/m², as a pupil reads them
+// off the panel: each to three digits (B₀ to four where three would not give
+// E₀ back), and multiplied out they agree to the digits shown, in every band,
+// at any E₀ a view can give and at three amplitudes of the slider.
+TEST(Pole, EAndBAndTheIntensityAgreeToTheDigitsShownInEveryBand)
+{
+    const std::vector<std::string> e0 = {"0.001", "0.005", "0.5",   "1",       "2.998",
+                                         "9.995", "29.98", "299.8", "1005",    "3000",
+                                         "54321", "870",   "99950", "1234567", "2000000"};
+    const std::vector<std::string> pasma = {"radio", "mikrofale", "podczerwien", "swiatlo",
+                                            "rentgen"};
+    int czterech = 0;
+    for (const std::string &pasmo : pasma) {
+        for (const std::string &e : e0) {
+            for (const int amp : {100, 127, 150}) {
+                const std::string widok =
+                    "jednostki=" + pasmo + "&e0=" + e + "&amp=" + std::to_string(amp);
+                const std::vector<std::string> w = wierszeWidoku(widok);
+                SCOPED_TRACE(widok + ": " + w.at(w.size() - 2) + "; " + w.back());
+                const auto E = testy::wartoscPo(w, "E₀ = ");
+                const auto B = testy::wartoscPo(w, "B₀ = E₀/c = ");
+                const auto I = testy::wartoscPo(w, "I = ");
+                ASSERT_TRUE(E && B && I);
+                // The slider scales E₀ as it scales the drawing.
+                const double prawdziwe = std::stod(e) * amp / 100;
+                EXPECT_LE(std::fabs(E->wartosc - prawdziwe), E->ostatnia / 2);
+                EXPECT_EQ(E->znaczacych, 3);
+                EXPECT_LE(std::fabs(B->wartosc * predkoscSwiatla - E->wartosc), E->ostatnia / 2);
+                EXPECT_GE(B->znaczacych, 3);
+                EXPECT_LE(B->znaczacych, 4);
+                czterech += B->znaczacych == 4 ? 1 : 0;
+                const double natezenie = 0.5 * predkoscSwiatla * 8.8541878128e-12;
+                EXPECT_LE(std::fabs(I->wartosc - natezenie * E->wartosc * E->wartosc),
+                          I->ostatnia / 2);
+                EXPECT_EQ(I->znaczacych, 3);
+                // And against the true E₀, within what three digits of it allow.
+                EXPECT_NEAR(I->wartosc, natezenie * prawdziwe * prawdziwe,
+                            0.012 * natezenie * prawdziwe * prawdziwe);
+            }
+        }
+    }
+    EXPECT_GT(czterech, 0) << "three digits of B₀ were always enough: the test tests nothing";
+}
+
+// Each band's own source when the field in V/m is switched on, as the
+// textbooks give their orders of magnitude; another band takes its own, and
+// the model's units have none.
+TEST(Pole, EachBandHasItsSourcesFieldAndTheSwitchFollowsTheBand)
+{
+    const struct
+    {
+        Jednostki jednostki;
+        const char *pole;
+        const char *natezenie;
+    } pasma[] = {
+        {Jednostki::radio, "E₀ = 5,00 mV/m, B₀ = E₀/c = 16,68 pT", "I = 33,2 nW/m²"},
+        {Jednostki::mikrofale, "E₀ = 3,00 kV/m, B₀ = E₀/c = 10,0 µT", "I = 11,9 kW/m²"},
+        {Jednostki::podczerwien, "E₀ = 600 V/m, B₀ = E₀/c = 2,00 µT", "I = 478 W/m²"},
+        {Jednostki::swiatlo, "E₀ = 870 V/m, B₀ = E₀/c = 2,902 µT", "I = 1,00 kW/m²"},
+        {Jednostki::rentgen, "E₀ = 30,0 V/m, B₀ = E₀/c = 100 nT", "I = 1,19 W/m²"},
+    };
+    // The description names each source's field as the switch gives it.
+    const std::string_view opis = teksty::opisRodzajowFal.back().tekst;
+    for (const char *zrodlo : {"(5 mV/m)", "(3 kV/m)", "(600 V/m)", "(870 V/m)", "(30 V/m)"}) {
+        EXPECT_NE(opis.find(zrodlo), std::string_view::npos) << zrodlo;
+    }
+    EXPECT_EQ(domyslneE0(Jednostki::radio), 5);
+    EXPECT_EQ(domyslneE0(Jednostki::mikrofale), 3000000);
+    EXPECT_EQ(domyslneE0(Jednostki::podczerwien), 600000);
+    EXPECT_EQ(domyslneE0(Jednostki::swiatlo), 870000);
+    EXPECT_EQ(domyslneE0(Jednostki::rentgen), 30000);
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::wartosci, 1);
+    EXPECT_FALSE(o.dostepna(Polecenie::natezenie)) << "no V/m in the model's units";
+    EXPECT_FALSE(o.opisujeRodzajeFal());
+    for (const auto &p : pasma) {
+        o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(p.jednostki));
+        const std::vector<std::string> bez = o.wierszeNaObrazku();
+        EXPECT_NE(bez.back().find("≙"), std::string::npos) << "off until switched on";
+        EXPECT_EQ(o.wykonaj(Polecenie::natezenie, 1), "Pole w V/m: pokazane");
+        EXPECT_TRUE(o.opisujeRodzajeFal()) << "the description names the sources";
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        ASSERT_EQ(w.size(), bez.size() + 1);
+        EXPECT_EQ(w[w.size() - 2], p.pole);
+        EXPECT_EQ(w.back(), p.natezenie);
+        EXPECT_EQ(o.wartosc(Polecenie::amplitudaPola), domyslneE0(p.jednostki));
+        EXPECT_NE(zapiszWidok(o.widok()).find("&e0="), std::string::npos);
+        o.wykonaj(Polecenie::natezenie, 0);
+        EXPECT_EQ(o.wierszeNaObrazku(), bez);
+    }
+    // On in one band, another band takes its own source's field.
+    o.wykonaj(Polecenie::natezenie, 1);
+    o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
+    EXPECT_EQ(o.wierszeNaObrazku().back(), "I = 33,2 nW/m²");
+    o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::model));
+    EXPECT_EQ(o.widok().e0, std::nullopt);
+    EXPECT_EQ(o.wykonaj(Polecenie::amplitudaPola, 500), "");
+}
+
+// The data in V/m and T beside the model's units once E₀ has a value: each
+// component E₀ times its share of E's drawn amplitude, B₀ = E₀/c times B's,
+// so that in a travelling wave |B|·c = |E| at every arrow and every tick.
+TEST(Pole, TheDataGiveTheFieldsInVoltsAMetreAndTeslas)
+{
+    const auto wiersze = [](const std::string &dane) {
+        std::vector<std::vector<double>> w;
+        std::size_t od = dane.find("\r\n") + 2;
+        while (od < dane.size()) {
+            const std::size_t koniec = dane.find("\r\n", od);
+            std::string wiersz = dane.substr(od, koniec - od);
+            std::replace(wiersz.begin(), wiersz.end(), ',', '.');
+            std::vector<double> liczby;
+            std::size_t i = 0;
+            while (i <= wiersz.size()) {
+                const std::size_t j = std::min(wiersz.find(';', i), wiersz.size());
+                liczby.push_back(std::stod(wiersz.substr(i, j - i)));
+                i = j + 1;
+            }
+            w.push_back(liczby);
+            od = koniec + 2;
+        }
+        return w;
+    };
+    for (const std::string widok :
+         {"jednostki=swiatlo&e0=870&amp=127&takt=13",
+          "jednostki=radio&e0=0.5&polaryzacja=kolowa-prawa",
+          "jednostki=mikrofale&e0=3000&polaryzacja=eliptyczna&sonda=40&amp=150",
+          "jednostki=rentgen&e0=30&polaryzacja=skosna&sonda=-100"}) {
+        SCOPED_TRACE(widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+        const std::string dane = o.dane();
+        const bool sonda = o.sonda().has_value();
+        const std::string naglowek = dane.substr(0, dane.find("\r\n"));
+        EXPECT_NE(naglowek.find("Bz (j.);Ex (V/m);Ez (V/m);Bx (T);Bz (T)"), std::string::npos)
+            << naglowek;
+        const double amp = o.fala().ustawienia().amp;
+        const double e0 = e0WAmplitudzie(*o.widok().e0, amp);
+        const std::size_t pierwsza = sonda ? 1 : 2;
+        int zPolem = 0;
+        for (const std::vector<double> &r : wiersze(dane)) {
+            ASSERT_EQ(r.size(), pierwsza + 8);
+            const double *m = &r[pierwsza];
+            const double *si = &r[pierwsza + 4];
+            for (int i = 0; i < 4; ++i) {
+                // The model's columns are rounded to three decimals.
+                const double naJednostke = i < 2 ? e0 / (0.75 * amp) : e0 / predkoscSwiatla / amp;
+                EXPECT_NEAR(si[i], m[i] * naJednostke,
+                            1e-3 * std::fabs(m[i] * naJednostke) + 0.0005 * naJednostke);
+            }
+            const double e = std::hypot(si[0], si[1]);
+            const double b = std::hypot(si[2], si[3]);
+            if (e > 0.1 * e0) {
+                ++zPolem;
+                EXPECT_NEAR(b * predkoscSwiatla, e, 0.03 * e) << "B = E/c";
+            }
+        }
+        EXPECT_GT(zPolem, 5);
+    }
+    // Without E₀ the data are as they were.
+    Odtwarzanie o;
+    o.ustawWidok(std::get<Widok>(czytajWidok("jednostki=swiatlo")));
+    EXPECT_EQ(o.dane().find("V/m"), std::string::npos);
+}
+
 // t in real units to three significant digits from the first tick, each tick
 // its own number: the real time n ticks of the animation stand for, 0.04 s of
 // the animation each, a period of it for a real period.
@@ -298,6 +464,110 @@ TEST(Grzbiet, TheCrestMarkedIsATopOfTheCurveAndMovesOnWithTheWave)
     EXPECT_GE(o.dodatki().grzbiet, 0);
 }
 
+// The stopwatch: its key starts, stops and resets it; the distance a crest
+// went over the time it shows gives the values' v to three digits at every
+// tempo, in the model's units and in real ones; a running one reads back
+// from its view; and the crest marked follows one crest across the whole
+// picture, taking the one nearest the start when it leaves.
+TEST(Stoper, TheDistanceOverTheTimeGivesTheSpeedAtAnyTempo)
+{
+    const struct
+    {
+        const char *widok;
+        const char *predkosc;
+    } przypadki[] = {
+        {"lambda=333", "v = "},
+        {"lambda=333&tempo=2", "v = "},
+        {"lambda=271&tempo=4&predkosc=stala", "v = "},
+        {"jednostki=swiatlo&lambda=300&tempo=4", "v = c = "},
+        {"jednostki=radio&tempo=2", "v = c = "},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        o.wykonaj(Polecenie::wartosci, 1);
+        for (int i = 0; i < 17; ++i) {
+            o.takt();
+        }
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: start");
+        for (int i = 0; i < 500; ++i) {
+            o.takt();
+        }
+        const std::vector<std::string> biegnie = o.wierszeNaObrazku();
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: stop");
+        for (int i = 0; i < 30; ++i) {
+            o.takt();
+        }
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        const auto stoper = testy::wartoscWiersza(w, "Stoper: ");
+        const auto droga = testy::wartoscWiersza(w, "grzbiet przebył ");
+        const auto v = testy::wartoscWiersza(w, p.predkosc);
+        ASSERT_TRUE(stoper && droga && v);
+        EXPECT_DOUBLE_EQ(stoper->wartosc, 20.0) << "500 ticks of the animation, stopped";
+        EXPECT_EQ(testy::wartoscWiersza(biegnie, "Stoper: ")->wartosc, 20.0);
+        const bool rzeczywiste = std::string_view(p.widok).starts_with("jednostki");
+        const double czas =
+            rzeczywiste ? testy::wartoscWiersza(w, "czas fali = ")->wartosc : stoper->wartosc;
+        const Cyfry zmierzona = cyfryZnaczace(droga->wartosc / czas, 3);
+        EXPECT_NEAR(zmierzona.wartosc(), v->wartosc, v->ostatnia / 2 + 0.006 * v->wartosc);
+        const bool wolniej = std::string_view(p.widok).find("tempo=") != std::string_view::npos;
+        EXPECT_EQ(std::any_of(w.begin(), w.end(),
+                              [](const std::string &l) { return l.starts_with("tempo "); }),
+                  wolniej);
+        EXPECT_EQ(o.wykonaj(Polecenie::stoper), "Stoper: wyzerowany");
+        EXPECT_EQ(testy::liczbaLinii(o.wierszeNaObrazku(), "Stoper: "), 0);
+    }
+    // A running stopwatch reads back from its view and runs on.
+    Odtwarzanie o;
+    for (int i = 0; i < 40; ++i) {
+        o.takt();
+    }
+    o.wykonaj(Polecenie::stoper);
+    for (int i = 0; i < 25; ++i) {
+        o.takt();
+    }
+    const std::string widok = zapiszWidok(o.widok());
+    EXPECT_NE(widok.find("stoper=40"), std::string::npos) << widok;
+    Odtwarzanie kopia;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
+    EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+}
+
+TEST(Stoper, TheCrestMarkedCrossesTheWholePictureWhileItRuns)
+{
+    for (const std::string widok : {"lambda=200", "lambda=450", "lambda=317&predkosc=stala"}) {
+        SCOPED_TRACE(widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(widok + "&grzbiet")));
+        for (int i = 0; i < 33; ++i) {
+            o.takt();
+        }
+        o.wykonaj(Polecenie::stoper);
+        int poprzednia = o.dodatki().grzbiet;
+        int powrotow = 0;
+        int najdalej = 0;
+        for (int i = 0; i < 1500; ++i) {
+            o.takt();
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0);
+            if (k < poprzednia) {
+                ++powrotow;
+                EXPECT_GE(poprzednia * 5 - 225, 225 - 10) << "it leaves at the far end";
+                EXPECT_LE(k * 5 - 225, -225 + std::stoi(widok.substr(7, 3)) + 10)
+                    << "and the one nearest the start is taken";
+            } else {
+                EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
+            }
+            najdalej = std::max(najdalej, k);
+            poprzednia = k;
+        }
+        EXPECT_GT(powrotow, 0);
+        EXPECT_GE(najdalej * 5 - 225, 215);
+    }
+}
+
 // The scale's numbers every 100 units of y, the probe's and the data's, as
 // short as they are exact, in the units and the language of the values, the
 // negative ones with the minus sign.
@@ -405,6 +675,119 @@ TEST(Sonda, ItsGraphIsOnePeriodAtItsPlaceAndNowIsMarkedWhereTheFieldIs)
     o.wykonaj(Polecenie::jednostki, static_cast<std::int32_t>(Jednostki::radio));
     EXPECT_EQ(o.dodatki().wykres->tytul.tekst, "E i B w y = 1 m");
     EXPECT_EQ(o.dodatki().wykres->okres.tekst, "T = 6,67 ns") << "2 m at c";
+}
+
+// A number of the graph's scales as it is written, with the picture's minus
+// sign, in the unit after "w" in its legend or time label.
+double liczbaSkali(const std::string &tekst, const std::string &podpis)
+{
+    std::string t = tekst;
+    const bool ujemna = t.starts_with("−");
+    t = t.substr(ujemna ? std::string_view("−").size() : 0);
+    std::size_t i = 0;
+    const auto l = testy::czytajLiczbe(t, i, ",");
+    EXPECT_TRUE(l && i == t.size()) << tekst;
+    const std::string jednostka = podpis.substr(podpis.rfind(" w ") + 3);
+    const auto p = testy::przedrostki().find(jednostka);
+    EXPECT_NE(p, testy::przedrostki().end()) << podpis;
+    if (!l || p == testy::przedrostki().end()) {
+        return 0;
+    }
+    return (ujemna ? -1 : 1) * l->wartosc * std::pow(10.0, p->second);
+}
+
+// The graph's scales as a pupil reads them: each time written where that
+// time of the period is drawn, each value where a field of that strength is
+// drawn (against the amplitude the values give and the curve's own top), in
+// the model's units and in V/m and T; and the legend names each curve's
+// component in the triad's axes.
+TEST(Wykres, TheScalesNumbersStandWhereTheirValuesAreDrawn)
+{
+    const struct
+    {
+        const char *widok;
+        const char *e;
+        const char *b;
+    } przypadki[] = {
+        {"sonda=60", "E_z w j.", "B_x w j."},
+        {"sonda=60&amp=150&lambda=450&predkosc=stala", "E_z w j.", "B_x w j."},
+        {"sonda=-100&polaryzacja=pozioma&jednostki=radio", "E_x w j.", "−B_z w j."},
+        {"sonda=60&jednostki=swiatlo&e0=870", "E_z w kV/m", "B_x w µT"},
+        {"sonda=60&jednostki=podczerwien&e0=600", "E_z w kV/m", "B_x w µT"},
+        {"sonda=60&jednostki=swiatlo&e0=2000000&amp=150", "E_z w MV/m", "B_x w mT"},
+        {"sonda=0&jednostki=radio&e0=0.005&amp=127&lambda=333", "E_z w mV/m", "B_x w pT"},
+        {"sonda=25&jednostki=mikrofale&e0=3000&polaryzacja=pozioma", "E_x w kV/m", "−B_z w µT"},
+        {"sonda=-225&jednostki=rentgen&e0=30&polaryzacja=kolowa-prawa&lambda=222", "E_∥ w V/m",
+         "B_⊥ w nT"},
+        {"sonda=200&polaryzacja=skosna&amp=113", "E_∥ w j.", "B_⊥ w j."},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(p.widok)));
+        o.wykonaj(Polecenie::wartosci, 1);
+        const std::vector<std::string> wiersze = o.wierszeNaObrazku();
+        const Dodatki d = o.dodatki();
+        ASSERT_TRUE(d.wykres);
+        const Wykres &w = *d.wykres;
+        EXPECT_EQ(w.opisE.tekst, p.e);
+        EXPECT_EQ(w.opisB.tekst, p.b);
+        // Time: the period's line in seconds, each number at its share of it.
+        const auto okres = testy::wartoscWiersza({w.okres.tekst}, "T = ");
+        ASSERT_TRUE(okres);
+        EXPECT_GE(w.czas.liczby.size(), 4U);
+        EXPECT_GE(w.czas.kreski.size(), w.czas.liczby.size());
+        const int x0 = w.osCzasu.a.x;
+        for (const Napis &n : w.czas.liczby) {
+            const double t = liczbaSkali(n.tekst, w.jednostkaCzasu.tekst);
+            EXPECT_NEAR(n.gdzie.x, x0 + kolumnWykresu * t / okres->wartosc, 3) << n.tekst;
+        }
+        // Values: the amplitude the values give is the curve's top.
+        const auto najwyzej = [](const std::vector<std::int32_t> &v) {
+            return *std::max_element(v.begin(), v.end());
+        };
+        const bool wV = std::string_view(p.widok).find("e0=") != std::string_view::npos;
+        const double amp = o.fala().ustawienia().amp;
+        const double e0 = wV ? testy::wartoscPo(wiersze, "E₀ = ")->wartosc : 0.75 * amp;
+        const double b0 = wV ? testy::wartoscPo(wiersze, "B₀ = E₀/c = ")->wartosc : amp;
+        const int srodek = w.osCzasu.a.y;
+        const auto sprawdz = [&](const PodzialkaWykresu &podzialka, const std::string &podpis,
+                                 double amplituda, int pikseli) {
+            EXPECT_GE(podzialka.liczby.size(), 3U) << podpis;
+            for (const Napis &n : podzialka.liczby) {
+                // Short enough for the room left of the axis: "−0,5", "−100".
+                const auto znakow = std::count_if(n.tekst.begin(), n.tekst.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+                });
+                EXPECT_LE(znakow, 4) << n.tekst;
+                const double v = liczbaSkali(n.tekst, podpis);
+                const int y = n.gdzie.y + wysokoscNapisu / 2;
+                EXPECT_NEAR(srodek - y, v / amplituda * pikseli, 1.5) << n.tekst << " " << podpis;
+            }
+        };
+        if (wV) {
+            EXPECT_FALSE(w.wspolna);
+            ASSERT_TRUE(w.osB);
+            sprawdz(w.wartosciE, w.opisE.tekst, e0, najwyzej(w.e));
+            sprawdz(w.wartosciB, w.opisB.tekst, b0, najwyzej(w.b));
+        } else {
+            EXPECT_TRUE(w.wspolna);
+            EXPECT_FALSE(w.osB);
+            EXPECT_TRUE(w.wartosciB.liczby.empty());
+            sprawdz(w.wartosciE, w.opisE.tekst, b0, najwyzej(w.b));
+            sprawdz(w.wartosciE, w.opisE.tekst, e0, najwyzej(w.e));
+        }
+    }
+    // In the language shown: the legend's and the time's words are translated.
+    Odtwarzanie o;
+    o.ustawTlumaczenie([](std::string_view t) {
+        return t == "%1 w %2" ? std::string("%1 in %2")
+               : t == " j."   ? std::string(" u.")
+                              : std::string(t);
+    });
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.dodatki().wykres->opisE.tekst, "E_z in u.");
+    EXPECT_EQ(o.dodatki().wykres->jednostkaCzasu.tekst, "t in s");
 }
 
 TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)

@@ -235,6 +235,67 @@ TEST(Klatka, TheFlowOfEnergyAndTheMirrorAreDrawnOnlyWhenShown)
     EXPECT_GT(pikseli(obraz(), klatka::jasnoszary), 4 * 40);
 }
 
+// The probe's graph draws its scales where the core puts them: E's ticks red
+// and B's blue on their axes once E₀ has a value, the time's gray on its
+// axis, and each number's ink beside its tick.
+TEST(Klatka, TheGraphsTicksAndNumbersAreDrawnWhereTheirValuesAre)
+{
+    for (const bool wV : {false, true}) {
+        SCOPED_TRACE(wV);
+        Odtwarzanie o;
+        o.wykonaj(Polecenie::pauza);
+        o.wykonaj(Polecenie::sonda, 1);
+        o.wykonaj(Polecenie::jednostki, static_cast<int>(Jednostki::swiatlo));
+        if (wV) {
+            o.wykonaj(Polecenie::natezenie, 1);
+        }
+        const Dodatki d = o.dodatki();
+        ASSERT_TRUE(d.wykres);
+        const Wykres &w = *d.wykres;
+        Plotno p(szerokoscObrazu, wysokoscObrazu + wysokoscWykresu);
+        rysujKlatke(o.fala().scena(), p, d);
+        const Obraz obraz = p.obraz();
+        const auto atrament = [&](const Napis &n) {
+            // Dark pixels in the band a number's cell takes, either side of
+            // its point as it hangs.
+            int ile = 0;
+            const int od = n.poziomo == Poziomo::doPrawej ? n.gdzie.x - 40 : n.gdzie.x - 20;
+            const int gora = n.nadPunktem ? n.gdzie.y - wysokoscNapisu : n.gdzie.y;
+            for (int y = gora; y < gora + wysokoscNapisu; ++y) {
+                for (int x = std::max(od, 0); x < std::min(od + 40, szerokoscObrazu); ++x) {
+                    const Kolor k = obraz.piksel(x, y);
+                    // Black ink, not the red or blue curves'.
+                    ile += ((k >> 16) & 0xff) < 100 && ((k >> 8) & 0xff) < 100 && (k & 0xff) < 100
+                               ? 1
+                               : 0;
+                }
+            }
+            return ile;
+        };
+        const auto sprawdz = [&](const PodzialkaWykresu &podzialka, Kolor kolor) {
+            ASSERT_FALSE(podzialka.kreski.empty());
+            for (const Odcinek &k : podzialka.kreski) {
+                // Unless the line of now covers it.
+                if (k.a.x != w.chwila.a.x) {
+                    EXPECT_EQ(obraz.piksel(k.a.x, k.a.y), kolor) << k.a.x << "," << k.a.y;
+                }
+            }
+            for (const Napis &n : podzialka.liczby) {
+                EXPECT_GT(atrament(n), 4) << n.tekst;
+            }
+        };
+        sprawdz(w.czas, szary);
+        sprawdz(w.wartosciE, wV ? czerwony : szary);
+        if (wV) {
+            sprawdz(w.wartosciB, niebieski);
+        }
+        EXPECT_EQ(obraz.piksel(w.legendaE.a.x, w.legendaE.a.y), czerwony);
+        EXPECT_EQ(obraz.piksel(w.legendaB.a.x, w.legendaB.a.y), niebieski);
+        EXPECT_GT(atrament(w.opisE), 20);
+        EXPECT_GT(atrament(w.jednostkaCzasu), 8);
+    }
+}
+
 // The letters stand by the arms their fields lie along: for a horizontal E,
 // "E" where "B" stands for the vertical one.
 TEST(Klatka, AHorizontalEHasItsLetterByTheArmAcross)

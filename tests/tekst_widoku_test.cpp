@@ -349,11 +349,33 @@ TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
                 << std::get<BladWidoku>(odmowa).powod();
         } else if (p.rodzaj == Rodzaj::przelacznik) {
             teksty.push_back(klucz);
+        } else if (u.dziesietnych > 0) {
+            // The range's ends as a view writes them, and a value between.
+            const auto dziesietna = [&](std::int64_t v) {
+                std::string calosc = std::to_string(v);
+                const auto m = static_cast<std::size_t>(u.dziesietnych);
+                calosc.insert(0, calosc.size() <= m ? m + 1 - calosc.size() : 0, '0');
+                return calosc.insert(calosc.size() - m, ".");
+            };
+            teksty.push_back(klucz + "=" + dziesietna(u.zakres.najmniej));
+            teksty.push_back(klucz + "=" + dziesietna(u.zakres.najwiecej));
+            teksty.push_back(klucz + "=" +
+                             dziesietna((u.zakres.najmniej + u.zakres.najwiecej) / 3));
+            const auto poza = czytajWidok(klucz + "=" + dziesietna(u.zakres.najwiecej + 1));
+            EXPECT_TRUE(std::holds_alternative<BladWidoku>(poza)) << klucz;
+            const auto ponizej = czytajWidok(klucz + "=" + dziesietna(u.zakres.najmniej - 1));
+            EXPECT_TRUE(std::holds_alternative<BladWidoku>(ponizej)) << klucz;
         } else {
             teksty.push_back(klucz + "=" + std::to_string(u.zakres.najmniej));
             teksty.push_back(klucz + "=" + std::to_string(u.zakres.najwiecej));
             const auto poza = czytajWidok(klucz + "=" + std::to_string(u.zakres.najwiecej + 1));
             EXPECT_TRUE(std::holds_alternative<BladWidoku>(poza)) << klucz;
+        }
+        // A setting that only real units have is read with them.
+        if (p.kiedy == Kiedy::wJednostkach) {
+            for (std::string &tekst : teksty) {
+                tekst.insert(0, "jednostki=radio&");
+            }
         }
         for (const std::string &tekst : teksty) {
             const auto wynik = czytajWidok(tekst);
@@ -369,6 +391,43 @@ TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
                                 [&](const std::string &k) { return k.starts_with(klucz); }))
             << klucz << " is missing from the help";
     }
+}
+
+// E₀ is the one number a view writes with a decimal point: read strictly,
+// written back as short as it is exact, and only in real units.
+TEST(TekstWidoku, TheFieldsAmplitudeIsADecimalNumberInVoltsAMetre)
+{
+    const std::map<std::string, std::int32_t> dobre = {
+        {"0.5", 500},     {"0.50", 500},           {"0.001", 1},    {"3", 3000}, {"870", 870000},
+        {"12.25", 12250}, {"2000000", 2000000000}, {"007.5", 7500},
+    };
+    for (const auto &[tekst, miliwolty] : dobre) {
+        const auto w = czytajWidok("jednostki=swiatlo&e0=" + tekst);
+        ASSERT_TRUE(std::holds_alternative<Widok>(w)) << tekst;
+        EXPECT_EQ(std::get<Widok>(w).e0, miliwolty) << tekst;
+        EXPECT_EQ(std::get<Widok>(czytajWidok(zapiszWidok(std::get<Widok>(w)))),
+                  std::get<Widok>(w));
+    }
+    Widok pol;
+    pol.jednostki = Jednostki::radio;
+    pol.predkosc = ustawienia::Predkosc::stala;
+    pol.e0 = 500;
+    EXPECT_NE(zapiszWidok(pol).find("&e0=0.5"), std::string::npos) << zapiszWidok(pol);
+    pol.e0 = 2000000000;
+    EXPECT_NE(zapiszWidok(pol).find("&e0=2000000"), std::string::npos) << zapiszWidok(pol);
+    pol.e0 = 1010;
+    EXPECT_NE(zapiszWidok(pol).find("&e0=1.01"), std::string::npos) << zapiszWidok(pol);
+    for (const std::string zle :
+         {"", ".5", "5.", "0.0005", "1e3", "-1", "+1", "0", "0.000", "1,5", " 1", "1 ", "1..5",
+          "1.5.0", "0x10", "2000000.001", "nan", "99999999999999999999"}) {
+        const auto w = czytajWidok("jednostki=swiatlo&e0=" + zle);
+        ASSERT_TRUE(std::holds_alternative<BladWidoku>(w)) << zle;
+        EXPECT_NE(std::get<BladWidoku>(w).powod().find("e0"), std::string::npos) << zle;
+    }
+    const auto wModelu = czytajWidok("e0=0.5");
+    ASSERT_TRUE(std::holds_alternative<BladWidoku>(wModelu));
+    EXPECT_NE(std::get<BladWidoku>(wModelu).powod().find("jednostek rzeczywistych"),
+              std::string::npos);
 }
 
 // The help's list of keys, wrapped: every key once, no line too long.

@@ -104,6 +104,26 @@ inline const std::map<std::string, int> &przedrostki()
         {"j.", 0},
         {"j./s", 0},
         {"m/s", 0},
+        {"µV/m", -6},
+        {"mV/m", -3},
+        {"V/m", 0},
+        {"kV/m", 3},
+        {"MV/m", 6},
+        {"fT", -15},
+        {"pT", -12},
+        {"nT", -9},
+        {"µT", -6},
+        {"mT", -3},
+        {"T", 0},
+        {"fW/m²", -15},
+        {"pW/m²", -12},
+        {"nW/m²", -9},
+        {"µW/m²", -6},
+        {"mW/m²", -3},
+        {"W/m²", 0},
+        {"kW/m²", 3},
+        {"MW/m²", 6},
+        {"GW/m²", 9},
         {"u.", 0},
         {"u./s", 0},
         // Ukrainian.
@@ -128,6 +148,26 @@ inline const std::map<std::string, int> &przedrostki()
         {"од.", 0},
         {"од./с", 0},
         {"м/с", 0},
+        {"мкВ/м", -6},
+        {"мВ/м", -3},
+        {"В/м", 0},
+        {"кВ/м", 3},
+        {"МВ/м", 6},
+        {"фТл", -15},
+        {"пТл", -12},
+        {"нТл", -9},
+        {"мкТл", -6},
+        {"мТл", -3},
+        {"Тл", 0},
+        {"фВт/м²", -15},
+        {"пВт/м²", -12},
+        {"нВт/м²", -9},
+        {"мкВт/м²", -6},
+        {"мВт/м²", -3},
+        {"Вт/м²", 0},
+        {"кВт/м²", 3},
+        {"МВт/м²", 6},
+        {"ГВт/м²", 9},
     };
     return p;
 }
@@ -155,6 +195,43 @@ inline std::optional<Liczba> wartoscWiersza(const std::vector<std::string> &wier
         return Liczba{l->wartosc * mnoznik, l->ostatnia * mnoznik, l->znaczacych};
     }
     ADD_FAILURE() << "no line " << poczatek;
+    return std::nullopt;
+}
+
+// How many lines begin so.
+inline int liczbaLinii(const std::vector<std::string> &wiersze, std::string_view poczatek)
+{
+    return static_cast<int>(
+        std::count_if(wiersze.begin(), wiersze.end(), [&](const std::string &w) {
+            return std::string_view(w).starts_with(poczatek);
+        }));
+}
+
+// The number after `przed` anywhere in a line, with its unit up to the next
+// ',' or the line's end: "B₀ = E₀/c = 2,90 µT" as 2.9e-6 T to 1e-8.
+inline std::optional<Liczba> wartoscPo(const std::vector<std::string> &wiersze,
+                                       std::string_view przed, std::string_view przecinek = ",")
+{
+    for (const std::string &w : wiersze) {
+        const std::size_t od = w.find(przed);
+        if (od == std::string::npos) {
+            continue;
+        }
+        std::size_t i = od + przed.size();
+        auto l = czytajLiczbe(w, i, przecinek);
+        if (!l || i >= w.size() || w[i] != ' ') {
+            return std::nullopt;
+        }
+        const std::size_t koniec = std::min(w.find(',', i), w.size());
+        const auto p = przedrostki().find(w.substr(i + 1, koniec - i - 1));
+        if (p == przedrostki().end()) {
+            ADD_FAILURE() << "unit of " << w;
+            return std::nullopt;
+        }
+        const double mnoznik = std::pow(10.0, p->second);
+        return Liczba{l->wartosc * mnoznik, l->ostatnia * mnoznik, l->znaczacych};
+    }
+    ADD_FAILURE() << "no line with " << przed;
     return std::nullopt;
 }
 

@@ -941,6 +941,166 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>to jest folder</source>
         <translation>it is a folder</translation>
     </message>
+    <message>
+        <source>Pole w V/m: pokazane</source>
+        <translation>Field in V/m: shown</translation>
+    </message>
+    <message>
+        <source>Pole w V/m: w jednostkach modelu</source>
+        <translation>Field in V/m: in model units</translation>
+    </message>
+    <message>
+        <source> V/m</source>
+        <translation> V/m</translation>
+    </message>
+    <message>
+        <source>Pole w V/m</source>
+        <translation>Field in V/m</translation>
+    </message>
+    <message>
+        <source>Amplituda pola E₀</source>
+        <translation>Field amplitude E₀</translation>
+    </message>
+    <message>
+        <source>Pole w V/m (menu obrazu, w jednostkach rzeczywistych): wartości i wykres podają amplitudę E₀ w V/m, B₀ = E₀/c w teslach i natężenie fali I = ½cε₀E₀² w W/m², czyli średni w okresie przepływ energii. Każde pasmo zaczyna od typowego źródła: fale radiowe od stacji UKF odbieranej w mieście (5 mV/m), mikrofale od wnętrza kuchenki mikrofalowej (3 kV/m), podczerwień od promieniowania ciała o temperaturze pokojowej (600 V/m), światło od Słońca przy powierzchni Ziemi, około 1 kW/m² (870 V/m), promieniowanie X od wiązki lampy rentgenowskiej (30 V/m). Inną amplitudę podaje klucz widoku e0 (w V/m); suwak amplitudy zmienia ją tak jak rysunek.</source>
+        <translation>Field in V/m (picture menu, in real units): the values and the graph give the amplitude E₀ in V/m, B₀ = E₀/c in teslas and the wave&apos;s intensity I = ½cε₀E₀² in W/m², the mean flow of energy over a period. Each band starts from a typical source: radio waves from an FM station received in town (5 mV/m), microwaves from the inside of a microwave oven (3 kV/m), infrared from the radiation of a body at room temperature (600 V/m), light from the Sun at the Earth&apos;s surface, about 1 kW/m² (870 V/m), X-rays from an X-ray tube&apos;s beam (30 V/m). The view key e0 gives another amplitude (in V/m); the amplitude slider changes it as it changes the drawing.</translation>
+    </message>
+    <message>
+        <source> µV/m</source>
+        <translation> µV/m</translation>
+    </message>
+    <message>
+        <source> mV/m</source>
+        <translation> mV/m</translation>
+    </message>
+    <message>
+        <source> kV/m</source>
+        <translation> kV/m</translation>
+    </message>
+    <message>
+        <source> MV/m</source>
+        <translation> MV/m</translation>
+    </message>
+    <message>
+        <source> fT</source>
+        <translation> fT</translation>
+    </message>
+    <message>
+        <source> pT</source>
+        <translation> pT</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> nT</translation>
+    </message>
+    <message>
+        <source> µT</source>
+        <translation> µT</translation>
+    </message>
+    <message>
+        <source> mT</source>
+        <translation> mT</translation>
+    </message>
+    <message>
+        <source> T</source>
+        <translation> T</translation>
+    </message>
+    <message>
+        <source> fW/m²</source>
+        <translation> fW/m²</translation>
+    </message>
+    <message>
+        <source> pW/m²</source>
+        <translation> pW/m²</translation>
+    </message>
+    <message>
+        <source> nW/m²</source>
+        <translation> nW/m²</translation>
+    </message>
+    <message>
+        <source> µW/m²</source>
+        <translation> µW/m²</translation>
+    </message>
+    <message>
+        <source> mW/m²</source>
+        <translation> mW/m²</translation>
+    </message>
+    <message>
+        <source> W/m²</source>
+        <translation> W/m²</translation>
+    </message>
+    <message>
+        <source> kW/m²</source>
+        <translation> kW/m²</translation>
+    </message>
+    <message>
+        <source> MW/m²</source>
+        <translation> MW/m²</translation>
+    </message>
+    <message>
+        <source> GW/m²</source>
+        <translation> GW/m²</translation>
+    </message>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>E₀ = %1, B₀ = E₀/c = %2</source>
+        <translation>E₀ = %1, B₀ = E₀/c = %2</translation>
+    </message>
+    <message>
+        <source>%1 w %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 musi być liczbą od %2 do %3 (z kropką dziesiętną), a jest %4</source>
+        <translation>%1 must be a number from %2 to %3 (with a decimal point), not %4</translation>
+    </message>
+    <message>
+        <source>„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma wartości w V/m</source>
+        <translation>“e0” needs real units: in the model&apos;s units the field has no value in V/m</translation>
+    </message>
+    <message>
+        <source>Stoper: start</source>
+        <translation>Stopwatch: started</translation>
+    </message>
+    <message>
+        <source>Stoper: stop</source>
+        <translation>Stopwatch: stopped</translation>
+    </message>
+    <message>
+        <source>Stoper: wyzerowany</source>
+        <translation>Stopwatch: reset</translation>
+    </message>
+    <message>
+        <source>Stoper</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>stoper: start, stop, zero</source>
+        <translation>stopwatch: start, stop, reset</translation>
+    </message>
+    <message>
+        <source>Start stopera</source>
+        <translation>Stopwatch start</translation>
+    </message>
+    <message>
+        <source>Stoper: %1</source>
+        <translation>Stopwatch: %1</translation>
+    </message>
+    <message>
+        <source>grzbiet przebył %1</source>
+        <translation>the crest went %1</translation>
+    </message>
+    <message>
+        <source>czas fali = %1</source>
+        <translation>time of the wave = %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 razy wolniejsze</source>
+        <translation>tempo %1 times slower</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -941,6 +941,166 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>to jest folder</source>
         <translation>це тека</translation>
     </message>
+    <message>
+        <source>Pole w V/m: pokazane</source>
+        <translation>Поле у В/м: показано</translation>
+    </message>
+    <message>
+        <source>Pole w V/m: w jednostkach modelu</source>
+        <translation>Поле у В/м: в одиницях моделі</translation>
+    </message>
+    <message>
+        <source> V/m</source>
+        <translation> В/м</translation>
+    </message>
+    <message>
+        <source>Pole w V/m</source>
+        <translation>Поле у В/м</translation>
+    </message>
+    <message>
+        <source>Amplituda pola E₀</source>
+        <translation>Амплітуда поля E₀</translation>
+    </message>
+    <message>
+        <source>Pole w V/m (menu obrazu, w jednostkach rzeczywistych): wartości i wykres podają amplitudę E₀ w V/m, B₀ = E₀/c w teslach i natężenie fali I = ½cε₀E₀² w W/m², czyli średni w okresie przepływ energii. Każde pasmo zaczyna od typowego źródła: fale radiowe od stacji UKF odbieranej w mieście (5 mV/m), mikrofale od wnętrza kuchenki mikrofalowej (3 kV/m), podczerwień od promieniowania ciała o temperaturze pokojowej (600 V/m), światło od Słońca przy powierzchni Ziemi, około 1 kW/m² (870 V/m), promieniowanie X od wiązki lampy rentgenowskiej (30 V/m). Inną amplitudę podaje klucz widoku e0 (w V/m); suwak amplitudy zmienia ją tak jak rysunek.</source>
+        <translation>Поле у В/м (меню зображення, у реальних одиницях): значення і графік подають амплітуду E₀ у В/м, B₀ = E₀/c у теслах та інтенсивність хвилі I = ½cε₀E₀² у Вт/м², тобто середній за період потік енергії. Кожен діапазон починає з типового джерела: радіохвилі — від УКХ-станції, яку приймають у місті (5 мВ/м), мікрохвилі — від нутрощів мікрохвильової печі (3 кВ/м), інфрачервоне — від випромінювання тіла кімнатної температури (600 В/м), світло — від Сонця біля поверхні Землі, близько 1 кВт/м² (870 В/м), рентгенівське — від пучка рентгенівської трубки (30 В/м). Іншу амплітуду задає ключ виду e0 (у В/м); повзунок амплітуди змінює її так само, як рисунок.</translation>
+    </message>
+    <message>
+        <source> µV/m</source>
+        <translation> мкВ/м</translation>
+    </message>
+    <message>
+        <source> mV/m</source>
+        <translation> мВ/м</translation>
+    </message>
+    <message>
+        <source> kV/m</source>
+        <translation> кВ/м</translation>
+    </message>
+    <message>
+        <source> MV/m</source>
+        <translation> МВ/м</translation>
+    </message>
+    <message>
+        <source> fT</source>
+        <translation> фТл</translation>
+    </message>
+    <message>
+        <source> pT</source>
+        <translation> пТл</translation>
+    </message>
+    <message>
+        <source> nT</source>
+        <translation> нТл</translation>
+    </message>
+    <message>
+        <source> µT</source>
+        <translation> мкТл</translation>
+    </message>
+    <message>
+        <source> mT</source>
+        <translation> мТл</translation>
+    </message>
+    <message>
+        <source> T</source>
+        <translation> Тл</translation>
+    </message>
+    <message>
+        <source> fW/m²</source>
+        <translation> фВт/м²</translation>
+    </message>
+    <message>
+        <source> pW/m²</source>
+        <translation> пВт/м²</translation>
+    </message>
+    <message>
+        <source> nW/m²</source>
+        <translation> нВт/м²</translation>
+    </message>
+    <message>
+        <source> µW/m²</source>
+        <translation> мкВт/м²</translation>
+    </message>
+    <message>
+        <source> mW/m²</source>
+        <translation> мВт/м²</translation>
+    </message>
+    <message>
+        <source> W/m²</source>
+        <translation> Вт/м²</translation>
+    </message>
+    <message>
+        <source> kW/m²</source>
+        <translation> кВт/м²</translation>
+    </message>
+    <message>
+        <source> MW/m²</source>
+        <translation> МВт/м²</translation>
+    </message>
+    <message>
+        <source> GW/m²</source>
+        <translation> ГВт/м²</translation>
+    </message>
+    <message>
+        <source>I = %1</source>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>E₀ = %1, B₀ = E₀/c = %2</source>
+        <translation>E₀ = %1, B₀ = E₀/c = %2</translation>
+    </message>
+    <message>
+        <source>%1 w %2</source>
+        <translation>%1 у %2</translation>
+    </message>
+    <message>
+        <source>%1 musi być liczbą od %2 do %3 (z kropką dziesiętną), a jest %4</source>
+        <translation>%1 має бути числом від %2 до %3 (з десятковою крапкою), а є %4</translation>
+    </message>
+    <message>
+        <source>„e0” wymaga jednostek rzeczywistych: w jednostkach modelu pole nie ma wartości w V/m</source>
+        <translation>«e0» потребує реальних одиниць: в одиницях моделі поле не має значення у В/м</translation>
+    </message>
+    <message>
+        <source>Stoper: start</source>
+        <translation>Секундомір: старт</translation>
+    </message>
+    <message>
+        <source>Stoper: stop</source>
+        <translation>Секундомір: стоп</translation>
+    </message>
+    <message>
+        <source>Stoper: wyzerowany</source>
+        <translation>Секундомір: скинуто</translation>
+    </message>
+    <message>
+        <source>Stoper</source>
+        <translation>Секундомір</translation>
+    </message>
+    <message>
+        <source>stoper: start, stop, zero</source>
+        <translation>секундомір: старт, стоп, скидання</translation>
+    </message>
+    <message>
+        <source>Start stopera</source>
+        <translation>Старт секундоміра</translation>
+    </message>
+    <message>
+        <source>Stoper: %1</source>
+        <translation>Секундомір: %1</translation>
+    </message>
+    <message>
+        <source>grzbiet przebył %1</source>
+        <translation>гребінь пройшов %1</translation>
+    </message>
+    <message>
+        <source>czas fali = %1</source>
+        <translation>час хвилі = %1</translation>
+    </message>
+    <message>
+        <source>tempo %1 razy wolniejsze</source>
+        <translation>темп у %1 рази повільніший</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

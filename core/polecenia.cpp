@@ -228,6 +228,8 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
     {Polecenie::zapiszObraz, "Zapiszobraz1", doTlumaczenia("orvensa", "Zapisz obraz…"), "Ctrl+S",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz,
      doTlumaczenia("orvensa", "zapisz obraz")},
+    {Polecenie::zapiszSvg, "Zapiszsvg1", doTlumaczenia("orvensa", "Zapisz jako SVG…"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszAnimacje, "Zapiszanimacje1", doTlumaczenia("orvensa", "Zapisz animację…"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,

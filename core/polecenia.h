@@ -27,6 +27,7 @@ enum class Polecenie : std::uint8_t {
     kopiujWidok,
     kopiujOdnosnik,
     zapiszObraz,
+    zapiszSvg,
     zapiszAnimacje,
     zapiszDane,
     rozmiarZapisu,

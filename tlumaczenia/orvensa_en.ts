@@ -941,6 +941,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>to jest folder</source>
         <translation>it is a folder</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1125,6 +1129,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (%1).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Obrazy SVG (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1177,6 +1189,10 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Zapisz dane</source>
         <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Save as SVG</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>to jest folder</source>
         <translation>це тека</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG…</source>
+        <translation>Зберегти як SVG…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1125,6 +1129,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (%1).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Obrazy SVG (*.svg)</source>
+        <translation>Зображення SVG (*.svg)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1177,6 +1189,10 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Zapisz dane</source>
         <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Зберегти як SVG</translation>
     </message>
 </context>
 <context>

@@ -333,9 +333,7 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
         return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.nakladki()));
     }
     if (w.svg) {
-        orvensa::PlotnoSvg svg(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);
-        orvensa::rysujObrazek(o, svg);
-        const std::string dane = svg.svg();
+        const std::string dane = orvensa::obrazekSvg(o, skala);
         return {dane.data(), static_cast<qsizetype>(dane.size())};
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);

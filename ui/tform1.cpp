@@ -12,6 +12,7 @@
 #include "skrotyklawiszowe.h"
 #include "srodowisko.h"
 #include "suwak.h"
+#include "svg.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "zapisywanie.h"
@@ -292,6 +293,7 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         kopiujWidok();
         break;
     case Polecenie::zapiszObraz:
+    case Polecenie::zapiszSvg:
     case Polecenie::zapiszAnimacje:
     case Polecenie::zapiszDane:
         zapiszJako(p);
@@ -560,9 +562,11 @@ void TForm1::zapiszJako(Polecenie p)
         const char *rozszerzenie;
         bool (TForm1::*zapisz)(const QString &);
     };
-    static const std::array<Format, 3> formaty{{
+    static const std::array<Format, 4> formaty{{
         {Polecenie::zapiszObraz, QT_TR_NOOP("Zapisz obraz"), QT_TR_NOOP("Obrazy PNG (*.png)"),
          "png", &TForm1::zapiszObraz},
+        {Polecenie::zapiszSvg, QT_TR_NOOP("Zapisz jako SVG"), QT_TR_NOOP("Obrazy SVG (*.svg)"),
+         "svg", &TForm1::zapiszSvg},
         {Polecenie::zapiszAnimacje, QT_TR_NOOP("Zapisz animację"),
          QT_TR_NOOP("Animacje GIF (*.gif)"), "gif", &TForm1::zapiszAnimacje},
         {Polecenie::zapiszDane, QT_TR_NOOP("Zapisz dane"), QT_TR_NOOP("Dane CSV (*.csv)"), "csv",
@@ -594,6 +598,11 @@ bool TForm1::zapiszDane(const QString &plik)
 bool TForm1::zapiszObraz(const QString &plik)
 {
     return zapisywanie_->zapiszObraz(plik, obrazDoZapisu());
+}
+
+bool TForm1::zapiszSvg(const QString &plik)
+{
+    return zapisywanie_->zapiszSvg(plik, obrazekSvg(odtwarzanie_, rozmiarZapisu()));
 }
 
 bool TForm1::zapiszAnimacje(const QString &plik)

@@ -64,6 +64,12 @@ bool Zapisywanie::zapiszDane(const QString &plik, const std::string &csv)
                     zapiszPlik(plik, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))));
 }
 
+bool Zapisywanie::zapiszSvg(const QString &plik, const std::string &svg)
+{
+    return zapisano(okno_, tr("Zapisz jako SVG"), plik,
+                    zapiszPlik(plik, QByteArray(svg.data(), static_cast<qsizetype>(svg.size()))));
+}
+
 // Works on a copy of the wave while the window's own clock goes on; cancelling
 // leaves no file. The file is opened first, so a place that can't be written
 // is told before the period is encoded.

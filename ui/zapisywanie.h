@@ -32,6 +32,7 @@ public:
     // True when the file was written.
     bool zapiszObraz(const QString &plik, const QImage &obraz);
     bool zapiszDane(const QString &plik, const std::string &csv);
+    bool zapiszSvg(const QString &plik, const std::string &svg);
     // One period from the wave's frame, drawn rozmiar times finer, with a
     // progress dialog that can cancel it; the wave itself may move on meanwhile.
     bool zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarzanie);

@@ -989,14 +989,33 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>cannot print the values</translation>
     </message>
     <message>
+        <source>takty</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
+       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
+    </message>
+    <message>
+        <source>nie udało się zakodować filmu: %1</source>
+        <translation>could not encode the video: %1</translation>
+    </message>
+    <message>
         <source>Użycie: %1
 Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
 okres fali do animowanego pliku GIF (250 klatek; przy stałej
-prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała)
+lub do filmu WebM.
 
   --gif        animacja GIF zamiast obrazu PNG
   --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty
                i tekst, do druku
+  --webm       film WebM (VP9) do prezentacji: pętla animacji GIF,
+               25 klatek na sekundę, co najmniej 10 s
+  --bezstratnie
+               z --webm: film bez strat, klatki dokładnie jak w PNG
   --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
                strzałce, w formacie arkusza w danym języku
   --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
@@ -1018,11 +1037,16 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
         <translation>Usage: %1
 Draws one frame of the electromagnetic wave into a PNG file, or a whole
 period of the wave into an animated GIF (250 frames; at the constant
-speed as many as it takes for the animation to loop seamlessly).
+speed as many as it takes for the animation to loop seamlessly)
+or into a WebM video.
 
   --gif        a GIF animation instead of a PNG picture
   --svg        a vector SVG picture instead of a PNG: lines, polygons
                and text, for print
+  --webm       a WebM video (VP9) for slides: the GIF&apos;s loop,
+               25 frames a second, at least 10 s
+  --bezstratnie
+               with --webm: a lossless video, its frames exactly the PNGs
   --csv        the picture&apos;s numbers into a CSV file: the fields&apos; components
                at every arrow, as a spreadsheet in that language reads them
   --wartosci   prints the picture&apos;s values (λ, T, f, v …), one to a line,
@@ -1041,16 +1065,6 @@ katz %2, katp %3, lambda %4, amp %5, ticks %6;
 by default %7, as when the program starts.
 Exit code: 0 written, 1 could not be written, 2 wrong call.
 </translation>
-    </message>
-    <message>
-        <source>takty</source>
-        <translation>ticks</translation>
-    </message>
-    <message>
-        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
-       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
-        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
-       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>

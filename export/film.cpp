@@ -21,7 +21,8 @@ constexpr long long wagaB = 4732;  // 0.0722
 // y: the weighted sum, in 1/65536ths.
 int luma(long long y)
 {
-    return static_cast<int>(16 + (y * 219 + 255 * 32768) / (255 * 65536));
+    constexpr long long mianownik = 255LL * 65536;
+    return static_cast<int>(16 + (y * 219 + mianownik / 2) / mianownik);
 }
 
 // (c - Y) scaled to chroma's range: c is B for Cb, R for Cr, and

@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh [run|test|deb|web|bench]...   (run when none is named)
 #     run    build and run the program: compiler, CMake, Qt, a font
 #     test   everything the whole test suite needs (all of the groups below)
-#     deb    build and check the Debian package, the frame tool with its video
+#     deb    build and check the Debian package
 #     web    build the web edition with em++ and serve it
 #     bench  the benchmarks, native and in the browser
 # This is the only place that lists them; it does nothing when all are present.
@@ -25,15 +25,7 @@ fonts-dejavu-core
 fonts-liberation2
 "
 
-# The frame tool's video: libvpx's VP9 encoder, and libwebm beside it (the
-# program itself needs neither, so the run group leaves them out).
-FILM="
-libvpx-dev
-libwebm-dev
-"
-
 DEB="
-$FILM
 dpkg-dev
 lintian
 file
@@ -62,10 +54,9 @@ xauth
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
 # the fonts the window's layout is checked against, the code checks, clang
 # with libFuzzer for the view reader's fuzz test, and the renderer that draws
-# the SVG pictures, and ffmpeg, which reads the videos back.
+# the SVG pictures.
 TEST="
 $RUN
-$FILM
 libgif-dev
 $DEB
 $WEB
@@ -74,7 +65,6 @@ xdotool
 x11-utils
 imagemagick
 librsvg2-bin
-ffmpeg
 fonts-liberation
 dbus
 at-spi2-core
@@ -93,7 +83,7 @@ for group in "$@"; do
         test) wanted="$wanted $TEST" ;;
         deb) wanted="$wanted $RUN $DEB" ;;
         web) wanted="$wanted $RUN $WEB" ;;
-        bench) wanted="$wanted $RUN $WEB $BENCH $FILM" ;;
+        bench) wanted="$wanted $RUN $WEB $BENCH" ;;
         *) echo "install-deps.sh: unknown group '$group' (run, test, deb, web, bench)" >&2; exit 2 ;;
     esac
 done

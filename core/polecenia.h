@@ -29,6 +29,7 @@ enum class Polecenie : std::uint8_t {
     zapiszObraz,
     zapiszSvg,
     zapiszAnimacje,
+    zapiszFilm,
     zapiszDane,
     rozmiarZapisu,
     klatkiZapisu,

@@ -245,6 +245,7 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
          {Zapis{"Zapiszobraz1", "Zapisz obraz", "Obrazy PNG (*.png)", "png"},
           Zapis{"Zapiszsvg1", "Zapisz jako SVG", "Obrazy SVG (*.svg)", "svg"},
           Zapis{"Zapiszanimacje1", "Zapisz animację", "Animacje GIF (*.gif)", "gif"},
+          Zapis{"Zapiszfilm1", "Zapisz film", "Filmy WebM (*.webm)", "webm"},
           Zapis{"Zapiszdane1", "Zapisz dane", "Dane CSV (*.csv)", "csv"}}) {
         QString oferowana;
         QString tytul;

@@ -945,6 +945,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz jako SVG…</source>
         <translation>Save as SVG…</translation>
     </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Save video…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1151,6 +1155,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>Obrazy SVG (*.svg)</source>
         <translation>SVG images (*.svg)</translation>
     </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Filmy WebM (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1207,6 +1219,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Zapisz jako SVG</source>
         <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…</source>
+        <translation>Saving the video: %1 s, frames: %2, 25 a second…</translation>
     </message>
 </context>
 <context>

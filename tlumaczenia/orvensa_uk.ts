@@ -945,6 +945,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz jako SVG…</source>
         <translation>Зберегти як SVG…</translation>
     </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Зберегти відео…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1150,6 +1154,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>Obrazy SVG (*.svg)</source>
         <translation>Зображення SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Зберегти відео</translation>
+    </message>
+    <message>
+        <source>Filmy WebM (*.webm)</source>
+        <translation>Відео WebM (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1206,6 +1218,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Zapisz jako SVG</source>
         <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Зберегти відео</translation>
+    </message>
+    <message>
+        <source>Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…</source>
+        <translation>Збереження відео: %1 с, кадри: %2, 25 за секунду…</translation>
     </message>
 </context>
 <context>

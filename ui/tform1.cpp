@@ -295,6 +295,7 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
     case Polecenie::zapiszObraz:
     case Polecenie::zapiszSvg:
     case Polecenie::zapiszAnimacje:
+    case Polecenie::zapiszFilm:
     case Polecenie::zapiszDane:
         zapiszJako(p);
         break;
@@ -562,13 +563,15 @@ void TForm1::zapiszJako(Polecenie p)
         const char *rozszerzenie;
         bool (TForm1::*zapisz)(const QString &);
     };
-    static const std::array<Format, 4> formaty{{
+    static const std::array<Format, 5> formaty{{
         {Polecenie::zapiszObraz, QT_TR_NOOP("Zapisz obraz"), QT_TR_NOOP("Obrazy PNG (*.png)"),
          "png", &TForm1::zapiszObraz},
         {Polecenie::zapiszSvg, QT_TR_NOOP("Zapisz jako SVG"), QT_TR_NOOP("Obrazy SVG (*.svg)"),
          "svg", &TForm1::zapiszSvg},
         {Polecenie::zapiszAnimacje, QT_TR_NOOP("Zapisz animację"),
          QT_TR_NOOP("Animacje GIF (*.gif)"), "gif", &TForm1::zapiszAnimacje},
+        {Polecenie::zapiszFilm, QT_TR_NOOP("Zapisz film"), QT_TR_NOOP("Filmy WebM (*.webm)"),
+         "webm", &TForm1::zapiszFilm},
         {Polecenie::zapiszDane, QT_TR_NOOP("Zapisz dane"), QT_TR_NOOP("Dane CSV (*.csv)"), "csv",
          &TForm1::zapiszDane},
     }};
@@ -588,6 +591,11 @@ void TForm1::zapiszJako(Polecenie p)
     if (!plik.isEmpty()) {
         (this->*f->zapisz)(plik);
     }
+}
+
+bool TForm1::zapiszFilm(const QString &plik)
+{
+    return zapisywanie_->zapiszFilm(plik, odtwarzanie_);
 }
 
 bool TForm1::zapiszDane(const QString &plik)

@@ -1,6 +1,7 @@
 #include "zapisywanie.h"
 
 #include "animacja.h"
+#include "film.h"
 #include "obrazqt.h"
 #include "zapis.h"
 
@@ -104,6 +105,38 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarz
         return false;
     }
     return zapisano(okno_, tr("Zapisz animację"), plik, zapis.zapisz(animacja));
+}
+
+// As the animation: the place checked first, a copy of the wave, and
+// cancelling leaves nothing. What it will hold is said before it is made.
+bool Zapisywanie::zapiszFilm(const QString &plik, const Odtwarzanie &odtwarzanie)
+{
+    ZapisPliku zapis;
+    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+        return zapisano(okno_, tr("Zapisz film"), plik, powod);
+    }
+    FilmWebm film(odtwarzanie.fala(), odtwarzanie.rozmiarZapisu(), odtwarzanie.nakladki(),
+                  odtwarzanie.coIleTaktowKlatka());
+    QProgressDialog postep(tr("Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…")
+                               .arg(film.krokow() / klatekFilmuNaSekunde)
+                               .arg(film.krokow()),
+                           tr("Anuluj"), 0, film.krokow(), okno_);
+    postep.setWindowTitle(tr("Zapisz film"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    while (film.krok()) {
+        postep.setValue(film.zrobione());
+        if (postep.wasCanceled()) {
+            // Cancelled, which says nothing.
+            return false;
+        }
+    }
+    const QByteArray dane = bajtyQt(film.wynik());
+    postep.reset();
+    if (dane.isEmpty()) {
+        return zapisano(okno_, tr("Zapisz film"), plik, QString::fromStdString(film.blad()));
+    }
+    return zapisano(okno_, tr("Zapisz film"), plik, zapis.zapisz(dane));
 }
 
 } // namespace orvensa

@@ -36,6 +36,8 @@ public:
     // One period from the wave's frame, drawn rozmiar times finer, with a
     // progress dialog that can cancel it; the wave itself may move on meanwhile.
     bool zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarzanie);
+    // The same loop as a WebM video, repeated to at least ten seconds.
+    bool zapiszFilm(const QString &plik, const Odtwarzanie &odtwarzanie);
 
 private:
     QWidget *okno_;

@@ -289,43 +289,46 @@ TEST_F(Udostepnianie, TheVideoIsTheFrameToolsAndCancellingItLeavesNoFile)
     EXPECT_EQ(opis, QStringLiteral("Zapisywanie filmu: 10 s, klatki: 250, 25 na sekundę…"));
 }
 
-// A signal while the animation is encoded ends it as "Anuluj" does: the file
-// that was there is kept whole, and nothing new is written.
+// A signal while the animation or the video is encoded ends it as "Anuluj"
+// does: the file that was there is kept whole, and nothing new is written.
 TEST_F(Udostepnianie, ASignalDuringTheAnimationCancelsItAndKeepsTheOldFile)
 {
-    QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
-    {
-        QFile stary(plik);
-        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
-        stary.write("stary plik");
+    for (const bool film : {false, true}) {
+        QTemporaryDir katalog;
+        const QString plik =
+            katalog.filePath(film ? QStringLiteral("fala.webm") : QStringLiteral("fala.gif"));
+        {
+            QFile stary(plik);
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+            stary.write("stary plik");
+        }
+        const KoniecNaSygnal koniec(nullptr);
+        bool wyslany = false;
+        QTimer sygnal;
+        QObject::connect(&sygnal, &QTimer::timeout, &okno, [&] {
+            if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10 && !wyslany) {
+                wyslany = true;
+                ::raise(SIGTERM);
+            }
+        });
+        sygnal.start(5);
+        // In the application's loop, as the program runs it: the signal ends the
+        // loop with 0 once the export has stopped.
+        bool zapisano = true;
+        QTimer::singleShot(0, &okno, [&] {
+            zapisano = film ? okno.zapiszFilm(plik) : okno.zapiszAnimacje(plik);
+            if (!wyslany) {
+                QCoreApplication::exit(1);
+            }
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(zapisano);
+        EXPECT_TRUE(wyslany);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("stary plik"));
+        EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-    const KoniecNaSygnal koniec(nullptr);
-    bool wyslany = false;
-    QTimer sygnal;
-    QObject::connect(&sygnal, &QTimer::timeout, &okno, [&] {
-        if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10 && !wyslany) {
-            wyslany = true;
-            ::raise(SIGTERM);
-        }
-    });
-    sygnal.start(5);
-    // In the application's loop, as the program runs it: the signal ends the
-    // loop with 0 once the export has stopped.
-    bool zapisano = true;
-    QTimer::singleShot(0, &okno, [&] {
-        zapisano = okno.zapiszAnimacje(plik);
-        if (!wyslany) {
-            QCoreApplication::exit(1);
-        }
-    });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(zapisano);
-    EXPECT_TRUE(wyslany);
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("stary plik"));
-    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Udostepnianie, NextFrameStepsOneTickOnlyWhilePaused)

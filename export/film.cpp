@@ -201,11 +201,13 @@ private:
     std::string blad_;
 };
 
-FilmWebm::FilmWebm(const Fala &fala, double skala, Nakladki wartosci, int coIle, bool bezstratnie)
+FilmWebm::FilmWebm(const Fala &fala, double skala, Nakladki wartosci, int coIle, bool bezstratnie,
+                   std::optional<int> klatek)
     : fala_(fala), skala_(skala), wartosci_(std::move(wartosci)), coIle_(coIle),
       bezstratnie_(bezstratnie),
       taktowOkresu_(static_cast<int>(fala.taktowPowtorzenia()) / coIle * coIle),
-      klatek_((najmniejKlatekFilmu + taktowOkresu_ - 1) / taktowOkresu_ * taktowOkresu_)
+      klatek_(klatek.value_or((najmniejKlatekFilmu + taktowOkresu_ - 1) / taktowOkresu_ *
+                              taktowOkresu_))
 {
 }
 
@@ -274,6 +276,28 @@ std::vector<std::uint8_t> filmWebm(const Fala &fala, const PostepAnimacji &poste
         *blad = film.blad();
     }
     return plik;
+}
+
+std::uint64_t szacowanyRozmiarFilmu(const Fala &fala, double skala, const Nakladki &wartosci,
+                                    int coIle, bool bezstratnie)
+{
+    const int klatek = FilmWebm(fala, skala, wartosci, coIle, bezstratnie).krokow();
+    const auto bajty = [&](int ile) {
+        FilmWebm probka(fala, skala, wartosci, coIle, bezstratnie, ile);
+        while (probka.krok()) {
+        }
+        return static_cast<std::uint64_t>(probka.wynik().size());
+    };
+    // The wave moves the same each tick, so its changes take about the same
+    // room all through the loop.
+    constexpr int probek = 12;
+    if (klatek <= 2 * probek) {
+        return bajty(klatek);
+    }
+    const std::uint64_t pierwsze = bajty(probek);
+    const std::uint64_t dalsze = bajty(2 * probek);
+    const std::uint64_t naKlatke = dalsze > pierwsze ? (dalsze - pierwsze) / probek : 0;
+    return pierwsze + naKlatke * static_cast<std::uint64_t>(klatek - probek);
 }
 
 } // namespace orvensa

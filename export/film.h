@@ -29,8 +29,9 @@ inline constexpr int najmniejKlatekFilmu = 10 * klatekFilmuNaSekunde;
 class FilmWebm
 {
 public:
+    // klatek, where given, cuts it short (for an estimate of the whole).
     FilmWebm(const Fala &fala, double skala, Nakladki wartosci = {}, int coIle = 1,
-             bool bezstratnie = false);
+             bool bezstratnie = false, std::optional<int> klatek = std::nullopt);
     ~FilmWebm();
     FilmWebm(const FilmWebm &) = delete;
     FilmWebm &operator=(const FilmWebm &) = delete;
@@ -71,5 +72,10 @@ private:
 std::vector<std::uint8_t> filmWebm(const Fala &fala, const PostepAnimacji &postep = {},
                                    double skala = 1, const Nakladki &wartosci = {}, int coIle = 1,
                                    bool bezstratnie = false, std::string *blad = nullptr);
+
+// About how many bytes the video will take, from its first frames encoded
+// twice over: the first, a key frame, and the changes that follow it.
+std::uint64_t szacowanyRozmiarFilmu(const Fala &fala, double skala, const Nakladki &wartosci,
+                                    int coIle = 1, bool bezstratnie = false);
 
 } // namespace orvensa

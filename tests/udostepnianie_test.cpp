@@ -286,7 +286,9 @@ TEST_F(Udostepnianie, TheVideoIsTheFrameToolsAndCancellingItLeavesNoFile)
     EXPECT_FALSE(okno.zapiszFilm(anulowany));
     EXPECT_FALSE(QFile::exists(anulowany));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
-    EXPECT_EQ(opis, QStringLiteral("Zapisywanie filmu: 10 s, klatki: 250, 25 na sekundę…"));
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Zapisywanie filmu: 10 s, okresy fali: 1, klatki: "
+                                               "250, wszystkie (25 na sekundę), około ")))
+        << opis.toStdString();
 }
 
 // A signal while the animation or the video is encoded ends it as "Anuluj"

@@ -6,6 +6,7 @@
 #include "odtwarzanie.h"
 #include "ustawienia.h"
 #include "webm.h"
+#include "widok.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace orvensa {
@@ -131,6 +133,24 @@ TEST(Webm, LibwebmReadsEveryFrameOfTheVideoAtItsTime)
     EXPECT_EQ(t.video.value().pixel_width.value(), static_cast<std::uint64_t>(szerokoscObrazu));
     EXPECT_EQ(t.video.value().pixel_height.value(), static_cast<std::uint64_t>(o.wysokoscKlatki()));
     sprawdzBloki(odczyt, najmniejKlatekFilmu);
+}
+
+// Said before the video is made: its size from its first frames, within a
+// quarter of what it comes to, for a plain view and a busy one, both modes.
+TEST(Webm, TheEstimateIsNearTheVideosSize)
+{
+    for (const char *tekst : {"takt=0", "wartosci&sonda=40&linijka&energia&takt=7"}) {
+        Odtwarzanie o;
+        o.ustawWidok(std::get<Widok>(czytajWidok(tekst)));
+        for (const bool bezstratnie : {false, true}) {
+            const auto szacunek = static_cast<double>(
+                szacowanyRozmiarFilmu(o.fala(), 1, o.nakladki(), 1, bezstratnie));
+            const auto rozmiar =
+                static_cast<double>(filmWebm(o.fala(), {}, 1, o.nakladki(), 1, bezstratnie).size());
+            EXPECT_GT(szacunek, 0.75 * rozmiar) << tekst << ' ' << bezstratnie;
+            EXPECT_LT(szacunek, 1.25 * rozmiar) << tekst << ' ' << bezstratnie;
+        }
+    }
 }
 
 // A minute with a single key frame: its blocks still reach their times,

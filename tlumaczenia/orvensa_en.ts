@@ -1225,8 +1225,8 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Save video</translation>
     </message>
     <message>
-        <source>Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…</source>
-        <translation>Saving the video: %1 s, frames: %2, 25 a second…</translation>
+        <source>Zapisywanie filmu: %1 s, %2…</source>
+        <translation>Saving the video: %1 s, %2…</translation>
     </message>
 </context>
 <context>

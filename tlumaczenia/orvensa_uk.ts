@@ -1224,8 +1224,8 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Зберегти відео</translation>
     </message>
     <message>
-        <source>Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…</source>
-        <translation>Збереження відео: %1 с, кадри: %2, 25 за секунду…</translation>
+        <source>Zapisywanie filmu: %1 s, %2…</source>
+        <translation>Збереження відео: %1 с, %2…</translation>
     </message>
 </context>
 <context>

@@ -115,12 +115,17 @@ bool Zapisywanie::zapiszFilm(const QString &plik, const Odtwarzanie &odtwarzanie
     if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
         return zapisano(okno_, tr("Zapisz film"), plik, powod);
     }
-    FilmWebm film(odtwarzanie.fala(), odtwarzanie.rozmiarZapisu(), odtwarzanie.nakladki(),
-                  odtwarzanie.coIleTaktowKlatka());
-    QProgressDialog postep(tr("Zapisywanie filmu: %1 s, klatki: %2, 25 na sekundę…")
-                               .arg(film.krokow() / klatekFilmuNaSekunde)
-                               .arg(film.krokow()),
-                           tr("Anuluj"), 0, film.krokow(), okno_);
+    const Fala &fala = odtwarzanie.fala();
+    const int rozmiar = odtwarzanie.rozmiarZapisu();
+    const Nakladki wartosci = odtwarzanie.nakladki();
+    const int coIle = odtwarzanie.coIleTaktowKlatka();
+    FilmWebm film(fala, rozmiar, wartosci, coIle);
+    // Its pictures as the animation's, and about how large it will be.
+    const QString opis = QString::fromStdString(
+        odtwarzanie.opisAnimacji(szacowanyRozmiarFilmu(fala, rozmiar, wartosci, coIle)));
+    QProgressDialog postep(
+        tr("Zapisywanie filmu: %1 s, %2…").arg(film.krokow() / klatekFilmuNaSekunde).arg(opis),
+        tr("Anuluj"), 0, film.krokow(), okno_);
     postep.setWindowTitle(tr("Zapisz film"));
     postep.setWindowModality(Qt::WindowModal);
     postep.setMinimumDuration(0);

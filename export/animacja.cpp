@@ -7,13 +7,13 @@
 
 namespace orvensa {
 
-AnimacjaGif::Klatki::Klatki(const Fala &fala, double skala, const Nakladki &wartosci, int coIle)
+KlatkiAnimacji::KlatkiAnimacji(const Fala &fala, double skala, const Nakladki &wartosci, int coIle)
     : fala_(fala), plotno_(szerokoscObrazu, wartosci.wysokosc(), skala), wartosci_(wartosci),
       coIle_(coIle)
 {
 }
 
-const Obraz &AnimacjaGif::Klatki::nastepna()
+const Obraz &KlatkiAnimacji::nastepna()
 {
     if (pierwsza_) {
         pierwsza_ = false;
@@ -25,7 +25,7 @@ const Obraz &AnimacjaGif::Klatki::nastepna()
 }
 
 // A frame that doesn't differ still needs a pixel of its own to carry its delay.
-Prostokat AnimacjaGif::Klatki::zmiana()
+Prostokat KlatkiAnimacji::zmiana()
 {
     const Obraz &biezacy = plotno_.obraz();
     if (!poprzedni_) {

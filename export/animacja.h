@@ -16,6 +16,26 @@ namespace orvensa {
 // Hundredths of a second per frame: the clock's period.
 inline constexpr int opoznienieKlatki = static_cast<int>(ustawienia::interwalMs / 10);
 
+// The wave's frames one after another, from the one it shows now, a frame
+// every coIle ticks, each with where it differs from the one before: the
+// animation's frames, for the GIF and the video alike. The values are the
+// caller's, kept while it draws.
+class KlatkiAnimacji
+{
+public:
+    KlatkiAnimacji(const Fala &fala, double skala, const Nakladki &wartosci, int coIle);
+    const Obraz &nastepna();
+    Prostokat zmiana();
+
+private:
+    Fala fala_;
+    PlotnoPowiekszone plotno_;
+    const Nakladki &wartosci_;
+    int coIle_;
+    bool pierwsza_ = true;
+    std::optional<Obraz> poprzedni_;
+};
+
 // The period as an animated GIF that loops for ever, every frame exactly the
 // picture the window would show at that scale, drawn that much finer, never
 // enlarged. One palette for all frames when their colours fit in one; else
@@ -46,24 +66,6 @@ public:
     std::vector<std::uint8_t> wynik();
 
 private:
-    // The wave's frames one after another, from the one it shows now, each with
-    // where it differs from the one before.
-    class Klatki
-    {
-    public:
-        Klatki(const Fala &fala, double skala, const Nakladki &wartosci, int coIle);
-        const Obraz &nastepna();
-        Prostokat zmiana();
-
-    private:
-        Fala fala_;
-        PlotnoPowiekszone plotno_;
-        const Nakladki &wartosci_;
-        int coIle_;
-        bool pierwsza_ = true;
-        std::optional<Obraz> poprzedni_;
-    };
-
     Fala fala_;
     double skala_;
     Nakladki wartosci_;
@@ -72,7 +74,7 @@ private:
     int zrobione_ = 0;
     PaletaGif wspolna_;
     bool jednaPaleta_ = true;
-    std::optional<Klatki> klatki_;
+    std::optional<KlatkiAnimacji> klatki_;
     std::optional<PisarzGif> pisarz_;
 };
 

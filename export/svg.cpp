@@ -1,6 +1,8 @@
 #include "svg.h"
 
+#include "obrazek.h"
 #include "plotnopowiekszone.h"
+#include "ustawienia.h"
 
 #include <algorithm>
 #include <cmath>
@@ -345,6 +347,13 @@ std::string PlotnoSvg::svg() const
     sciezka(z, sciezka_, kolorSciezki_);
     z += "</g>\n</svg>\n";
     return z;
+}
+
+std::string obrazekSvg(const Odtwarzanie &odtwarzanie, double skala)
+{
+    PlotnoSvg svg(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala);
+    rysujObrazek(odtwarzanie, svg);
+    return svg.svg();
 }
 
 } // namespace orvensa

@@ -2,6 +2,7 @@
 
 #include "etykiety.h"
 #include "obraz.h"
+#include "odtwarzanie.h"
 #include "znaki.h"
 
 #include <span>
@@ -88,5 +89,9 @@ private:
     Kolor kolorSciezki_ = 0;
     Punkt koniecSciezki_{0, 0};
 };
+
+// The picture a face shows, as an SVG document at that scale: what the
+// desktop, the page and the frame tool save, the same bytes for one view.
+std::string obrazekSvg(const Odtwarzanie &odtwarzanie, double skala);
 
 } // namespace orvensa

@@ -12,12 +12,14 @@ set -eu
 # What building and running the program itself takes. Qt's X11 and offscreen
 # platform plugins come with its libraries; the Polish texts of Qt's own
 # dialogs and the faces the window is laid out in are loaded at run time.
+# libvpx encodes the videos.
 RUN="
 cmake
 g++
 make
 pkg-config
 qt6-base-dev
+libvpx-dev
 qt6-translations-l10n
 qt6-l10n-tools
 libgl-dev
@@ -59,10 +61,12 @@ xauth
 # Test-only: the suites, the real window under Xvfb, the screen reader's bus,
 # the fonts the window's layout is checked against, the code checks, clang
 # with libFuzzer for the view reader's fuzz test, and the renderer that draws
-# the SVG pictures, and zbarimg, which reads the worksheets' QR codes back.
+# the SVG pictures, zbarimg, which reads the worksheets' QR codes back, and
+# ffmpeg and libwebm's parser, which read the videos back.
 TEST="
 $RUN
 libgif-dev
+libwebm-dev
 $DEB
 $WEB
 $BENCH
@@ -70,6 +74,7 @@ xdotool
 x11-utils
 imagemagick
 librsvg2-bin
+ffmpeg
 fonts-liberation
 dbus
 at-spi2-core

@@ -120,9 +120,12 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
         QStringList argumenty;
         const char *odpowiedz;
     } pytania[] = {
-        {{"--help"}, "Użycie: orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk"},
+        {{"--help"},
+         "Użycie: orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] "
+         "[--widok WIDOK] [--jezyk"},
         {{"--jezyk", "en", "--help"},
-         "Usage: orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW]"},
+         "Usage: orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] "
+         "[--widok VIEW]"},
         {{"fala.png", "--help"}, "Kod wyjścia: 0 zapisano"},
         {{"--version"}, "orvensa-klatka 1.0.0\n"},
         {{"--jezyk", "en", "--help"}, "Exit code: 0 written, 1 could not be written"},
@@ -151,12 +154,12 @@ TEST(NarzedzieKlatki, AnswersHelpAndVersionAndTakesNamesAfterTheEndOfOptions)
          "orvensa-klatka: ticks must be a whole number from 0 to 10000000\n"},
         // The placeholders in the language, the options and keys as typed.
         {{"--jezyk", "en", "fala.png", "1"},
-         "Usage: orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] "
-         "FILE [katz katp lambda amp ticks]\n"
+         "Usage: orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] "
+         "[--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]\n"
          "       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]\n"},
         {{"--jezyk", "uk", "fala.png", "1"},
-         "Використання: orvensa-klatka [--gif|--csv] [--skala K] [--widok ВИГЛЯД] "
-         "[--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]\n"
+         "Використання: orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] "
+         "[--widok ВИГЛЯД] [--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]\n"
          "       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]\n"},
         // Each language its own quotation marks.
         {{"--bogus"}, "orvensa-klatka: nieznana opcja „--bogus”\n"},

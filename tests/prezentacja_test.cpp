@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,9 +27,11 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <bit>
 #include <cmath>
@@ -240,7 +243,9 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
     };
     for (const Zapis &z :
          {Zapis{"Zapiszobraz1", "Zapisz obraz", "Obrazy PNG (*.png)", "png"},
+          Zapis{"Zapiszsvg1", "Zapisz jako SVG", "Obrazy SVG (*.svg)", "svg"},
           Zapis{"Zapiszanimacje1", "Zapisz animację", "Animacje GIF (*.gif)", "gif"},
+          Zapis{"Zapiszfilm1", "Zapisz film", "Filmy WebM (*.webm)", "webm"},
           Zapis{"Zapiszdane1", "Zapisz dane", "Dane CSV (*.csv)", "csv"}}) {
         QString oferowana;
         QString tytul;
@@ -266,6 +271,26 @@ TEST_F(WPrezentacji, SavingAddsTheExtensionAndRefusesABadPlaceAtOnce)
     zapiszJako(w(okno).Zapiszobraz1, QStringLiteral("fala"));
     EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("fala.png"))));
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("fala"))));
+
+    // The drawing at the size chosen for files: an SVG document as large as
+    // that size's PNG.
+    w(okno).Rozmiar2->trigger();
+    zapiszJako(Widzety::akcja(okno, QStringLiteral("Zapiszsvg1")), QStringLiteral("fala"));
+    QFile svg(katalog.filePath(QStringLiteral("fala.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+    const QSize rozmiar(xml.attributes().value("width").toInt(),
+                        xml.attributes().value("height").toInt());
+    EXPECT_EQ(rozmiar, okno.obrazDoZapisu().size());
+    EXPECT_EQ(rozmiar, QSize(2 * 560, 2 * 440));
+    while (!xml.atEnd()) {
+        xml.readNext();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    w(okno).Rozmiar1->trigger();
 
     bool postepPokazany = false;
     QString tekst;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -248,43 +249,88 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
         << opis.toStdString();
 }
 
-// A signal while the animation is encoded ends it as "Anuluj" does: the file
-// that was there is kept whole, and nothing new is written.
-TEST_F(Udostepnianie, ASignalDuringTheAnimationCancelsItAndKeepsTheOldFile)
+// The video is the frame tool's for the view shown, at the size chosen for
+// files, byte for byte; cancelled, it leaves nothing, having said what it makes.
+TEST_F(Udostepnianie, TheVideoIsTheFrameToolsAndCancellingItLeavesNoFile)
 {
     QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
-    {
-        QFile stary(plik);
-        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
-        stary.write("stary plik");
+    w(okno).suwakp->setValue(20);
+    w(okno).Nastepnaklatka1->trigger();
+    w(okno).Rozmiar2->trigger();
+    const QString plik = katalog.filePath(QStringLiteral("fala.webm"));
+    ASSERT_TRUE(okno.zapiszFilm(plik));
+    w(okno).Kopiujwidok1->trigger();
+    const QString widok = QGuiApplication::clipboard()->text();
+    const QString wzor = katalog.filePath(QStringLiteral("wzor.webm"));
+    QProcess narzedzie;
+    narzedzie.start(QStringLiteral(ORVENSA_KLATKA_BIN),
+                    {"--webm", "--skala", "2", "--widok", widok, wzor});
+    ASSERT_TRUE(narzedzie.waitForFinished(600000));
+    ASSERT_EQ(narzedzie.exitCode(), 0) << narzedzie.readAllStandardError().toStdString();
+    QFile a(plik);
+    QFile b(wzor);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll()) << widok.toStdString();
+    w(okno).Rozmiar1->trigger();
+
+    const QString anulowany = katalog.filePath(QStringLiteral("anulowany.webm"));
+    QTimer anuluj;
+    QString opis;
+    QObject::connect(&anuluj, &QTimer::timeout, &okno, [&] {
+        if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10) {
+            opis = p->labelText();
+            p->cancel();
+        }
+    });
+    anuluj.start(5);
+    EXPECT_FALSE(okno.zapiszFilm(anulowany));
+    EXPECT_FALSE(QFile::exists(anulowany));
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_TRUE(opis.startsWith(QStringLiteral("Zapisywanie filmu: 10 s, okresy fali: 1, klatki: "
+                                               "250, wszystkie (25 na sekundę), około ")))
+        << opis.toStdString();
+}
+
+// A signal while the animation or the video is encoded ends it as "Anuluj"
+// does: the file that was there is kept whole, and nothing new is written.
+TEST_F(Udostepnianie, ASignalDuringTheAnimationCancelsItAndKeepsTheOldFile)
+{
+    for (const bool film : {false, true}) {
+        QTemporaryDir katalog;
+        const QString plik =
+            katalog.filePath(film ? QStringLiteral("fala.webm") : QStringLiteral("fala.gif"));
+        {
+            QFile stary(plik);
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+            stary.write("stary plik");
+        }
+        const KoniecNaSygnal koniec(nullptr);
+        bool wyslany = false;
+        QTimer sygnal;
+        QObject::connect(&sygnal, &QTimer::timeout, &okno, [&] {
+            if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10 && !wyslany) {
+                wyslany = true;
+                ::raise(SIGTERM);
+            }
+        });
+        sygnal.start(5);
+        // In the application's loop, as the program runs it: the signal ends the
+        // loop with 0 once the export has stopped.
+        bool zapisano = true;
+        QTimer::singleShot(0, &okno, [&] {
+            zapisano = film ? okno.zapiszFilm(plik) : okno.zapiszAnimacje(plik);
+            if (!wyslany) {
+                QCoreApplication::exit(1);
+            }
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(zapisano);
+        EXPECT_TRUE(wyslany);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("stary plik"));
+        EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
-    const KoniecNaSygnal koniec(nullptr);
-    bool wyslany = false;
-    QTimer sygnal;
-    QObject::connect(&sygnal, &QTimer::timeout, &okno, [&] {
-        if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10 && !wyslany) {
-            wyslany = true;
-            ::raise(SIGTERM);
-        }
-    });
-    sygnal.start(5);
-    // In the application's loop, as the program runs it: the signal ends the
-    // loop with 0 once the export has stopped.
-    bool zapisano = true;
-    QTimer::singleShot(0, &okno, [&] {
-        zapisano = okno.zapiszAnimacje(plik);
-        if (!wyslany) {
-            QCoreApplication::exit(1);
-        }
-    });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(zapisano);
-    EXPECT_TRUE(wyslany);
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("stary plik"));
-    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Udostepnianie, NextFrameStepsOneTickOnlyWhilePaused)

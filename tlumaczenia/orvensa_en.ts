@@ -1101,6 +1101,14 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>tempo %1 razy wolniejsze</source>
         <translation>tempo %1 times slower</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Save video…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1145,14 +1153,33 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>cannot print the values</translation>
     </message>
     <message>
+        <source>takty</source>
+        <translation>ticks</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
+       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
+    </message>
+    <message>
+        <source>nie udało się zakodować filmu: %1</source>
+        <translation>could not encode the video: %1</translation>
+    </message>
+    <message>
         <source>Użycie: %1
 Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
 okres fali do animowanego pliku GIF (250 klatek; przy stałej
-prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała)
+lub do filmu WebM.
 
   --gif        animacja GIF zamiast obrazu PNG
   --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty
                i tekst, do druku
+  --webm       film WebM (VP9) do prezentacji: pętla animacji GIF,
+               25 klatek na sekundę, co najmniej 10 s
+  --bezstratnie
+               z --webm: film bez strat, klatki dokładnie jak w PNG
   --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
                strzałce, w formacie arkusza w danym języku
   --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
@@ -1174,11 +1201,16 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
         <translation>Usage: %1
 Draws one frame of the electromagnetic wave into a PNG file, or a whole
 period of the wave into an animated GIF (250 frames; at the constant
-speed as many as it takes for the animation to loop seamlessly).
+speed as many as it takes for the animation to loop seamlessly)
+or into a WebM video.
 
   --gif        a GIF animation instead of a PNG picture
   --svg        a vector SVG picture instead of a PNG: lines, polygons
                and text, for print
+  --webm       a WebM video (VP9) for slides: the GIF&apos;s loop,
+               25 frames a second, at least 10 s
+  --bezstratnie
+               with --webm: a lossless video, its frames exactly the PNGs
   --csv        the picture&apos;s numbers into a CSV file: the fields&apos; components
                at every arrow, as a spreadsheet in that language reads them
   --wartosci   prints the picture&apos;s values (λ, T, f, v …), one to a line,
@@ -1197,16 +1229,6 @@ katz %2, katp %3, lambda %4, amp %5, ticks %6;
 by default %7, as when the program starts.
 Exit code: 0 written, 1 could not be written, 2 wrong call.
 </translation>
-    </message>
-    <message>
-        <source>takty</source>
-        <translation>ticks</translation>
-    </message>
-    <message>
-        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
-       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
-        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok VIEW] [--jezyk pl|en|uk] [--] FILE [katz katp lambda amp ticks]
-       orvensa-klatka --wartosci [--widok VIEW] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1307,22 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Drag the picture: across to rotate it, up and down for the perspective.&lt;/p&gt;&lt;p&gt;Right mouse button or the Menu key: the picture&apos;s menu (%1).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Obrazy SVG (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Filmy WebM (*.webm)</source>
+        <translation>WebM videos (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1337,6 +1375,18 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Zapisz dane</source>
         <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Save as SVG</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Zapisywanie filmu: %1 s, %2…</source>
+        <translation>Saving the video: %1 s, %2…</translation>
     </message>
 </context>
 <context>

@@ -1101,6 +1101,14 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>tempo %1 razy wolniejsze</source>
         <translation>темп у %1 рази повільніший</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG…</source>
+        <translation>Зберегти як SVG…</translation>
+    </message>
+    <message>
+        <source>Zapisz film…</source>
+        <translation>Зберегти відео…</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1145,14 +1153,33 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>не вдалося вивести значення</translation>
     </message>
     <message>
+        <source>takty</source>
+        <translation>такти</translation>
+    </message>
+    <message>
+        <source>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
+       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
+        <translation>orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]
+       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]</translation>
+    </message>
+    <message>
+        <source>nie udało się zakodować filmu: %1</source>
+        <translation>не вдалося закодувати відео: %1</translation>
+    </message>
+    <message>
         <source>Użycie: %1
 Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały
 okres fali do animowanego pliku GIF (250 klatek; przy stałej
-prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).
+prędkości tyle, ile trzeba, by animacja płynnie się zapętlała)
+lub do filmu WebM.
 
   --gif        animacja GIF zamiast obrazu PNG
   --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty
                i tekst, do druku
+  --webm       film WebM (VP9) do prezentacji: pętla animacji GIF,
+               25 klatek na sekundę, co najmniej 10 s
+  --bezstratnie
+               z --webm: film bez strat, klatki dokładnie jak w PNG
   --csv        liczby obrazu do pliku CSV: składowe pól przy każdej
                strzałce, w formacie arkusza w danym języku
   --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej
@@ -1174,11 +1201,15 @@ Kod wyjścia: 0 zapisano, 1 nie udało się zapisać, 2 błędne wywołanie.
         <translation>Використання: %1
 Малює один кадр електромагнітної хвилі у файл PNG або цілий період
 хвилі в анімований файл GIF (250 кадрів; за сталої швидкості стільки,
-скільки потрібно, щоб анімація плавно зациклювалася).
+скільки потрібно, щоб анімація плавно зациклювалася) або у відео WebM.
 
   --gif        анімація GIF замість зображення PNG
   --svg        векторне зображення SVG замість PNG: лінії, многокутники
                і текст, для друку
+  --webm       відео WebM (VP9) для презентацій: цикл анімації GIF,
+               25 кадрів на секунду, щонайменше 10 с
+  --bezstratnie
+               з --webm: відео без втрат, кадри точно такі, як у PNG
   --csv        числа зображення у файл CSV: складові полів біля кожної
                стрілки, у форматі електронної таблиці цієї мови
   --wartosci   виводить значення із зображення (λ, T, f, v …), по одному
@@ -1197,16 +1228,6 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
 типово %7, як під час запуску програми.
 Код виходу: 0 записано, 1 не вдалося записати, 2 неправильний виклик.
 </translation>
-    </message>
-    <message>
-        <source>takty</source>
-        <translation>такти</translation>
-    </message>
-    <message>
-        <source>orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] [--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]
-       orvensa-klatka --wartosci [--widok WIDOK] [--jezyk pl|en|uk]</source>
-        <translation>orvensa-klatka [--gif|--csv] [--skala K] [--widok ВИГЛЯД] [--jezyk pl|en|uk] [--] ФАЙЛ [katz katp lambda amp такти]
-       orvensa-klatka --wartosci [--widok ВИГЛЯД] [--jezyk pl|en|uk]</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1306,22 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>&lt;p&gt;Przeciągnij obraz: w poziomie obrót, w pionie perspektywa.&lt;/p&gt;&lt;p&gt;Prawy przycisk myszy albo klawisz Menu: menu obrazu (%1).&lt;/p&gt;</source>
         <translation>&lt;p&gt;Перетягніть рисунок: по горизонталі — обертання, по вертикалі — перспектива.&lt;/p&gt;&lt;p&gt;Права кнопка миші або клавіша Menu: меню рисунка (%1).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Obrazy SVG (*.svg)</source>
+        <translation>Зображення SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Зберегти відео</translation>
+    </message>
+    <message>
+        <source>Filmy WebM (*.webm)</source>
+        <translation>Відео WebM (*.webm)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1337,6 +1374,18 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Zapisz dane</source>
         <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>Zapisz jako SVG</source>
+        <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Zapisz film</source>
+        <translation>Зберегти відео</translation>
+    </message>
+    <message>
+        <source>Zapisywanie filmu: %1 s, %2…</source>
+        <translation>Збереження відео: %1 с, %2…</translation>
     </message>
 </context>
 <context>

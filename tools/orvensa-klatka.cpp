@@ -1,8 +1,9 @@
 // Renders one frame of the wave scene into a PNG, or one whole period from it
-// into an animated GIF:
+// into an animated GIF or a WebM video:
 //   orvensa-klatka [--gif] [--skala K] [--] OUT [katz katp lambda amp ticks]
 //   orvensa-klatka [--gif] [--skala K] --widok VIEW [--] OUT
 //   orvensa-klatka --svg [--skala K] [--widok VIEW] [--] OUT.svg
+//   orvensa-klatka --webm [--bezstratnie] [--skala K] [--widok VIEW] [--] OUT.webm
 //   orvensa-klatka --csv [--widok VIEW] [--] OUT.csv
 //   orvensa-klatka --wartosci [--widok VIEW]
 // --widok takes a view's text, as a link or the program's --widok holds it.
@@ -12,6 +13,7 @@
 
 #include "animacja.h"
 #include "fala.h"
+#include "film.h"
 #include "obrazek.h"
 #include "obrazqt.h"
 #include "odtwarzanie.h"
@@ -124,7 +126,8 @@ std::optional<double> skala(std::string_view tekst, const Teksty &t)
 // The placeholders in the reader's language; the options, the languages'
 // codes and the view's keys (katz katp lambda amp) as they are typed.
 constexpr const char *skladnia = QT_TRANSLATE_NOOP(
-    "orvensa-klatka", "orvensa-klatka [--gif|--csv] [--skala K] [--widok WIDOK] "
+    "orvensa-klatka", "orvensa-klatka [--gif|--svg|--webm|--csv] [--bezstratnie] [--skala K] "
+                      "[--widok WIDOK] "
                       "[--jezyk pl|en|uk] [--] PLIK [katz katp lambda amp takty]\n"
                       "       orvensa-klatka --wartosci [--widok WIDOK] "
                       "[--jezyk pl|en|uk]");
@@ -158,11 +161,16 @@ int pomoc(const Teksty &t)
                       "Użycie: %1\n"
                       "Rysuje jedną klatkę fali elektromagnetycznej do pliku PNG albo cały\n"
                       "okres fali do animowanego pliku GIF (250 klatek; przy stałej\n"
-                      "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała).\n"
+                      "prędkości tyle, ile trzeba, by animacja płynnie się zapętlała)\n"
+                      "lub do filmu WebM.\n"
                       "\n"
                       "  --gif        animacja GIF zamiast obrazu PNG\n"
                       "  --svg        obraz wektorowy SVG zamiast PNG: linie, wielokąty\n"
                       "               i tekst, do druku\n"
+                      "  --webm       film WebM (VP9) do prezentacji: pętla animacji GIF,\n"
+                      "               25 klatek na sekundę, co najmniej 10 s\n"
+                      "  --bezstratnie\n"
+                      "               z --webm: film bez strat, klatki dokładnie jak w PNG\n"
                       "  --csv        liczby obrazu do pliku CSV: składowe pól przy każdej\n"
                       "               strzałce, w formacie arkusza w danym języku\n"
                       "  --wartosci   wypisuje wartości z obrazu (λ, T, f, v …), po jednej\n"
@@ -195,6 +203,8 @@ struct Wywolanie
 {
     bool gif = false;
     bool svg = false;
+    bool webm = false;
+    bool bezstratnie = false;
     bool csv = false;
     bool wartosci = false;
     double skala = 1;
@@ -280,6 +290,10 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
             w.gif = true;
         } else if (slowo == "--svg") {
             w.svg = true;
+        } else if (slowo == "--webm") {
+            w.webm = true;
+        } else if (slowo == "--bezstratnie") {
+            w.bezstratnie = true;
         } else if (slowo == "--csv") {
             w.csv = true;
         } else if (slowo == "--wartosci") {
@@ -309,9 +323,12 @@ std::optional<Wywolanie> wywolanie(int argc, char **argv, int &kod, Teksty &t)
         }
     }
     // One kind of output; the values go to standard output, and no file.
-    const int rodzajow = (w.gif ? 1 : 0) + (w.svg ? 1 : 0) + (w.csv ? 1 : 0) + (w.wartosci ? 1 : 0);
+    // The lossless mode is the video's.
+    const int rodzajow = (w.gif ? 1 : 0) + (w.svg ? 1 : 0) + (w.webm ? 1 : 0) + (w.csv ? 1 : 0) +
+                         (w.wartosci ? 1 : 0);
     const std::size_t plikow = w.wartosci ? 0 : 1;
-    if (rodzajow > 1 || (w.reszta.size() != plikow && (w.reszta.size() != plikow + 5 || w.widok))) {
+    if (rodzajow > 1 || (w.bezstratnie && !w.webm) ||
+        (w.reszta.size() != plikow && (w.reszta.size() != plikow + 5 || w.widok))) {
         kod = uzycie(t);
         return std::nullopt;
     }
@@ -332,10 +349,19 @@ QByteArray zawartosc(const orvensa::Odtwarzanie &o, const Wywolanie &w, QString 
     if (w.gif) {
         return orvensa::bajtyQt(orvensa::animacjaGif(o.fala(), {}, skala, o.nakladki()));
     }
+    if (w.webm) {
+        std::string blad;
+        const std::vector<std::uint8_t> film =
+            orvensa::filmWebm(o.fala(), {}, skala, o.nakladki(), 1, w.bezstratnie, &blad);
+        if (film.empty()) {
+            powod = QString::fromUtf8(
+                t(QT_TRANSLATE_NOOP("orvensa-klatka", "nie udało się zakodować filmu: %1"),
+                  {QString::fromStdString(blad)}));
+        }
+        return orvensa::bajtyQt(film);
+    }
     if (w.svg) {
-        orvensa::PlotnoSvg svg(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);
-        orvensa::rysujObrazek(o, svg);
-        const std::string dane = svg.svg();
+        const std::string dane = orvensa::obrazekSvg(o, skala);
         return {dane.data(), static_cast<qsizetype>(dane.size())};
     }
     orvensa::PlotnoPowiekszone plotno(orvensa::szerokoscObrazu, o.wysokoscKlatki(), skala);

@@ -12,6 +12,7 @@
 #include "skrotyklawiszowe.h"
 #include "srodowisko.h"
 #include "suwak.h"
+#include "svg.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "zapisywanie.h"
@@ -292,7 +293,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         kopiujWidok();
         break;
     case Polecenie::zapiszObraz:
+    case Polecenie::zapiszSvg:
     case Polecenie::zapiszAnimacje:
+    case Polecenie::zapiszFilm:
     case Polecenie::zapiszDane:
         zapiszJako(p);
         break;
@@ -560,11 +563,15 @@ void TForm1::zapiszJako(Polecenie p)
         const char *rozszerzenie;
         bool (TForm1::*zapisz)(const QString &);
     };
-    static const std::array<Format, 3> formaty{{
+    static const std::array<Format, 5> formaty{{
         {Polecenie::zapiszObraz, QT_TR_NOOP("Zapisz obraz"), QT_TR_NOOP("Obrazy PNG (*.png)"),
          "png", &TForm1::zapiszObraz},
+        {Polecenie::zapiszSvg, QT_TR_NOOP("Zapisz jako SVG"), QT_TR_NOOP("Obrazy SVG (*.svg)"),
+         "svg", &TForm1::zapiszSvg},
         {Polecenie::zapiszAnimacje, QT_TR_NOOP("Zapisz animację"),
          QT_TR_NOOP("Animacje GIF (*.gif)"), "gif", &TForm1::zapiszAnimacje},
+        {Polecenie::zapiszFilm, QT_TR_NOOP("Zapisz film"), QT_TR_NOOP("Filmy WebM (*.webm)"),
+         "webm", &TForm1::zapiszFilm},
         {Polecenie::zapiszDane, QT_TR_NOOP("Zapisz dane"), QT_TR_NOOP("Dane CSV (*.csv)"), "csv",
          &TForm1::zapiszDane},
     }};
@@ -586,6 +593,11 @@ void TForm1::zapiszJako(Polecenie p)
     }
 }
 
+bool TForm1::zapiszFilm(const QString &plik)
+{
+    return zapisywanie_->zapiszFilm(plik, odtwarzanie_);
+}
+
 bool TForm1::zapiszDane(const QString &plik)
 {
     return zapisywanie_->zapiszDane(plik, odtwarzanie_.dane());
@@ -594,6 +606,11 @@ bool TForm1::zapiszDane(const QString &plik)
 bool TForm1::zapiszObraz(const QString &plik)
 {
     return zapisywanie_->zapiszObraz(plik, obrazDoZapisu());
+}
+
+bool TForm1::zapiszSvg(const QString &plik)
+{
+    return zapisywanie_->zapiszSvg(plik, obrazekSvg(odtwarzanie_, rozmiarZapisu()));
 }
 
 bool TForm1::zapiszAnimacje(const QString &plik)

@@ -58,11 +58,13 @@ public:
     // The picture alone on the screen, while it is shown; null otherwise.
     Prezentacja *prezentacja() const;
 
-    // The current frame into a PNG file, the animation of one period from it
-    // into a GIF, or its numbers into a CSV; a failure is told in a message
-    // box. True when it was written.
+    // The current frame into a PNG file or an SVG drawing, the animation of
+    // one period from it into a GIF or a WebM video, or its numbers into a
+    // CSV; a failure is told in a message box. True when it was written.
     bool zapiszObraz(const QString &plik);
+    bool zapiszSvg(const QString &plik);
     bool zapiszAnimacje(const QString &plik);
+    bool zapiszFilm(const QString &plik);
     bool zapiszDane(const QString &plik);
 
     // The view a link or the command line gives, applied whole: the sliders,

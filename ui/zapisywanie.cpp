@@ -1,6 +1,7 @@
 #include "zapisywanie.h"
 
 #include "animacja.h"
+#include "film.h"
 #include "obrazqt.h"
 #include "zapis.h"
 
@@ -64,6 +65,12 @@ bool Zapisywanie::zapiszDane(const QString &plik, const std::string &csv)
                     zapiszPlik(plik, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))));
 }
 
+bool Zapisywanie::zapiszSvg(const QString &plik, const std::string &svg)
+{
+    return zapisano(okno_, tr("Zapisz jako SVG"), plik,
+                    zapiszPlik(plik, QByteArray(svg.data(), static_cast<qsizetype>(svg.size()))));
+}
+
 // Works on a copy of the wave while the window's own clock goes on; cancelling
 // leaves no file. The file is opened first, so a place that can't be written
 // is told before the period is encoded.
@@ -98,6 +105,43 @@ bool Zapisywanie::zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarz
         return false;
     }
     return zapisano(okno_, tr("Zapisz animację"), plik, zapis.zapisz(animacja));
+}
+
+// As the animation: the place checked first, a copy of the wave, and
+// cancelling leaves nothing. What it will hold is said before it is made.
+bool Zapisywanie::zapiszFilm(const QString &plik, const Odtwarzanie &odtwarzanie)
+{
+    ZapisPliku zapis;
+    if (const QString powod = zapis.otworz(plik); !powod.isEmpty()) {
+        return zapisano(okno_, tr("Zapisz film"), plik, powod);
+    }
+    const Fala &fala = odtwarzanie.fala();
+    const int rozmiar = odtwarzanie.rozmiarZapisu();
+    const Nakladki wartosci = odtwarzanie.nakladki();
+    const int coIle = odtwarzanie.coIleTaktowKlatka();
+    FilmWebm film(fala, rozmiar, wartosci, coIle);
+    // Its pictures as the animation's, and about how large it will be.
+    const QString opis = QString::fromStdString(
+        odtwarzanie.opisAnimacji(szacowanyRozmiarFilmu(fala, rozmiar, wartosci, coIle)));
+    QProgressDialog postep(
+        tr("Zapisywanie filmu: %1 s, %2…").arg(film.krokow() / klatekFilmuNaSekunde).arg(opis),
+        tr("Anuluj"), 0, film.krokow(), okno_);
+    postep.setWindowTitle(tr("Zapisz film"));
+    postep.setWindowModality(Qt::WindowModal);
+    postep.setMinimumDuration(0);
+    while (film.krok()) {
+        postep.setValue(film.zrobione());
+        if (postep.wasCanceled()) {
+            // Cancelled, which says nothing.
+            return false;
+        }
+    }
+    const QByteArray dane = bajtyQt(film.wynik());
+    postep.reset();
+    if (dane.isEmpty()) {
+        return zapisano(okno_, tr("Zapisz film"), plik, QString::fromStdString(film.blad()));
+    }
+    return zapisano(okno_, tr("Zapisz film"), plik, zapis.zapisz(dane));
 }
 
 } // namespace orvensa

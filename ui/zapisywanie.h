@@ -32,9 +32,12 @@ public:
     // True when the file was written.
     bool zapiszObraz(const QString &plik, const QImage &obraz);
     bool zapiszDane(const QString &plik, const std::string &csv);
+    bool zapiszSvg(const QString &plik, const std::string &svg);
     // One period from the wave's frame, drawn rozmiar times finer, with a
     // progress dialog that can cancel it; the wave itself may move on meanwhile.
     bool zapiszAnimacje(const QString &plik, const Odtwarzanie &odtwarzanie);
+    // The same loop as a WebM video, repeated to at least ten seconds.
+    bool zapiszFilm(const QString &plik, const Odtwarzanie &odtwarzanie);
 
 private:
     QWidget *okno_;

@@ -16,6 +16,7 @@
 #include "odtwarzanie.h"
 #include "plotnopowiekszone.h"
 #include "polecenia.h"
+#include "svg.h"
 #include "teksty.h"
 #include "ustawienia.h"
 #include "widok.h"
@@ -525,6 +526,13 @@ EMSCRIPTEN_KEEPALIVE int orvensa_sonda_pod(void *u, double x, double y)
 EMSCRIPTEN_KEEPALIVE const char *orvensa_dane(void *u)
 {
     s(u).tekst = s(u).odtwarzanie.dane();
+    return s(u).tekst.c_str();
+}
+
+// The picture as an SVG drawing at the size chosen for files.
+EMSCRIPTEN_KEEPALIVE const char *orvensa_svg(void *u)
+{
+    s(u).tekst = obrazekSvg(s(u).odtwarzanie, s(u).odtwarzanie.rozmiarZapisu());
     return s(u).tekst.c_str();
 }
 

@@ -572,6 +572,33 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   await p.close();
 });
 
+// The drawing the page saves is the frame tool's, byte for byte, at the
+// size chosen for files: one core writes both.
+test('"Zapisz jako SVG" downloads the frame tool\'s SVG of the view at the chosen size', async () => {
+  const widok = 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&wartosci&sonda=40';
+  const p = await strona({ fragment: `#${widok}` });
+  const pobrane = join(katalog, 'pobrane-svg');
+  const cdp = await p.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
+  const { nazwaPliku } = await stan(p);
+  const wzor = join(katalog, 'wzor.svg');
+  for (const rozmiar of [1, 2]) {
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, `Rozmiar${rozmiar}`);
+    await p.click('#rys1', { button: 'right' });
+    await kliknij(p, 'Zapiszsvg1');
+    const plik = join(pobrane, `${nazwaPliku}.svg`);
+    const koniec = Date.now() + 60000;
+    while (!existsSync(plik) && Date.now() < koniec) await new Promise((r) => setTimeout(r, 50));
+    const svg = readFileSync(plik);
+    rmSync(plik);
+    execFileSync(KLATKA, ['--svg', '--skala', `${rozmiar}`, '--widok', widok, wzor]);
+    assert.ok(svg.equals(readFileSync(wzor)), `the x${rozmiar} SVG is the frame tool's byte for byte`);
+    assert.match(svg.toString(), new RegExp(`<svg [^>]*width="${560 * rozmiar}" height="\\d+"`));
+  }
+  await p.close();
+});
+
 // The menu bar by the ARIA menubar pattern: each row is a key pressed where
 // the focus is, the focus it leaves, and whether "Pomoc" is open then.
 test('the menu bar is one Tab stop walked with the arrow keys', async () => {
@@ -606,7 +633,7 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
       [oczekiwany, otwarte], `after ${klawisz}`);
   }
   await p.keyboard.press('ContextMenu');
-  for (let i = 0; i < 10; ++i) await p.keyboard.press('ArrowDown');
+  for (let i = 0; i < 11; ++i) await p.keyboard.press('ArrowDown');
   assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute('aria-disabled')]),
     ['Nastepnaklatka1', 'true'], 'running: next frame is there, unavailable');
   await p.keyboard.press('Enter');

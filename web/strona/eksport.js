@@ -1,6 +1,6 @@
-// The picture as files: a PNG copied or saved, one period as a GIF, at the
-// size chosen in "Rozmiar zapisu". The core draws and encodes both; the page
-// only turns the bytes into a download or a clipboard item.
+// The picture as files: a PNG copied or saved, an SVG drawing, one period as
+// a GIF, at the size chosen in "Rozmiar zapisu". The core draws and encodes
+// them all; the page only turns the bytes into a download or a clipboard item.
 
 import { t } from './jezyk.js';
 
@@ -40,6 +40,11 @@ export class Eksport {
 
   async zapiszObraz() {
     this.#pobierz(await this.obrazPng(), `${this.#fala().stan().nazwaPliku}.png`);
+  }
+
+  zapiszSvg() {
+    const svg = new Blob([this.#fala().svg()], { type: 'image/svg+xml' });
+    this.#pobierz(svg, `${this.#fala().stan().nazwaPliku}.svg`);
   }
 
   zapiszDane() {

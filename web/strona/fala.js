@@ -151,6 +151,8 @@ export class Fala {
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.
   dane() { return m.UTF8ToString(m._orvensa_dane(this.#u)); }
+  // The picture as an SVG drawing at the size chosen for files.
+  svg() { return m.UTF8ToString(m._orvensa_svg(this.#u)); }
 
   // One period as GIF bytes at the size chosen for files, on a copy of the
   // wave; a few frames between the page's events. opisz(text) is told first

@@ -89,6 +89,7 @@ const wTwarzy = {
   Kopiujobraz1: () => eksport.kopiuj(),
   Kopiujodnosnik1: () => kopiujOdnosnik(dialogi),
   Zapiszobraz1: () => eksport.zapiszObraz(),
+  Zapiszsvg1: () => eksport.zapiszSvg(),
   Zapiszanimacje1: () => eksport.zapiszAnimacje(),
   Zapiszdane1: () => eksport.zapiszDane(),
   Pelnyekran1: () => pelny.przelacz(),

@@ -16,9 +16,9 @@ import unittest
 # Nothing written beside the sources.
 sys.dont_write_bytecode = True
 ZRODLA = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..')
-spec = importlib.util.spec_from_file_location('serwer', os.path.join(ZRODLA, 'web', 'serwer.py'))
-serwer = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serwer)
+opis = importlib.util.spec_from_file_location('serwer', os.path.join(ZRODLA, 'web', 'serwer.py'))
+serwer = importlib.util.module_from_spec(opis)
+opis.loader.exec_module(serwer)
 
 OBA = ['br', 'gzip']
 

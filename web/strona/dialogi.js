@@ -83,10 +83,14 @@ export class Dialogi {
     this.#pokaz(dialog);
   }
 
+  // Only while the focus is still where the closing left it: a close event
+  // that comes late must not take the focus from where it has moved since.
   #wroc(dialog) {
     const powrot = this.#powroty.get(dialog);
     this.#powroty.delete(dialog);
-    if (powrot?.isConnected) powrot.focus();
+    const gdzie = document.activeElement;
+    const nietkniety = !gdzie || gdzie === document.body || dialog.contains(gdzie);
+    if (powrot?.isConnected && nietkniety) powrot.focus();
   }
 
   opis() {

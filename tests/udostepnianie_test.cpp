@@ -227,12 +227,11 @@ TEST_F(Udostepnianie, TheAnimationStartsFromTheFrameShownAndLeavesTheWindowAlone
     EXPECT_EQ(gif.klatki.front(), obraz);
 }
 
-TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
+// A save whose progress dialog is cancelled past its tenth step: what the
+// save returned, and what the dialog said by then.
+template <typename Zapis> bool zapisAnulowany(QWidget &okno, const Zapis &zapisz, QString &opis)
 {
-    QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
     QTimer anuluj;
-    QString opis;
     QObject::connect(&anuluj, &QTimer::timeout, &okno, [&] {
         if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10) {
             opis = p->labelText();
@@ -240,7 +239,16 @@ TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
         }
     });
     anuluj.start(5);
-    EXPECT_FALSE(okno.zapiszAnimacje(plik));
+    return zapisz();
+}
+
+TEST_F(Udostepnianie, CancellingTheAnimationLeavesNoFile)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("fala.gif"));
+    QString opis;
+    EXPECT_FALSE(zapisAnulowany(
+        okno, [&] { return okno.zapiszAnimacje(plik); }, opis));
     EXPECT_FALSE(QFile::exists(plik));
     EXPECT_TRUE(QDir(katalog.path()).isEmpty());
     // It said what it was making.
@@ -274,16 +282,9 @@ TEST_F(Udostepnianie, TheVideoIsTheFrameToolsAndCancellingItLeavesNoFile)
     w(okno).Rozmiar1->trigger();
 
     const QString anulowany = katalog.filePath(QStringLiteral("anulowany.webm"));
-    QTimer anuluj;
     QString opis;
-    QObject::connect(&anuluj, &QTimer::timeout, &okno, [&] {
-        if (auto *p = okno.findChild<QProgressDialog *>(); p && p->value() > 10) {
-            opis = p->labelText();
-            p->cancel();
-        }
-    });
-    anuluj.start(5);
-    EXPECT_FALSE(okno.zapiszFilm(anulowany));
+    EXPECT_FALSE(zapisAnulowany(
+        okno, [&] { return okno.zapiszFilm(anulowany); }, opis));
     EXPECT_FALSE(QFile::exists(anulowany));
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_TRUE(opis.startsWith(QStringLiteral("Zapisywanie filmu: 10 s, okresy fali: 1, klatki: "

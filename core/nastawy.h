@@ -2,6 +2,7 @@
 
 #include "jednostki.h"
 #include "polaryzacja.h"
+#include "tor.h"
 #include "ustawienia.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct Nastawy
     // at (no view holds that); none while it is reset.
     std::optional<std::int32_t> stoper;
     std::optional<std::int32_t> stoperDo;
+    // The elements standing in the wave's path; none is the free wave.
+    Tor tor;
     // The size of a copy or a file of the picture, and every how many ticks
     // an animation takes a frame; no view holds them.
     std::int32_t rozmiarZapisu = 1;

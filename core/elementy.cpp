@@ -101,8 +101,9 @@ Element polozony(const Element &e, std::int32_t y)
         p.y = std::clamp(y, poczatekToru, koniecToru - 1);
         return p;
     }
+    // Short of the end, where it would lose its second face.
     const std::int32_t grubosc = e.y2 - e.y;
-    p.y = std::clamp(y, poczatekToru, koniecToru - grubosc);
+    p.y = std::clamp(y, poczatekToru, koniecToru - 1 - grubosc);
     p.y2 = p.y + grubosc;
     return p;
 }

@@ -1109,6 +1109,94 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz film…</source>
         <translation>Save video…</translation>
     </message>
+    <message>
+        <source>Usunięty: %1</source>
+        <translation>Removed: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>In the wave&apos;s path: nothing</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 at y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 at y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Quarter-wave plate</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Half-wave plate</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Remove element</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Element: less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 less</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Element: more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 more</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Element: a little less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 less</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Element: a little more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 more</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Chosen element</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Element&apos;s position</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>In the wave&apos;s path</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -1109,6 +1109,94 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz film…</source>
         <translation>Зберегти відео…</translation>
     </message>
+    <message>
+        <source>Usunięty: %1</source>
+        <translation>Вилучено: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>На шляху хвилі: нічого</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 у y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 у y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Поляризатор</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Чвертьхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Півхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Скло</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Дзеркало</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Вилучити елемент</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Вилучити всі</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Елемент: менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 менше</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Елемент: більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 більше</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Елемент: трохи менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 менше</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Елемент: трохи більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 більше</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Вибраний елемент</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Положення елемента</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>На шляху хвилі</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

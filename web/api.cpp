@@ -324,8 +324,9 @@ std::string tabela()
     for (const std::string_view linia : teksty::uwagaFreeware) {
         j.tekst(linia);
     }
-    j.zamknij(']')
-        .pole("szerokosc", szerokoscObrazu)
+    j.zamknij(']').klucz("menuToru").otworz('{');
+    j.pole("podpis", podpisMenuToru).pole("nazwa", nazwaMenuToru).zamknij('}');
+    j.pole("szerokosc", szerokoscObrazu)
         .pole("wysokosc", wysokoscObrazu)
         .pole("interwal", ustawienia::interwalMs)
         .pole("najmniejszaSkala", najmniejszaSkala)

@@ -596,6 +596,13 @@ std::string Odtwarzanie::opis() const
     if (nastawy_.grzbiet) {
         o.append(" ").append(t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony.")));
     }
+    if (!nastawy_.tor.pusty()) {
+        std::string elementy;
+        for (int i = 0; i < nastawy_.tor.ile; ++i) {
+            elementy += (i > 0 ? "; " : "") + podpisElementu(i);
+        }
+        o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Na drodze fali: %1.")), {elementy}));
+    }
     if (nastawy_.sonda) {
         o.append(" ").append(
             wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "

@@ -6,6 +6,7 @@
 #include "elementy.h"
 #include "odtwarzanie.h"
 #include "polecenia.h"
+#include "teksty.h"
 #include "tor.h"
 #include "wartosci.h"
 
@@ -276,6 +277,24 @@ TEST_F(NaObrazie, EveryChangeOfTheBenchIsANewFrameAndStartingAgainClearsIt)
     o.wykonaj(Polecenie::dodajSzklo);
     o.odNowa();
     EXPECT_TRUE(o.tor().pusty());
+}
+
+TEST_F(NaObrazie, TheDescriptionsNameTheElementsAndSayHowTheAngleIsMeasured)
+{
+    EXPECT_FALSE(o.opisujeRodzajeFal());
+    o.wykonaj(Polecenie::dodajPolaryzator);
+    o.wykonaj(Polecenie::obrocNaprzod);
+    o.wykonaj(Polecenie::dodajSzklo);
+    EXPECT_TRUE(o.opisujeRodzajeFal()) << "the bench's paragraphs with it";
+    EXPECT_NE(o.opis().find("Na drodze fali: Polaryzator w y = 0 j.: 5°; Szkło w y = -100 j.: "
+                            "n = 1,50."),
+              std::string::npos)
+        << o.opis();
+    std::string opis;
+    for (const teksty::Fragment &f : teksty::opisRodzajowFal) {
+        opis += f.tekst;
+    }
+    EXPECT_NE(opis.find("od osi Z w stronę osi X, od 0° do 180°"), std::string::npos);
 }
 
 TEST(WartosciToru, TheFlowAfterEachElementAndRAndTOnlyWithABench)

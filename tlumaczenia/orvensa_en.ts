@@ -1197,6 +1197,18 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Na drodze fali</source>
         <translation>In the wave&apos;s path</translation>
     </message>
+    <message>
+        <source>Na drodze fali: %1.</source>
+        <translation>In the wave&apos;s path: %1.</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama oś.</source>
+        <translation>In the wave&apos;s path (the picture&apos;s menu) up to four elements stand across the Y axis. They are dragged along the axis; the mouse wheel over an element, the Q and E keys or a two-finger turn turn it by 5° (with Shift by 1°), and change the n of glass by 0.05 (0.01). The angle θ of a polariser&apos;s axis and of a plate&apos;s fast axis is measured from the Z axis towards the X axis, from 0° to 180°; θ and θ + 180° are the same axis.</translation>
+    </message>
+    <message>
+        <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
+        <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

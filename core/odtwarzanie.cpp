@@ -315,6 +315,7 @@ Widok Odtwarzanie::widok() const
             u.ustaw(w, u.czytaj(nastawy_));
         }
     }
+    w.tor = nastawy_.tor;
     w.takt = fala_.takty();
     w.pauza = !biegnie_;
     return w;
@@ -374,6 +375,7 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    nastawy_.tor = w.tor;
     // A view's stopwatch runs.
     nastawy_.stoperDo.reset();
     nowaFala();

@@ -364,6 +364,9 @@ void Odtwarzanie::nowaFala()
             w.naFali(fala_, nastawy_);
         }
     }
+    if (!nastawy_.tor.pusty()) {
+        fala_.ustawTor(nastawy_.tor);
+    }
 }
 
 // The settings a view holds; the rest stay as they were.

@@ -812,7 +812,8 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
 
 namespace {
 
-// E and B at y over one period in any polarisation and kind of wave: each as
+// E and B at y over one period in any polarisation and kind of wave, and
+// through the bench as the picture draws them there: each as
 // its component along the line the polarisation's sine part lies on (for a
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
@@ -829,7 +830,8 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const PoleT<double> p = pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
+        const PoleT<double> p =
+            s.lawa ? s.poleNaTorze(y, wt) : pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));

@@ -421,12 +421,14 @@ std::string Odtwarzanie::naTorze(Polecenie polecenie, std::int32_t wartosc)
     return podpisElementu(nowy->ile - 1);
 }
 
-// A changed bench is a new picture.
+// A changed bench is a new picture of the same moment.
 void Odtwarzanie::ustawTor(const Tor &tor, int wybrany)
 {
     if (!(tor == nastawy_.tor)) {
+        // The wave goes on through the new bench, its time as it was.
         ++podstawa_;
         nastawy_.tor = tor;
+        fala_.ustawTor(tor);
     }
     wybranyElement_ = std::max(wybrany, 0);
 }
@@ -464,6 +466,7 @@ Widok Odtwarzanie::widok() const
             u.ustaw(w, u.czytaj(nastawy_));
         }
     }
+    w.tor = nastawy_.tor;
     w.takt = fala_.takty();
     w.pauza = !biegnie_;
     return w;
@@ -512,6 +515,9 @@ void Odtwarzanie::nowaFala()
             w.naFali(fala_, nastawy_);
         }
     }
+    if (!nastawy_.tor.pusty()) {
+        fala_.ustawTor(nastawy_.tor);
+    }
 }
 
 // The settings a view holds; the rest stay as they were.
@@ -523,6 +529,7 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    nastawy_.tor = w.tor;
     // A view's stopwatch runs.
     nastawy_.stoperDo.reset();
     nowaFala();

@@ -513,7 +513,10 @@ std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const
     if (sprawdzTor(tor.widok())) {
         return {};
     }
-    const Odczyty o = Lawa(tor.widok(), fala.scena()).odczyty();
+    // The wave's own solution where it runs through this bench.
+    const std::optional<Lawa> &wFali = fala.scena().lawa;
+    const Odczyty o =
+        wFali && fala.tor() == tor ? wFali->odczyty() : Lawa(tor.widok(), fala.scena()).odczyty();
     const ZapisLiczb z = ZapisLiczb::dla(tlumaczenie);
     // Along the axis, each element named by what the picture writes beside
     // it; a mirror leaves nothing beyond it to measure.
@@ -851,7 +854,8 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
 
 namespace {
 
-// E and B at y over one period in any polarisation and kind of wave: each as
+// E and B at y over one period in any polarisation and kind of wave, and
+// through the bench as the picture draws them there: each as
 // its component along the line the polarisation's sine part lies on (for a
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
@@ -868,7 +872,8 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const PoleT<double> p = pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
+        const PoleT<double> p =
+            s.lawa ? s.poleNaTorze(y, wt) : pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));

@@ -262,7 +262,7 @@ TEST_F(NaObrazie, TheCommandsAddRemoveMoveAndTurnTheElementLastTouched)
     EXPECT_FALSE(o.dostepna(Polecenie::usunElement));
 }
 
-TEST_F(NaObrazie, EveryChangeOfTheBenchIsANewFrameAndStartingAgainClearsIt)
+TEST_F(NaObrazie, EveryChangeOfTheBenchIsANewFrameOfTheWaveThroughItAndStartingAgainClearsIt)
 {
     o.wykonaj(Polecenie::pauza);
     std::uint64_t klatki = o.klatki();
@@ -270,6 +270,7 @@ TEST_F(NaObrazie, EveryChangeOfTheBenchIsANewFrameAndStartingAgainClearsIt)
                               Polecenie::polozenieElementu, Polecenie::usunWszystkie}) {
         o.wykonaj(p, 30);
         EXPECT_GT(o.klatki(), klatki) << static_cast<int>(p);
+        EXPECT_EQ(o.fala().tor(), o.tor()) << "the wave goes through it";
         klatki = o.klatki();
     }
     o.wykonaj(Polecenie::obrocNaprzod);

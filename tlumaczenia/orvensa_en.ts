@@ -1206,6 +1206,38 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>In the wave&apos;s path (the picture&apos;s menu) up to four elements stand across the Y axis. They are dragged along the axis; the mouse wheel over an element, the Q and E keys or a two-finger turn turn it by 5° (with Shift by 1°), and change the n of glass by 0.05 (0.01). The angle θ of a polariser&apos;s axis and of a plate&apos;s fast axis is measured from the Z axis towards the X axis, from 0° to 180°; θ and θ + 180° are the same axis.</translation>
     </message>
     <message>
+        <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
+        <translation>%1 in %2 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>rodzaj elementu w „tor” musi być jednym z: %1, a jest %2</source>
+        <translation>the kind of an element in “tor” must be one of: %1, but it is %2</translation>
+    </message>
+    <message>
+        <source>element %1 w „tor” musi mieć postać %2</source>
+        <translation>the element %1 in “tor” must have the form %2</translation>
+    </message>
+    <message>
+        <source>„tor” może mieć najwyżej %1 elementy, a ma %2</source>
+        <translation>“tor” can hold at most %1 elements, but it has %2</translation>
+    </message>
+    <message>
+        <source>w %1 druga ściana szkła musi leżeć dalej niż pierwsza</source>
+        <translation>in %1 the glass&apos;s second face must lie beyond its first</translation>
+    </message>
+    <message>
+        <source>szkło %1 zachodzi na szkło %2</source>
+        <translation>the glass %1 overlaps the glass %2</translation>
+    </message>
+    <message>
+        <source>%1 i %2 stoją w tym samym miejscu</source>
+        <translation>%1 and %2 stand at the same place</translation>
+    </message>
+    <message>
+        <source>%1 stoi na ścianie szkła %2</source>
+        <translation>%1 stands on a face of the glass %2</translation>
+    </message>
+    <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
     </message>

@@ -178,7 +178,7 @@ Tor obrocElement(const Tor &tor, int i, int krokow)
 
 std::string podpisElementu(const Element &e, const ZapisLiczb &liczby)
 {
-    const std::string kat = std::to_string(e.kat) + "°";
+    std::string kat = std::to_string(e.kat) + "°";
     switch (e.rodzaj) {
     case RodzajElementu::polaryzator:
         return kat;

@@ -232,8 +232,9 @@ public:
     }
 
     // The bench's elements across the axis, under the fields: glass shaded
-    // between its faces, a mirror a gray plate hatched, each frame outlined,
-    // a polariser's or a plate's axis across it in black.
+    // between its faces and a mirror a gray plate hatched, then over them
+    // every frame's outline, so that none hides another's, and a
+    // polariser's or a plate's axis across it in black.
     void elementy(std::span<const RysunekElementu> elementy)
     {
         if (elementy.empty()) {
@@ -246,17 +247,19 @@ public:
                 wielokat(e.bryla);
             }
         }
+        p_.setPenColor(ciemnoszary);
+        p_.setBrushColor(jasnoszary);
         for (const RysunekElementu &e : elementy) {
-            p_.setPenColor(ciemnoszary);
             if (e.rodzaj == RodzajElementu::lustro) {
-                p_.setBrushColor(jasnoszary);
                 wielokat(e.ramka);
                 for (const Odcinek &k : e.kreskowanie) {
                     line(k);
                 }
-            } else {
-                obrys(e.ramka);
             }
+        }
+        for (const RysunekElementu &e : elementy) {
+            p_.setPenColor(ciemnoszary);
+            obrys(e.ramka);
             if (e.drugaSciana) {
                 obrys(*e.drugaSciana);
             }

@@ -62,9 +62,9 @@ export function podlaczPrzeciaganie(pokazMenu) {
   rys1.addEventListener('contextmenu', (e) => dotknij(e));
   rys1.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'touch') palce.set(e.pointerId, { x: e.clientX, y: e.clientY });
-    // A second finger on the picture while the bench has something on it
-    // turns the element last touched as the two turn.
-    if (palce.size === 2 && strona.stan.dostepna('ObrocNaprzod1')) {
+    // A second finger while the first holds an element turns it as the two
+    // turn.
+    if (palce.size === 2 && przeciaganie && przeciaganie.element !== null) {
       clearTimeout(dlugieNacisniecie);
       przeciaganie = null;
       const [a, b] = [...palce.values()];

@@ -430,8 +430,8 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
     await d.close();
   }
 
-  // In English: the group, its entries and the values in its words and
-  // digits; in a context of its own, which keeps the language.
+  // In English: the group, its entries and the values in its words and digits. The page keeps
+  // the language it was last opened in, so in a context of its own.
   const kontekst = await przegladarka.createBrowserContext();
   const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150', kontekst });
   try {
@@ -440,7 +440,6 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
     ['In the wave\'s path', 'In the wave\'s path', 'Polariser', 'Remove all']);
     assert.deepEqual((await stan(e)).wiersze.slice(-2), ['I/I₀ = 0.960 (n = 1.50)', 'R = 0.040, T = 0.960']);
   } finally {
-    await e.close();
     await kontekst.close();
   }
 });

@@ -263,7 +263,7 @@ TEST_F(NaObrazie, TheCommandsAddRemoveMoveAndTurnTheElementLastTouched)
                             szklo(100, 150, 155), lustro(200)}));
 
     o.wykonaj(Polecenie::wybranyElement, 1);
-    EXPECT_EQ(o.wykonaj(Polecenie::usunElement), "Usunięty: Płytka ćwierćfalowa");
+    EXPECT_EQ(o.wykonaj(Polecenie::usunElement), "Usunięto: Płytka ćwierćfalowa");
     EXPECT_EQ(o.tor(), tor({polaryzator(60, 176), szklo(100, 150, 155), lustro(200)}));
     EXPECT_EQ(o.wybranyElement(), 1) << "the next one";
     o.wykonaj(Polecenie::wybranyElement, 2);

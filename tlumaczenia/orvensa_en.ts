@@ -1110,7 +1110,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Save video…</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Removed: %1</translation>
     </message>
     <message>

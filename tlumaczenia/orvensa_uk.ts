@@ -1110,7 +1110,7 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Зберегти відео…</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Вилучено: %1</translation>
     </message>
     <message>

@@ -114,6 +114,9 @@ struct Wykres
     std::vector<NaEkranie> liniaB;
     Odcinek chwila{};
     Napis tytul;
+    // The title as short as it still reads, for a row with no room for it
+    // whole: the legend names E and B ("y = 100 j.").
+    std::string krotkiTytul;
     Napis okres;
     PodzialkaWykresu czas;
     // E's, or both fields' in the model's units (wspolna).

@@ -1109,6 +1109,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz film…</source>
         <translation>Save video…</translation>
     </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -1109,6 +1109,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz film…</source>
         <translation>Зберегти відео…</translation>
     </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

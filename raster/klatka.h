@@ -416,22 +416,38 @@ public:
             wPasie(liczba, pas, wysokosc, false);
             const Ramka r = ramka(liczba, wysokosc);
             const Ramka zLuzem{{r.od.x - luz, r.od.y}, {r.przed.x + luz, r.przed.y}};
-            if (r.wewnatrz(pas) && std::none_of(zajete.begin(), zajete.end(), [&](const Ramka &z) {
+            if (!r.wewnatrz(pas) || std::any_of(zajete.begin(), zajete.end(), [&](const Ramka &z) {
                     return z.zachodziNa(zLuzem);
                 })) {
-                zajete.push_back(r);
-                liczby[i] = std::move(liczba);
+                return false;
             }
+            zajete.push_back(r);
+            liczby[i] = std::move(liczba);
+            return true;
         };
         for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
             const std::size_t pierwsza = liczby.size();
             liczby.resize(pierwsza + p->liczby.size());
             // The time's from its start, a space apart along their row; the
-            // values' from their middle out.
+            // values' from their middle out, each on its tick's row at the
+            // characters' own height, or nearer the middle line by up to half
+            // of it where a text stands in the way.
             const bool czasu = p == &w.czas;
             for (const std::size_t i :
                  czasu ? poKolei(p->liczby.size()) : odSrodka(p->liczby.size())) {
-                zostaw(pierwsza + i, p->liczby[i], czasu ? wysokosc / 4 : 0);
+                if (czasu) {
+                    zostaw(pierwsza + i, p->liczby[i], wysokosc / 4);
+                    continue;
+                }
+                const int kreska = p->liczby[i].gdzie.y + wysokoscNapisu / 2;
+                const int kuSrodkowi = kreska < w.osCzasu.a.y ? 1 : -1;
+                for (const int o : {0, wysokosc / 4, wysokosc / 2}) {
+                    Napis liczba = p->liczby[i];
+                    liczba.gdzie.y = kreska - wysokosc / 2 + kuSrodkowi * o;
+                    if (zostaw(pierwsza + i, std::move(liczba), 0)) {
+                        break;
+                    }
+                }
             }
         }
         for (std::optional<Napis> &liczba : liczby) {

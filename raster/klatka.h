@@ -128,6 +128,13 @@ wRzedzie(std::span<const int> x, std::span<const int> szerokosc, int od, int prz
 // scales' numbers that are kept; and the legend's pieces of line.
 struct NapisyWykresu
 {
+    // Where each of the first texts is in teksty.
+    static constexpr std::size_t tytul = 0;
+    static constexpr std::size_t okres = 1;
+    static constexpr std::size_t jednostkaCzasu = 2;
+    static constexpr std::size_t opisE = 3;
+    static constexpr std::size_t opisB = 4;
+
     std::vector<Napis> teksty;
     Odcinek legendaE;
     Odcinek legendaB;
@@ -347,6 +354,8 @@ public:
         }
     }
 
+    // Below scale 1 a surface sets its characters as baked for scale 1,
+    // larger than the canvas's own.
     bool ponizejSkaliJeden() const
     {
         if constexpr (requires { p_.skala(); }) {
@@ -404,7 +413,7 @@ public:
         const int wysokosc = wysokoscTekstu();
         const Ramka pas{{w.pasOd.x + 1, w.pasOd.y + 1}, {w.pasDo.x - 1, w.pasDo.y - 1}};
         rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
-        wPasie(n.teksty[2], pas, wysokosc, true);
+        wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
         std::vector<Ramka> zajete;
         for (const Napis &t : n.teksty) {
             zajete.push_back(ramka(t, wysokosc));
@@ -499,8 +508,10 @@ private:
             std::size_t tekst;
             Odcinek *linia;
         };
-        const std::array<Kawalek, 4> kawalki{
-            {{0, nullptr}, {3, &n.legendaE}, {4, &n.legendaB}, {1, nullptr}}};
+        const std::array<Kawalek, 4> kawalki{{{NapisyWykresu::tytul, nullptr},
+                                              {NapisyWykresu::opisE, &n.legendaE},
+                                              {NapisyWykresu::opisB, &n.legendaB},
+                                              {NapisyWykresu::okres, nullptr}}};
         std::vector<int> x;
         std::vector<int> szerokosc;
         const auto zmierz = [&] {
@@ -524,7 +535,7 @@ private:
         if (ulozone) {
             rzedy.push_back(*ulozone);
         } else {
-            n.teksty[kawalki[0].tekst].tekst = krotkiTytul;
+            n.teksty[NapisyWykresu::tytul].tekst = krotkiTytul;
             zmierz();
             for (std::size_t start = 0; start < kawalki.size();) {
                 std::vector<int> rzad;
@@ -545,7 +556,7 @@ private:
                 rzedy.push_back(std::move(rzad));
             }
         }
-        const int gora = n.teksty[kawalki[0].tekst].gdzie.y;
+        const int gora = n.teksty[NapisyWykresu::tytul].gdzie.y;
         std::size_t i = 0;
         for (std::size_t r = 0; r < rzedy.size(); ++r) {
             const int y = gora + static_cast<int>(r) * (wysokosc + 1);
@@ -553,10 +564,10 @@ private:
                 const Kawalek &k = kawalki[i];
                 Napis &t = n.teksty[k.tekst];
                 const int przesuniecie = nowy - x[i];
-                t = {{ramka(t, wysokosc).od.x + przesuniecie, y},
-                     Poziomo::odLewej,
-                     false,
-                     std::move(t.tekst)};
+                const int lewa = ramka(t, wysokosc).od.x + przesuniecie;
+                t.gdzie = {lewa, y};
+                t.poziomo = Poziomo::odLewej;
+                t.nadPunktem = false;
                 if (k.linia != nullptr) {
                     const int yLinii = y + wysokosc / 2;
                     *k.linia = {{k.linia->a.x + przesuniecie, yLinii},
@@ -580,10 +591,9 @@ private:
             x = std::max(pas.od.x, std::min(x, pas.przed.x - (r.przed.x - r.od.x)));
         }
         const int y = std::min(r.od.y, pas.przed.y - wysokosc);
-        if (x == r.od.x && y == r.od.y) {
-            return;
-        }
-        t = {{x, y}, Poziomo::odLewej, false, std::move(t.tekst)};
+        t.gdzie = {x, y};
+        t.poziomo = Poziomo::odLewej;
+        t.nadPunktem = false;
     }
 
     static std::vector<std::size_t> poKolei(std::size_t ile)

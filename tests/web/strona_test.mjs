@@ -814,9 +814,11 @@ function bezPolwierszy(wiersze, konczy, opis) {
 }
 
 test('"O programie" keeps the desktop\'s lines where they fit and flows as sentences on a phone, as the description does', async () => {
+  // The page keeps the language chosen: in a context of the test's own.
+  const kontekst = await przegladarka.createBrowserContext();
   for (const jezyk of ['pl', 'en', 'uk']) {
     const otworz = async (opcje) => {
-      const p = await strona({ ...opcje, fragment: `#jezyk=${jezyk}` });
+      const p = await strona({ ...opcje, fragment: `#jezyk=${jezyk}`, kontekst });
       await kliknij(p, 'Pomoc1');
       await kliknij(p, 'Oprogramie2');
       return p;
@@ -842,7 +844,7 @@ test('"O programie" keeps the desktop\'s lines where they fit and flows as sente
     await waska.close();
 
     // The description flows in paragraphs of its own at any width.
-    const opis = await strona({ szerokosc: 360, wysokosc: 740, fragment: `#jezyk=${jezyk}` });
+    const opis = await strona({ szerokosc: 360, wysokosc: 740, fragment: `#jezyk=${jezyk}`, kontekst });
     await opis.keyboard.press('F1');
     await opis.waitForFunction(() => document.getElementById('form3').open);
     const wiersze = await wierszeTekstu(opis, '#trescOpisu');
@@ -850,6 +852,7 @@ test('"O programie" keeps the desktop\'s lines where they fit and flows as sente
     bezPolwierszy(wiersze, (w, nastepny) => !nastepny || nastepny.akapit !== w.akapit, `${jezyk}, the description`);
     await opis.close();
   }
+  await kontekst.close();
 });
 
 test('after one visit a reload works with the network off, and it can be installed', async () => {

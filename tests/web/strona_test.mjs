@@ -430,15 +430,17 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
     await d.close();
   }
 
-  // In English: the group, its entries and the values in its words and digits.
-  const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150' });
+  // In English: the group, its entries and the values in its words and digits,
+  // in a context of its own, since the page keeps the language.
+  const kontekst = await przegladarka.createBrowserContext();
+  const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150', kontekst });
   try {
     assert.deepEqual(await e.$eval('#NaDrodzeFali1', (g) => [g.getAttribute('aria-label'), g.querySelector('span').textContent,
       document.getElementById('DodajPolaryzator1').textContent, document.getElementById('UsunWszystkie1').textContent]),
     ['In the wave\'s path', 'In the wave\'s path', 'Polariser', 'Remove all']);
     assert.deepEqual((await stan(e)).wiersze.slice(-2), ['I/I₀ = 0.960 (n = 1.50)', 'R = 0.040, T = 0.960']);
   } finally {
-    await e.close();
+    await kontekst.close();
   }
 });
 

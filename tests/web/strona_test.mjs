@@ -430,8 +430,8 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
     await d.close();
   }
 
-  // In English: the group, its entries and the values in its words and digits,
-  // in a context of its own, since the page keeps the language.
+  // In English: the group, its entries and the values in its words and digits. The page keeps
+  // the language it was last opened in, so in a context of its own.
   const kontekst = await przegladarka.createBrowserContext();
   const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150', kontekst });
   try {

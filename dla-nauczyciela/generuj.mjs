@@ -29,13 +29,21 @@ function klatkaMowi(argumenty) {
     return execFileSync(klatka, argumenty, { encoding: 'utf8' });
 }
 
-// The panel's values at a view, as the program prints them: "λ" → "15,0 cm" …
+// The panel's values at a view, as the program prints them: "λ" → "15,0 cm" …,
+// and with elements in the wave's path the share I/I₀ beyond each one along
+// the axis (what the program writes beside it too), R and T.
 function wartosciWidoku(widok, j) {
-    const w = {};
+    const w = { poElementach: [] };
     for (const wiersz of klatkaMowi(['--wartosci', '--jezyk', j, '--widok', widok]).split('\n')) {
         const m = /^(λ|T|f|v) = (?:c = )?(.+)$/.exec(wiersz);
+        const udzial = /^I\/I₀ = (\S+) \((.+)\)$/.exec(wiersz);
+        const odbicie = /^R = (\S+), T = (\S+)$/.exec(wiersz);
         if (m) {
             w[m[1]] = m[2];
+        } else if (udzial) {
+            w.poElementach.push({ tekst: udzial[1], element: udzial[2] });
+        } else if (odbicie) {
+            [, w.R, w.przepuszczone] = odbicie;
         }
     }
     return w;
@@ -87,12 +95,22 @@ function probkaNajwieksza(probki, kolumna) {
     return i;
 }
 
-// The key's quantities, each taken from the program at the task's view.
-function liczbyKlucza(zadanie, j, roboczy, nazwa) {
+// The plane E swings in at the probe, in whole degrees from Z towards X as
+// the bench's angles are (0 to 180, θ and θ + 180 one plane): E's direction
+// where it is largest.
+function plaszczyznaDrgan(probki) {
+    const p = probki[probkaNajwieksza(probki.map((q) => [0, Math.hypot(q[1], q[2])]), 1)];
+    const stopnie = Math.round((Math.atan2(p[1], p[2]) * 180) / Math.PI);
+    return `${((stopnie % 180) + 180) % 180}°`;
+}
+
+// The key's quantities, each taken from the program at its view. "I1" … "I4"
+// is the share I/I₀ beyond the first … fourth element along the axis.
+function liczbyKlucza(widok, klucz, j, roboczy, nazwa) {
     const przecinek = j === 'en' ? '.' : ',';
-    const wartosci = wartosciWidoku(zadanie.widok, j);
+    const wartosci = wartosciWidoku(widok, j);
     let seria;
-    const sonda = () => seria ??= seriaSondy(zadanie.widok, j, join(roboczy, `${nazwa}.csv`));
+    const sonda = () => seria ??= seriaSondy(widok, j, join(roboczy, `${nazwa}.csv`));
     const zJednostka = (v) => `${v.toFixed(1).replace('.', przecinek)} ${sonda().jednostka}`;
     const najwiecej = (f) => Math.max(...sonda().probki.map(f));
     const wielkosci = {
@@ -114,16 +132,33 @@ function liczbyKlucza(zadanie, j, roboczy, nazwa) {
             const cwierci = Math.round(((roznica + probki.length) % probki.length) / probki.length * 4) % 4;
             return ['0', '¼ T', '½ T', '¾ T'][cwierci];
         },
+        plaszczyzna: () => plaszczyznaDrgan(sonda().probki),
+        R: () => wartosci.R,
+        przepuszczone: () => wartosci.przepuszczone,
         // The probe's place as the graph's title gives it.
         sonda: () => {
             const plik = join(roboczy, `${nazwa}-sonda.svg`);
-            klatkaMowi(['--svg', '--jezyk', j, '--widok', zadanie.widok, plik]);
+            klatkaMowi(['--svg', '--jezyk', j, '--widok', widok, plik]);
             const tytul = /y = ([^<]+)<\/text>/.exec(readFileSync(plik, 'utf8'));
             rmSync(plik);
             return tytul[1].replace('−', '-');
         },
     };
-    return zadanie.klucz.map((w) => ({ wielkosc: w, tekst: wielkosci[w]() }));
+    return klucz.map((w) => {
+        const element = /^I(\d)$/.exec(w);
+        if (element) {
+            const e = wartosci.poElementach[Number(element[1]) - 1];
+            if (!e) {
+                throw new Error(`no element ${element[1]} at ${widok}`);
+            }
+            return { wielkosc: w, tekst: e.tekst, podpis: `${podpisy.I[j]} ${element[1]} (${e.element})` };
+        }
+        const tekst = wielkosci[w]();
+        if (tekst === undefined) {
+            throw new Error(`the program gives no ${w} at ${widok}`);
+        }
+        return { wielkosc: w, tekst, podpis: podpisy[w][j] };
+    });
 }
 
 // Unicode has a subscript x but no subscript z: the texts write E_z.
@@ -146,6 +181,19 @@ const naglowek = (tytul, j) => `<!DOCTYPE html>
 <body>
 `;
 
+// A link that opens a view: on paper its address, on the page beside it.
+const doWidoku = (widok, j, tresc, klasa = '') =>
+    `<a${klasa ? ` class="${klasa}"` : ''} href="${html(odnosnik(widok, j))}" data-widok="${html(`${widok}&jezyk=${j}`)}">${tresc}</a>`;
+
+// A task's table of measurements: a row per setting, each opening its own
+// view, and empty cells to write what is read and worked out.
+function tabelaPomiarow(pomiary, j) {
+    const komorki = pomiary.kolumny.map(() => '<td></td>').join('');
+    return `<table class="pomiary"><thead><tr><th>${html(wJezyku(pomiary.naglowek, j))}</th>${pomiary.kolumny.map((k) => `<th>${html(wJezyku(k, j))}</th>`).join('')}</tr></thead><tbody>
+${pomiary.wiersze.map((w) => `<tr><th>${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th>${komorki}</tr>`).join('\n')}
+</tbody></table>`;
+}
+
 function arkusz(lekcja, j, pliki) {
     const n = napisy[j];
     const tytul = `${n.lekcja} ${lekcja.nr}. ${lekcja.tytul[j]}`;
@@ -162,6 +210,7 @@ function arkusz(lekcja, j, pliki) {
         const p = pliki[i];
         s += `<li class="zadanie">
 <div class="tresc"><h3>${n.zadanie} ${i + 1}</h3><p>${z.tresc[j]}</p>
+${z.pomiary ? tabelaPomiarow(z.pomiary, j) : ''}
 ${z.miejsce.map((m) => `<p class="miejsce">${html(wJezyku(m, j))}</p>`).join('\n')}</div>
 <figure><img src="${p.obraz}" alt="${html(n.widokProgramu)}"></figure>
 <div class="qr"><a href="${html(link)}" data-widok="${naStronie}"><img src="${p.qr}" alt="QR"></a>
@@ -172,6 +221,8 @@ ${z.miejsce.map((m) => `<p class="miejsce">${html(wJezyku(m, j))}</p>`).join('\n
     s += '</ol>\n</body>\n</html>\n';
     return s;
 }
+
+const wierszeKlucza = (widok, liczby) => liczby.map((l) => `<tr><th>${html(l.podpis)}</th><td><span class="liczba" data-widok="${html(widok)}" data-wielkosc="${l.wielkosc}">${html(l.tekst)}</span></td></tr>`).join('\n');
 
 function klucz(lekcja, j, liczby) {
     const n = napisy[j];
@@ -186,7 +237,9 @@ function klucz(lekcja, j, liczby) {
         s += `<li><h3>${n.zadanie} ${i + 1}</h3>
 <p class="odnosnik"><a href="${html(link)}" data-widok="${html(`${z.widok}&jezyk=${j}`)}">${html(link)}</a></p>
 <table>
-${liczby[i].map((l) => `<tr><th>${html(podpisy[l.wielkosc][j])}</th><td><span class="liczba" data-widok="${html(z.widok)}" data-wielkosc="${l.wielkosc}">${html(l.tekst)}</span></td></tr>`).join('\n')}
+${wierszeKlucza(z.widok, liczby[i].glowne)}
+${(z.pomiary?.wiersze ?? []).map((w, k) => `<tr class="pomiar"><th colspan="2">${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th></tr>
+${wierszeKlucza(w.widok, liczby[i].pomiary[k])}`).join('\n')}
 </table>
 ${z.odpowiedz ? `<p>${z.odpowiedz[j]}</p>` : ''}
 </li>
@@ -233,8 +286,14 @@ for (const lekcja of lekcje) {
             qr(odnosnik(z.widok, j), join(wyjscie, kod));
             return { obraz, qr: kod };
         });
-        const liczby = lekcja.zadania.map((z, i) =>
-            liczbyKlucza(z, j, roboczy, `lekcja-${lekcja.nr}-zadanie-${i + 1}-${j}`));
+        const liczby = lekcja.zadania.map((z, i) => {
+            const nazwa = `lekcja-${lekcja.nr}-zadanie-${i + 1}-${j}`;
+            return {
+                glowne: liczbyKlucza(z.widok, z.klucz, j, roboczy, nazwa),
+                pomiary: (z.pomiary?.wiersze ?? []).map((w, k) =>
+                    liczbyKlucza(w.widok, w.klucz, j, roboczy, `${nazwa}-${k + 1}`)),
+            };
+        });
         const nazwaArkusza = `lekcja-${lekcja.nr}-${j}.html`;
         const nazwaKlucza = `lekcja-${lekcja.nr}-${j}-klucz.html`;
         writeFileSync(join(wyjscie, nazwaArkusza), zIndeksami(arkusz(lekcja, j, pliki)));

@@ -24,6 +24,12 @@ const podpisy = {
     ezmax: { pl: 'amplituda składowej E_z', en: 'amplitude of the component E_z', uk: 'амплітуда складової E_z' },
     opoznienie: { pl: 'o ile E_z spóźnia się za Eₓ', en: 'how far E_z lags behind Eₓ',
         uk: 'на скільки E_z відстає від Eₓ' },
+    plaszczyzna: { pl: 'kąt płaszczyzny drgań E w sondzie (od osi z ku x)', en: 'angle of the plane E swings in at the probe (from z towards x)',
+        uk: 'кут площини коливань E у зонді (від осі z до x)' },
+    // Followed by the element's number along the axis and what the picture writes beside it.
+    I: { pl: 'I/I₀ za elementem', en: 'I/I₀ beyond element', uk: 'I/I₀ за елементом' },
+    R: { pl: 'część odbita R', en: 'reflected share R', uk: 'відбита частка R' },
+    przepuszczone: { pl: 'część przepuszczona T', en: 'transmitted share T', uk: 'пропущена частка T' },
 };
 
 // Lesson 1's lines to write on: the measured wavelength and what follows from it.
@@ -31,6 +37,14 @@ const wierszeLambdaFT = ['λ = ', 'f = c/λ = ', 'T = 1/f = '];
 
 // A view as the page's link carries it: the four settings first, then the rest.
 const widok = (reszta) => `katz=330&katp=45&${reszta}`;
+
+// The bench's lessons: blue light (480 nm) for the polarisers and the glass,
+// 15 cm microwaves with the scale for the mirror, and violet-blue light
+// (441.6 nm) for which 50 units of magnesium fluoride are a quarter-wave
+// coating.
+const swiatlo = 'lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo';
+const mikrofale = 'lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka';
+const powloka = 'lambda=276&amp=100&takt=0&pauza&jednostki=swiatlo&linijka';
 
 export const lekcje = [
     {
@@ -122,100 +136,105 @@ export const lekcje = [
     {
         nr: 2,
         tytul: {
-            pl: 'Polaryzacja fali: liniowa, kołowa i eliptyczna',
-            en: 'Polarisation: linear, circular and elliptical',
-            uk: 'Поляризація хвилі: лінійна, колова й еліптична',
+            pl: 'Polaryzacja światła i prawo Malusa',
+            en: 'Polarisation of light and Malus’s law',
+            uk: 'Поляризація світла й закон Малюса',
         },
         cele: {
-            pl: ['rozpoznajesz rodzaj polaryzacji po torze końca wektora E;',
-                'opisujesz polaryzację liniową skośną jako sumę dwóch składowych Eₓ i E_z;',
-                'rozróżniasz polaryzację prawoskrętną i lewoskrętną.'],
-            en: ['you tell the kind of polarisation from the path the tip of E draws;',
-                'you describe oblique linear polarisation as the sum of two components Eₓ and E_z;',
-                'you tell right-handed polarisation from left-handed.'],
-            uk: ['розпізнаєш вид поляризації за траєкторією кінця вектора E;',
-                'описуєш лінійну похилу поляризацію як суму двох складових Eₓ і E_z;',
-                'розрізняєш правосторонню й лівосторонню поляризацію.'],
+            pl: ['sprawdzasz prawo Malusa, odczytując z programu natężenie za polaryzatorem przy różnych kątach;',
+                'wyjaśniasz, dlaczego trzeci polaryzator między skrzyżowanymi przepuszcza światło;',
+                'opisujesz, jak płytka ćwierćfalowa zmienia polaryzację liniową w kołową, a półfalowa obraca płaszczyznę drgań.'],
+            en: ['you test Malus’s law, reading the intensity beyond a polariser off the program at several angles;',
+                'you explain why a third polariser between two crossed ones lets light through;',
+                'you describe how a quarter-wave plate turns linear polarisation into circular, and how a half-wave plate turns the plane of vibration.'],
+            uk: ['перевіряєш закон Малюса, зчитуючи з програми інтенсивність за поляризатором за різних кутів;',
+                'пояснюєш, чому третій поляризатор між схрещеними пропускає світло;',
+                'описуєш, як чвертьхвильова пластинка перетворює лінійну поляризацію на колову, а півхвильова повертає площину коливань.'],
         },
         teoria: {
-            pl: '<p>Pole elektryczne E fali jest zawsze prostopadłe do kierunku jej biegu (oś y). Można je rozłożyć na dwie składowe, <b>Eₓ</b> i <b>E_z</b>, drgające z tą samą częstotliwością.</p><p>Gdy obie drgają <b>w zgodnej fazie</b>, koniec E porusza się po odcinku: polaryzacja <b>liniowa</b>; kąt płaszczyzny drgań z osią x spełnia tg α = E_z / Eₓ. Gdy są <b>przesunięte o ćwierć okresu</b> i mają równe amplitudy, koniec E zatacza okrąg (polaryzacja <b>kołowa</b>); przy różnych amplitudach — elipsę (<b>eliptyczna</b>). Kierunek obiegu, oglądany przez obserwatora, do którego fala biegnie, to skrętność: <b>prawoskrętna</b> zgodnie z ruchem wskazówek zegara, lewoskrętna przeciwnie.</p><p>W programie menu <i>Polaryzacja</i> wybiera rodzaj, a <i>Sonda i wykres</i> pokazuje pole w jednym punkcie osi w ciągu okresu.</p>',
-            en: '<p>The electric field E of a wave is always at right angles to the direction it travels in (the y axis). It can be split into two components, <b>Eₓ</b> and <b>E_z</b>, which swing at the same frequency.</p><p>When both swing <b>in phase</b>, the tip of E moves along a line segment: <b>linear</b> polarisation; the angle of its plane with the x axis has tan α = E_z / Eₓ. When they are <b>a quarter of a period apart</b> and equally large, the tip of E goes round a circle (<b>circular</b> polarisation); with unequal amplitudes, round an ellipse (<b>elliptical</b>). The sense of turning, seen by an observer the wave comes towards, is its handedness: <b>right-handed</b> is clockwise, left-handed anticlockwise.</p><p>In the program the <i>Polarisation</i> menu chooses the kind, and <i>Probe and graph</i> shows the field at one point of the axis over a period.</p>',
-            uk: '<p>Електричне поле E хвилі завжди перпендикулярне до напрямку її поширення (вісь y). Його можна розкласти на дві складові, <b>Eₓ</b> і <b>E_z</b>, що коливаються з однаковою частотою.</p><p>Коли обидві коливаються <b>в однаковій фазі</b>, кінець E рухається вздовж відрізка: <b>лінійна</b> поляризація; кут площини коливань з віссю x задовольняє tg α = E_z / Eₓ. Коли вони <b>зсунуті на чверть періоду</b> й мають рівні амплітуди, кінець E описує коло (<b>колова</b> поляризація); за різних амплітуд — еліпс (<b>еліптична</b>). Напрямок обертання, який бачить спостерігач, до якого хвиля біжить, визначає, чи поляризація права, чи ліва: <b>правостороння</b> — за годинниковою стрілкою, лівостороння — проти.</p><p>У програмі меню <i>Поляризація</i> вибирає вид, а <i>Зонд і графік</i> показує поле в одній точці осі протягом періоду.</p>',
+            pl: '<p>Światło jest falą poprzeczną: pole E drga prostopadle do kierunku biegu (oś y). Gdy E drga w jednej płaszczyźnie, fala jest <b>spolaryzowana liniowo</b>. W programie kąty mierzy się od pionu (oś z) w stronę osi x: fala pionowa ma φ = 0°.</p><p><b>Polaryzator</b> przepuszcza tylko składową E wzdłuż swojej osi. Gdy oś tworzy kąt θ z płaszczyzną drgań, za nim E = E₀ cos θ, a natężenie, proporcjonalne do E², spełnia <b>prawo Malusa</b>:</p><p class="wzor">I = I₀ · cos²θ.</p><p>Światło <b>niespolaryzowane</b> (Słońce, żarówka) drga we wszystkich kierunkach naraz: pierwszy polaryzator przepuszcza połowę jego natężenia, I₀/2, i dalej jest ono spolaryzowane liniowo.</p><p><b>Płytka falowa</b> z kryształu dwójłomnego ma oś szybką i wolną: składowa E wzdłuż osi wolnej spóźnia się za składową wzdłuż szybkiej. Płytka <b>ćwierćfalowa</b> opóźnia ją o ćwierć okresu i światło liniowe pod kątem 45° do jej osi zmienia w <b>kołowe</b>. Płytka <b>półfalowa</b> opóźnia o pół okresu: płaszczyzna drgań pod kątem φ wychodzi pod kątem <b>2θ − φ</b>, gdzie θ to kąt osi szybkiej. Żadna płytka nie pochłania światła.</p><p>W programie menu obrazu <i>Na drodze fali</i> dodaje elementy, klawisze Q i E (albo kółko myszy) obracają element o 5°, a <i>Wartości</i> (W) podają I/I₀ za każdym elementem.</p>',
+            en: '<p>Light is a transverse wave: the field E swings at right angles to the direction of travel (the y axis). When E swings in one plane, the wave is <b>linearly polarised</b>. In the program angles are measured from the vertical (the z axis) towards the x axis: the vertical wave has φ = 0°.</p><p>A <b>polariser</b> lets through only the component of E along its axis. When the axis makes an angle θ with the plane of vibration, beyond it E = E₀ cos θ, and the intensity, proportional to E², obeys <b>Malus’s law</b>:</p><p class="wzor">I = I₀ · cos²θ.</p><p><b>Unpolarised</b> light (the Sun, a light bulb) swings in every direction at once: the first polariser passes half of its intensity, I₀/2, and beyond it the light is linearly polarised.</p><p>A <b>wave plate</b> of a birefringent crystal has a fast and a slow axis: the component of E along the slow axis lags behind the one along the fast axis. A <b>quarter-wave</b> plate delays it by a quarter of a period and turns linear light at 45° to its axis into <b>circular</b>. A <b>half-wave</b> plate delays it by half a period: a plane of vibration at φ comes out at <b>2θ − φ</b>, θ being the angle of the fast axis. Neither plate absorbs light.</p><p>In the program the picture’s menu <i>In the wave’s path</i> adds elements, the keys Q and E (or the mouse wheel) turn an element by 5°, and <i>Values</i> (W) give I/I₀ beyond each element.</p>',
+            uk: '<p>Світло — поперечна хвиля: поле E коливається перпендикулярно до напрямку поширення (вісь y). Коли E коливається в одній площині, хвиля <b>лінійно поляризована</b>. У програмі кути відлічують від вертикалі (вісь z) у бік осі x: вертикальна хвиля має φ = 0°.</p><p><b>Поляризатор</b> пропускає лише складову E вздовж своєї осі. Коли вісь утворює кут θ з площиною коливань, за ним E = E₀ cos θ, а інтенсивність, пропорційна E², підлягає <b>закону Малюса</b>:</p><p class="wzor">I = I₀ · cos²θ.</p><p><b>Неполяризоване</b> світло (Сонце, лампа розжарювання) коливається в усіх напрямках одразу: перший поляризатор пропускає половину його інтенсивності, I₀/2, і далі воно лінійно поляризоване.</p><p><b>Хвильова пластинка</b> з двозаломлювального кристала має швидку й повільну осі: складова E вздовж повільної осі відстає від складової вздовж швидкої. <b>Чвертьхвильова</b> пластинка затримує її на чверть періоду й перетворює лінійне світло під кутом 45° до її осі на <b>колове</b>. <b>Півхвильова</b> пластинка затримує на пів періоду: площина коливань під кутом φ виходить під кутом <b>2θ − φ</b>, де θ — кут швидкої осі. Жодна пластинка не поглинає світла.</p><p>У програмі меню зображення <i>На шляху хвилі</i> додає елементи, клавіші Q і E (або коліщатко миші) повертають елемент на 5°, а <i>Значення</i> (W) показують I/I₀ за кожним елементом.</p>',
         },
         zadania: [
             {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=pionowa&sonda=0'),
+                widok: widok(`${swiatlo}&wartosci&tor=polaryzator:0:30`),
                 tresc: {
-                    pl: '<b>Polaryzacja liniowa pionowa.</b> W jakiej płaszczyźnie drga pole E, a w jakiej B? Jaki kąt tworzą ze sobą E i B? Która składowa E jest tu równa zeru?',
-                    en: '<b>Vertical linear polarisation.</b> In which plane does the field E swing, and in which does B? What angle do E and B make with each other? Which component of E is zero here?',
-                    uk: '<b>Лінійна вертикальна поляризація.</b> У якій площині коливається поле E, а в якій B? Який кут утворюють між собою E і B? Яка складова E тут дорівнює нулю?',
+                    pl: '<b>Prawo Malusa.</b> Fala pionowa pada na polaryzator. Obracaj go klawiszami Q i E i przy każdym kącie θ wpisz do tabeli I/I₀ z panelu <i>Wartości</i>. Oblicz cos²θ i porównaj. Przy jakim kącie przez polaryzator przechodzi połowa natężenia?',
+                    en: '<b>Malus’s law.</b> A vertical wave falls on a polariser. Turn it with the keys Q and E and at each angle θ write the I/I₀ of the <i>Values</i> panel into the table. Work out cos²θ and compare. At what angle does half the intensity get through?',
+                    uk: '<b>Закон Малюса.</b> Вертикальна хвиля падає на поляризатор. Повертай його клавішами Q і E й за кожного кута θ запиши в таблицю I/I₀ з панелі <i>Значення</i>. Обчисли cos²θ і порівняй. За якого кута крізь поляризатор проходить половина інтенсивності?',
                 },
-                miejsce: ['E: ', 'B: ', '∡(E, B) = '],
-                klucz: ['exmax', 'ezmax'],
+                pomiary: {
+                    naglowek: 'θ',
+                    kolumny: [{ pl: 'I/I₀ z programu', en: 'I/I₀ from the program', uk: 'I/I₀ з програми' }, 'cos²θ'],
+                    wiersze: [0, 30, 45, 60, 90].map((kat) => ({
+                        etykieta: `${kat}°`,
+                        widok: widok(`${swiatlo}&wartosci&tor=polaryzator:0:${kat}`),
+                        klucz: ['I1'],
+                    })),
+                },
+                miejsce: ['I/I₀ = ½: θ = '],
+                klucz: [],
                 odpowiedz: {
-                    pl: 'E drga w płaszczyźnie pionowej (y, z), B w poziomej (x, y); E i B są prostopadłe. Składowa Eₓ jest równa zeru.',
-                    en: 'E swings in the vertical plane (y, z), B in the horizontal one (x, y); E and B are at right angles. The component Eₓ is zero.',
-                    uk: 'E коливається у вертикальній площині (y, z), B — у горизонтальній (x, y); E і B перпендикулярні. Складова Eₓ дорівнює нулю.',
+                    pl: 'Przy każdym kącie I/I₀ = cos²θ: za polaryzatorem zostaje składowa E₀ cos θ, a natężenie rośnie jak kwadrat amplitudy. Połowa przechodzi przy θ = 45°, nic przy 90°.',
+                    en: 'At every angle I/I₀ = cos²θ: beyond the polariser the component E₀ cos θ is left, and the intensity goes as the square of the amplitude. Half gets through at θ = 45°, nothing at 90°.',
+                    uk: 'За кожного кута I/I₀ = cos²θ: за поляризатором залишається складова E₀ cos θ, а інтенсивність зростає як квадрат амплітуди. Половина проходить за θ = 45°, нічого — за 90°.',
                 },
             },
             {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=skosna&sonda=0'),
+                widok: widok(`${swiatlo}&tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90`),
                 tresc: {
-                    pl: '<b>Polaryzacja liniowa skośna.</b> Wektor E ma tu dwie składowe o równych amplitudach. Jaki kąt α tworzy płaszczyzna drgań z osią x? Jaka jest amplituda każdej składowej, jeśli amplituda E wynosi E₀?',
-                    en: '<b>Oblique linear polarisation.</b> The vector E has two components of equal amplitudes here. What angle α does the plane of its swing make with the x axis? What is the amplitude of each component if that of E is E₀?',
-                    uk: '<b>Лінійна похила поляризація.</b> Вектор E має тут дві складові з рівними амплітудами. Який кут α утворює площина коливань з віссю x? Яка амплітуда кожної складової, якщо амплітуда E дорівнює E₀?',
+                    pl: '<b>Trzy polaryzatory.</b> Dwa polaryzatory o osiach 0° i 90° są skrzyżowane, a między nimi stoi trzeci, pod kątem 45°. Przewidź z prawa Malusa I/I₀ na końcu, zanim włączysz <i>Wartości</i> (W). Potem usuń środkowy (prawy przycisk myszy na nim → <i>Usuń element</i>) i sprawdź, ile przechodzi przez same skrzyżowane. Dlaczego dodatkowy filtr <i>zwiększa</i> natężenie? W podręcznikach wynik tego doświadczenia to często 1/8: skąd ta różnica?',
+                    en: '<b>Three polarisers.</b> Two polarisers with their axes at 0° and 90° are crossed, and a third, at 45°, stands between them. Predict the I/I₀ at the end with Malus’s law before you switch <i>Values</i> on (W). Then remove the middle one (right-click on it → <i>Remove element</i>) and check what the crossed pair alone lets through. Why does an extra filter <i>raise</i> the intensity? Textbooks often give 1/8 for this experiment: where does the difference come from?',
+                    uk: '<b>Три поляризатори.</b> Два поляризатори з осями 0° і 90° схрещені, а між ними стоїть третій, під кутом 45°. Передбач за законом Малюса I/I₀ наприкінці, перш ніж увімкнеш <i>Значення</i> (W). Потім вилучи середній (права кнопка миші на ньому → <i>Вилучити елемент</i>) і перевір, скільки пропускає сама схрещена пара. Чому додатковий фільтр <i>збільшує</i> інтенсивність? У підручниках результат цього досліду часто 1/8: звідки різниця?',
                 },
-                miejsce: ['tg α = ', 'α = ', 'Eₓ = E_z = '],
-                klucz: ['exmax', 'ezmax'],
+                pomiary: {
+                    naglowek: { pl: 'polaryzatory', en: 'polarisers', uk: 'поляризатори' },
+                    kolumny: [{ pl: 'I/I₀ na końcu: przewidujesz', en: 'I/I₀ at the end: you predict', uk: 'I/I₀ наприкінці: передбачаєш' },
+                        { pl: 'z programu', en: 'from the program', uk: 'з програми' }],
+                    wiersze: [
+                        { etykieta: '0°, 45°, 90°', widok: widok(`${swiatlo}&tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90`), klucz: ['I1', 'I2', 'I3'] },
+                        { etykieta: '0°, 90°', widok: widok(`${swiatlo}&tor=polaryzator:-100:0,polaryzator:100:90`), klucz: ['I1', 'I2'] },
+                    ],
+                },
+                miejsce: ['1/8: '],
+                klucz: [],
                 odpowiedz: {
-                    pl: 'tg α = E_z / Eₓ = 1, więc płaszczyzna drgań leży pod kątem 45° do osi x; każda składowa ma amplitudę E₀/√2.',
-                    en: 'tan α = E_z / Eₓ = 1, so the plane of the swing is at 45° to the x axis; each component’s amplitude is E₀/√2.',
-                    uk: 'tg α = E_z / Eₓ = 1, тому площина коливань лежить під кутом 45° до осі x; кожна складова має амплітуду E₀/√2.',
+                    pl: 'Skrzyżowane polaryzatory nie przepuszczają nic: fala za pierwszym (0°) stoi do drugiego pod kątem 90°, a cos²90° = 0. Za środkowym polaryzatorem fala drga pod kątem 45°, więc ostatni nie jest już do niej prostopadły: przechodzi cos²45° · cos²45° = ¼ natężenia fali pionowej. Podręcznikowe 1/8 dotyczy światła niespolaryzowanego: pierwszy filtr przepuszcza wtedy połowę, ½ · ½ · ½ = 1/8. Tu fala jest już pionowa i pierwszy polaryzator (0°) przepuszcza ją całą.',
+                    en: 'Crossed polarisers let nothing through: the wave beyond the first (0°) is at 90° to the second, and cos²90° = 0. Beyond the middle polariser the wave swings at 45°, so the last one is no longer at right angles to it: cos²45° · cos²45° = ¼ of the vertical wave’s intensity gets through. The textbook’s 1/8 is for unpolarised light: the first filter then passes half of it, ½ · ½ · ½ = 1/8. Here the wave is vertical already and the first polariser (0°) passes all of it.',
+                    uk: 'Схрещені поляризатори нічого не пропускають: хвиля за першим (0°) стоїть до другого під кутом 90°, а cos²90° = 0. За середнім поляризатором хвиля коливається під кутом 45°, тож останній уже не перпендикулярний до неї: проходить cos²45° · cos²45° = ¼ інтенсивності вертикальної хвилі. Підручникові 1/8 стосуються неполяризованого світла: перший фільтр тоді пропускає половину, ½ · ½ · ½ = 1/8. Тут хвиля вже вертикальна, і перший поляризатор (0°) пропускає її всю.',
                 },
             },
             {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=kolowa-prawa&sonda=0'),
+                widok: widok(`${swiatlo}&tor=cwiercfalowa:-50:45&sonda=100`),
                 tresc: {
-                    pl: '<b>Polaryzacja kołowa prawoskrętna.</b> Uruchom animację (Start). Jaki tor zatacza koniec wektora E w miejscu sondy? O jaką część okresu składowa E_z spóźnia się za Eₓ? Ile to femtosekund?',
-                    en: '<b>Right-handed circular polarisation.</b> Start the animation. What path does the tip of E draw at the probe? By what part of a period does E_z lag behind Eₓ? How many femtoseconds is that?',
-                    uk: '<b>Колова правостороння поляризація.</b> Запусти анімацію (Старт). Яку траєкторію описує кінець вектора E в місці зонда? На яку частину періоду складова E_z відстає від Eₓ? Скільки це фемтосекунд?',
+                    pl: '<b>Płytka ćwierćfalowa.</b> Fala pionowa pada na płytkę ćwierćfalową o osi szybkiej pod kątem 45°. Uruchom animację (spacja). Jaki tor zatacza koniec E za płytką? Czy płytka zmienia natężenie? Okulary w kinie 3D mają w każdym szkle płytkę ćwierćfalową i polaryzator, a oba oczy dostają światło kołowe o przeciwnej skrętności. Dlaczego obraz nie miesza się, gdy przechylisz głowę?',
+                    en: '<b>A quarter-wave plate.</b> A vertical wave falls on a quarter-wave plate with its fast axis at 45°. Start the animation (Space). What path does the tip of E draw beyond the plate? Does the plate change the intensity? 3-D cinema glasses have a quarter-wave plate and a polariser in each lens, and the two eyes get circular light of opposite handedness. Why don’t the pictures mix when you tilt your head?',
+                    uk: '<b>Чвертьхвильова пластинка.</b> Вертикальна хвиля падає на чвертьхвильову пластинку зі швидкою віссю під кутом 45°. Запусти анімацію (пробіл). Яку траєкторію описує кінець E за пластинкою? Чи змінює пластинка інтенсивність? Окуляри в кінотеатрі 3D мають у кожному склі чвертьхвильову пластинку й поляризатор, а обидва ока отримують колове світло протилежного напрямку обертання. Чому зображення не змішуються, коли нахиляєш голову?',
                 },
-                miejsce: [{ pl: 'tor: ', en: 'path: ', uk: 'траєкторія: ' }, 'E_z − Eₓ: ', 'Δt = '],
-                klucz: ['exmax', 'ezmax', 'opoznienie', 'T', 'cwierc'],
+                miejsce: [{ pl: 'tor końca E: ', en: 'path of the tip of E: ', uk: 'траєкторія кінця E: ' }, 'I/I₀ = ',
+                    { pl: 'kino 3D: ', en: '3-D cinema: ', uk: 'кіно 3D: ' }],
+                klucz: ['I1', 'exmax', 'ezmax', 'opoznienie'],
                 odpowiedz: {
-                    pl: 'Koniec E zatacza okrąg: obie składowe mają tę samą amplitudę, a E_z spóźnia się za Eₓ o ćwierć okresu.',
-                    en: 'The tip of E goes round a circle: both components have the same amplitude, and E_z lags behind Eₓ by a quarter of a period.',
-                    uk: 'Кінець E описує коло: обидві складові мають однакову амплітуду, а E_z відстає від Eₓ на чверть періоду.',
+                    pl: 'Płytka dzieli falę na dwie równe składowe wzdłuż osi szybkiej i wolnej i opóźnia jedną o ćwierć okresu: za płytką Eₓ i E_z mają równe amplitudy, E_z spóźnia się o ¼ T, a koniec E zatacza okrąg (polaryzacja kołowa prawoskrętna; przy 135° lewoskrętna). Natężenie się nie zmienia. Światło kołowe nie ma wyróżnionego kierunku w płaszczyźnie drgań, więc przechylenie głowy nie zmienia, które oko je przepuszcza; przy okularach z samymi polaryzatorami liniowymi przechylenie o kąt α wpuszczałoby do oka część sin²α obrazu dla drugiego oka.',
+                    en: 'The plate splits the wave into two equal components along its fast and slow axes and delays one by a quarter of a period: beyond the plate Eₓ and E_z have equal amplitudes, E_z lags by ¼ T, and the tip of E goes round a circle (right-handed circular polarisation; at 135°, left-handed). The intensity stays the same. Circular light has no preferred direction in the plane of vibration, so tilting the head doesn’t change which eye lets it through; with glasses of linear polarisers alone, a tilt by α would let sin²α of the other eye’s picture in.',
+                    uk: 'Пластинка розкладає хвилю на дві рівні складові вздовж швидкої й повільної осей і затримує одну на чверть періоду: за пластинкою Eₓ і E_z мають рівні амплітуди, E_z відстає на ¼ T, а кінець E описує коло (колова правостороння поляризація; за 135° — лівостороння). Інтенсивність не змінюється. Колове світло не має виділеного напрямку в площині коливань, тож нахил голови не змінює, яке око його пропускає; з окулярами лише з лінійними поляризаторами нахил на кут α впускав би в око частку sin²α зображення для другого ока.',
                 },
             },
             {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=kolowa-lewa&sonda=0'),
+                widok: widok(`${swiatlo}&polaryzacja=skosna&tor=polfalowa:-100:60,polaryzator:100:0&sonda=0`),
                 tresc: {
-                    pl: '<b>Polaryzacja kołowa lewoskrętna.</b> Porównaj z zadaniem 3: co się zmieniło, a co zostało takie samo? Jak po wykresie sondy poznać skrętność fali?',
-                    en: '<b>Left-handed circular polarisation.</b> Compare it with task 3: what has changed and what has stayed the same? How can you tell the handedness from the probe’s graph?',
-                    uk: '<b>Колова лівостороння поляризація.</b> Порівняй із завданням 3: що змінилося, а що залишилося таким самим? Як за графіком зонда визначити напрям обертання хвилі?',
+                    pl: '<b>Płytka półfalowa.</b> Fala spolaryzowana skośnie (φ = 45°) pada na płytkę półfalową o osi szybkiej θ = 60°. Oblicz, pod jakim kątem ψ drga E za płytką. Sprawdź: obracaj polaryzator za płytką (Q, E), aż I/I₀ za nim będzie największe — jego kąt to ψ. Ile wynosiło I/I₀ za polaryzatorem ustawionym na 0°? Porównaj z cos²ψ.',
+                    en: '<b>A half-wave plate.</b> An obliquely polarised wave (φ = 45°) falls on a half-wave plate with its fast axis at θ = 60°. Work out the angle ψ at which E swings beyond the plate. Check it: turn the polariser beyond the plate (Q, E) until the I/I₀ beyond it is largest — its angle is ψ. What was I/I₀ beyond the polariser set at 0°? Compare it with cos²ψ.',
+                    uk: '<b>Півхвильова пластинка.</b> Похило поляризована хвиля (φ = 45°) падає на півхвильову пластинку зі швидкою віссю θ = 60°. Обчисли, під яким кутом ψ коливається E за пластинкою. Перевір: повертай поляризатор за пластинкою (Q, E), доки I/I₀ за ним не стане найбільшим, — його кут і є ψ. Яким було I/I₀ за поляризатором, установленим на 0°? Порівняй із cos²ψ.',
                 },
-                miejsce: ['', ''],
-                klucz: ['exmax', 'ezmax', 'opoznienie'],
+                miejsce: ['ψ = 2θ − φ = ', { pl: 'największe I/I₀ przy kącie ', en: 'largest I/I₀ at the angle ', uk: 'найбільше I/I₀ за кута ' },
+                    { pl: 'przy 0°: I/I₀ = ', en: 'at 0°: I/I₀ = ', uk: 'за 0°: I/I₀ = ' }, 'cos²ψ = '],
+                klucz: ['plaszczyzna', 'I1', 'I2'],
                 odpowiedz: {
-                    pl: 'Amplitudy i okres są te same, zmienił się kierunek obiegu: E_z spóźnia się o trzy czwarte okresu, czyli wyprzedza Eₓ o ćwierć. Skrętność poznajemy po tym, która składowa pierwsza osiąga maksimum.',
-                    en: 'The amplitudes and the period are the same; the sense of turning has changed: E_z lags by three quarters of a period, that is, it leads Eₓ by a quarter. The handedness shows in which component reaches its peak first.',
-                    uk: 'Амплітуди й період ті самі, змінився напрямок обертання: E_z відстає на три чверті періоду, тобто випереджає Eₓ на чверть. Напрям обертання видно з того, яка складова першою досягає максимуму.',
-                },
-            },
-            {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=swiatlo&polaryzacja=eliptyczna&sonda=0'),
-                tresc: {
-                    pl: '<b>Polaryzacja eliptyczna.</b> Oszacuj stosunek półosi elipsy, którą zatacza koniec E (Eₓ : E_z). Czym ta fala różni się od fali z zadania 3?',
-                    en: '<b>Elliptical polarisation.</b> Estimate the ratio of the half-axes of the ellipse the tip of E draws (Eₓ : E_z). How does this wave differ from the one in task 3?',
-                    uk: '<b>Еліптична поляризація.</b> Оціни відношення півосей еліпса, який описує кінець E (Eₓ : E_z). Чим ця хвиля відрізняється від хвилі із завдання 3?',
-                },
-                miejsce: ['Eₓ : E_z = ', ''],
-                klucz: ['exmax', 'ezmax', 'opoznienie'],
-                odpowiedz: {
-                    pl: 'Elipsa: składowe są przesunięte o ćwierć okresu jak w zadaniu 3, ale mają różne amplitudy; skrętność ta sama (prawa).',
-                    en: 'An ellipse: the components are a quarter of a period apart as in task 3, but their amplitudes differ; the handedness is the same (right).',
-                    uk: 'Еліпс: складові зсунуті на чверть періоду, як у завданні 3, але мають різні амплітуди; напрям обертання той самий (правий).',
+                    pl: 'Płytka półfalowa odbija płaszczyznę drgań względem swojej osi szybkiej: ψ = 2θ − φ. Płytka nie pochłania (I/I₀ = 1 za nią), a polaryzator na 0° przepuszcza cos²ψ — prawo Malusa dla fali za płytką.',
+                    en: 'A half-wave plate mirrors the plane of vibration in its fast axis: ψ = 2θ − φ. The plate absorbs nothing (I/I₀ = 1 beyond it), and the polariser at 0° passes cos²ψ — Malus’s law for the wave beyond the plate.',
+                    uk: 'Півхвильова пластинка дзеркально відбиває площину коливань відносно своєї швидкої осі: ψ = 2θ − φ. Пластинка нічого не поглинає (I/I₀ = 1 за нею), а поляризатор на 0° пропускає cos²ψ — закон Малюса для хвилі за пластинкою.',
                 },
             },
         ],
@@ -223,85 +242,113 @@ export const lekcje = [
     {
         nr: 3,
         tytul: {
-            pl: 'Fala stojąca i pomiar prędkości światła kuchenką mikrofalową',
-            en: 'Standing waves, and measuring the speed of light with a microwave oven',
-            uk: 'Стояча хвиля й вимірювання швидкості світла мікрохвильовою піччю',
+            pl: 'Fala stojąca, odbicie od szkła i pomiar prędkości światła kuchenką mikrofalową',
+            en: 'Standing waves, reflection from glass, and measuring the speed of light with a microwave oven',
+            uk: 'Стояча хвиля, відбиття від скла й вимірювання швидкості світла мікрохвильовою піччю',
         },
         cele: {
-            pl: ['wyjaśniasz, jak fala odbita od lustra tworzy falę stojącą;',
-                'znajdujesz węzły i strzałki pola E sondą i mierzysz ich odległość linijką;',
-                'wyznaczasz prędkość światła z odległości gorących miejsc w kuchence mikrofalowej.'],
-            en: ['you explain how a wave reflected from a mirror makes a standing wave;',
-                'you find the nodes and antinodes of the field E with the probe and measure their spacing with the scale;',
-                'you work out the speed of light from the spacing of the hot spots in a microwave oven.'],
-            uk: ['пояснюєш, як хвиля, відбита від дзеркала, утворює стоячу хвилю;',
-                'знаходиш вузли й пучності поля E зондом і вимірюєш відстань між ними лінійкою;',
-                'визначаєш швидкість світла з відстані між гарячими місцями в мікрохвильовій печі.'],
+            pl: ['wyjaśniasz, jak fala odbita od lustra tworzy falę stojącą, i znajdujesz sondą jej węzły i strzałki;',
+                'wyznaczasz prędkość światła z odległości gorących miejsc w kuchence mikrofalowej, c = 2·d·f;',
+                'obliczasz, jaką część światła odbija szkło, i wyjaśniasz, jak działa warstwa przeciwodblaskowa.'],
+            en: ['you explain how a wave reflected by a mirror makes a standing wave, and find its nodes and antinodes with the probe;',
+                'you work out the speed of light from the spacing of the hot spots in a microwave oven, c = 2·d·f;',
+                'you work out what share of light glass reflects, and explain how an anti-reflection coating works.'],
+            uk: ['пояснюєш, як хвиля, відбита від дзеркала, утворює стоячу хвилю, і знаходиш зондом її вузли й пучності;',
+                'визначаєш швидкість світла з відстані між гарячими місцями в мікрохвильовій печі, c = 2·d·f;',
+                'обчислюєш, яку частку світла відбиває скло, і пояснюєш, як діє просвітлювальне покриття.'],
         },
         teoria: {
-            pl: '<p>Fala padająca na metalowe lustro odbija się i nakłada na samą siebie. Powstaje <b>fala stojąca</b>: w <b>węzłach</b> pole E jest zawsze równe zeru (jeden węzeł leży na samym lustrze), w <b>strzałkach</b> drga najsilniej. Sąsiednie węzły, tak jak sąsiednie strzałki, dzieli <b>λ/2</b>; strzałka leży w połowie drogi między węzłami. Pole B ma węzły tam, gdzie E ma strzałki.</p><p>W kuchence mikrofalowej fala odbija się od metalowych ścianek. Jedzenie grzeje się najmocniej w strzałkach pola E. Jeśli zmierzymy odległość d sąsiednich gorących miejsc, to λ = 2d, a z częstotliwości f z tabliczki kuchenki:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>W programie <i>Rodzaj fali → Stojąca</i> stawia lustro w y = 225 j., <i>Linijka</i> mierzy odległości, a <i>Sonda i wykres</i> pokazuje E i B w jednym punkcie.</p>',
-            en: '<p>A wave falling on a metal mirror is reflected and overlaps itself. It makes a <b>standing wave</b>: at the <b>nodes</b> the field E is always zero (one node lies on the mirror itself), at the <b>antinodes</b> it swings most strongly. Neighbouring nodes, like neighbouring antinodes, are <b>λ/2</b> apart; an antinode lies half-way between two nodes. The field B has its nodes where E has its antinodes.</p><p>In a microwave oven the wave is reflected by the metal walls. Food heats most at the antinodes of E. If we measure the spacing d of neighbouring hot spots, then λ = 2d, and with the frequency f from the oven’s label:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>In the program <i>Kind of wave → Standing</i> puts a mirror at y = 225 u., the <i>Scale</i> measures distances, and <i>Probe and graph</i> shows E and B at one point.</p>',
-            uk: '<p>Хвиля, що падає на металеве дзеркало, відбивається й накладається сама на себе. Утворюється <b>стояча хвиля</b>: у <b>вузлах</b> поле E завжди дорівнює нулю (один вузол лежить на самому дзеркалі), у <b>пучностях</b> воно коливається найсильніше. Сусідні вузли, як і сусідні пучності, розділяє <b>λ/2</b>; пучність лежить посередині між вузлами. Поле B має вузли там, де E має пучності.</p><p>У мікрохвильовій печі хвиля відбивається від металевих стінок. Їжа найсильніше нагрівається в пучностях поля E. Якщо виміряти відстань d між сусідніми гарячими місцями, то λ = 2d, а з частотою f із таблички печі:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>У програмі <i>Вид хвилі → Стояча</i> ставить дзеркало в y = 225 од., <i>Лінійка</i> вимірює відстані, а <i>Зонд і графік</i> показує E і B в одній точці.</p>',
+            pl: '<p>Fala padająca na metalowe lustro odbija się i nakłada na siebie. Powstaje <b>fala stojąca</b>: w <b>węzłach</b> pole E jest stale równe zeru (jeden węzeł leży na lustrze), w <b>strzałkach</b> drga z amplitudą 2E₀, bo fala padająca i odbita dodają się tam w zgodnej fazie. Sąsiednie węzły, jak sąsiednie strzałki, dzieli <b>λ/2</b>; strzałka leży w połowie drogi między węzłami. Pole B ma węzły tam, gdzie E ma strzałki.</p><p>W kuchence mikrofalowej fala odbija się od metalowych ścianek, a jedzenie grzeje się najmocniej w strzałkach E. Jeśli sąsiednie gorące miejsca dzieli d, to λ = 2d, a z częstotliwością f z tabliczki kuchenki:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Także szkło odbija część światła. Przy padaniu prostopadłym na granicę powietrza z ośrodkiem o współczynniku załamania n odbija się część R, a przechodzi T = 1 − R:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>Cienka <b>warstwa przeciwodblaskowa</b> o grubości λ/(4n<sub>w</sub>) sprawia, że fale odbite od jej dwóch powierzchni wygaszają się; całkowicie, gdy n<sub>w</sub> = √n.</p><p>W programie <i>Na drodze fali</i> stawia na osi lustro albo szkło, <i>Rodzaj fali → Stojąca</i> rysuje falę odbitą od lustra w y = 225 j. (sumę obu fal z amplitudą z suwaka), <i>Sonda i wykres</i> (S) pokazuje E i B w jednym punkcie, a <i>Wartości</i> (W) także R i T.</p>',
+            en: '<p>A wave falling on a metal mirror is reflected and overlaps itself. It makes a <b>standing wave</b>: at the <b>nodes</b> the field E is zero all the time (one node lies on the mirror), at the <b>antinodes</b> it swings with the amplitude 2E₀, since the incident and the reflected wave add up there in phase. Neighbouring nodes, like neighbouring antinodes, are <b>λ/2</b> apart; an antinode lies half-way between two nodes. The field B has its nodes where E has its antinodes.</p><p>In a microwave oven the wave is reflected by the metal walls, and food heats most at the antinodes of E. If neighbouring hot spots are d apart, then λ = 2d, and with the frequency f from the oven’s label:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Glass reflects some light too. At normal incidence on the boundary of air with a medium of refractive index n the share R is reflected and T = 1 − R goes through:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>A thin <b>anti-reflection coating</b> λ/(4n<sub>c</sub>) thick makes the waves reflected by its two faces cancel; wholly when n<sub>c</sub> = √n.</p><p>In the program <i>In the wave’s path</i> puts a mirror or glass on the axis, <i>Kind of wave → Standing</i> draws the wave reflected by a mirror at y = 225 u. (the sum of both waves at the slider’s amplitude), <i>Probe and graph</i> (S) shows E and B at one point, and <i>Values</i> (W) R and T too.</p>',
+            uk: '<p>Хвиля, що падає на металеве дзеркало, відбивається й накладається сама на себе. Утворюється <b>стояча хвиля</b>: у <b>вузлах</b> поле E весь час дорівнює нулю (один вузол лежить на дзеркалі), у <b>пучностях</b> воно коливається з амплітудою 2E₀, бо падна й відбита хвилі додаються там в однаковій фазі. Сусідні вузли, як і сусідні пучності, розділяє <b>λ/2</b>; пучність лежить посередині між вузлами. Поле B має вузли там, де E має пучності.</p><p>У мікрохвильовій печі хвиля відбивається від металевих стінок, а їжа найсильніше нагрівається в пучностях E. Якщо сусідні гарячі місця розділяє d, то λ = 2d, а з частотою f із таблички печі:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Скло теж відбиває частину світла. За нормального падіння на межу повітря із середовищем з показником заломлення n відбивається частка R, а проходить T = 1 − R:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>Тонке <b>просвітлювальне покриття</b> завтовшки λ/(4n<sub>п</sub>) змушує хвилі, відбиті від двох його поверхонь, гасити одна одну; повністю — коли n<sub>п</sub> = √n.</p><p>У програмі <i>На шляху хвилі</i> ставить на вісь дзеркало або скло, <i>Вид хвилі → Стояча</i> малює хвилю, відбиту від дзеркала в y = 225 од. (суму обох хвиль з амплітудою з повзунка), <i>Зонд і графік</i> (S) показує E і B в одній точці, а <i>Значення</i> (W) — також R і T.</p>',
         },
         zadania: [
             {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=75&fala=stojaca'),
+                widok: widok(`${mikrofale}&tor=lustro:150&sonda=0`),
                 tresc: {
-                    pl: '<b>Węzeł.</b> Uruchom animację. Sonda stoi w węźle pola E: wykres E jest płaski. Odczytaj z linijki położenie sondy. Co robi w tym miejscu pole B?',
-                    en: '<b>A node.</b> Start the animation. The probe stands at a node of E: the graph of E is flat. Read the probe’s place off the scale. What does the field B do there?',
-                    uk: '<b>Вузол.</b> Запусти анімацію. Зонд стоїть у вузлі поля E: графік E плаский. Зчитай з лінійки положення зонда. Що робить у цьому місці поле B?',
+                    pl: '<b>Węzły i strzałki przed lustrem.</b> Fala pada na metalowe lustro. Uruchom animację (spacja). Sonda stoi w węźle pola E: wykres E jest płaski. Odczytaj z linijki jej położenie y₁. Przesuń sondę (klawisze ] i [) do strzałki w połowie drogi do lustra, potem wstecz, za y₁, do następnego węzła y₂, i uzupełnij tabelę. Porównaj |E| w strzałce z amplitudą fali padającej E₀ (panel <i>Wartości</i>) i y₁ − y₂ z λ/2. Co robi pole B w węzłach E?',
+                    en: '<b>Nodes and antinodes in front of a mirror.</b> The wave falls on a metal mirror. Start the animation (Space). The probe stands at a node of E: the graph of E is flat. Read its place y₁ off the scale. Move the probe (the keys ] and [) to the antinode half-way to the mirror, then back, past y₁, to the next node y₂, and fill in the table. Compare |E| at the antinode with the incident wave’s amplitude E₀ (the <i>Values</i> panel), and y₁ − y₂ with λ/2. What does the field B do at the nodes of E?',
+                    uk: '<b>Вузли й пучності перед дзеркалом.</b> Хвиля падає на металеве дзеркало. Запусти анімацію (пробіл). Зонд стоїть у вузлі поля E: графік E плаский. Зчитай з лінійки його положення y₁. Пересунь зонд (клавіші ] і [) до пучності посередині шляху до дзеркала, потім назад, за y₁, до наступного вузла y₂, і заповни таблицю. Порівняй |E| у пучності з амплітудою падної хвилі E₀ (панель <i>Значення</i>), а y₁ − y₂ — з λ/2. Що робить поле B у вузлах E?',
                 },
-                miejsce: ['y₁ = ', 'B: '],
-                klucz: ['sonda', 'emax', 'bmax'],
+                pomiary: {
+                    naglowek: { pl: 'sonda', en: 'the probe', uk: 'зонд' },
+                    kolumny: ['y', '|E|max', '|B|max'],
+                    wiersze: [
+                        { etykieta: { pl: 'węzeł y₁', en: 'node y₁', uk: 'вузол y₁' }, y: 0 },
+                        { etykieta: { pl: 'strzałka', en: 'antinode', uk: 'пучність' }, y: 75 },
+                        { etykieta: { pl: 'węzeł y₂', en: 'node y₂', uk: 'вузол y₂' }, y: -150 },
+                    ].map((w) => ({ ...w, widok: widok(`${mikrofale}&tor=lustro:150&sonda=${w.y}`), klucz: ['sonda', 'emax', 'bmax'] })),
+                },
+                miejsce: ['y₁ − y₂ = ', 'λ/2 = ', 'B: '],
+                klucz: ['lambda', 'polowa'],
                 odpowiedz: {
-                    pl: 'W węźle E pole B drga najsilniej: węzły E są strzałkami B.',
-                    en: 'At a node of E the field B swings most strongly: the nodes of E are the antinodes of B.',
-                    uk: 'У вузлі E поле B коливається найсильніше: вузли E є пучностями B.',
-                },
-            },
-            {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=-75&fala=stojaca'),
-                tresc: {
-                    pl: '<b>Następny węzeł.</b> Przesuwaj sondę (<i>Sonda wstecz</i>), aż wykres E znów będzie płaski. Zapisz położenie y₂ i odległość y₁ − y₂. Porównaj ją z długością fali z panelu <i>Wartości</i>.',
-                    en: '<b>The next node.</b> Move the probe (<i>Probe back</i>) until the graph of E is flat again. Write down its place y₂ and the distance y₁ − y₂. Compare it with the wavelength in the <i>Values</i> panel.',
-                    uk: '<b>Наступний вузол.</b> Пересувай зонд (<i>Зонд назад</i>), доки графік E знову не стане пласким. Запиши положення y₂ й відстань y₁ − y₂. Порівняй її з довжиною хвилі з панелі <i>Значення</i>.',
-                },
-                miejsce: ['y₂ = ', 'y₁ − y₂ = ', 'λ = '],
-                klucz: ['sonda', 'emax', 'lambda', 'polowa'],
-                odpowiedz: {
-                    pl: 'Sąsiednie węzły dzieli połowa długości fali: y₁ − y₂ = λ/2.',
-                    en: 'Neighbouring nodes are half a wavelength apart: y₁ − y₂ = λ/2.',
-                    uk: 'Сусідні вузли розділяє половина довжини хвилі: y₁ − y₂ = λ/2.',
-                },
-            },
-            {
-                widok: widok('lambda=300&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=0&fala=stojaca'),
-                tresc: {
-                    pl: '<b>Strzałka.</b> Sonda stoi w połowie drogi między węzłami. Jak duże jest tu pole E w porównaniu z amplitudą E₀, a jak duże pole B? Gdzie (w jakiej odległości od lustra) leży najbliższa lustru strzałka?',
-                    en: '<b>An antinode.</b> The probe stands half-way between the nodes. How large is E here compared with the amplitude E₀, and how large is B? Where (how far from the mirror) is the antinode nearest the mirror?',
-                    uk: '<b>Пучність.</b> Зонд стоїть посередині між вузлами. Наскільки велике тут поле E порівняно з амплітудою E₀, а наскільки велике поле B? Де (на якій відстані від дзеркала) лежить найближча до дзеркала пучність?',
-                },
-                miejsce: ['|E| = ', '|B| = ', 'λ/4 = '],
-                klucz: ['sonda', 'emax', 'bmax'],
-                odpowiedz: {
-                    pl: 'W strzałce E sięga amplitudy E₀, a B stoi w węźle. Najbliższa lustru strzałka leży λ/4 przed lustrem.',
-                    en: 'At the antinode E reaches the amplitude E₀ and B is at a node. The antinode nearest the mirror lies λ/4 in front of it.',
-                    uk: 'У пучності E сягає амплітуди E₀, а B перебуває у вузлі. Найближча до дзеркала пучність лежить на λ/4 перед ним.',
+                    pl: 'Na lustrze leży węzeł E, następne co λ/2; strzałka leży λ/4 przed lustrem, w połowie między węzłami. W strzałce fala padająca i odbita mają zgodne fazy i ich pola się dodają: |E| sięga 2E₀. W węzłach E pole B drga najsilniej, z amplitudą 2B₀, a w strzałkach E stoi: węzły E są strzałkami B.',
+                    en: 'A node of E lies on the mirror, the next ones every λ/2; the antinode lies λ/4 in front of the mirror, half-way between the nodes. At the antinode the incident and the reflected wave are in phase and their fields add up: |E| reaches 2E₀. At the nodes of E the field B swings most strongly, with the amplitude 2B₀, and at the antinodes of E it stands still: the nodes of E are the antinodes of B.',
+                    uk: 'На дзеркалі лежить вузол E, наступні — через кожні λ/2; пучність лежить на λ/4 перед дзеркалом, посередині між вузлами. У пучності падна й відбита хвилі мають однакові фази і їхні поля додаються: |E| сягає 2E₀. У вузлах E поле B коливається найсильніше, з амплітудою 2B₀, а в пучностях E воно не коливається: вузли E є пучностями B.',
                 },
             },
             {
                 widok: widok('lambda=245&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=41&fala=stojaca&wartosci'),
                 tresc: {
-                    pl: '<b>Kuchenka mikrofalowa.</b> Ta fala ma częstotliwość kuchenki (panel <i>Wartości</i>). Sonda stoi przy strzałce, czyli przy „gorącym miejscu”. Znajdź sondą sąsiednią strzałkę i zmierz ich odległość d. Oblicz c = 2·d·f.<br><i>W domu:</i> wyjmij talerz obrotowy, połóż w kuchence tabliczkę czekolady i grzej ją ok. 20 s. Zmierz odległość d stopionych miejsc i oblicz c z częstotliwości z tabliczki kuchenki.',
-                    en: '<b>A microwave oven.</b> This wave has an oven’s frequency (the <i>Values</i> panel). The probe stands near an antinode, a “hot spot”. Find the next antinode with the probe and measure their spacing d. Work out c = 2·d·f.<br><i>At home:</i> take the turntable out, put a bar of chocolate in the oven and heat it for about 20 s. Measure the spacing d of the melted spots and work out c with the frequency on the oven’s label.',
-                    uk: '<b>Мікрохвильова піч.</b> Ця хвиля має частоту печі (панель <i>Значення</i>). Зонд стоїть біля пучності, тобто біля «гарячого місця». Знайди зондом сусідню пучність і виміряй відстань d між ними. Обчисли c = 2·d·f.<br><i>Удома:</i> вийми обертову тарілку, поклади в піч плитку шоколаду й нагрівай її близько 20 с. Виміряй відстань d між розтопленими місцями й обчисли c з частотою з таблички печі.',
+                    pl: '<b>Kuchenka mikrofalowa.</b> Tu fala jest stojąca (<i>Rodzaj fali → Stojąca</i>): lustrem jest ścianka kuchenki w y = 225 j., a częstotliwość to częstotliwość kuchenki (panel <i>Wartości</i>). Sonda stoi przy strzałce, czyli przy „gorącym miejscu”. Znajdź sondą sąsiednią strzałkę, zmierz ich odległość d i oblicz c = 2·d·f.<br><i>W domu:</i> wyjmij talerz obrotowy, połóż w kuchence tabliczkę czekolady i grzej ją ok. 20 s. Zmierz odległość d stopionych miejsc i oblicz c z częstotliwością z tabliczki kuchenki.',
+                    en: '<b>A microwave oven.</b> Here the wave is a standing one (<i>Kind of wave → Standing</i>): the mirror is the oven’s wall at y = 225 u., and the frequency is an oven’s (the <i>Values</i> panel). The probe stands near an antinode, a “hot spot”. Find the next antinode with the probe, measure their spacing d and work out c = 2·d·f.<br><i>At home:</i> take the turntable out, put a bar of chocolate in the oven and heat it for about 20 s. Measure the spacing d of the melted spots and work out c with the frequency on the oven’s label.',
+                    uk: '<b>Мікрохвильова піч.</b> Тут хвиля стояча (<i>Вид хвилі → Стояча</i>): дзеркалом є стінка печі в y = 225 од., а частота — це частота печі (панель <i>Значення</i>). Зонд стоїть біля пучності, тобто біля «гарячого місця». Знайди зондом сусідню пучність, виміряй відстань d між ними й обчисли c = 2·d·f.<br><i>Удома:</i> вийми обертову тарілку, поклади в піч плитку шоколаду й нагрівай її близько 20 с. Виміряй відстань d між розтопленими місцями й обчисли c з частотою з таблички печі.',
                 },
                 miejsce: ['d = ', 'f = ', 'c = 2·d·f = ', { pl: 'czekolada: d = ', en: 'chocolate: d = ', uk: 'шоколад: d = ' }, 'c = 2·d·f = '],
                 klucz: ['lambda', 'f', 'odstepStrzalek', 'v'],
                 odpowiedz: {
-                    pl: 'Gorące miejsca dzieli λ/2, więc c = 2·d·f = λ·f: wychodzi prędkość światła. Z czekoladą wynik zwykle zgadza się z c z dokładnością do kilku procent.',
-                    en: 'The hot spots are λ/2 apart, so c = 2·d·f = λ·f: the speed of light. With chocolate the result usually agrees with c to within a few per cent.',
-                    uk: 'Гарячі місця розділяє λ/2, тому c = 2·d·f = λ·f: виходить швидкість світла. Із шоколадом результат зазвичай збігається з c з точністю до кількох відсотків.',
+                    pl: 'Gorące miejsca dzieli λ/2, więc c = 2·d·f = λ·f: wychodzi prędkość światła, bo mikrofale są falami elektromagnetycznymi. Z czekoladą wynik zwykle zgadza się z c z dokładnością do kilku procent.',
+                    en: 'The hot spots are λ/2 apart, so c = 2·d·f = λ·f: the speed of light, since microwaves are electromagnetic waves. With chocolate the result usually agrees with c to within a few per cent.',
+                    uk: 'Гарячі місця розділяє λ/2, тому c = 2·d·f = λ·f: виходить швидкість світла, бо мікрохвилі — електромагнітні хвилі. Із шоколадом результат зазвичай збігається з c з точністю до кількох відсотків.',
+                },
+            },
+            {
+                widok: widok(`${swiatlo}&tor=szklo:0:225:150`),
+                tresc: {
+                    pl: '<b>Odbicie od szkła.</b> Światło pada prostopadle na szkło (n = 1,50), które sięga poza rysunek. Oblicz R ze wzoru, potem włącz <i>Wartości</i> (W) i sprawdź. Zmieniaj n klawiszami Q i E (o 0,05, z Shift o 0,01) i uzupełnij tabelę. Dlaczego wieczorem widzisz w szybie swoje odbicie, choć w dzień prawie go nie widać?',
+                    en: '<b>Reflection from glass.</b> Light falls at right angles on glass (n = 1.50) that goes on beyond the picture. Work out R from the formula, then switch <i>Values</i> on (W) and check. Change n with the keys Q and E (by 0.05, with Shift by 0.01) and fill in the table. Why do you see yourself in a window in the evening, though you hardly do by day?',
+                    uk: '<b>Відбиття від скла.</b> Світло падає перпендикулярно на скло (n = 1,50), що тягнеться за межі рисунка. Обчисли R за формулою, потім увімкни <i>Значення</i> (W) і перевір. Змінюй n клавішами Q і E (на 0,05, із Shift на 0,01) і заповни таблицю. Чому ввечері ти бачиш у шибці своє відображення, хоча вдень його майже не видно?',
+                },
+                pomiary: {
+                    naglowek: 'n',
+                    kolumny: ['R = ((n − 1)/(n + 1))²', { pl: 'R z programu', en: 'R from the program', uk: 'R з програми' }, 'T'],
+                    wiersze: [
+                        { n: '133', etykieta: { pl: '1,33 (woda)', en: '1.33 (water)', uk: '1,33 (вода)' } },
+                        { n: '150', etykieta: { pl: '1,50 (szkło)', en: '1.50 (glass)', uk: '1,50 (скло)' } },
+                        { n: '242', etykieta: { pl: '2,42 (diament)', en: '2.42 (diamond)', uk: '2,42 (алмаз)' } },
+                    ].map((w) => ({ ...w, widok: widok(`${swiatlo}&tor=szklo:0:225:${w.n}`), klucz: ['R', 'przepuszczone'] })),
+                },
+                miejsce: [{ pl: 'odbicie w szybie: ', en: 'the reflection in a window: ', uk: 'відображення в шибці: ' }],
+                klucz: [],
+                odpowiedz: {
+                    pl: 'R = ((n − 1)/(n + 1))², a reszta, T = 1 − R, przechodzi: szkło nie pochłania. Szyba odbija kilka procent światła z każdej strony; wieczorem światło odbite od jasnego pokoju jest silniejsze niż to, które przechodzi z ciemnej ulicy. Diament odbija dużo więcej niż szkło i dlatego tak błyszczy.',
+                    en: 'R = ((n − 1)/(n + 1))², and the rest, T = 1 − R, goes through: the glass absorbs nothing. A window reflects a few per cent of the light from either side; in the evening the light reflected from the bright room is stronger than what comes through from the dark street. Diamond reflects much more than glass, which is why it sparkles so.',
+                    uk: 'R = ((n − 1)/(n + 1))², а решта, T = 1 − R, проходить: скло не поглинає. Шибка відбиває кілька відсотків світла з кожного боку; увечері світло, відбите від яскравої кімнати, сильніше за те, що проходить із темної вулиці. Алмаз відбиває значно більше, ніж скло, тому так виблискує.',
+                },
+            },
+            {
+                widok: widok(`${powloka}&tor=szklo:-50:0:138,szklo:0:225:150`),
+                tresc: {
+                    pl: '<b>Warstwa przeciwodblaskowa.</b> Na szkło (n = 1,50) naniesiono warstwę fluorku magnezu (n<sub>w</sub> = 1,38). Zmierz linijką jej grubość d i sprawdź, że d = λ/(4n<sub>w</sub>) dla tej fali (λ z panelu <i>Wartości</i>). Uzupełnij tabelę. Jakie n<sub>w</sub> dałoby R = 0? Dlaczego dla światła czerwonego warstwa działa gorzej?',
+                    en: '<b>An anti-reflection coating.</b> The glass (n = 1.50) has been coated with magnesium fluoride (n<sub>c</sub> = 1.38). Measure its thickness d with the scale and check that d = λ/(4n<sub>c</sub>) for this wave (λ from the <i>Values</i> panel). Fill in the table. What n<sub>c</sub> would give R = 0? Why does the coating work less well for red light?',
+                    uk: '<b>Просвітлювальне покриття.</b> На скло (n = 1,50) нанесли шар фториду магнію (n<sub>п</sub> = 1,38). Виміряй лінійкою його товщину d і перевір, що d = λ/(4n<sub>п</sub>) для цієї хвилі (λ з панелі <i>Значення</i>). Заповни таблицю. Яке n<sub>п</sub> дало б R = 0? Чому для червоного світла покриття діє гірше?',
+                },
+                pomiary: {
+                    naglowek: '',
+                    kolumny: ['λ', 'R', 'T'],
+                    wiersze: [
+                        { etykieta: { pl: 'bez warstwy', en: 'uncoated', uk: 'без покриття' }, widok: widok(`${powloka}&tor=szklo:0:225:150`) },
+                        { etykieta: { pl: 'z warstwą', en: 'coated', uk: 'з покриттям' }, widok: widok(`${powloka}&tor=szklo:-50:0:138,szklo:0:225:150`) },
+                        { etykieta: { pl: 'z warstwą, światło czerwone', en: 'coated, red light', uk: 'з покриттям, червоне світло' },
+                            widok: widok('lambda=400&amp=100&takt=0&pauza&jednostki=swiatlo&linijka&tor=szklo:-50:0:138,szklo:0:225:150') },
+                    ].map((w) => ({ ...w, klucz: ['lambda', 'R', 'przepuszczone'] })),
+                },
+                miejsce: ['d = ', 'λ/(4n) = ', 'R = 0: n = '],
+                klucz: [],
+                odpowiedz: {
+                    pl: 'Fale odbite od obu powierzchni warstwy mają drogi różniące się o 2·n<sub>w</sub>·d = λ/2, więc wygaszają się i odbicie spada. Całkowicie znikają, gdy obie są równie silne, czyli przy n<sub>w</sub> = √1,50 ≈ 1,22; wtedy R = ((n − n<sub>w</sub>²)/(n + n<sub>w</sub>²))² = 0. Dla fali dłuższej warstwa nie jest już ćwierćfalowa i wygaszanie jest niepełne; dlatego powłoki dobiera się do środka widma, a obiektywy odbijają słabe, zabarwione światło.',
+                    en: 'The waves reflected by the coating’s two faces have paths 2·n<sub>c</sub>·d = λ/2 apart, so they cancel and the reflection falls. They vanish wholly when both are equally strong, that is at n<sub>c</sub> = √1.50 ≈ 1.22; then R = ((n − n<sub>c</sub>²)/(n + n<sub>c</sub>²))² = 0. For a longer wave the coating is no longer a quarter-wave one and the cancelling is partial; so coatings are chosen for the middle of the spectrum, and lenses reflect a faint, coloured light.',
+                    uk: 'Хвилі, відбиті від двох поверхонь покриття, мають шляхи, що різняться на 2·n<sub>п</sub>·d = λ/2, тож гасять одна одну, і відбиття слабшає. Повністю вони зникають, коли обидві однаково сильні, тобто за n<sub>п</sub> = √1,50 ≈ 1,22; тоді R = ((n − n<sub>п</sub>²)/(n + n<sub>п</sub>²))² = 0. Для довшої хвилі покриття вже не чвертьхвильове і гасіння неповне; тому покриття добирають до середини спектра, а об’єктиви відбивають слабке забарвлене світло.',
                 },
             },
         ],

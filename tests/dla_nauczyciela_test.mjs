@@ -1,7 +1,8 @@
 // The teacher's folder as it is built.
 //   node dla_nauczyciela_test.mjs liczby DIR          every number of the keys
 //       recomputed from its task's view by the physics alone: the band's scale,
-//       c = λ f, T = 1/f, the nodes λ/2 apart, a standing wave's envelope …
+//       c = λ f, T = 1/f, the nodes λ/2 apart, a standing wave's envelope,
+//       Malus's law and the wave plates by Jones's calculus, Fresnel's R …
 //   node dla_nauczyciela_test.mjs odnosniki DIR KLATKA every link is a view the
 //       frame tool reads, every local file a sheet names exists, and every QR
 //       code reads back as its task's link (where zbarimg and rsvg-convert are
@@ -38,6 +39,11 @@ const gorne = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 // A key's number: its value in SI units (or in the model's units of field)
 // and half a unit of its last digit, as the text gives them.
 function odczytaj(tekst) {
+    const bezJednostki = /^(\d+)(?:[.,](\d+))?(°?)$/.exec(tekst);
+    if (bezJednostki) {
+        const ulamek = bezJednostki[2] ?? '';
+        return { wartosc: Number(`${bezJednostki[1]}.${ulamek || '0'}`), polowa: 0.5 * 10 ** -ulamek.length };
+    }
     const m = /^(-?\d+)(?:[.,](\d+))?(?:·10([⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+))? (.+)$/.exec(tekst);
     assert.ok(m, `not a number with its unit: "${tekst}"`);
     const ulamek = m[2] ?? '';
@@ -66,6 +72,137 @@ function widok(tekst) {
     return w;
 }
 
+// Complex amplitudes: a component of E swings as |a| cos(ωt − arg a), so a
+// factor e^{iδ} makes it peak δ later.
+const zesp = (re, im = 0) => ({ re, im });
+const razy = (a, b) => zesp(a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re);
+const plus = (a, b) => zesp(a.re + b.re, a.im + b.im);
+const skalar = (a, k) => zesp(a.re * k, a.im * k);
+const faza = (fi) => zesp(Math.cos(fi), Math.sin(fi));
+const kwadrat = (a) => a.re * a.re + a.im * a.im;
+const iloraz = (a, b) => skalar(razy(a, zesp(b.re, -b.im)), 1 / kwadrat(b));
+
+// The incident wave's Jones vector (Eₓ, E_z) per unit of E₀, for each kind:
+// angles go from Z towards X, right-handed light has E_z a quarter period late.
+const jones = {
+    pionowa: [zesp(0), zesp(1)], pozioma: [zesp(1), zesp(0)],
+    skosna: [zesp(Math.SQRT1_2), zesp(Math.SQRT1_2)],
+    'kolowa-prawa': [zesp(1), faza(Math.PI / 2)], 'kolowa-lewa': [zesp(1), faza(-Math.PI / 2)],
+    eliptyczna: [zesp(0.5), faza(Math.PI / 2)],
+};
+
+// The bench's elements as the view gives them, along the axis.
+function elementyToru(w) {
+    if (!w.tor) {
+        return [];
+    }
+    return w.tor.split(',').map((t) => {
+        const [rodzaj, ...liczby] = t.split(':');
+        const [a, b, c] = liczby.map(Number);
+        return rodzaj === 'szklo' ? { rodzaj, y: a, y2: b, n: c / 100 } : { rodzaj, y: a, kat: b };
+    }).sort((p, q) => p.y - q.y);
+}
+
+// A polariser keeps the component along its axis; a wave plate delays the one
+// along its slow axis by a quarter or half of a period (Jones's calculus).
+function przez(e, [ax, az]) {
+    const t = (e.kat * Math.PI) / 180;
+    const wzdluz = plus(skalar(ax, Math.sin(t)), skalar(az, Math.cos(t)));
+    let wpoprzek = plus(skalar(ax, Math.cos(t)), skalar(az, -Math.sin(t)));
+    if (e.rodzaj === 'polaryzator') {
+        wpoprzek = zesp(0);
+    } else {
+        wpoprzek = razy(wpoprzek, faza(e.rodzaj === 'cwiercfalowa' ? Math.PI / 2 : Math.PI));
+    }
+    return [plus(skalar(wzdluz, Math.sin(t)), skalar(wpoprzek, Math.cos(t))),
+        plus(skalar(wzdluz, Math.cos(t)), skalar(wpoprzek, -Math.sin(t)))];
+}
+
+// The reflected share of a bench of glass at normal incidence: Fresnel's
+// ((n − 1)/(n + 1))² for a single face, and for one layer between two media
+// the sum of the waves its faces reflect, r = (r₁ + r₂e^{2iδ}) / (1 + r₁r₂e^{2iδ})
+// with δ = 2πn d/λ, which for a quarter-wave coating is ((n − n_c²)/(n + n_c²))².
+function odbicieSzkla(szklo, lambda) {
+    const r = (n1, n2) => zesp((n1 - n2) / (n1 + n2));
+    const [a, b] = szklo;
+    if (szklo.length === 1 && a.y2 === 225) {
+        return kwadrat(r(1, a.n));
+    }
+    const warstwa = (n, d, za) => {
+        const e = faza((4 * Math.PI * n * d) / lambda);
+        return kwadrat(iloraz(plus(r(1, n), razy(r(n, za), e)), plus(zesp(1), razy(razy(r(1, n), r(n, za)), e))));
+    };
+    if (szklo.length === 1) {
+        return warstwa(a.n, a.y2 - a.y, 1);
+    }
+    assert.ok(szklo.length === 2 && a.y2 === b.y && b.y2 === 225, 'glass the key\'s physics has no formula for');
+    return warstwa(a.n, a.y2 - a.y, b.n);
+}
+
+// What a bench does to the wave: the share of the incident flow beyond each
+// element along the axis (a mirror's left out, as the program does), R and T,
+// and at the probe E's Jones vector (per unit of E₀) and, before a mirror, the
+// standing wave's envelopes of E and B (per unit of E₀ and B₀).
+function lawa(w, lambdaJ, y) {
+    const elementy = elementyToru(w);
+    const rodzaje = new Set(elementy.map((e) => e.rodzaj));
+    const wejscie = jones[w.polaryzacja ?? 'pionowa'];
+    const natezenie = ([ax, az]) => kwadrat(ax) + kwadrat(az);
+    if (elementy.length === 0 || [...rodzaje].every((r) => ['polaryzator', 'cwiercfalowa', 'polfalowa'].includes(r))) {
+        assert.ok(w.fala !== 'stojaca' || elementy.length === 0, 'a standing wave through polarisers');
+        let stan = wejscie;
+        let wSondzie = wejscie;
+        const udzialy = elementy.map((e) => {
+            assert.notEqual(e.y, y, 'a probe on an element');
+            stan = przez(e, stan);
+            if (e.y < y) {
+                wSondzie = stan;
+            }
+            return natezenie(stan) / natezenie(wejscie);
+        });
+        const T = elementy.length ? udzialy.at(-1) : 1;
+        return { udzialy, R: 0, T, pole: wSondzie, obwiedniaE: 1, obwiedniaB: 1 };
+    }
+    if (rodzaje.size === 1 && rodzaje.has('szklo')) {
+        assert.ok(w.fala !== 'stojaca' && y === undefined, 'a probe or a standing wave with glass');
+        const R = odbicieSzkla(elementy, lambdaJ);
+        return { udzialy: elementy.map(() => 1 - R), R, T: 1 - R };
+    }
+    assert.ok(elementy.length === 1 && rodzaje.has('lustro') && w.fala !== 'stojaca', 'a bench the key\'s physics has no formula for');
+    // Before the mirror the incident and the reflected wave, E with a node on it.
+    const przed = y < elementy[0].y;
+    const fazaLustra = (2 * Math.PI * (elementy[0].y - y)) / lambdaJ;
+    return {
+        udzialy: [], R: 1, T: 0, pole: wejscie,
+        obwiedniaE: przed ? 2 * Math.abs(Math.sin(fazaLustra)) : 0,
+        obwiedniaB: przed ? 2 * Math.abs(Math.cos(fazaLustra)) : 0,
+    };
+}
+
+// Where E_z peaks after Eₓ, in quarters of the period.
+function spoznienieJones([ax, az]) {
+    const roznica = Math.atan2(az.im, az.re) - Math.atan2(ax.im, ax.re);
+    const cwierci = Math.round((((roznica / (2 * Math.PI)) % 1) + 1) * 4) % 4;
+    return ['0', '¼ T', '½ T', '¾ T'][cwierci];
+}
+
+// The plane E swings in, from Z towards X, 0 to 180: E's direction where it
+// is largest over a period.
+function plaszczyznaJones([ax, az]) {
+    let najwiecej = -1;
+    let kat = 0;
+    for (let i = 0; i < 3600; i += 1) {
+        const wt = (2 * Math.PI * i) / 3600;
+        const ex = ax.re * Math.cos(wt) + ax.im * Math.sin(wt);
+        const ez = az.re * Math.cos(wt) + az.im * Math.sin(wt);
+        if (Math.hypot(ex, ez) > najwiecej) {
+            najwiecej = Math.hypot(ex, ez);
+            kat = (((Math.atan2(ex, ez) * 180) / Math.PI) % 180 + 180) % 180;
+        }
+    }
+    return kat;
+}
+
 // What the physics says each quantity is at a view, and how far from it the
 // key may be beyond its own rounding: a number worked out from another
 // rounded one carries that one's error too (at most half of its third digit).
@@ -77,16 +214,27 @@ function oczekiwane(w, wielkosc) {
     const f = c / lambda;
     const E0 = 0.75 * Number(w.amp);
     const B0 = Number(w.amp);
-    const y = Number(w.sonda);
+    const y = w.sonda === undefined ? undefined : Number(w.sonda);
     const stojaca = w.fala === 'stojaca';
-    // A standing wave's envelope at the probe: E has a node on the mirror.
-    const faza = (2 * Math.PI * (yLustra - y)) / lambdaJ;
-    const obwiedniaE = stojaca ? Math.abs(Math.sin(faza)) : 1;
-    const obwiedniaB = stojaca ? Math.abs(Math.cos(faza)) : 1;
-    const [ax, az] = skladowe[w.polaryzacja ?? 'pionowa'];
+    const tor = lawa(w, lambdaJ, y);
+    // The standing wave's envelope at the probe, drawn at the slider's
+    // amplitude: E has a node on the mirror; else the bench's.
+    const fazaLustra = (2 * Math.PI * (yLustra - y)) / lambdaJ;
+    const obwiedniaE = stojaca ? Math.abs(Math.sin(fazaLustra)) : tor.obwiedniaE;
+    const obwiedniaB = stojaca ? Math.abs(Math.cos(fazaLustra)) : tor.obwiedniaB;
+    const [ax, az] = tor.pole ? tor.pole.map((a) => Math.sqrt(kwadrat(a))) : skladowe[w.polaryzacja ?? 'pionowa'];
     const zPola = 0.1;
     const wzgledna = 0.005;
+    const zElementu = /^I(\d)$/.exec(wielkosc);
+    if (zElementu) {
+        const u = tor.udzialy[Number(zElementu[1]) - 1];
+        assert.ok(u !== undefined, `no element ${zElementu[1]} on the bench`);
+        return [u, 0];
+    }
     return {
+        R: [tor.R, 0],
+        przepuszczone: [tor.T, 0],
+        plaszczyzna: [tor.pole && plaszczyznaJones(tor.pole), 1],
         lambda: [lambda, 0],
         f: [f, 0],
         T: [1 / f, 0],
@@ -130,7 +278,9 @@ if (tryb === 'liczby') {
                 assert.ok(widokiArkusza.has(tekstWidoku), `${a}'s key gives a view none of its tasks opens: ${tekstWidoku}`);
                 const w = widok(tekstWidoku);
                 if (wielkosc === 'opoznienie') {
-                    assert.equal(tekst, spoznienie[w.polaryzacja], `${a}: ${wielkosc} at ${tekstWidoku}`);
+                    const oczek = w.tor ? spoznienieJones(lawa(w, Number(w.lambda), Number(w.sonda)).pole)
+                        : spoznienie[w.polaryzacja];
+                    assert.equal(tekst, oczek, `${a}: ${wielkosc} at ${tekstWidoku}`);
                 } else {
                     const oczek = oczekiwane(w, wielkosc);
                     assert.ok(oczek, `${a}: no physics for ${wielkosc}`);

@@ -1,5 +1,7 @@
 #include "wartosci.h"
 
+#include "grzbiet.h"
+#include "lawa.h"
 #include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "rysunek.h"
@@ -386,6 +388,9 @@ double odMarkeraSondy(const Scena &scena, std::int32_t y, double x, double yEkra
 
 int probkaGrzbietu(const Scena &scena)
 {
+    if (scena.lawa) {
+        return probkaGrzbietuNaTorze(scena);
+    }
     // E's tip is drawn up where its z is least (the screen's y grows down):
     // sin(2 pi' (y / lambda - t / 20)), with the program's 2 pi' = 6.283, is -1
     // where its argument is -pi/2 + 2 pi k: crests this far apart, one at y0.
@@ -418,6 +423,20 @@ std::optional<std::int64_t> Nakladki::taktowStopera(const Fala &fala) const
     return std::max<std::int64_t>(teraz - *stoper, 0);
 }
 
+namespace {
+
+// How far the crest followed went while the free wave's went wolna: through
+// a bench, at c/n in glass.
+double przebytaGrzbietu(const Scena &scena, double wolna)
+{
+    if (!scena.lawa) {
+        return wolna;
+    }
+    return grzbietNaTorze(scena, fazaCzasu(scena) - liczbaFalowa(scena) * wolna).przebyta;
+}
+
+} // namespace
+
 std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t taktow) const
 {
     const Wartosci w = orvensa::wartosci(fala);
@@ -425,7 +444,7 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
     const ZapisLiczb &z = pisarz.liczby();
     constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
     const double sekund = static_cast<double>(taktow) * sekundTaktu;
-    const double przebyta = w.predkosc * sekund;
+    const double przebyta = przebytaGrzbietu(fala.scena(), w.predkosc * sekund);
     std::vector<std::string> wiersze{
         wstaw(pisarz.t(doTlumaczenia("orvensa", "Stoper: %1")),
               {z.dziesietne(sekund, 2) + pisarz.t(doTlumaczenia("orvensa", " s"))})};
@@ -437,7 +456,10 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
         // The animation runs as many times slower as its period is longer.
         const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
         const double realnych = sekund * okres / w.okres;
-        const double metrow = predkoscSwiatla * realnych;
+        // Through glass the crest went slower than c.
+        const double wolna = w.predkosc * sekund;
+        const double wolniej = fala.scena().lawa && wolna > 0 ? przebyta / wolna : 1.0;
+        const double metrow = predkoscSwiatla * realnych * wolniej;
         const Przedrostek &d = przedrostek(dlugosci, cyfryZnaczace(metrow, 3).rzad());
         wiersze.push_back(
             wstaw(pisarz.t(doTlumaczenia("orvensa", "czas fali = %1")),
@@ -458,6 +480,9 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
 
 int probkaGrzbietu(const Scena &scena, double przebyta)
 {
+    if (scena.lawa) {
+        return grzbietNaTorze(scena, fazaCzasu(scena) - liczbaFalowa(scena) * przebyta).probka;
+    }
     // As above: crests odstep apart, one at y0, moving on with y0.
     constexpr long double dwaPiModelu = 6.283L;
     constexpr long double pi = 3.14159265358979323846L;

@@ -260,6 +260,7 @@ inline constexpr int chwytMarkeraSondy = 14;
 // The sample nearest the crest of E (its tip highest on the screen) that is
 // furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
 // one behind it is marked. -1 where no sample is within the picture.
+// Through a bench, a crest of the field drawn (grzbiet.h).
 int probkaGrzbietu(const Scena &scena);
 // With the stopwatch running: the crest that has gone so far (in the model's
 // units) since it was started, followed across the whole picture: the one

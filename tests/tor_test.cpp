@@ -9,11 +9,13 @@
 #include "lawa.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
+#include "polecenia.h"
 #include "scena.h"
 #include "tor.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 #include "widok.h"
+#include "wiersze_wartosci.h"
 
 #include <gtest/gtest.h>
 
@@ -484,6 +486,98 @@ TEST(TorFizyka, TheEnergyOfRandomBenchesAddsUp)
         }
         EXPECT_GE(R, -1e-9);
         EXPECT_NEAR(R + przedtem + pochloniete, 1, 1e-4);
+    }
+}
+
+// Through glass, a half-wave plate that turns E over, a mirror and crossed
+// polarisers, the crest marked is a top of the curve drawn, tick by tick over
+// two periods: E points up there, its z least within a sample of it; and
+// nothing is marked where nothing is drawn. Before a mirror the forward wave
+// makes a standing one with its reflection: there only where it is.
+TEST(TorGrzbiet, TheCrestMarkedIsATopOfTheCurveDrawnThroughTheBench)
+{
+    const struct
+    {
+        const char *widok;
+        bool szczyt;
+        std::int32_t najdalej;
+    } przypadki[] = {
+        {"tor=szklo:-100:225:150", true, 225},
+        {"lambda=450&tor=szklo:-225:225:250", true, 225},
+        {"lambda=333&tor=polfalowa:0:90", true, 225},
+        {"tor=polaryzator:-100:0,polaryzator:0:90", true, 0},
+        {"tor=lustro:50", false, 50},
+        {"lambda=271&tor=szklo:-50:120:180,lustro:160", false, 160},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o = zWidoku(std::string(p.widok) + "&grzbiet");
+        for (int takt = 0; takt < 40; ++takt, o.takt()) {
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0) << "at " << takt;
+            EXPECT_LE(5 * k - 225, p.najdalej) << "marked in the dark at " << takt;
+            if (!p.szczyt) {
+                continue;
+            }
+            const auto z = [&](int i) {
+                return o.fala().scena().punkty[static_cast<std::size_t>(std::clamp(i, 0, 90))].p2.z;
+            };
+            EXPECT_LT(z(k), 0) << "E points down at " << takt;
+            bool szczyt = false;
+            for (int i = k - 1; i <= k + 1; ++i) {
+                szczyt = szczyt || (z(i) <= z(i - 1) && z(i) <= z(i + 1));
+            }
+            EXPECT_TRUE(szczyt) << "no top of the curve by sample " << k << " at " << takt;
+        }
+    }
+}
+
+// With the stopwatch running in glass that fills the picture, the crest goes
+// at c/n: the distance it went over the time gives v / n in the model's units
+// and in real ones, and the marker's steps add up to that distance.
+TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
+{
+    const struct
+    {
+        const char *widok;
+        const char *predkosc;
+        double n;
+    } przypadki[] = {
+        {"tor=szklo:-225:225:150", "v = ", 1.5},
+        {"lambda=333&tempo=2&tor=szklo:-225:225:250", "v = ", 2.5},
+        {"jednostki=swiatlo&lambda=300&tor=szklo:-225:225:133", "v = c = ", 1.33},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o = zWidoku(std::string(p.widok) + "&grzbiet&wartosci&takt=17");
+        o.wykonaj(Polecenie::stoper);
+        int poprzednia = o.dodatki().grzbiet;
+        int krokow = 0;
+        int powrotow = 0;
+        for (int i = 0; i < 500; ++i) {
+            o.takt();
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0);
+            if (k < poprzednia) {
+                ++powrotow;
+            } else {
+                EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
+                krokow += k - poprzednia;
+            }
+            poprzednia = k;
+        }
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        const auto droga = testy::wartoscWiersza(w, "grzbiet przebył ");
+        const auto v = testy::wartoscWiersza(w, p.predkosc);
+        const bool rzeczywiste = std::string_view(p.widok).starts_with("jednostki");
+        const auto czas = testy::wartoscWiersza(w, rzeczywiste ? "czas fali = " : "Stoper: ");
+        ASSERT_TRUE(droga && v && czas);
+        const double wSzkle = v->wartosc / p.n;
+        EXPECT_NEAR(droga->wartosc / czas->wartosc, wSzkle, 0.006 * wSzkle);
+        EXPECT_GT(powrotow, 0) << "the crest never left the picture";
+        if (!rzeczywiste) {
+            EXPECT_NEAR(5 * krokow, droga->wartosc, 5.0 * (powrotow + 1) + droga->ostatnia);
+        }
     }
 }
 

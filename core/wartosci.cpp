@@ -6,11 +6,13 @@
 #include "przyblizenie.h"
 #include "rysunek.h"
 #include "scena.h"
+#include "tor.h"
 #include "ustawienia.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <span>
 #include <string>
@@ -519,12 +521,39 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
         const std::vector<std::string> s = wierszeStopera(fala, *stopera);
         w.insert(w.end(), s.begin(), s.end());
     }
-    if (energia) {
+    if (energia && fala.scena().lawa) {
+        // Through a bench the flow is the region's: at the probe, or where
+        // the wave leaves the picture.
+        const std::int32_t y = sonda.value_or(koniecToru);
+        w.push_back(
+            wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1 (y = %2)")),
+                  {ZapisLiczb::dla(tlumaczenie).dziesietne(sredniPrzeplyw(fala.scena(), y), 3),
+                   dlugoscFali(y, jednostki, tlumaczenie, 1)}));
+    } else if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
     return w;
+}
+
+double sredniPrzeplyw(const Scena &scena, double y)
+{
+    // The region's mean flow as a share of the incident wave's, which is
+    // its travelling wave's share of S maks.: the standing wave's incident
+    // wave has half the amplitude, and so its largest flow is the largest
+    // the standing wave's arrows are drawn to.
+    const Wektor j = jones(ksztalt(scena.polaryzacja));
+    const Obszar &o = scena.lawa->obszar(y);
+    const double udzial = o.n *
+                          (std::norm(o.naprzod.x) + std::norm(o.naprzod.z) - std::norm(o.wstecz.x) -
+                           std::norm(o.wstecz.z)) /
+                          (std::norm(j.x) + std::norm(j.z));
+    // What a mirror gives back whole leaves rounding, which must not read
+    // as a flow backwards.
+    constexpr double zaokraglenie = 1e-9;
+    const double wRegionie = std::fabs(udzial) < zaokraglenie ? 0.0 : udzial;
+    return wRegionie * sredniPrzeplyw(scena.polaryzacja, RodzajFali::biegnaca);
 }
 
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj)

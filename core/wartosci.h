@@ -202,6 +202,9 @@ std::vector<NaEkranie> lustro(const Scena &scena);
 // at every point: a half for a linear travelling wave, 1 for a circular one,
 // 0 for a standing wave.
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj);
+// Through the bench (Scena::lawa), the same at y, where each region has its
+// own: the incident wave's share that flows on there (Lawa::odczyty).
+double sredniPrzeplyw(const Scena &scena, double y);
 
 // The scale's ticks every 25 units of y, its numbers every 100, from the
 // wave's origin (y = -225) to where it ends (225); y = 0 is its middle.

@@ -581,5 +581,58 @@ TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
     }
 }
 
+// The values' mean flow through a bench is the region's where it is read, at
+// the probe or where the wave leaves the picture, and says where: the share
+// of the incident flow the solution's readings give there (after an element,
+// R and T, what a polariser before the standing wave's mirror takes), times
+// the incident wave's own share of S maks.
+TEST(TorPrzeplyw, TheMeanFlowShownIsTheRegionsWhereItIsRead)
+{
+    const struct
+    {
+        const char *widok;
+        const char *gdzie;
+        double (*udzial)(const Odczyty &);
+    } przypadki[] = {
+        {"tor=polaryzator:0:45&sonda=100", "100 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90&sonda=200", "200 j.",
+         [](const Odczyty &o) { return o.poElemencie[2]; }},
+        {"polaryzacja=kolowa-prawa&tor=polaryzator:0:30&sonda=50", "50 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"polaryzacja=eliptyczna&tor=cwiercfalowa:-50:20&sonda=-100", "-100 j.",
+         [](const Odczyty &o) { return 1 - o.R; }},
+        {"lambda=300&tor=szklo:-50:50:150&sonda=0", "0 j.", [](const Odczyty &o) { return o.T; }},
+        {"lambda=300&tor=szklo:-50:50:150", "225 j.", [](const Odczyty &o) { return o.T; }},
+        {"polaryzacja=skosna&tor=szklo:-100:225:250", "225 j.",
+         [](const Odczyty &o) { return o.T; }},
+        {"fala=stojaca&tor=polaryzator:0:30&sonda=-100", "-100 j.",
+         [](const Odczyty &o) { return o.pochloniete; }},
+        {"fala=stojaca&tor=polaryzator:0:30&sonda=100", "100 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"tor=lustro:0&sonda=100", "100 j.", [](const Odczyty &o) { return o.T; }},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        const Odtwarzanie o = zWidoku(std::string(p.widok) + "&wartosci&energia");
+        const Scena &s = o.fala().scena();
+        const double oczekiwany =
+            p.udzial(s.lawa->odczyty()) * sredniPrzeplyw(s.polaryzacja, RodzajFali::biegnaca);
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        constexpr std::string_view poczatek = "⟨S⟩ / S maks. = ";
+        const auto wiersz = std::find_if(
+            w.begin(), w.end(), [&](const std::string &l) { return l.starts_with(poczatek); });
+        ASSERT_NE(wiersz, w.end());
+        std::size_t od = poczatek.size();
+        const auto pokazany = testy::czytajLiczbe(*wiersz, od, ",");
+        ASSERT_TRUE(pokazany) << *wiersz;
+        EXPECT_NEAR(pokazany->wartosc, oczekiwany, 0.0005 + 1e-9);
+        const std::string gdzie = "(y = " + std::string(p.gdzie) + ")";
+        EXPECT_TRUE(std::any_of(w.begin(), w.end(), [&](const std::string &l) {
+            return l.starts_with("⟨S⟩") && l.ends_with(gdzie);
+        })) << gdzie;
+    }
+}
+
 } // namespace
 } // namespace orvensa

@@ -1141,6 +1141,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>%1 stoi na ścianie szkła %2</source>
         <translation>%1 stands on a face of the glass %2</translation>
     </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S max = %1 (y = %2)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

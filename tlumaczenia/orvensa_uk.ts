@@ -1141,6 +1141,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>%1 stoi na ścianie szkła %2</source>
         <translation>%1 стоїть на грані скла %2</translation>
     </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -3,8 +3,10 @@
 #include "dane.h"
 #include "interpunkcja.h"
 #include "scena.h"
+#include "tor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orvensa {
@@ -437,6 +439,9 @@ std::string Odtwarzanie::opis() const
             t(doTlumaczenia("orvensa", "Fala stojąca: odbita od lustra w y = 225 j., E ma "
                                        "przy nim węzeł, a B strzałkę.")));
     }
+    if (!nastawy_.tor.pusty()) {
+        o.append(" ").append(opisToru());
+    }
     if (nastawy_.energia) {
         o.append(" ").append(
             t(doTlumaczenia("orvensa", "Fioletowe strzałki wzdłuż osi: przepływ energii, "
@@ -457,6 +462,56 @@ std::string Odtwarzanie::opis() const
                   {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)}));
     }
     return o;
+}
+
+std::string Odtwarzanie::opisElementu(const Element &e) const
+{
+    const auto y = [&](std::int32_t v) {
+        return dlugoscFali(v, nastawy_.jednostki, tlumaczenie_, 1);
+    };
+    const std::string kat = std::to_string(e.kat);
+    switch (e.rodzaj) {
+    case RodzajElementu::polaryzator:
+        return wstaw(t(doTlumaczenia("orvensa", "polaryzator w y = %1, oś pod kątem %2°")),
+                     {y(e.y), kat});
+    case RodzajElementu::cwiercfalowa:
+        return wstaw(
+            t(doTlumaczenia("orvensa", "płytka ćwierćfalowa w y = %1, oś szybka pod kątem %2°")),
+            {y(e.y), kat});
+    case RodzajElementu::polfalowa:
+        return wstaw(
+            t(doTlumaczenia("orvensa", "płytka półfalowa w y = %1, oś szybka pod kątem %2°")),
+            {y(e.y), kat});
+    case RodzajElementu::szklo: {
+        const std::string n = ZapisLiczb::dla(tlumaczenie_).dokladnie(e.nSetnych, 2, 3);
+        // Glass that reaches the axis's end has no second face there.
+        if (e.y2 >= koniecToru) {
+            return wstaw(
+                t(doTlumaczenia("orvensa", "szkło od y = %1 do końca osi i dalej, n = %2")),
+                {y(e.y), n});
+        }
+        return wstaw(t(doTlumaczenia("orvensa", "szkło od y = %1 do y = %2, n = %3")),
+                     {y(e.y), y(e.y2), n});
+    }
+    case RodzajElementu::lustro:
+        break;
+    }
+    return wstaw(t(doTlumaczenia("orvensa", "lustro w y = %1")), {y(e.y)});
+}
+
+std::string Odtwarzanie::opisToru() const
+{
+    // Along the axis, as one who looks at the picture meets them.
+    std::array<Element, najwiecejElementow> poKolei = nastawy_.tor.elementy;
+    const auto koniec = poKolei.begin() + nastawy_.tor.ile;
+    std::stable_sort(poKolei.begin(), koniec,
+                     [](const Element &a, const Element &b) { return a.y < b.y; });
+    std::string lista;
+    for (auto e = poKolei.begin(); e != koniec; ++e) {
+        lista.append(lista.empty() ? "" : "; ").append(opisElementu(*e));
+    }
+    return bezPodwojnejKropki(wstaw(
+        t(doTlumaczenia("orvensa", "Na drodze fali (kąty od osi Z ku osi X): %1.")), {lista}));
 }
 
 } // namespace orvensa

@@ -4,6 +4,7 @@
 #include "nastawy.h"
 #include "polecenia.h"
 #include "tlumaczenie.h"
+#include "tor.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 #include "widok.h"
@@ -170,6 +171,10 @@ private:
     std::string ustawNatezenie(bool wlaczone);
     // Started, stopped, reset in turn.
     std::string stoper();
+    // The description's sentence on the elements in the wave's path, and
+    // each element's words in it.
+    std::string opisToru() const;
+    std::string opisElementu(const Element &e) const;
 
     Nastawy nastawy_;
     Fala fala_;

@@ -1145,6 +1145,34 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
         <translation>⟨S⟩ / S max = %1 (y = %2)</translation>
     </message>
+    <message>
+        <source>polaryzator w y = %1, oś pod kątem %2°</source>
+        <translation>a polariser at y = %1, its axis at %2°</translation>
+    </message>
+    <message>
+        <source>płytka ćwierćfalowa w y = %1, oś szybka pod kątem %2°</source>
+        <translation>a quarter-wave plate at y = %1, its fast axis at %2°</translation>
+    </message>
+    <message>
+        <source>płytka półfalowa w y = %1, oś szybka pod kątem %2°</source>
+        <translation>a half-wave plate at y = %1, its fast axis at %2°</translation>
+    </message>
+    <message>
+        <source>szkło od y = %1 do końca osi i dalej, n = %2</source>
+        <translation>glass from y = %1 to the end of the axis and beyond, n = %2</translation>
+    </message>
+    <message>
+        <source>szkło od y = %1 do y = %2, n = %3</source>
+        <translation>glass from y = %1 to y = %2, n = %3</translation>
+    </message>
+    <message>
+        <source>lustro w y = %1</source>
+        <translation>a mirror at y = %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (kąty od osi Z ku osi X): %1.</source>
+        <translation>In the wave&apos;s path (angles from the Z axis towards the X axis): %1.</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

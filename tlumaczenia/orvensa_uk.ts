@@ -1145,6 +1145,34 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
         <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
     </message>
+    <message>
+        <source>polaryzator w y = %1, oś pod kątem %2°</source>
+        <translation>поляризатор в y = %1, вісь під кутом %2°</translation>
+    </message>
+    <message>
+        <source>płytka ćwierćfalowa w y = %1, oś szybka pod kątem %2°</source>
+        <translation>чвертьхвильова пластинка в y = %1, швидка вісь під кутом %2°</translation>
+    </message>
+    <message>
+        <source>płytka półfalowa w y = %1, oś szybka pod kątem %2°</source>
+        <translation>півхвильова пластинка в y = %1, швидка вісь під кутом %2°</translation>
+    </message>
+    <message>
+        <source>szkło od y = %1 do końca osi i dalej, n = %2</source>
+        <translation>скло від y = %1 до кінця осі й далі, n = %2</translation>
+    </message>
+    <message>
+        <source>szkło od y = %1 do y = %2, n = %3</source>
+        <translation>скло від y = %1 до y = %2, n = %3</translation>
+    </message>
+    <message>
+        <source>lustro w y = %1</source>
+        <translation>дзеркало в y = %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (kąty od osi Z ku osi X): %1.</source>
+        <translation>На шляху хвилі (кути від осі Z до осі X): %1.</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

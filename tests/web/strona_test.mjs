@@ -761,6 +761,21 @@ test('screen readers find the picture, the sliders and the group by name', async
   await p.close();
 });
 
+test("the picture's description names the elements in the wave's path, in the link's language", async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const [jezyk, zdanie] of [
+    ['pl', 'Na drodze fali (kąty od osi Z ku osi X): polaryzator w y = -100 j., oś pod kątem 45°; lustro w y = 100 j.'],
+    ['en', "In the wave's path (angles from the Z axis towards the X axis): a polariser at y = -100 u., its axis at 45°; a mirror at y = 100 u."],
+    ['uk', 'На шляху хвилі (кути від осі Z до осі X): поляризатор в y = -100 од., вісь під кутом 45°; дзеркало в y = 100 од.'],
+  ]) {
+    const p = await strona({ fragment: `#tor=lustro:100,polaryzator:-100:45&jezyk=${jezyk}`, kontekst });
+    const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
+    assert.ok(opis.includes(zdanie), `${jezyk}: ${opis}`);
+    await p.close();
+  }
+  await kontekst.close();
+});
+
 test('at 360 CSS pixels wide nothing is cut off', async () => {
   const p = await strona({ szerokosc: 360, wysokosc: 740 });
   assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 360));

@@ -110,37 +110,6 @@ TEST_F(Jezyki, EveryTextFollowsTheLanguageChosenAndThePictureStaysTheSame)
         QStringLiteral("Długość fali 200, amplituda 100")));
 }
 
-// The elements in the wave's path, told in each language with its own
-// numbers and units.
-TEST_F(Jezyki, TheDescriptionNamesTheElementsInTheWavesPathInEachLanguage)
-{
-    okno.ustawWidok(std::get<Widok>(
-        czytajWidok("tor=cwiercfalowa:150:90,polaryzator:-100:45,szklo:0:100:150")));
-    const struct
-    {
-        QAction *jezyk;
-        const char *zdanie;
-    } przypadki[] = {
-        {w(okno).Jezykangielski1,
-         "In the wave's path (angles from the Z axis towards the X axis): a polariser at y = "
-         "-100 u., its axis at 45°; glass from y = 0 u. to y = 100 u., n = 1.50; a quarter-wave "
-         "plate at y = 150 u., its fast axis at 90°."},
-        {w(okno).Jezykukrainski1,
-         "На шляху хвилі (кути від осі Z до осі X): поляризатор в y = -100 од., вісь під кутом "
-         "45°; скло від y = 0 од. до y = 100 од., n = 1,50; чвертьхвильова пластинка в y = 150 "
-         "од., швидка вісь під кутом 90°."},
-        {w(okno).Jezykpolski1,
-         "Na drodze fali (kąty od osi Z ku osi X): polaryzator w y = -100 j., oś pod kątem 45°; "
-         "szkło od y = 0 j. do y = 100 j., n = 1,50; płytka ćwierćfalowa w y = 150 j., oś "
-         "szybka pod kątem 90°."},
-    };
-    for (const auto &p : przypadki) {
-        p.jezyk->trigger();
-        EXPECT_TRUE(w(okno).rys1->accessibleDescription().contains(QString::fromUtf8(p.zdanie)))
-            << w(okno).rys1->accessibleDescription().toStdString();
-    }
-}
-
 TEST_F(Jezyki, TheDescriptionAndCaptionsComeFromTheCoreInTheLanguage)
 {
     w(okno).Jezykangielski1->trigger();

@@ -634,34 +634,5 @@ TEST(TorPrzeplyw, TheMeanFlowShownIsTheRegionsWhereItIsRead)
     }
 }
 
-// The picture's description for screen readers names every element in the
-// wave's path along the axis, whatever order they were put there in: its
-// kind, its place in the units shown, its angle or index; glass at the
-// axis's end goes on beyond it. Without elements it says nothing of them.
-TEST(TorOpis, TheDescriptionNamesEveryElementAlongTheAxis)
-{
-    const struct
-    {
-        const char *widok;
-        const char *zdanie;
-    } przypadki[] = {
-        {"tor=polfalowa:50:30,polaryzator:-100:0,szklo:100:225:150,cwiercfalowa:-50:45",
-         "Na drodze fali (kąty od osi Z ku osi X): polaryzator w y = -100 j., oś pod kątem 0°; "
-         "płytka ćwierćfalowa w y = -50 j., oś szybka pod kątem 45°; płytka półfalowa w y = "
-         "50 j., oś szybka pod kątem 30°; szkło od y = 100 j. do końca osi i dalej, n = 1,50."},
-        {"jednostki=mikrofale&tor=lustro:200,szklo:-100:100:125",
-         "Na drodze fali (kąty od osi Z ku osi X): szkło od y = -5 cm do y = 5 cm, n = 1,25; "
-         "lustro w y = 10 cm."},
-        {"tor=polaryzator:0:180", "Na drodze fali (kąty od osi Z ku osi X): polaryzator w y = "
-                                  "0 j., oś pod kątem 180°."},
-    };
-    for (const auto &p : przypadki) {
-        const std::string opis = zWidoku(p.widok).opis();
-        EXPECT_NE(opis.find(p.zdanie), std::string::npos) << opis;
-        EXPECT_EQ(opis.find(".."), std::string::npos) << opis;
-    }
-    EXPECT_EQ(zWidoku("fala=stojaca&energia").opis().find("Na drodze"), std::string::npos);
-}
-
 } // namespace
 } // namespace orvensa

@@ -634,5 +634,26 @@ TEST(TorPrzeplyw, TheMeanFlowShownIsTheRegionsWhereItIsRead)
     }
 }
 
+// The picture's description gives glass by both its faces, in the units
+// shown, and glass at the axis's end as going on beyond it.
+TEST(TorOpis, TheDescriptionGivesGlassByBothItsFaces)
+{
+    const struct
+    {
+        const char *widok;
+        const char *zdanie;
+    } przypadki[] = {
+        {"tor=szklo:100:225:150,polaryzator:-100:0",
+         "Na drodze fali: Szkło od y = 100 j. do końca osi i dalej: n = 1,50; Polaryzator w y = "
+         "-100 j.: 0°."},
+        {"jednostki=mikrofale&tor=lustro:200,szklo:-100:100:125",
+         "Na drodze fali: Lustro w y = 10 cm; Szkło od y = -5 cm do y = 5 cm: n = 1,25."},
+    };
+    for (const auto &p : przypadki) {
+        const std::string opis = zWidoku(p.widok).opis();
+        EXPECT_NE(opis.find(p.zdanie), std::string::npos) << opis;
+    }
+}
+
 } // namespace
 } // namespace orvensa

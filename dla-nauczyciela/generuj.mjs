@@ -189,15 +189,19 @@ const doWidoku = (widok, j, tresc, klasa = '') =>
 // view, and empty cells to write what is read and worked out.
 function tabelaPomiarow(pomiary, j) {
     const komorki = pomiary.kolumny.map(() => '<td></td>').join('');
-    return `<table class="pomiary"><thead><tr><th>${html(wJezyku(pomiary.naglowek, j))}</th>${pomiary.kolumny.map((k) => `<th>${html(wJezyku(k, j))}</th>`).join('')}</tr></thead><tbody>
-${pomiary.wiersze.map((w) => `<tr><th>${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th>${komorki}</tr>`).join('\n')}
+    return `<table class="pomiary"><thead><tr><th scope="col">${html(wJezyku(pomiary.naglowek, j))}</th>${pomiary.kolumny.map((k) => `<th scope="col">${html(wJezyku(k, j))}</th>`).join('')}</tr></thead><tbody>
+${pomiary.wiersze.map((w) => `<tr><th scope="row">${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th>${komorki}</tr>`).join('\n')}
 </tbody></table>`;
 }
+
+// A browser's tab and a bookmark take a title of a few words: a lesson's
+// short one where its own is long.
+const tytulKrotko = (lekcja, j) => `${napisy[j].lekcja} ${lekcja.nr}. ${(lekcja.krotko ?? lekcja.tytul)[j]}`;
 
 function arkusz(lekcja, j, pliki) {
     const n = napisy[j];
     const tytul = `${n.lekcja} ${lekcja.nr}. ${lekcja.tytul[j]}`;
-    let s = naglowek(`${tytul} — ${n.arkusz}`, j);
+    let s = naglowek(`${tytulKrotko(lekcja, j)} — ${n.arkusz}`, j);
     s += `<header><h1>${html(tytul)}</h1>
 <p class="uczen"><span>${n.imie}:</span><span>${n.klasa}:</span><span>${n.data}:</span></p></header>
 <section class="cele"><h2>${n.cele}</h2><ul>${lekcja.cele[j].map((c) => `<li>${html(c)}</li>`).join('')}</ul></section>
@@ -222,12 +226,12 @@ ${z.miejsce.map((m) => `<p class="miejsce">${html(wJezyku(m, j))}</p>`).join('\n
     return s;
 }
 
-const wierszeKlucza = (widok, liczby) => liczby.map((l) => `<tr><th>${html(l.podpis)}</th><td><span class="liczba" data-widok="${html(widok)}" data-wielkosc="${l.wielkosc}">${html(l.tekst)}</span></td></tr>`).join('\n');
+const wierszeKlucza = (widok, liczby) => liczby.map((l) => `<tr><th scope="row">${html(l.podpis)}</th><td><span class="liczba" data-widok="${html(widok)}" data-wielkosc="${l.wielkosc}">${html(l.tekst)}</span></td></tr>`).join('\n');
 
 function klucz(lekcja, j, liczby) {
     const n = napisy[j];
     const tytul = `${n.lekcja} ${lekcja.nr}. ${lekcja.tytul[j]}`;
-    let s = naglowek(`${tytul} — ${n.klucz}`, j);
+    let s = naglowek(`${tytulKrotko(lekcja, j)} — ${n.klucz}`, j);
     s += `<header><h1>${html(n.klucz)}: ${html(tytul)}</h1></header>
 <p class="uwaga">${html(n.liczbyZProgramu)}</p>
 <ol class="klucz">
@@ -237,9 +241,9 @@ function klucz(lekcja, j, liczby) {
         s += `<li><h3>${n.zadanie} ${i + 1}</h3>
 <p class="odnosnik"><a href="${html(link)}" data-widok="${html(`${z.widok}&jezyk=${j}`)}">${html(link)}</a></p>
 <table>
-${wierszeKlucza(z.widok, liczby[i].glowne)}
-${(z.pomiary?.wiersze ?? []).map((w, k) => `<tr class="pomiar"><th colspan="2">${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th></tr>
-${wierszeKlucza(w.widok, liczby[i].pomiary[k])}`).join('\n')}
+${liczby[i].glowne.length ? `<tbody>\n${wierszeKlucza(z.widok, liczby[i].glowne)}\n</tbody>` : ''}
+${(z.pomiary?.wiersze ?? []).map((w, k) => `<tbody><tr class="pomiar"><th scope="rowgroup" colspan="2">${doWidoku(w.widok, j, html(wJezyku(w.etykieta, j)))}</th></tr>
+${wierszeKlucza(w.widok, liczby[i].pomiary[k])}</tbody>`).join('\n')}
 </table>
 ${z.odpowiedz ? `<p>${z.odpowiedz[j]}</p>` : ''}
 </li>

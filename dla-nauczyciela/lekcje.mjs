@@ -246,6 +246,7 @@ export const lekcje = [
             en: 'Standing waves, reflection from glass, and c from a microwave oven',
             uk: 'Стояча хвиля, відбиття від скла й швидкість світла з мікрохвильової печі',
         },
+        krotko: { pl: 'Fala stojąca i odbicie', en: 'Standing waves and reflection', uk: 'Стояча хвиля й відбиття' },
         cele: {
             pl: ['wyjaśniasz, jak fala odbita od lustra tworzy falę stojącą, i znajdujesz sondą jej węzły i strzałki;',
                 'wyznaczasz prędkość światła z odległości gorących miejsc w kuchence mikrofalowej, c = 2·d·f;',
@@ -260,7 +261,7 @@ export const lekcje = [
         teoria: {
             pl: '<p>Fala padająca na metalowe lustro odbija się i nakłada na siebie: powstaje <b>fala stojąca</b>. W <b>węzłach</b> pole E jest stale równe zeru (jeden leży na lustrze), w <b>strzałkach</b> drga z amplitudą 2E₀, bo fala padająca i odbita dodają się tam w zgodnej fazie. Sąsiednie węzły, jak sąsiednie strzałki, dzieli <b>λ/2</b>; strzałka leży w połowie między węzłami. Pole B ma węzły tam, gdzie E ma strzałki.</p><p>W kuchence mikrofalowej fala odbija się od metalowych ścianek, a jedzenie grzeje się najmocniej w strzałkach E. Gdy gorące miejsca dzieli d, to λ = 2d, a z częstotliwością f z tabliczki kuchenki:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Szkło też odbija część światła: przy padaniu prostopadłym na ośrodek o współczynniku załamania n odbija się część R, a przechodzi T = 1 − R:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>Cienka <b>warstwa przeciwodblaskowa</b> grubości λ/(4n<sub>w</sub>) sprawia, że fale odbite od jej dwóch powierzchni wygaszają się; całkowicie, gdy n<sub>w</sub> = √n.</p><p>W programie <i>Na drodze fali</i> stawia na osi lustro albo szkło; <i>Rodzaj fali → Stojąca</i> rysuje falę odbitą od lustra w y = 225 j., w skali amplitudy z suwaka; <i>Sonda i wykres</i> (S) pokazuje E i B w jednym punkcie; <i>Wartości</i> (W) podają też R i T.</p>',
             en: '<p>A wave falling on a metal mirror is reflected and overlaps itself: a <b>standing wave</b>. At the <b>nodes</b> E is zero all the time (one lies on the mirror); at the <b>antinodes</b> it swings with the amplitude 2E₀, since the incident and the reflected wave add up there in phase. Neighbouring nodes, like neighbouring antinodes, are <b>λ/2</b> apart; an antinode lies half-way between two nodes. B has its nodes where E has its antinodes.</p><p>In a microwave oven the wave is reflected by the metal walls, and food heats most at the antinodes of E. With hot spots d apart, λ = 2d, and with the frequency f on the oven’s label:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Glass reflects some light too: at normal incidence on a medium of refractive index n the share R is reflected and T = 1 − R goes through:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>A thin <b>anti-reflection coating</b> λ/(4n<sub>c</sub>) thick makes the waves its two faces reflect cancel; wholly when n<sub>c</sub> = √n.</p><p>In the program <i>In the wave’s path</i> puts a mirror or glass on the axis; <i>Kind of wave → Standing</i> draws the wave reflected by a mirror at y = 225 u., scaled to the slider’s amplitude; <i>Probe and graph</i> (S) shows E and B at one point; <i>Values</i> (W) give R and T too.</p>',
-            uk: '<p>Хвиля, що падає на металеве дзеркало, відбивається й накладається сама на себе: утворюється <b>стояча хвиля</b>. У <b>вузлах</b> поле E весь час дорівнює нулю (один лежить на дзеркалі), у <b>пучностях</b> воно коливається з амплітудою 2E₀, бо падна й відбита хвилі додаються там в однаковій фазі. Сусідні вузли, як і сусідні пучності, розділяє <b>λ/2</b>; пучність лежить посередині між вузлами. Поле B має вузли там, де E має пучності.</p><p>У мікрохвильовій печі хвиля відбивається від металевих стінок, а їжа найсильніше нагрівається в пучностях E. Коли гарячі місця розділяє d, то λ = 2d, а з частотою f із таблички печі:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Скло теж відбиває частину світла: за нормального падіння на середовище з показником заломлення n відбивається частка R, а проходить T = 1 − R:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>Тонке <b>просвітлювальне покриття</b> завтовшки λ/(4n<sub>п</sub>) змушує хвилі, відбиті від двох його поверхонь, гасити одна одну; повністю — коли n<sub>п</sub> = √n.</p><p>У програмі <i>На шляху хвилі</i> ставить на вісь дзеркало або скло; <i>Вид хвилі → Стояча</i> малює хвилю, відбиту від дзеркала в y = 225 од., у масштабі амплітуди з повзунка; <i>Зонд і графік</i> (S) показує E і B в одній точці; <i>Значення</i> (W) дають також R і T.</p>',
+            uk: '<p>Хвиля, що падає на металеве дзеркало, відбивається й накладається сама на себе: утворюється <b>стояча хвиля</b>. У <b>вузлах</b> поле E весь час дорівнює нулю (один лежить на дзеркалі), у <b>пучностях</b> воно коливається з амплітудою 2E₀, бо падаюча й відбита хвилі додаються там в однаковій фазі. Сусідні вузли, як і сусідні пучності, розділяє <b>λ/2</b>; пучність лежить посередині між вузлами. Поле B має вузли там, де E має пучності.</p><p>У мікрохвильовій печі хвиля відбивається від металевих стінок, а їжа найсильніше нагрівається в пучностях E. Коли гарячі місця розділяє d, то λ = 2d, а з частотою f із таблички печі:</p><p class="wzor">c = λ · f = 2 · d · f.</p><p>Скло теж відбиває частину світла: за нормального падіння на середовище з показником заломлення n відбивається частка R, а проходить T = 1 − R:</p><p class="wzor">R = ((n − 1) / (n + 1))².</p><p>Тонке <b>просвітлювальне покриття</b> завтовшки λ/(4n<sub>п</sub>) змушує хвилі, відбиті від двох його поверхонь, гасити одна одну; повністю — коли n<sub>п</sub> = √n.</p><p>У програмі <i>На шляху хвилі</i> ставить на вісь дзеркало або скло; <i>Вид хвилі → Стояча</i> малює хвилю, відбиту від дзеркала в y = 225 од., у масштабі амплітуди з повзунка; <i>Зонд і графік</i> (S) показує E і B в одній точці; <i>Значення</i> (W) дають також R і T.</p>',
         },
         zadania: [
             {
@@ -284,7 +285,7 @@ export const lekcje = [
                 odpowiedz: {
                     pl: 'Na lustrze leży węzeł E, następne co λ/2; strzałka leży λ/4 przed lustrem, w połowie między węzłami. W strzałce fala padająca i odbita mają zgodne fazy i ich pola się dodają: |E| sięga 2E₀. W węzłach E pole B drga najsilniej, z amplitudą 2B₀, a w strzałkach E stoi: węzły E są strzałkami B.',
                     en: 'A node of E lies on the mirror, the next ones every λ/2; the antinode lies λ/4 in front of the mirror, half-way between the nodes. At the antinode the incident and the reflected wave are in phase and their fields add up: |E| reaches 2E₀. At the nodes of E the field B swings most strongly, with the amplitude 2B₀, and at the antinodes of E it stands still: the nodes of E are the antinodes of B.',
-                    uk: 'На дзеркалі лежить вузол E, наступні — через кожні λ/2; пучність лежить на λ/4 перед дзеркалом, посередині між вузлами. У пучності падна й відбита хвилі мають однакові фази і їхні поля додаються: |E| сягає 2E₀. У вузлах E поле B коливається найсильніше, з амплітудою 2B₀, а в пучностях E воно не коливається: вузли E є пучностями B.',
+                    uk: 'На дзеркалі лежить вузол E, наступні — через кожні λ/2; пучність лежить на λ/4 перед дзеркалом, посередині між вузлами. У пучності падаюча й відбита хвилі мають однакові фази і їхні поля додаються: |E| сягає 2E₀. У вузлах E поле B коливається найсильніше, з амплітудою 2B₀, а в пучностях E воно не коливається: вузли E є пучностями B.',
                 },
             },
             {
@@ -321,9 +322,9 @@ export const lekcje = [
                 miejsce: [{ pl: 'odbicie w szybie: ', en: 'the reflection in a window: ', uk: 'відображення в шибці: ' }],
                 klucz: [],
                 odpowiedz: {
-                    pl: 'R = ((n − 1)/(n + 1))², a reszta, T = 1 − R, przechodzi: szkło nie pochłania. Szyba odbija kilka procent światła z każdej strony; wieczorem światło odbite od jasnego pokoju jest silniejsze niż to, które przechodzi z ciemnej ulicy. Diament odbija dużo więcej niż szkło i dlatego tak błyszczy.',
-                    en: 'R = ((n − 1)/(n + 1))², and the rest, T = 1 − R, goes through: the glass absorbs nothing. A window reflects a few per cent of the light from either side; in the evening the light reflected from the bright room is stronger than what comes through from the dark street. Diamond reflects much more than glass, which is why it sparkles so.',
-                    uk: 'R = ((n − 1)/(n + 1))², а решта, T = 1 − R, проходить: скло не поглинає. Шибка відбиває кілька відсотків світла з кожного боку; увечері світло, відбите від яскравої кімнати, сильніше за те, що проходить із темної вулиці. Алмаз відбиває значно більше, ніж скло, тому так виблискує.',
+                    pl: 'R = ((n − 1)/(n + 1))², a reszta, T = 1 − R, przechodzi: szkło nie pochłania. Szyba odbija kilka procent światła z każdej strony; wieczorem światło odbite od jasnego pokoju jest silniejsze niż to, które przechodzi z ciemnej ulicy. Diament odbija od powierzchni dużo więcej niż szkło: to jedna z przyczyn jego blasku, obok całkowitego wewnętrznego odbicia.',
+                    en: 'R = ((n − 1)/(n + 1))², and the rest, T = 1 − R, goes through: the glass absorbs nothing. A window reflects a few per cent of the light from either side; in the evening the light reflected from the bright room is stronger than what comes through from the dark street. Diamond’s surface reflects much more than glass: one reason for its sparkle, besides total internal reflection.',
+                    uk: 'R = ((n − 1)/(n + 1))², а решта, T = 1 − R, проходить: скло не поглинає. Шибка відбиває кілька відсотків світла з кожного боку; увечері світло, відбите від яскравої кімнати, сильніше за те, що проходить із темної вулиці. Поверхня алмазу відбиває значно більше, ніж скло: це одна з причин його блиску, поряд із повним внутрішнім відбиттям.',
                 },
             },
             {
@@ -367,7 +368,7 @@ export const napisy = {
         arkusz: 'karta pracy', kluczPlik: 'klucz',
         indeksTytul: 'Orvensa — dla nauczyciela',
         indeksOpis: 'Trzy lekcje z kartami pracy do druku (A4) i kluczami odpowiedzi. Każde zadanie ma odnośnik i kod QR, które otwierają jego widok w programie.',
-        indeksDruk: 'Drukuj z przeglądarki na A4: karta pracy zajmuje dwie strony (jedną kartkę dwustronnie), klucz jedną.',
+        indeksDruk: 'Drukuj z przeglądarki na A4: karta pracy zajmuje dwie strony (jedną kartkę dwustronnie), klucz jedną albo dwie.',
         widokProgramu: 'Obraz z programu w widoku zadania',
     },
     en: {
@@ -378,7 +379,7 @@ export const napisy = {
         arkusz: 'worksheet', kluczPlik: 'answer key',
         indeksTytul: 'Orvensa — for teachers',
         indeksOpis: 'Three lessons with worksheets to print (A4) and answer keys. Each task has a link and a QR code that open its view in the program.',
-        indeksDruk: 'Print from the browser on A4: a worksheet takes two pages (one sheet printed on both sides), a key one.',
+        indeksDruk: 'Print from the browser on A4: a worksheet takes two pages (one sheet printed on both sides), a key one or two.',
         widokProgramu: 'The program’s picture at the task’s view',
     },
     uk: {
@@ -389,7 +390,7 @@ export const napisy = {
         arkusz: 'робочий аркуш', kluczPlik: 'ключ',
         indeksTytul: 'Orvensa — для вчителя',
         indeksOpis: 'Три уроки з робочими аркушами для друку (A4) і ключами відповідей. Кожне завдання має посилання й QR-код, які відкривають його вигляд у програмі.',
-        indeksDruk: 'Друкуй із браузера на A4: робочий аркуш займає дві сторінки (один аркуш із двох боків), ключ — одну.',
+        indeksDruk: 'Друкуй із браузера на A4: робочий аркуш займає дві сторінки (один аркуш із двох боків), ключ — одну або дві.',
         widokProgramu: 'Зображення з програми у вигляді завдання',
     },
 };

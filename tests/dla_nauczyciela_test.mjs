@@ -6,13 +6,15 @@
 //   node dla_nauczyciela_test.mjs odnosniki DIR KLATKA every link is a view the
 //       frame tool reads, every local file a sheet names exists, and every QR
 //       code reads back as its task's link (where zbarimg and rsvg-convert are
-//       at hand; else each task has its QR picture)
+//       at hand; else each task has its QR picture), and every page is valid
+//       HTML to html-validate's standard rules (where the page's npm packages are)
 //   node dla_nauczyciela_test.mjs druk DIR CHROMIUM    every sheet and key, printed
 //       by Chromium, is A4 and one or two pages long
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -348,6 +350,24 @@ if (tryb === 'liczby') {
             rmSync(tmp, { recursive: true, force: true });
         }
         console.log(`${kodow} QR codes ${maDekoder ? 'decoded' : 'found'}`);
+    });
+
+    // The page's own validator, from the npm packages the web build installs.
+    let walidator;
+    try {
+        const { HtmlValidate, FileSystemConfigLoader } =
+            createRequire(new URL('../web/package.json', import.meta.url))('html-validate');
+        walidator = new HtmlValidate(new FileSystemConfigLoader({ extends: ['html-validate:standard'] }));
+    } catch {
+        walidator = undefined;
+    }
+    test('every sheet, key and the index is valid HTML', { skip: walidator ? false : 'html-validate is not installed in web/' }, async () => {
+        const bledy = [];
+        for (const n of pliki().filter((p) => p.endsWith('.html'))) {
+            const raport = await walidator.validateFile(join(katalog, n));
+            bledy.push(...raport.results.flatMap((r) => r.messages.map((m) => `${n}:${m.line}:${m.column} ${m.ruleId} ${m.message}`)));
+        }
+        assert.deepEqual(bledy, []);
     });
 } else if (tryb === 'druk') {
     // Chromium's own print to PDF: the page tree's count and the pages' size.

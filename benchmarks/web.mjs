@@ -81,6 +81,7 @@ async function udzialCpu(url, dpr, sekundy = 10) {
   await p.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
   await p.goto(url);
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await sprawdzWidok(p, url);
   await new Promise((r) => setTimeout(r, 1000));
   const zadania = async () => (await p.metrics()).TaskDuration;
   const przed = cpu();
@@ -92,9 +93,16 @@ async function udzialCpu(url, dpr, sekundy = 10) {
   return { udzial, watek };
 }
 
+// A view the page refused would measure the default page instead.
+async function sprawdzWidok(p, url) {
+  if (!url.includes('#') || url.includes('/wzorzec/')) return;
+  const widok = await p.evaluate(() => window.orvensa.stan().widok);
+  if (!widok.includes('sonda=')) throw new Error(`the page refused ${url}: it shows ${widok}`);
+}
+
 // The page with every mode on that draws: the values, the probe and its
 // graph, the scale, the crest, the flow of energy, a circular wave.
-const kazdyTryb = '#wartosci&sonda=100&linijka&grzbiet&energia&polaryzacja=kolowa';
+const kazdyTryb = '#wartosci&sonda=100&linijka&grzbiet&energia&polaryzacja=kolowa-prawa';
 
 // Times each run of the page's intervals, as a page's own wrapper would:
 // the tick is the clock's callback, from its start to its end.
@@ -116,6 +124,7 @@ async function taktyPodHamulcem(url, dpr, spowolnienie, sekundy = 8) {
   await p.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
   await p.goto(url);
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await sprawdzWidok(p, url);
   const cdp = await p.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: spowolnienie });
   await new Promise((r) => setTimeout(r, 1000));

@@ -59,5 +59,5 @@ const pracy = [...wlasny].filter(([n]) => !/^\((idle|program|garbage collector)\
 console.log(`profile at DPR ${dpr}, ${widok}: ${(razem / 1000).toFixed(1)} s sampled, ` +
   `${pracy.toFixed(0)} ms of work (${(100 * pracy / razem).toFixed(1)} %)`);
 for (const [nazwa, ms] of [...wlasny].sort((a, b) => b[1] - a[1]).slice(0, 20)) {
-  console.log(`${ms.toFixed(1).padStart(9)} ms ${(100 * ms / razem).toFixed(2).padStart(6)} %  ${nazwa}`);
+  console.log(`${ms.toFixed(1).padStart(9)} ms ${(100 * ms / razem).toFixed(2).padStart(6)} %  ${nazwa.slice(0, 120)}`);
 }

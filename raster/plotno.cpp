@@ -219,7 +219,8 @@ void Plotno::wyczyscPasy(const Piksele &px)
             if (xOd > xDo) {
                 continue;
             }
-            const auto ile = static_cast<std::size_t>(xDo - xOd + 1);
+            const int szerokoscBiegu = xDo - xOd + 1;
+            const auto ile = static_cast<std::size_t>(szerokoscBiegu);
             Kolor *pierwszy = px.wiersz(yOd) + xOd;
             if (bajtamiJednakimi) {
                 for (int y = yOd; y < yDo; ++y) {

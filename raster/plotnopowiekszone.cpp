@@ -44,6 +44,11 @@ PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
     figura_.reserve(8);
 }
 
+double PlotnoPowiekszone::skalaWZakresie(double skala)
+{
+    return wZakresie(skala);
+}
+
 int PlotnoPowiekszone::dlugoscUrzadzenia(int dlugosc, double skala)
 {
     return zaokraglona(std::max(dlugosc, 1), wZakresie(skala));

@@ -58,6 +58,8 @@ public:
     int szerokoscUrzadzenia() const { return szerokoscUrzadzenia_; }
     int wysokoscUrzadzenia() const { return wysokoscUrzadzenia_; }
     int wierszUrzadzenia(int y) const { return podziel(y, wysokoscUrzadzenia_, wysokosc_); }
+    // The scale a picture is drawn at when asked for skala: within the range.
+    static double skalaWZakresie(double skala);
     // The same for a picture of so many canvas pixels at skala, before one is made.
     static int dlugoscUrzadzenia(int dlugosc, double skala);
     static int wierszUrzadzenia(int y, int wysokosc, double skala);

@@ -101,8 +101,7 @@ public:
     // readable there. 0 for the frame as every face draws it.
     void ustawSkale(double skala, double cssNaPiksel = 0)
     {
-        // As the canvas takes it: within its range.
-        const double wSkali = PlotnoPowiekszone(1, 1, skala).skala();
+        const double wSkali = PlotnoPowiekszone::skalaWZakresie(skala);
         double skalaZnakow = cssNaPiksel > 0 ? skalaZnakowPanelu(wSkali, cssNaPiksel) : 0;
         // Drawn coarser than the smallest baked characters, the values' ones
         // stay that size: their panel and lines are laid out round them.

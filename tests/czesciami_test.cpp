@@ -112,7 +112,12 @@ struct Strona
 Odtwarzanie zWidokiem(const std::string &widok)
 {
     Odtwarzanie o;
-    o.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    const auto wynik = czytajWidok(widok);
+    const Widok *w = std::get_if<Widok>(&wynik);
+    EXPECT_NE(w, nullptr) << "the view " << widok << " is read";
+    if (w != nullptr) {
+        o.ustawWidok(*w);
+    }
     return o;
 }
 
@@ -137,7 +142,8 @@ TEST(ObrazCzesciami, EveryTickItsCanvasIsTheWholeFrameDrawnAgain)
     ASSERT_GT(widoki.size(), 10u);
     for (const double skala : skale) {
         for (const std::string &widok : widoki) {
-            Odtwarzanie o = zWidokiem(widok + "&wartosci&takt=3");
+            Odtwarzanie o = zWidokiem(widok);
+            o.wykonaj(Polecenie::wartosci, 1);
             Strona strona(skala);
             for (int takt = 0; takt < 8; ++takt) {
                 strona.klatka(o);

@@ -593,10 +593,27 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
-  // Cancelled: nothing is downloaded.
+  // Cancelled: nothing is downloaded. The page's turns between the GIF's
+  // slices of work are held, so that the file is surely under way, and not
+  // yet done, when Anuluj is pressed.
+  await p.evaluate(() => {
+    const Kanal = MessageChannel;
+    window.wstrzymane = [];
+    window.MessageChannel = class {
+      constructor() {
+        const k = new Kanal();
+        this.port1 = k.port1;
+        this.port2 = { postMessage: (w) => window.wstrzymane.push(() => k.port2.postMessage(w)) };
+      }
+    };
+    window.pusc = () => {
+      window.MessageChannel = Kanal;
+      for (const dalej of window.wstrzymane.splice(0)) dalej();
+    };
+  });
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
-  await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await p.waitForFunction(() => window.wstrzymane.length > 0 && document.getElementById('pasekPostepu').value > 0);
   await p.evaluate(() => {
     // Every download the page asks for, as it asks.
     window.pobrania = [];
@@ -607,6 +624,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     };
   });
   await kliknij(p, 'anuluj');
+  await p.evaluate(() => window.pusc());
   await p.waitForFunction(() => !window.orvensa.stan().zapisuje);
   assert.deepEqual(await p.evaluate(() => window.pobrania), []);
   assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);

@@ -78,6 +78,8 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return nastawy_.sonda.has_value();
     case Kiedy::wJednostkach:
         return nastawy_.jednostki != Jednostki::model;
+    case Kiedy::zeStoperem:
+        return nastawy_.stoper.has_value();
     case Kiedy::zawsze:
         break;
     }
@@ -374,8 +376,6 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
-    // A view's stopwatch runs.
-    nastawy_.stoperDo.reset();
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;

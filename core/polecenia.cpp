@@ -228,6 +228,22 @@ constexpr Wlasciwosc startStopera()
             }};
 }
 
+// The tick a stopped stopwatch was stopped at, so that a view of it reads
+// back stopped, showing the same time; none while it runs.
+constexpr Wlasciwosc stopStopera()
+{
+    return {"stoperdo",
+            {0, static_cast<std::int32_t>(najwiecejTaktow), 0},
+            {},
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.stoperDo ? *n.stoperDo : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.stoperDo =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            }};
+}
+
 // The probe switched on and off; where it stands is the next row's, whose
 // key a view holds it by.
 constexpr Wlasciwosc wlaczonaSonda()
@@ -548,6 +564,20 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      startStopera()},
+    // The tick it was stopped at.
+    {Polecenie::stopStopera,
+     "StopStopera1",
+     doTlumaczenia("orvensa", "Stop stopera"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zeStoperem,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     stopStopera()},
     // Where the probe stands, set by dragging its marker.
     {Polecenie::polozenieSondy,
      "PolozenieSondy1",

@@ -63,6 +63,7 @@ enum class Polecenie : std::uint8_t {
     amplituda,
     amplitudaPola,
     startStopera,
+    stopStopera,
     polozenieSondy,
 };
 
@@ -82,8 +83,17 @@ enum class Twarz { obie, pulpit, strona };
 
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
-// only where it still loops exactly; the field in V/m only in real units.
-enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla, zSonda, wJednostkach };
+// only where it still loops exactly; the field in V/m only in real units; a
+// stopwatch stopped only once it was started.
+enum class Kiedy {
+    zawsze,
+    wPauzie,
+    gdyMoznaCofnac,
+    gdyCoDrugaSieZapetla,
+    zSonda,
+    wJednostkach,
+    zeStoperem
+};
 
 // What it is: done at once, switched on and off, one of a group's choices,
 // or a number in a range.

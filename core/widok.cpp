@@ -368,6 +368,11 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
             return *b;
         }
     }
+    // A stopwatch is stopped only after it was started.
+    if (w.stoperDo && !w.stoper) {
+        return blad(doTlumaczenia("orvensa", "„stoperdo” wymaga klucza „stoper”: zatrzymać "
+                                             "można tylko puszczony stoper"));
+    }
     return zgodnaPredkosc(w, podane[indeksKlucza("predkosc")]);
 }
 

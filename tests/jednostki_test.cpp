@@ -533,6 +533,26 @@ TEST(Stoper, TheDistanceOverTheTimeGivesTheSpeedAtAnyTempo)
     kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
     EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
     EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+    EXPECT_EQ(widok.find("stoperdo"), std::string::npos) << "a running one has no stop";
+    // A stopped one reads back stopped at the same time, however long after;
+    // reset, its view has neither key, as before it was started.
+    o.wykonaj(Polecenie::stoper);
+    for (int i = 0; i < 60; ++i) {
+        o.takt();
+    }
+    const std::string stopniety = zapiszWidok(o.widok());
+    EXPECT_NE(stopniety.find("stoper=40&stoperdo=65"), std::string::npos) << stopniety;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(stopniety)));
+    EXPECT_EQ(kopia.widok(), o.widok());
+    for (int i = 0; i < 30; ++i) {
+        kopia.takt();
+    }
+    EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+    EXPECT_EQ(kopia.wykonaj(Polecenie::stoper), "Stoper: wyzerowany");
+    EXPECT_EQ(zapiszWidok(kopia.widok()).find("stoper"), std::string::npos);
+    // A running view read over a stopped one runs.
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    EXPECT_EQ(kopia.wykonaj(Polecenie::stoper), "Stoper: stop");
 }
 
 TEST(Stoper, TheCrestMarkedCrossesTheWholePictureWhileItRuns)

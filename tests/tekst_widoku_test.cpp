@@ -152,6 +152,9 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"katz=400#katp=3", "a jest „400#katp=3”"},
         {"?katz=400", "nieznany klucz „?katz”"},
         {"lambda=300&katz=9999", "od 330 do 690"},
+        {"stoperdo=40", "„stoperdo” wymaga klucza „stoper”"},
+        {"stoper=40&stoperdo=10000001", "od 0 do 10000000"},
+        {"stoper=40&stoperdo", "„stoperdo” wymaga wartości"},
     };
     for (const auto &p : przypadki) {
         const auto wynik = czytajWidok(p.tekst);
@@ -375,6 +378,12 @@ TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
         if (p.kiedy == Kiedy::wJednostkach) {
             for (std::string &tekst : teksty) {
                 tekst.insert(0, "jednostki=radio&");
+            }
+        }
+        // The tick a stopwatch was stopped at, with the one it was started at.
+        if (p.kiedy == Kiedy::zeStoperem) {
+            for (std::string &tekst : teksty) {
+                tekst.insert(0, "stoper=0&");
             }
         }
         for (const std::string &tekst : teksty) {

@@ -1109,6 +1109,14 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz film…</source>
         <translation>Save video…</translation>
     </message>
+    <message>
+        <source>Stop stopera</source>
+        <translation>Stopwatch stop</translation>
+    </message>
+    <message>
+        <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
+        <translation>“stoperdo” needs the key “stoper”: only a started stopwatch can be stopped</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -1109,6 +1109,14 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz film…</source>
         <translation>Зберегти відео…</translation>
     </message>
+    <message>
+        <source>Stop stopera</source>
+        <translation>Стоп секундоміра</translation>
+    </message>
+    <message>
+        <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
+        <translation>«stoperdo» потребує ключа «stoper»: зупинити можна лише запущений секундомір</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -109,10 +109,11 @@ public:
     Nakladki nakladki() const { return {nastawy_, tlumaczenie_}; }
     // Where the probe stands, none while it is off.
     std::optional<std::int32_t> sonda() const { return nastawy_.sonda; }
-    // Where a drag that starts at this canvas point puts the probe: none
-    // where it would not take hold of the marker.
-    std::optional<std::int32_t> chwytSondy(double x, double y) const;
-    // Where the probe goes as a drag of it passes this point.
+    // What a drag that starts at this canvas point moves: the place of the
+    // probe whose marker it takes hold of (the nearer of two), none where it
+    // takes neither.
+    std::optional<Polecenie> chwytSondy(double x, double y) const;
+    // Where a probe goes as a drag of it passes this point.
     std::int32_t sondaPod(double x, double y) const { return podPunktem(fala_.scena(), x, y).y; }
     // The picture's height: the canvas's, and the probe's graph below it.
     int wysokoscKlatki() const { return nakladki().wysokosc(); }
@@ -167,6 +168,7 @@ private:
     void wynikajace(Polecenie zmienione);
     std::string podpis(const OpisPolecenia &p, std::int64_t wartosc) const;
     std::string ustawSonde(std::optional<std::int32_t> y);
+    std::string ustawSonde2(std::optional<std::int32_t> y);
     std::string ustawNatezenie(bool wlaczone);
     // Started, stopped, reset in turn.
     std::string stoper();
@@ -176,6 +178,7 @@ private:
     bool biegnie_ = true;
     // Where the probe stood last, for switching it on again.
     std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;
+    std::int32_t ostatniaSonda2_ = ustawienia::sonda2Domyslnie;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

@@ -272,6 +272,34 @@ constexpr Wlasciwosc polozenieSondy()
             true};
 }
 
+// The second probe switched on and off, beside the first; where it stands is
+// its own row's.
+constexpr Wlasciwosc wlaczonaSonda2()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Druga sonda: y = %1"),
+            doTlumaczenia("orvensa", "Druga sonda: wyłączona"),
+            [](const Nastawy &n) -> std::int64_t { return n.sonda2 ? 1 : 0; }};
+}
+
+constexpr Wlasciwosc polozenieSondy2()
+{
+    return {"sonda2",
+            ustawienia::sonda,
+            {},
+            doTlumaczenia("orvensa", "Druga sonda: y = %1"),
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.sonda2 ? *n.sonda2 : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.sonda2 =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            },
+            nullptr,
+            true};
+}
+
 } // namespace
 
 // Every command, once: both faces build their menus, keys and touch buttons
@@ -453,6 +481,19 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
     {Polecenie::sondaNaprzod, "SondaNaprzod1", doTlumaczenia("orvensa", "Sonda naprzód"), "]",
      nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "sonda naprzód wzdłuż osi")},
+    {Polecenie::sonda2,
+     "Sonda21",
+     doTlumaczenia("orvensa", "Druga sonda"),
+     "D",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zSonda,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "druga sonda: jej E na wykresie i różnica faz Δφ"),
+     {},
+     false,
+     wlaczonaSonda2()},
     {Polecenie::pelnyEkran,
      "Pelnyekran1",
      doTlumaczenia("orvensa", "Pełny ekran"),
@@ -592,6 +633,20 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      polozenieSondy()},
+    // Where the second probe stands, set by dragging its marker.
+    {Polecenie::polozenieSondy2,
+     "PolozenieSondy21",
+     doTlumaczenia("orvensa", "Położenie drugiej sondy"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zDrugaSonda,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     polozenieSondy2()},
 });
 
 namespace polecenia {

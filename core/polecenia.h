@@ -50,6 +50,7 @@ enum class Polecenie : std::uint8_t {
     sonda,
     sondaWstecz,
     sondaNaprzod,
+    sonda2,
     pelnyEkran,
     skroty,
     jezyk,
@@ -65,6 +66,7 @@ enum class Polecenie : std::uint8_t {
     startStopera,
     stopStopera,
     polozenieSondy,
+    polozenieSondy2,
 };
 
 // Where a command is offered; a command may be in several places.
@@ -84,7 +86,8 @@ enum class Twarz { obie, pulpit, strona };
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
 // only where it still loops exactly; the field in V/m only in real units; a
-// stopwatch stopped only once it was started.
+// stopwatch stopped only once it was started; the second probe's place only
+// while it is on.
 enum class Kiedy {
     zawsze,
     wPauzie,
@@ -92,7 +95,8 @@ enum class Kiedy {
     gdyCoDrugaSieZapetla,
     zSonda,
     wJednostkach,
-    zeStoperem
+    zeStoperem,
+    zDrugaSonda
 };
 
 // What it is: done at once, switched on and off, one of a group's choices,
@@ -177,7 +181,7 @@ struct OpisPolecenia
 };
 
 inline constexpr std::size_t liczbaPolecen =
-    static_cast<std::size_t>(Polecenie::polozenieSondy) + 1;
+    static_cast<std::size_t>(Polecenie::polozenieSondy2) + 1;
 
 // Every command, once (its rows are in polecenia.cpp, in Polecenie's order):
 // both faces build their menus, keys and touch buttons from it, "Skróty

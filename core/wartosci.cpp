@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <span>
 #include <string>
@@ -486,13 +487,19 @@ int probkaGrzbietu(const Scena &scena, double przebyta)
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
     const std::optional<std::int64_t> stopera = taktowStopera(fala);
-    if (!Nastawy::wartosci) {
-        return stopera ? wierszeStopera(fala, *stopera) : std::vector<std::string>{};
-    }
-    std::vector<std::string> w = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = Nastawy::wartosci
+                                     ? wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie)
+                                     : std::vector<std::string>{};
     if (stopera) {
         const std::vector<std::string> s = wierszeStopera(fala, *stopera);
         w.insert(w.end(), s.begin(), s.end());
+    }
+    if (sonda && sonda2) {
+        const std::vector<std::string> s = wierszeSond(fala);
+        w.insert(w.end(), s.begin(), s.end());
+    }
+    if (!Nastawy::wartosci) {
+        return w;
     }
     if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
@@ -500,6 +507,67 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
     return w;
+}
+
+std::vector<std::string> Nakladki::wierszeSond(const Fala &fala) const
+{
+    const Scena &s = fala.scena();
+    const ZapisLiczb z = ZapisLiczb::dla(tlumaczenie);
+    const std::int32_t dy = *sonda2 - *sonda;
+    std::vector<std::string> w{
+        wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δy = %1")),
+              {dy == 0 ? std::string("0") : dlugoscFali(dy, jednostki, tlumaczenie, 1)}),
+        wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δy/λ = %1")),
+              {z.dziesietne(static_cast<double>(dy) / s.lambda, 3)})};
+    const std::optional<double> faza = roznicaFaz(s, *sonda, *sonda2);
+    w.push_back(faza ? wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δφ = %1°")),
+                             {z.dziesietne(*faza, 1)})
+                     : tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δφ: brak sygnału")));
+    return w;
+}
+
+PoleT<double> poleWSondzie(const Scena &s, double y, double wt)
+{
+    using przyblizenie::dwaPi;
+    const double kY = dwaPi * y / s.lambda;
+    const double kL = dwaPi * yLustra / s.lambda;
+    const double ampE = s.amp * 0.75;
+    const double amp = s.amp;
+    return pole(ksztalt(s.polaryzacja), s.rodzaj, kY, kL, wt, ampE, amp);
+}
+
+std::optional<double> roznicaFaz(const Scena &s, std::int32_t y1, std::int32_t y2)
+{
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    // Each component's amplitude: its samples over a period times e^{i wt}.
+    // A signal A cos(wt - theta) gives A e^{i theta} (times half the
+    // samples), so that the second's angle against the first is how far its
+    // phase lags.
+    std::array<std::complex<double>, 2> a1{};
+    std::array<std::complex<double>, 2> a2{};
+    for (int i = 0; i < kolumnWykresu; ++i) {
+        const double wt = pelnyObrot * i / kolumnWykresu;
+        const std::complex<double> obrot = std::polar(1.0, wt);
+        const PoleT<double> p1 = poleWSondzie(s, y1, wt);
+        const PoleT<double> p2 = poleWSondzie(s, y2, wt);
+        a1[0] += p1.ex * obrot;
+        a1[1] += p1.ez * obrot;
+        a2[0] += p2.ex * obrot;
+        a2[1] += p2.ez * obrot;
+    }
+    const std::complex<double> iloczyn = std::conj(a1[0]) * a2[0] + std::conj(a1[1]) * a2[1];
+    const double m1 = std::sqrt(std::norm(a1[0]) + std::norm(a1[1]));
+    const double m2 = std::sqrt(std::norm(a2[0]) + std::norm(a2[1]));
+    // A thousandth of a whole E's amplitude is no signal: a node.
+    constexpr double najmniej = 1e-3;
+    const double pelny = kolumnWykresu * 0.75 * s.amp / 2;
+    if (m1 < najmniej * pelny || m2 < najmniej * pelny || std::abs(iloczyn) < najmniej * m1 * m2) {
+        return std::nullopt;
+    }
+    const double stopnie = std::arg(iloczyn) * 180 / std::numbers::pi;
+    // Opposite phases are 180°, whichever side the rounding falls.
+    constexpr double polStopnia = 0.05;
+    return stopnie < -180 + polStopnia ? stopnie + 360 : stopnie;
 }
 
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj)
@@ -800,6 +868,9 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     if (sonda) {
         d.wykres = wykres(fala, *sonda);
     }
+    if (sonda && sonda2) {
+        d.znacznikSondy2 = znacznikSondy(s, *sonda2);
+    }
     if (energia) {
         d.energia = strzalkiEnergii(s);
     }
@@ -817,23 +888,40 @@ namespace {
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
 {
-    using przyblizenie::dwaPi;
     constexpr double pelnyObrot = 2 * std::numbers::pi;
     const Ksztalt k = ksztalt(s.polaryzacja);
     const double dlugosc = std::hypot(k.xs, k.zs);
     const double nx = k.xs / dlugosc;
     const double nz = k.zs / dlugosc;
-    const double kY = dwaPi * y / s.lambda;
-    const double kL = dwaPi * yLustra / s.lambda;
-    const double ampE = s.amp * 0.75;
-    const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const PoleT<double> p = pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
+        const PoleT<double> p = poleWSondzie(s, y, wt);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));
         w.b.push_back(static_cast<std::int32_t>(std::lround(-b * skala)));
+    }
+}
+
+// E and B at y over one period, each column's value in the graph's pixels:
+// the vertical travelling wave's sine as it always was, any other through
+// the probe's own sampling.
+void wartosciWykresu(const Scena &s, std::int32_t y, double skala, Wykres &w)
+{
+    if (!s.pionowaBiegnaca()) {
+        wykresOgolny(s, y, skala, w);
+        return;
+    }
+    // At y the field is sin(2 pi' (y / lambda - t / 20)), 2 pi' the program's
+    // 6.283: over a period its argument falls by 2 pi from 2 pi' y / lambda.
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    const double poczatek = dwaPi * y / s.lambda;
+    for (int i = 0; i <= kolumnWykresu; ++i) {
+        const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
+        // Up as the letters stand: towards -z for E and -x for B.
+        w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
+        w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
     }
 }
 
@@ -855,6 +943,27 @@ constexpr int miejsceJednostkiCzasu = 50;
 constexpr int legendaOd = 230;
 constexpr int odstepLegendy = 120;
 constexpr int kawalekLinii = 18;
+// With two probes the title names both places and the legend has three
+// pieces, E at each probe, then B at the first; the period's line gives way
+// to them (the time axis ends at it).
+constexpr int legendaE1Od = 224;
+constexpr int legendaE2Od = 344;
+constexpr int legendaBOd = 422;
+// The second probe's dashes: so many columns drawn, so many left out.
+constexpr int kreskaLinii = 8;
+constexpr int przerwaLinii = 5;
+
+// A dashed line through the points, from the first.
+std::vector<std::vector<NaEkranie>> kreskowana(const std::vector<NaEkranie> &punkty)
+{
+    std::vector<std::vector<NaEkranie>> kreski;
+    for (std::size_t od = 0; od + 1 < punkty.size(); od += kreskaLinii + przerwaLinii) {
+        const std::size_t przed = std::min(od + kreskaLinii + 1, punkty.size());
+        kreski.emplace_back(punkty.begin() + static_cast<std::ptrdiff_t>(od),
+                            punkty.begin() + static_cast<std::ptrdiff_t>(przed));
+    }
+    return kreski;
+}
 
 // The graph in its strip below the picture: the time axis across the middle,
 // E and B a column each from its left end, the title above them and the
@@ -995,27 +1104,21 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     // of a turn that 2 pi' t / 20 is past a whole one.
     using przyblizenie::dwaPi;
     constexpr double pelnyObrot = 2 * std::numbers::pi;
-    const double poczatek = dwaPi * y / s.lambda;
     const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
     Wykres w;
     w.y = y;
     w.teraz = static_cast<int>((obrotow - std::floor(obrotow)) * kolumnWykresu);
     const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
-    if (s.pionowaBiegnaca()) {
-        for (int i = 0; i <= kolumnWykresu; ++i) {
-            const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
-            // Up as the letters stand: towards -z for E and -x for B.
-            w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
-            w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
-        }
-    } else {
-        wykresOgolny(s, y, skala, w);
-    }
+    wartosciWykresu(s, y, skala, w);
     rysunekWykresu(w);
     w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
                           {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    if (sonda2) {
+        drugaSonda(w, s, *sonda2, skala);
+    }
     const Wartosci wartosci = wartosciPola(fala);
-    w.okres.tekst = wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
+    w.okres.tekst =
+        sonda2 ? std::string() : wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
     skale(w, wartosci, fala.polaryzacja(), skala * s.amp);
     return w;
 }
@@ -1060,18 +1163,52 @@ void Nakladki::skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacj
     }
     const SkladoweWykresu skladowe = skladoweWykresu(polaryzacja);
     const int yLegendy = gora + nadTytulem + wysokoscNapisu / 2;
-    w.legendaE = {{legendaOd, yLegendy}, {legendaOd + kawalekLinii, yLegendy}};
-    w.legendaB = {{legendaOd + odstepLegendy, yLegendy},
-                  {legendaOd + odstepLegendy + kawalekLinii, yLegendy}};
+    const bool dwie = w.y2.has_value();
+    const int odE = dwie ? legendaE1Od : legendaOd;
+    const int odB = dwie ? legendaBOd : legendaOd + odstepLegendy;
+    w.legendaE = {{odE, yLegendy}, {odE + kawalekLinii, yLegendy}};
+    w.legendaB = {{odB, yLegendy}, {odB + kawalekLinii, yLegendy}};
     constexpr int zaLinia = 4;
+    const std::string e = std::string(skladowe.e) + (dwie ? "(y₁)" : "");
     w.opisE = {{w.legendaE.b.x + zaLinia, gora + nadTytulem},
                Poziomo::odLewej,
                false,
-               wstaw(w_, {skladowe.e, jednostkaE})};
+               wstaw(w_, {e, jednostkaE})};
+    if (dwie) {
+        // On E's scale: its name alone.
+        std::vector<NaEkranie> kawalek;
+        for (int x = legendaE2Od; x <= legendaE2Od + kawalekLinii; ++x) {
+            kawalek.push_back({x, yLegendy});
+        }
+        for (const std::vector<NaEkranie> &k : kreskowana(kawalek)) {
+            w.legendaE2.push_back({k.front(), k.back()});
+        }
+        w.opisE2 = {{legendaE2Od + kawalekLinii + zaLinia, gora + nadTytulem},
+                    Poziomo::odLewej,
+                    false,
+                    std::string(skladowe.e) + "(y₂)"};
+    }
     w.opisB = {{w.legendaB.b.x + zaLinia, gora + nadTytulem},
                Poziomo::odLewej,
                false,
                wstaw(w_, {skladowe.b, jednostkaB})};
+}
+
+void Nakladki::drugaSonda(Wykres &w, const Scena &s, std::int32_t y2, double skala) const
+{
+    Wykres druga;
+    wartosciWykresu(s, y2, skala, druga);
+    w.y2 = y2;
+    w.e2 = std::move(druga.e);
+    std::vector<NaEkranie> punkty;
+    punkty.reserve(w.e2.size());
+    for (std::size_t i = 0; i < w.e2.size(); ++i) {
+        punkty.push_back({lewa + static_cast<int>(i), srodek - w.e2[i]});
+    }
+    w.liniaE2 = kreskowana(punkty);
+    w.tytul.tekst = wstaw(
+        tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y₁ = %1, y₂ = %2")),
+        {dlugoscFali(w.y, jednostki, tlumaczenie, 1), dlugoscFali(y2, jednostki, tlumaczenie, 1)});
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

@@ -53,13 +53,13 @@ struct BladWidoku
 // fala=biegnaca|stojaca, energia, osadz, jezyk=pl|en|uk, e0, the field's
 // amplitude in V/m with '.' before at most three decimals, stoper=N the tick
 // a stopwatch was started at and stoperdo=M the one it was stopped at, a
-// running one having none): keys joined by
+// running one having none, sonda2=-225..225 a second probe): keys joined by
 // '&', a value after '=' where the key takes one; a key left out takes its
 // default. Anything else (an unknown key, a value out of range or not a whole
 // number, or for e0 not such a decimal, a key given twice, an empty text, a
 // very long one, a percent-escape, a fixed period in real units, e0 in the
-// model's units, stoperdo without stoper) refuses the whole text, never half of it. Real units
-// without a speed given take the constant speed.
+// model's units, stoperdo without stoper, sonda2 without sonda) refuses the whole text, never half
+// of it. Real units without a speed given take the constant speed.
 std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 
 // A whole decimal number, nothing before or after it: how a view's text, and

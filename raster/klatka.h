@@ -50,6 +50,8 @@ inline constexpr Kolor czarny = rgb(0, 0, 0);
 // the gray, black and white for every kind of colour blindness too.
 inline constexpr Kolor fioletowy = rgb(135, 0, 150);
 inline constexpr Kolor jasnoszary = rgb(176, 176, 176);
+// The second probe's E: an orange apart from E's red, drawn dashed besides.
+inline constexpr Kolor pomaranczowy = rgb(205, 105, 0);
 
 // Where the values' panel stands, in canvas pixels: a line of text each.
 struct PanelWartosci
@@ -252,6 +254,17 @@ public:
         triangle(*t);
     }
 
+    // The second probe's pointer: the same, hollow.
+    void znacznikPusty(const std::optional<Trojkat> &t)
+    {
+        if (!t) {
+            return;
+        }
+        p_.setPenColor(czarny);
+        p_.setBrushColor(bialy);
+        triangle(*t);
+    }
+
     // The probe's graph in its strip below the picture: the time axis across
     // the middle, E red and B blue over one period, now as a black line, the
     // title above and the period's length at its end, the legend between
@@ -275,6 +288,15 @@ public:
         }
         polyline(w.liniaB);
         line(w.legendaB);
+        if (w.y2) {
+            p_.setPenColor(pomaranczowy);
+            for (const std::vector<NaEkranie> &k : w.liniaE2) {
+                polyline(k);
+            }
+            for (const Odcinek &o : w.legendaE2) {
+                line(o);
+            }
+        }
         p_.setPenColor(czerwony);
         polyline(w.liniaE);
         line(w.legendaE);
@@ -284,6 +306,9 @@ public:
         p_.setFontHeight(panelWartosci.wiersz);
         for (const Napis *n : {&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE, &w.opisB}) {
             text(*n, panelWartosci.wiersz);
+        }
+        if (w.y2) {
+            text(w.opisE2, panelWartosci.wiersz);
         }
         for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
             for (const Napis &n : p->liczby) {
@@ -388,6 +413,7 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     k.znacznik(dodatki.znacznikGrzbietu);
     k.linijka(dodatki.kreskiLinijki, dodatki.linijka);
     k.znacznik(dodatki.znacznikSondy);
+    k.znacznikPusty(dodatki.znacznikSondy2);
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);
     if (dodatki.wykres) {

@@ -142,6 +142,10 @@ constexpr std::string_view widokiNakladek[] = {
     "energia&polaryzacja=eliptyczna&linijka&grzbiet",
     "energia&polaryzacja=kolowa-lewa&sonda=150",
     "polaryzacja=pozioma&linijka&sonda=-100",
+    "sonda=100&sonda2=150",
+    "linijka&sonda=-100&sonda2=60&polaryzacja=kolowa-prawa&jednostki=radio&e0=1&wartosci",
+    "fala=stojaca&sonda=0&sonda2=-50&polaryzacja=eliptyczna",
+    "grzbiet&stoper=0&stoperdo=40&wartosci",
 };
 
 // One fingerprint per view and corner, over its frames.

@@ -153,6 +153,8 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"?katz=400", "nieznany klucz „?katz”"},
         {"lambda=300&katz=9999", "od 330 do 690"},
         {"stoperdo=40", "„stoperdo” wymaga klucza „stoper”"},
+        {"sonda2=40", "„sonda2” wymaga klucza „sonda”"},
+        {"sonda=0&sonda2=226", "od -225 do 225, a jest „226”"},
         {"stoper=40&stoperdo=10000001", "od 0 do 10000000"},
         {"stoper=40&stoperdo", "„stoperdo” wymaga wartości"},
     };
@@ -378,6 +380,12 @@ TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
         if (p.kiedy == Kiedy::wJednostkach) {
             for (std::string &tekst : teksty) {
                 tekst.insert(0, "jednostki=radio&");
+            }
+        }
+        // The second probe, beside the first.
+        if (p.kiedy == Kiedy::zDrugaSonda) {
+            for (std::string &tekst : teksty) {
+                tekst.insert(0, "sonda=0&");
             }
         }
         // The tick a stopwatch was stopped at, with the one it was started at.

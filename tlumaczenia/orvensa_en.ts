@@ -1117,6 +1117,54 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
         <translation>“stoperdo” needs the key “stoper”: only a started stopwatch can be stopped</translation>
     </message>
+    <message>
+        <source>Druga sonda w y = %1, jej E na wykresie linią przerywaną; wartości podają różnicę faz Δφ między sondami.</source>
+        <translation>A second probe at y = %1, its E on the graph as a dashed line; the values give the phase difference Δφ between the probes.</translation>
+    </message>
+    <message>
+        <source>Druga sonda: y = %1</source>
+        <translation>Second probe: y = %1</translation>
+    </message>
+    <message>
+        <source>Druga sonda: wyłączona</source>
+        <translation>Second probe: off</translation>
+    </message>
+    <message>
+        <source>Druga sonda</source>
+        <translation>Second probe</translation>
+    </message>
+    <message>
+        <source>druga sonda: jej E na wykresie i różnica faz Δφ</source>
+        <translation>second probe: its E on the graph and the phase difference Δφ</translation>
+    </message>
+    <message>
+        <source>Położenie drugiej sondy</source>
+        <translation>Second probe&apos;s position</translation>
+    </message>
+    <message>
+        <source>Δy = %1</source>
+        <translation>Δy = %1</translation>
+    </message>
+    <message>
+        <source>Δy/λ = %1</source>
+        <translation>Δy/λ = %1</translation>
+    </message>
+    <message>
+        <source>Δφ = %1°</source>
+        <translation>Δφ = %1°</translation>
+    </message>
+    <message>
+        <source>Δφ: brak sygnału</source>
+        <translation>Δφ: no signal</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
+    </message>
+    <message>
+        <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
+        <translation>“sonda2” needs the key “sonda”: a second probe stands only beside the first</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

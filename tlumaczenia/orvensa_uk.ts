@@ -1117,6 +1117,54 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
         <translation>«stoperdo» потребує ключа «stoper»: зупинити можна лише запущений секундомір</translation>
     </message>
+    <message>
+        <source>Druga sonda w y = %1, jej E na wykresie linią przerywaną; wartości podają różnicę faz Δφ między sondami.</source>
+        <translation>Другий зонд в y = %1, його E на графіку штриховою лінією; значення показують різницю фаз Δφ між зондами.</translation>
+    </message>
+    <message>
+        <source>Druga sonda: y = %1</source>
+        <translation>Другий зонд: y = %1</translation>
+    </message>
+    <message>
+        <source>Druga sonda: wyłączona</source>
+        <translation>Другий зонд: вимкнено</translation>
+    </message>
+    <message>
+        <source>Druga sonda</source>
+        <translation>Другий зонд</translation>
+    </message>
+    <message>
+        <source>druga sonda: jej E na wykresie i różnica faz Δφ</source>
+        <translation>другий зонд: його E на графіку й різниця фаз Δφ</translation>
+    </message>
+    <message>
+        <source>Położenie drugiej sondy</source>
+        <translation>Положення другого зонда</translation>
+    </message>
+    <message>
+        <source>Δy = %1</source>
+        <translation>Δy = %1</translation>
+    </message>
+    <message>
+        <source>Δy/λ = %1</source>
+        <translation>Δy/λ = %1</translation>
+    </message>
+    <message>
+        <source>Δφ = %1°</source>
+        <translation>Δφ = %1°</translation>
+    </message>
+    <message>
+        <source>Δφ: brak sygnału</source>
+        <translation>Δφ: немає сигналу</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
+    </message>
+    <message>
+        <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
+        <translation>«sonda2» потребує ключа «sonda»: другий зонд стоїть лише поруч із першим</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

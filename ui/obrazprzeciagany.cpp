@@ -24,7 +24,7 @@ void ObrazPrzeciagany::mousePressEvent(QMouseEvent *zdarzenie)
 void ObrazPrzeciagany::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
     if (const std::optional<int> y = sonda_.przesuniety(naObrazie(zdarzenie->position()))) {
-        emit sondaPrzeciagnieta(*y);
+        emit sondaPrzeciagnieta(sonda_.polecenie(), *y);
         return;
     }
     const std::optional<QPoint> krok = przeciaganie_.przesuniety(*zdarzenie);

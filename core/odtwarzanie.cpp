@@ -357,6 +357,7 @@ Widok Odtwarzanie::widok() const
             u.ustaw(w, u.czytaj(nastawy_));
         }
     }
+    w.tor = nastawy_.tor;
     w.takt = fala_.takty();
     w.pauza = !biegnie_;
     return w;
@@ -405,6 +406,9 @@ void Odtwarzanie::nowaFala()
             w.naFali(fala_, nastawy_);
         }
     }
+    if (!nastawy_.tor.pusty()) {
+        fala_.ustawTor(nastawy_.tor);
+    }
 }
 
 // The settings a view holds; the rest stay as they were.
@@ -416,6 +420,7 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    nastawy_.tor = w.tor;
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;

@@ -533,7 +533,9 @@ PoleT<double> poleWSondzie(const Scena &s, double y, double wt)
     const double kL = dwaPi * yLustra / s.lambda;
     const double ampE = s.amp * 0.75;
     const double amp = s.amp;
-    return pole(ksztalt(s.polaryzacja), s.rodzaj, kY, kL, wt, ampE, amp);
+    // Through the bench's elements where they stand, their own solution.
+    return s.lawa ? s.poleNaTorze(y, wt)
+                  : pole(ksztalt(s.polaryzacja), s.rodzaj, kY, kL, wt, ampE, amp);
 }
 
 std::optional<double> roznicaFaz(const Scena &s, std::int32_t y1, std::int32_t y2)
@@ -883,7 +885,8 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
 
 namespace {
 
-// E and B at y over one period in any polarisation and kind of wave: each as
+// E and B at y over one period in any polarisation and kind of wave, and
+// through the bench as the picture draws them there: each as
 // its component along the line the polarisation's sine part lies on (for a
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
@@ -1117,8 +1120,7 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
         drugaSonda(w, s, *sonda2, skala);
     }
     const Wartosci wartosci = wartosciPola(fala);
-    w.okres.tekst =
-        sonda2 ? std::string() : wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
+    w.okres.tekst = sonda2 ? std::string() : wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
     skale(w, wartosci, fala.polaryzacja(), skala * s.amp);
     return w;
 }

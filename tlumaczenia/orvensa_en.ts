@@ -1162,6 +1162,38 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>
     <message>
+        <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
+        <translation>%1 in %2 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>rodzaj elementu w „tor” musi być jednym z: %1, a jest %2</source>
+        <translation>the kind of an element in “tor” must be one of: %1, but it is %2</translation>
+    </message>
+    <message>
+        <source>element %1 w „tor” musi mieć postać %2</source>
+        <translation>the element %1 in “tor” must have the form %2</translation>
+    </message>
+    <message>
+        <source>„tor” może mieć najwyżej %1 elementy, a ma %2</source>
+        <translation>“tor” can hold at most %1 elements, but it has %2</translation>
+    </message>
+    <message>
+        <source>w %1 druga ściana szkła musi leżeć dalej niż pierwsza</source>
+        <translation>in %1 the glass&apos;s second face must lie beyond its first</translation>
+    </message>
+    <message>
+        <source>szkło %1 zachodzi na szkło %2</source>
+        <translation>the glass %1 overlaps the glass %2</translation>
+    </message>
+    <message>
+        <source>%1 i %2 stoją w tym samym miejscu</source>
+        <translation>%1 and %2 stand at the same place</translation>
+    </message>
+    <message>
+        <source>%1 stoi na ścianie szkła %2</source>
+        <translation>%1 stands on a face of the glass %2</translation>
+    </message>
+    <message>
         <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
         <translation>“sonda2” needs the key “sonda”: a second probe stands only beside the first</translation>
     </message>

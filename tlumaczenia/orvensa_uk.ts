@@ -1162,6 +1162,38 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>
     <message>
+        <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
+        <translation>%1 у %2 має бути цілим числом від %3 до %4</translation>
+    </message>
+    <message>
+        <source>rodzaj elementu w „tor” musi być jednym z: %1, a jest %2</source>
+        <translation>вид елемента в «tor» має бути одним із: %1, а є %2</translation>
+    </message>
+    <message>
+        <source>element %1 w „tor” musi mieć postać %2</source>
+        <translation>елемент %1 у «tor» має мати вигляд %2</translation>
+    </message>
+    <message>
+        <source>„tor” może mieć najwyżej %1 elementy, a ma %2</source>
+        <translation>«tor» може містити щонайбільше %1 елементи, а містить %2</translation>
+    </message>
+    <message>
+        <source>w %1 druga ściana szkła musi leżeć dalej niż pierwsza</source>
+        <translation>у %1 друга грань скла має лежати далі, ніж перша</translation>
+    </message>
+    <message>
+        <source>szkło %1 zachodzi na szkło %2</source>
+        <translation>скло %1 заходить на скло %2</translation>
+    </message>
+    <message>
+        <source>%1 i %2 stoją w tym samym miejscu</source>
+        <translation>%1 і %2 стоять в одному місці</translation>
+    </message>
+    <message>
+        <source>%1 stoi na ścianie szkła %2</source>
+        <translation>%1 стоїть на грані скла %2</translation>
+    </message>
+    <message>
         <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
         <translation>«sonda2» потребує ключа «sonda»: другий зонд стоїть лише поруч із першим</translation>
     </message>

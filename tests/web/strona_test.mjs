@@ -934,6 +934,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     ['#fala=stoi', '„fala” musi być jednym z: biegnaca, stojaca, a jest „stoi”'],
     ['#energia=1', '„energia” nie przyjmuje wartości'],
     ['#energia&energia', '„energia” podano więcej niż raz'],
+    ['#tor=szklo:0:100:150,szklo:50:150:120', 'szkło „szklo:50:150:120” zachodzi na szkło „szklo:0:100:150”'],
   ];
   for (const [fragment, powod] of przypadki) {
     const p = await strona({ fragment });

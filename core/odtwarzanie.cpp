@@ -498,6 +498,11 @@ std::string Odtwarzanie::opis() const
                                              "tym miejscu przez jeden okres.")),
                   {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)}));
     }
+    if (nastawy_.sonda && nastawy_.czolo) {
+        o.append(" ").append(
+            t(doTlumaczenia("orvensa", "W rogu nad wykresem widok od czoła: droga końca wektora E "
+                                       "w sondzie przez okres, widziana pod prąd fali.")));
+    }
     if (nastawy_.sonda && nastawy_.sonda2) {
         o.append(" ").append(bezPodwojnejKropki(
             wstaw(t(doTlumaczenia("orvensa", "Druga sonda w y = %1, jej E na wykresie linią "

@@ -147,10 +147,12 @@ public:
     std::string opis() const;
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
-    // one, its flow of energy is shown, or its field in V/m.
+    // one, its flow of energy is shown, its field in V/m, or the view from the
+    // front.
     bool opisujeRodzajeFal() const
     {
-        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value();
+        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value() ||
+               nastawy_.czolo;
     }
 
     // Every text above in the face's language; Polish when none is set.

@@ -51,6 +51,7 @@ enum class Polecenie : std::uint8_t {
     sondaWstecz,
     sondaNaprzod,
     sonda2,
+    czolo,
     pelnyEkran,
     skroty,
     jezyk,

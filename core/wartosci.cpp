@@ -572,6 +572,101 @@ std::optional<double> roznicaFaz(const Scena &s, std::int32_t y1, std::int32_t y
     return stopnie < -180 + polStopnia ? stopnie + 360 : stopnie;
 }
 
+namespace {
+
+// A head at the tip of an arrow from od, dlugosc long and polowa wide either
+// side, back along the arrow.
+Trojkat grot(double odX, double odY, double doX, double doY, double dlugosc, double polowa)
+{
+    const double dx = doX - odX;
+    const double dy = doY - odY;
+    const double d = std::hypot(dx, dy);
+    const double ux = d > 0 ? dx / d : 0;
+    const double uy = d > 0 ? dy / d : 0;
+    const double bx = doX - ux * dlugosc;
+    const double by = doY - uy * dlugosc;
+    const auto piksel = [](double v) { return static_cast<int>(std::lround(v)); };
+    return {{piksel(doX), piksel(doY)},
+            {piksel(bx - uy * polowa), piksel(by + ux * polowa)},
+            {piksel(bx + uy * polowa), piksel(by - ux * polowa)}};
+}
+
+} // namespace
+
+WidokCzola widokCzola(const Scena &s, std::int32_t y, const Tlumaczenie &tlumaczenie)
+{
+    constexpr int odBrzegu = 6;
+    constexpr int odRamki = 3;
+    WidokCzola w;
+    w.rogDo = {szerokoscObrazu - odBrzegu, wysokoscObrazu - odBrzegu};
+    w.rogOd = w.rogDo + NaEkranie{-bokCzola, -bokCzola};
+    // The title in the box's last row, the rest above it.
+    w.srodek = {(w.rogOd.x + w.rogDo.x) / 2, (w.rogOd.y + w.rogDo.y - wysokoscNapisu) / 2};
+    const int zasieg = (bokCzola - wysokoscNapisu) / 2 - odRamki;
+    // The field as the graph samples it: the path over a period from its
+    // start, and now, where the picture's arrows are.
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    std::vector<std::array<double, 2>> e;
+    e.reserve(probekCzola + 1);
+    double najwiecej = 0;
+    for (int i = 0; i <= probekCzola; ++i) {
+        const PoleT<double> p = poleWSondzie(s, y, pelnyObrot * i / probekCzola);
+        e.push_back({p.ex, p.ez});
+        najwiecej = std::max(najwiecej, std::hypot(p.ex, p.ez));
+    }
+    const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
+    const PoleT<double> teraz = poleWSondzie(s, y, (obrotow - std::floor(obrotow)) * pelnyObrot);
+    najwiecej = std::max({najwiecej, std::hypot(teraz.bx, teraz.bz)});
+    // The slider's largest B reaches the axes' ends; a field the bench makes
+    // stronger still is drawn smaller, to fit.
+    double skala = zasieg / static_cast<double>(ustawienia::amp.najwiecej);
+    if (najwiecej * skala > zasieg) {
+        skala = zasieg / najwiecej;
+    }
+    // Facing the wave, the triad's X (the model's -x) points left and its Z
+    // (-z) up: a point's x is the model's x, its y (down) the model's z.
+    const auto naEkranie = [&](double x, double z) {
+        return std::array<double, 2>{w.srodek.x + x * skala, w.srodek.y + z * skala};
+    };
+    const auto piksel = [](const std::array<double, 2> &p) {
+        return NaEkranie{static_cast<int>(std::lround(p[0])), static_cast<int>(std::lround(p[1]))};
+    };
+    double pole = 0;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const std::array<double, 2> a = naEkranie(e[i][0], e[i][1]);
+        w.droga.push_back(piksel(a));
+        if (i + 1 < e.size()) {
+            const std::array<double, 2> b = naEkranie(e[i + 1][0], e[i + 1][1]);
+            pole += (a[0] - w.srodek.x) * (b[1] - w.srodek.y) -
+                    (b[0] - w.srodek.x) * (a[1] - w.srodek.y);
+        }
+    }
+    // A path that encloses next to nothing is a line: no way to turn.
+    constexpr double najmniejszePole = 0.02;
+    const double r = najwiecej * skala;
+    if (std::fabs(pole / 2) > najmniejszePole * std::numbers::pi * r * r) {
+        const std::array<double, 2> od = naEkranie(e[0][0], e[0][1]);
+        const std::array<double, 2> dalej = naEkranie(e[4][0], e[4][1]);
+        w.obrot = grot(od[0], od[1], dalej[0], dalej[1], 8, 4);
+    }
+    const std::array<double, 2> koniecE = naEkranie(teraz.ex, teraz.ez);
+    const std::array<double, 2> koniecB = naEkranie(teraz.bx, teraz.bz);
+    w.e = {w.srodek, piksel(koniecE)};
+    w.grotE = grot(w.srodek.x, w.srodek.y, koniecE[0], koniecE[1], 6, 3);
+    w.b = {w.srodek, piksel(koniecB)};
+    w.grotB = grot(w.srodek.x, w.srodek.y, koniecB[0], koniecB[1], 6, 3);
+    w.osX = {w.srodek + NaEkranie{-zasieg, 0}, w.srodek + NaEkranie{zasieg + 1, 0}};
+    w.osZ = {w.srodek + NaEkranie{0, -zasieg}, w.srodek + NaEkranie{0, zasieg + 1}};
+    w.x = {{w.rogOd.x + odRamki, w.srodek.y - 1}, Poziomo::odLewej, true, "X"};
+    w.z = {{w.srodek.x + odRamki, w.rogOd.y + 1}, Poziomo::odLewej, false, "Z"};
+    w.tytul = {{w.rogOd.x + odRamki, w.rogDo.y - 1},
+               Poziomo::odLewej,
+               true,
+               tlumacz(tlumaczenie, doTlumaczenia("orvensa", "od czoła"))};
+    return w;
+}
+
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj)
 {
     if (rodzaj == RodzajFali::stojaca) {
@@ -872,6 +967,9 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     }
     if (sonda && sonda2) {
         d.znacznikSondy2 = znacznikSondy(s, *sonda2);
+    }
+    if (sonda && czolo) {
+        d.czolo = widokCzola(s, *sonda, tlumaczenie);
     }
     if (energia) {
         d.energia = strzalkiEnergii(s);

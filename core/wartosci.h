@@ -186,6 +186,38 @@ struct LiteryPol
 };
 LiteryPol literyPol(Polaryzacja polaryzacja);
 
+// The view from the front, in its box at the picture's corner above the
+// graph's end: E's tip at the probe over one period as an observer facing
+// the oncoming wave sees it (the triad's Z up, its X to the left, so that a
+// right-handed wave turns clockwise, from X towards Z), through the
+// samples in time's order; an arrow on that path the way it turns (none for
+// a line); E now red and B now blue from the middle, each with its head;
+// the triad's X and Z on the axes, and the title.
+struct WidokCzola
+{
+    NaEkranie rogOd{};
+    NaEkranie rogDo{};
+    NaEkranie srodek{};
+    Odcinek osX{};
+    Odcinek osZ{};
+    Napis x;
+    Napis z;
+    Napis tytul;
+    std::vector<NaEkranie> droga;
+    std::optional<Trojkat> obrot;
+    Odcinek e{};
+    Trojkat grotE{};
+    Odcinek b{};
+    Trojkat grotB{};
+};
+
+// The box's size, and how many samples the path takes over a period.
+inline constexpr int bokCzola = 116;
+inline constexpr int probekCzola = 120;
+
+// The front view of E and B at y now, in the language given.
+WidokCzola widokCzola(const Scena &scena, std::int32_t y, const Tlumaczenie &tlumaczenie = {});
+
 // What a picture shows beside the wave itself, ready to draw: the values'
 // lines, where the fields' letters stand, the scale's ticks and numbers (none
 // without the scale), the sample at the crest marked (-1 for none) and its
@@ -204,6 +236,7 @@ struct Dodatki
     // The second probe's pointer, drawn hollow.
     std::optional<Trojkat> znacznikSondy2;
     std::optional<Wykres> wykres;
+    std::optional<WidokCzola> czolo;
     std::vector<StrzalkaEnergii> energia;
     std::vector<NaEkranie> lustro;
 };

@@ -317,6 +317,39 @@ public:
         }
     }
 
+    // The view from the front in its box: the triad's axes light, E's path
+    // and its way round red, B now blue and E now red over it, the letters
+    // and the title black.
+    void czolo(const WidokCzola &c)
+    {
+        p_.setPenColor(szary);
+        p_.setBrushColor(bialy);
+        p_.rectangle(c.rogOd.x, c.rogOd.y, c.rogDo.x, c.rogDo.y);
+        p_.setPenColor(jasnoszary);
+        line(c.osX);
+        line(c.osZ);
+        p_.setPenColor(czerwony);
+        polyline(c.droga);
+        p_.setBrushColor(czerwony);
+        if (c.obrot) {
+            triangle(*c.obrot);
+        }
+        p_.setPenColor(niebieski);
+        p_.setBrushColor(niebieski);
+        line(c.b);
+        triangle(c.grotB);
+        p_.setPenColor(czerwony);
+        p_.setBrushColor(czerwony);
+        line(c.e);
+        triangle(c.grotE);
+        p_.setBrushColor(bialy);
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        for (const Napis *n : {&c.x, &c.z, &c.tytul}) {
+            text(*n, panelWartosci.wiersz);
+        }
+    }
+
     void kreski(const PodzialkaWykresu &p)
     {
         for (const Odcinek &o : p.kreski) {
@@ -416,6 +449,9 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     k.znacznikPusty(dodatki.znacznikSondy2);
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);
+    if (dodatki.czolo) {
+        k.czolo(*dodatki.czolo);
+    }
     if (dodatki.wykres) {
         k.wykres(*dodatki.wykres);
     }

@@ -1023,5 +1023,110 @@ TEST(Sonda2, ItStandsBesideTheFirstAndTheGraphAndTheDataShowItsE)
     EXPECT_EQ(o.nastawy().sonda2, 5);
 }
 
+// How the front view's path turns on the screen (y down): clockwise where
+// its area, by the shoelace, is positive.
+double poleDrogi(const WidokCzola &c)
+{
+    double pole = 0;
+    for (std::size_t i = 0; i + 1 < c.droga.size(); ++i) {
+        const NaEkranie a = c.droga[i] + NaEkranie{-c.srodek.x, -c.srodek.y};
+        const NaEkranie b = c.droga[i + 1] + NaEkranie{-c.srodek.x, -c.srodek.y};
+        pole += a.x * b.y - b.x * a.y;
+    }
+    return pole / 2;
+}
+
+// The view from the front as the description says it is drawn: the triad's
+// X to the left and Z up, a right-handed wave turning clockwise, from X
+// towards Z, a left-handed one the other way, a linear one a line with no
+// way round; so also behind a quarter-wave plate, which makes vertical light
+// right-handed at 45° and left-handed at 135°. Its arrow on the path points
+// the way the path goes, and E now is the picture's E at the probe.
+TEST(Czolo, ARightHandedWaveTurnsClockwiseFacingItAsTheDescriptionSays)
+{
+    const auto opis = std::find_if(
+        teksty::opisRodzajowFal.begin(), teksty::opisRodzajowFal.end(),
+        [](const teksty::Fragment &f) { return f.tekst.starts_with("Widok od czoła"); });
+    ASSERT_NE(opis, teksty::opisRodzajowFal.end());
+    EXPECT_NE(opis->tekst.find("oś Z w górę, oś X w lewo"), std::string_view::npos);
+    EXPECT_NE(opis->tekst.find("prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi "
+                               "X ku osi Z"),
+              std::string_view::npos);
+
+    // 1 clockwise, -1 the other way, 0 a line.
+    const struct
+    {
+        const char *widok;
+        int obrot;
+    } przypadki[] = {
+        {"polaryzacja=kolowa-prawa", 1},
+        {"polaryzacja=eliptyczna&lambda=317", 1},
+        {"polaryzacja=kolowa-lewa&amp=150", -1},
+        {"polaryzacja=pionowa", 0},
+        {"polaryzacja=pozioma&lambda=450", 0},
+        {"polaryzacja=skosna", 0},
+        {"tor=cwiercfalowa:-100:45", 1},
+        {"tor=cwiercfalowa:-100:135", -1},
+        {"polaryzacja=kolowa-prawa&tor=polaryzator:-50:30", 0},
+        // Standing, E at a point still turns as the incident wave does.
+        {"polaryzacja=kolowa-prawa&fala=stojaca", 1},
+        {"polaryzacja=pozioma&fala=stojaca", 0},
+    };
+    for (const auto &p : przypadki) {
+        for (const std::int32_t y : {-20, 100}) {
+            for (const int takt : {0, 37, 180}) {
+                SCOPED_TRACE(std::string(p.widok) + " at " + std::to_string(y) + ", tick " +
+                             std::to_string(takt));
+                Odtwarzanie o;
+                o.ustawWidok(std::get<Widok>(czytajWidok(std::string(p.widok) +
+                                                         "&czolo&sonda=" + std::to_string(y) +
+                                                         "&takt=" + std::to_string(takt))));
+                const Dodatki d = o.dodatki();
+                ASSERT_TRUE(d.czolo);
+                const WidokCzola &c = *d.czolo;
+                EXPECT_LT(c.x.gdzie.x, c.srodek.x) << "X to the left";
+                EXPECT_LT(c.z.gdzie.y, c.srodek.y) << "Z up";
+                EXPECT_EQ(c.droga.size(), static_cast<std::size_t>(probekCzola) + 1);
+                const double pole = poleDrogi(c);
+                const double promien =
+                    std::hypot(c.droga[0].x - c.srodek.x, c.droga[0].y - c.srodek.y);
+                if (p.obrot == 0) {
+                    EXPECT_FALSE(c.obrot);
+                    EXPECT_LT(std::fabs(pole), 0.05 * promien * promien + 20);
+                    continue;
+                }
+                EXPECT_GT(p.obrot * pole, 0.3 * promien * promien);
+                ASSERT_TRUE(c.obrot);
+                // The arrow's tip ahead of its base the same way round.
+                const NaEkranie czubek = c.obrot->czubek + NaEkranie{-c.srodek.x, -c.srodek.y};
+                const NaEkranie podstawa{(c.obrot->lewy.x + c.obrot->prawy.x) / 2 - c.srodek.x,
+                                         (c.obrot->lewy.y + c.obrot->prawy.y) / 2 - c.srodek.y};
+                EXPECT_GT(p.obrot * (podstawa.x * czubek.y - czubek.x * podstawa.y), 0);
+                // E now along the picture's E at the probe: x as the model's
+                // x, down as its z.
+                const PoleT<long double> e = o.fala().scena().pole(y);
+                const double katEkranu =
+                    std::atan2(c.e.b.y - c.srodek.y, c.e.b.x - c.srodek.x) * 180 / std::numbers::pi;
+                const double katPola =
+                    std::atan2(static_cast<double>(e.ez), static_cast<double>(e.ex)) * 180 /
+                    std::numbers::pi;
+                EXPECT_NEAR(std::remainder(katEkranu - katPola, 360.0), 0, 8);
+            }
+        }
+    }
+    // Off by default, and only beside a probe.
+    Odtwarzanie o;
+    EXPECT_FALSE(o.dodatki().czolo);
+    EXPECT_FALSE(o.dostepna(Polecenie::czolo));
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.wykonaj(Polecenie::czolo, 1), "Widok od czoła: pokazany");
+    EXPECT_TRUE(o.dodatki().czolo);
+    EXPECT_TRUE(o.opisujeRodzajeFal());
+    EXPECT_NE(o.opis().find("widok od czoła"), std::string::npos) << o.opis();
+    EXPECT_NE(zapiszWidok(o.widok()).find("czolo"), std::string::npos);
+    o.wykonaj(Polecenie::sonda, 0);
+    EXPECT_FALSE(o.dodatki().czolo);
+}
+
 } // namespace
 } // namespace orvensa

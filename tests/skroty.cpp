@@ -146,6 +146,10 @@ constexpr std::string_view widokiNakladek[] = {
     "linijka&sonda=-100&sonda2=60&polaryzacja=kolowa-prawa&jednostki=radio&e0=1&wartosci",
     "fala=stojaca&sonda=0&sonda2=-50&polaryzacja=eliptyczna",
     "grzbiet&stoper=0&stoperdo=40&wartosci",
+    "czolo&sonda=100&polaryzacja=kolowa-prawa",
+    "czolo&sonda=-150&polaryzacja=eliptyczna&sonda2=0&wartosci",
+    "czolo&sonda=60&polaryzacja=skosna&fala=stojaca",
+    "czolo&sonda=100&tor=cwiercfalowa:-100:45",
 };
 
 // One fingerprint per view and corner, over its frames.

@@ -1197,6 +1197,34 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
         <translation>“sonda2” needs the key “sonda”: a second probe stands only beside the first</translation>
     </message>
+    <message>
+        <source>W rogu nad wykresem widok od czoła: droga końca wektora E w sondzie przez okres, widziana pod prąd fali.</source>
+        <translation>In the corner above the graph, the view from the front: the path of E&apos;s tip at the probe over a period, seen facing the oncoming wave.</translation>
+    </message>
+    <message>
+        <source>Widok od czoła</source>
+        <translation>View from the front</translation>
+    </message>
+    <message>
+        <source>widok od czoła: koniec wektora E w sondzie przez okres</source>
+        <translation>view from the front: E&apos;s tip at the probe over a period</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: pokazany</source>
+        <translation>View from the front: shown</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: ukryty</source>
+        <translation>View from the front: hidden</translation>
+    </message>
+    <message>
+        <source>Widok od czoła (klawisz O, przy sondzie): w rogu obrazu droga końca wektora E w miejscu sondy przez jeden okres, tak jak widzi ją obserwator, do którego fala nadbiega: oś Z w górę, oś X w lewo. Strzałka na drodze pokazuje kierunek obrotu: fala prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi X ku osi Z, lewoskrętna przeciwnie; liniowa rysuje odcinek. Czerwona strzałka to E w tej chwili, niebieska B.</source>
+        <translation>View from the front (key O, with the probe): in the picture&apos;s corner, the path of E&apos;s tip at the probe over one period, as an observer the wave comes towards sees it: the Z axis up, the X axis to the left. The arrow on the path shows the way it turns: a right-handed wave turns clockwise, from the X axis towards the Z axis, a left-handed one the other way; a linear one draws a line. The red arrow is E at this moment, the blue one B.</translation>
+    </message>
+    <message>
+        <source>od czoła</source>
+        <translation>facing the wave</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

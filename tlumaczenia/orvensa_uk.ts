@@ -1197,6 +1197,34 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
         <translation>«sonda2» потребує ключа «sonda»: другий зонд стоїть лише поруч із першим</translation>
     </message>
+    <message>
+        <source>W rogu nad wykresem widok od czoła: droga końca wektora E w sondzie przez okres, widziana pod prąd fali.</source>
+        <translation>У куті над графіком вигляд спереду: шлях кінця вектора E в зонді протягом періоду, видимий назустріч хвилі.</translation>
+    </message>
+    <message>
+        <source>Widok od czoła</source>
+        <translation>Вигляд спереду</translation>
+    </message>
+    <message>
+        <source>widok od czoła: koniec wektora E w sondzie przez okres</source>
+        <translation>вигляд спереду: кінець вектора E в зонді протягом періоду</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: pokazany</source>
+        <translation>Вигляд спереду: показано</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: ukryty</source>
+        <translation>Вигляд спереду: приховано</translation>
+    </message>
+    <message>
+        <source>Widok od czoła (klawisz O, przy sondzie): w rogu obrazu droga końca wektora E w miejscu sondy przez jeden okres, tak jak widzi ją obserwator, do którego fala nadbiega: oś Z w górę, oś X w lewo. Strzałka na drodze pokazuje kierunek obrotu: fala prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi X ku osi Z, lewoskrętna przeciwnie; liniowa rysuje odcinek. Czerwona strzałka to E w tej chwili, niebieska B.</source>
+        <translation>Вигляд спереду (клавіша O, із зондом): у куті зображення шлях кінця вектора E в місці зонда протягом одного періоду, як його бачить спостерігач, до якого хвиля наближається: вісь Z угору, вісь X ліворуч. Стрілка на шляху показує напрямок обертання: правостороння хвиля обертається за годинниковою стрілкою, від осі X до осі Z, лівостороння — навпаки; лінійна малює відрізок. Червона стрілка — це E в цю мить, синя — B.</translation>
+    </message>
+    <message>
+        <source>od czoła</source>
+        <translation>назустріч хвилі</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -878,6 +878,25 @@ TEST(Sonda2, ThePhaseBetweenTheProbesIsMeasuredFromTheirSignals)
             EXPECT_NE(testy::liczbaLinii(o.wierszeNaObrazku(), "Δy/λ = "), 0);
         }
     }
+    // Behind glass of index n that reaches beyond the picture, the wave runs
+    // n times slower and its phase grows n times faster: 2π' n Δy/λ, not
+    // 2π' Δy/λ.
+    for (const auto &[y1, y2] : {std::pair{0, 50}, std::pair{-40, 170}, std::pair{100, 60}}) {
+        for (const int n : {150, 250}) {
+            SCOPED_TRACE("glass " + std::to_string(n) + " at " + std::to_string(y1) + " " +
+                         std::to_string(y2));
+            Odtwarzanie o;
+            o.ustawWidok(std::get<Widok>(
+                czytajWidok("lambda=300&tor=szklo:-100:225:" + std::to_string(n) +
+                            "&sonda=" + std::to_string(y1) + "&sonda2=" + std::to_string(y2))));
+            const double oczekiwana =
+                std::remainder(6.283 * n / 100.0 * (y2 - y1) / 300, 2 * std::numbers::pi) * 180 /
+                std::numbers::pi;
+            const std::optional<double> zmierzona = fazaZWierszy(o.wierszeNaObrazku());
+            ASSERT_TRUE(zmierzona);
+            EXPECT_NEAR(*zmierzona, oczekiwana, 0.05 + 1e-9);
+        }
+    }
     // Standing: E is sin k(y - L) cos(wt - kL), in phase within a loop, in
     // opposite phase across a node. λ = 200: nodes every 100 from y = 225.
     const struct

@@ -52,6 +52,17 @@ enum class Polecenie : std::uint8_t {
     sondaNaprzod,
     sonda2,
     czolo,
+    dodajPolaryzator,
+    dodajCwiercfalowa,
+    dodajPolfalowa,
+    dodajSzklo,
+    dodajLustro,
+    usunElement,
+    usunWszystkie,
+    obrocWstecz,
+    obrocNaprzod,
+    obrocWsteczDrobno,
+    obrocNaprzodDrobno,
     pelnyEkran,
     skroty,
     jezyk,
@@ -68,6 +79,8 @@ enum class Polecenie : std::uint8_t {
     stopStopera,
     polozenieSondy,
     polozenieSondy2,
+    wybranyElement,
+    polozenieElementu,
 };
 
 // Where a command is offered; a command may be in several places.
@@ -78,7 +91,13 @@ enum Miejsce : unsigned {
     menuObrazu = 1u << 2,
     rzadDotyku = 1u << 3,
     suwaki = 1u << 4,
+    // The picture's submenu of what stands in the wave's path
+    // (podpisMenuToru), where the first of its rows stands in the table.
+    menuToru = 1u << 5,
 };
+
+inline constexpr std::string_view podpisMenuToru = doTlumaczenia("orvensa", "Na drodze fali");
+inline constexpr std::string_view nazwaMenuToru = "NaDrodzeFali1";
 
 // Which face offers it: a page can't close its tab, and a desktop has no
 // address to copy.
@@ -88,7 +107,8 @@ enum class Twarz { obie, pulpit, strona };
 // back only as far as the times kept, and an animation of every second frame
 // only where it still loops exactly; the field in V/m only in real units; a
 // stopwatch stopped only once it was started; the second probe's place only
-// while it is on.
+// while it is on. An element is added where there is a place for it, and the bench's other
+// commands act while something stands in the wave's path.
 enum class Kiedy {
     zawsze,
     wPauzie,
@@ -97,7 +117,9 @@ enum class Kiedy {
     zSonda,
     wJednostkach,
     zeStoperem,
-    zDrugaSonda
+    zDrugaSonda,
+    zMiejscemNaTorze,
+    zElementami
 };
 
 // What it is: done at once, switched on and off, one of a group's choices,
@@ -182,7 +204,7 @@ struct OpisPolecenia
 };
 
 inline constexpr std::size_t liczbaPolecen =
-    static_cast<std::size_t>(Polecenie::polozenieSondy2) + 1;
+    static_cast<std::size_t>(Polecenie::polozenieElementu) + 1;
 
 // Every command, once (its rows are in polecenia.cpp, in Polecenie's order):
 // both faces build their menus, keys and touch buttons from it, "Skróty

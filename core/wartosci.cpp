@@ -1,5 +1,6 @@
 #include "wartosci.h"
 
+#include "lawa.h"
 #include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "rysunek.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -506,6 +508,43 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
+    if (!tor.pusty()) {
+        const std::vector<std::string> t = wierszeToru(fala);
+        w.insert(w.end(), t.begin(), t.end());
+    }
+    return w;
+}
+
+std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const
+{
+    if (sprawdzTor(tor.widok())) {
+        return {};
+    }
+    // The wave's own solution where it runs through this bench.
+    const std::optional<Lawa> &wFali = fala.scena().lawa;
+    const Odczyty o =
+        wFali && fala.tor() == tor ? wFali->odczyty() : Lawa(tor.widok(), fala.scena()).odczyty();
+    const ZapisLiczb z = ZapisLiczb::dla(tlumaczenie);
+    // Along the axis, each element named by what the picture writes beside
+    // it; a mirror leaves nothing beyond it to measure.
+    std::array<int, najwiecejElementow> kolejno{};
+    std::iota(kolejno.begin(), kolejno.begin() + tor.ile, 0);
+    std::stable_sort(kolejno.begin(), kolejno.begin() + tor.ile, [this](int a, int b) {
+        return tor.elementy[static_cast<std::size_t>(a)].y <
+               tor.elementy[static_cast<std::size_t>(b)].y;
+    });
+    std::vector<std::string> w;
+    for (int k = 0; k < tor.ile; ++k) {
+        const auto i = static_cast<std::size_t>(kolejno[static_cast<std::size_t>(k)]);
+        const Element &e = tor.elementy[i];
+        if (e.rodzaj == RodzajElementu::lustro) {
+            continue;
+        }
+        w.push_back("I/I₀ = " + z.dziesietne(o.poElemencie[i], 3) + " (" + podpisElementu(e, z) +
+                    ")");
+    }
+    // On one line, apart from the period's T.
+    w.push_back("R = " + z.dziesietne(o.R, 3) + ", T = " + z.dziesietne(o.T, 3));
     return w;
 }
 
@@ -976,6 +1015,9 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     }
     if (fala.rodzaj() == RodzajFali::stojaca) {
         d.lustro = lustro(s);
+    }
+    if (!tor.pusty()) {
+        d.elementy = rysunekToru(s, tor, ZapisLiczb::dla(tlumaczenie));
     }
     zMinusem(d);
     return d;

@@ -1158,8 +1158,100 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Δφ: no signal</translation>
     </message>
     <message>
-        <source>y₁ = %1, y₂ = %2</source>
-        <translation>y₁ = %1, y₂ = %2</translation>
+        <source>Usunięty: %1</source>
+        <translation>Removed: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>In the wave&apos;s path: nothing</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 at y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 at y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Quarter-wave plate</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Half-wave plate</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Remove element</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Element: less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 less</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Element: more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 more</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Element: a little less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 less</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Element: a little more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 more</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Chosen element</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Element&apos;s position</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>In the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: %1.</source>
+        <translation>In the wave&apos;s path: %1.</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama oś.</source>
+        <translation>In the wave&apos;s path (the picture&apos;s menu) up to four elements stand across the Y axis. They are dragged along the axis; the mouse wheel over an element, the Q and E keys or a two-finger turn turn it by 5° (with Shift by 1°), and change the n of glass by 0.05 (0.01). The angle θ of a polariser&apos;s axis and of a plate&apos;s fast axis is measured from the Z axis towards the X axis, from 0° to 180°; θ and θ + 180° are the same axis.</translation>
     </message>
     <message>
         <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
@@ -1222,8 +1314,16 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>View from the front (key O, with the probe): in the picture&apos;s corner, the path of E&apos;s tip at the probe over one period, as an observer the wave comes towards sees it: the Z axis up, the X axis to the left. The arrow on the path shows the way it turns: a right-handed wave turns clockwise, from the X axis towards the Z axis, a left-handed one the other way; a linear one draws a line. The red arrow is E at this moment, the blue one B.</translation>
     </message>
     <message>
+        <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
+        <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
+    </message>
+    <message>
         <source>od czoła</source>
         <translation>facing the wave</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
     </message>
 </context>
 <context>

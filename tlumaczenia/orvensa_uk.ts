@@ -1158,8 +1158,100 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Δφ: немає сигналу</translation>
     </message>
     <message>
-        <source>y₁ = %1, y₂ = %2</source>
-        <translation>y₁ = %1, y₂ = %2</translation>
+        <source>Usunięty: %1</source>
+        <translation>Вилучено: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>На шляху хвилі: нічого</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 у y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 у y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Поляризатор</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Чвертьхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Півхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Скло</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Дзеркало</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Вилучити елемент</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Вилучити всі</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Елемент: менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 менше</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Елемент: більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 більше</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Елемент: трохи менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 менше</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Елемент: трохи більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 більше</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Вибраний елемент</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Положення елемента</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>На шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: %1.</source>
+        <translation>На шляху хвилі: %1.</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama oś.</source>
+        <translation>На шляху хвилі (меню зображення) впоперек осі Y стоять до чотирьох елементів. Їх перетягують уздовж осі; коліщатко миші над елементом, клавіші Q та E або поворот двома пальцями повертають його на 5° (з клавішею Shift на 1°), а склу змінюють n на 0,05 (0,01). Кут θ осі поляризатора та швидкої осі пластинки відлічують від осі Z у бік осі X, від 0° до 180°; θ і θ + 180° — та сама вісь.</translation>
     </message>
     <message>
         <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
@@ -1222,8 +1314,16 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Вигляд спереду (клавіша O, із зондом): у куті зображення шлях кінця вектора E в місці зонда протягом одного періоду, як його бачить спостерігач, до якого хвиля наближається: вісь Z угору, вісь X ліворуч. Стрілка на шляху показує напрямок обертання: правостороння хвиля обертається за годинниковою стрілкою, від осі X до осі Z, лівостороння — навпаки; лінійна малює відрізок. Червона стрілка — це E в цю мить, синя — B.</translation>
     </message>
     <message>
+        <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
+        <translation>Поляризатор пропускає складову E вздовж своєї осі, а решту поглинає. Чвертьхвильова та півхвильова пластинки затримують складову вздовж повільної осі (перпендикулярної до швидкої) на чверть і на половину періоду, не втрачаючи енергії. Скло з показником заломлення n: у ньому довжина хвилі λ/n, а швидкість c/n, і на кожній грані частина хвилі відбивається. Дзеркало — ідеальний провідник: E = 0 на ньому, і далі нічого не проходить. Значення показують I/I₀ — середній потік енергії за кожним елементом як частку падної хвилі, а також відбиту частку R і пропущену T.</translation>
+    </message>
+    <message>
         <source>od czoła</source>
         <translation>назустріч хвилі</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
     </message>
 </context>
 <context>

@@ -962,6 +962,7 @@ void zMinusem(Dodatki &d)
     }
     if (d.wykres) {
         d.wykres->tytul.tekst = zMinusem(std::move(d.wykres->tytul.tekst));
+        d.wykres->krotkiTytul = zMinusem(std::move(d.wykres->krotkiTytul));
         d.wykres->okres.tekst = zMinusem(std::move(d.wykres->okres.tekst));
         for (PodzialkaWykresu *p : {&d.wykres->czas, &d.wykres->wartosciE, &d.wykres->wartosciB}) {
             for (Napis &n : p->liczby) {
@@ -1254,8 +1255,9 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
     wartosciWykresu(s, y, skala, w);
     rysunekWykresu(w);
-    w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
-                          {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    const std::string wY = dlugoscFali(y, jednostki, tlumaczenie, 1);
+    w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")), {wY});
+    w.krotkiTytul = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y = %1")), {wY});
     if (sonda2) {
         drugaSonda(w, s, *sonda2, skala);
     }
@@ -1351,6 +1353,8 @@ void Nakladki::drugaSonda(Wykres &w, const Scena &s, std::int32_t y2, double ska
     w.tytul.tekst = wstaw(
         tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y₁ = %1, y₂ = %2")),
         {dlugoscFali(w.y, jednostki, tlumaczenie, 1), dlugoscFali(y2, jednostki, tlumaczenie, 1)});
+    // Both places are as short as the title gets.
+    w.krotkiTytul = w.tytul.tekst;
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

@@ -1158,7 +1158,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Δφ: no signal</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Removed: %1</translation>
     </message>
     <message>
@@ -1320,6 +1320,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     <message>
         <source>od czoła</source>
         <translation>facing the wave</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
     </message>
     <message>
         <source>y₁ = %1, y₂ = %2</source>

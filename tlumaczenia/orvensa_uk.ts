@@ -1158,7 +1158,7 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Δφ: немає сигналу</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Вилучено: %1</translation>
     </message>
     <message>
@@ -1320,6 +1320,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     <message>
         <source>od czoła</source>
         <translation>назустріч хвилі</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
     </message>
     <message>
         <source>y₁ = %1, y₂ = %2</source>

@@ -1326,6 +1326,18 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>y = %1</translation>
     </message>
     <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do końca osi i dalej: %3</source>
+        <translation>%1 від y = %2 до кінця осі й далі: %3</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do y = %3: %4</source>
+        <translation>%1 від y = %2 до y = %3: %4</translation>
+    </message>
+    <message>
         <source>y₁ = %1, y₂ = %2</source>
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>

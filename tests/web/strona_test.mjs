@@ -620,10 +620,27 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
-  // Cancelled: nothing is downloaded.
+  // Cancelled: nothing is downloaded. The page's turns between the GIF's
+  // slices of work are held, so that the file is surely under way, and not
+  // yet done, when Anuluj is pressed.
+  await p.evaluate(() => {
+    const Kanal = MessageChannel;
+    window.wstrzymane = [];
+    window.MessageChannel = class {
+      constructor() {
+        const k = new Kanal();
+        this.port1 = k.port1;
+        this.port2 = { postMessage: (w) => window.wstrzymane.push(() => k.port2.postMessage(w)) };
+      }
+    };
+    window.pusc = () => {
+      window.MessageChannel = Kanal;
+      for (const dalej of window.wstrzymane.splice(0)) dalej();
+    };
+  });
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
-  await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await p.waitForFunction(() => window.wstrzymane.length > 0 && document.getElementById('pasekPostepu').value > 0);
   await p.evaluate(() => {
     // Every download the page asks for, as it asks.
     window.pobrania = [];
@@ -634,6 +651,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     };
   });
   await kliknij(p, 'anuluj');
+  await p.evaluate(() => window.pusc());
   await p.waitForFunction(() => !window.orvensa.stan().zapisuje);
   assert.deepEqual(await p.evaluate(() => window.pobrania), []);
   assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);
@@ -884,6 +902,21 @@ test('screen readers find the picture, the sliders and the group by name', async
   await p.keyboard.press('ArrowRight');
   assert.deepEqual(await katy(), ['330°', '46°']);
   await p.close();
+});
+
+test("the picture's description gives glass by both its faces, in the link's language", async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const [jezyk, zdanie] of [
+    ['pl', 'Na drodze fali: Szkło od y = 0 j. do y = 100 j.: n = 1,50; Szkło od y = 150 j. do końca osi i dalej: n = 2,00.'],
+    ['en', "In the wave's path: Glass from y = 0 u. to y = 100 u.: n = 1.50; Glass from y = 150 u. to the end of the axis and beyond: n = 2.00."],
+    ['uk', 'На шляху хвилі: Скло від y = 0 од. до y = 100 од.: n = 1,50; Скло від y = 150 од. до кінця осі й далі: n = 2,00.'],
+  ]) {
+    const p = await strona({ fragment: `#tor=szklo:0:100:150,szklo:150:225:200&jezyk=${jezyk}`, kontekst });
+    const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
+    assert.ok(opis.includes(zdanie), `${jezyk}: ${opis}`);
+    await p.close();
+  }
+  await kontekst.close();
 });
 
 test('at 360 CSS pixels wide nothing is cut off', async () => {

@@ -688,7 +688,8 @@ WidokCzola widokCzola(const Scena &s, std::int32_t y, const Tlumaczenie &tlumacz
         najwiecej = std::max(najwiecej, std::hypot(p.ex, p.ez));
     }
     const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
-    const PoleT<double> teraz = poleWSondzie(s, y, (obrotow - std::floor(obrotow)) * pelnyObrot);
+    const double czesc = obrotow - std::floor(obrotow);
+    const PoleT<double> teraz = poleWSondzie(s, y, czesc * pelnyObrot);
     najwiecej = std::max({najwiecej, std::hypot(teraz.bx, teraz.bz)});
     // The slider's largest B reaches the axes' ends; a field the bench makes
     // stronger still is drawn smaller, to fit.
@@ -718,8 +719,15 @@ WidokCzola widokCzola(const Scena &s, std::int32_t y, const Tlumaczenie &tlumacz
     constexpr double najmniejszePole = 0.02;
     const double r = najwiecej * skala;
     if (std::fabs(pole / 2) > najmniejszePole * std::numbers::pi * r * r) {
-        const std::array<double, 2> od = naEkranie(e[0][0], e[0][1]);
-        const std::array<double, 2> dalej = naEkranie(e[4][0], e[4][1]);
+        // Half a period from now, where E's own arrow never covers it.
+        constexpr std::size_t krokow = 4;
+        const auto naprzeciw =
+            (static_cast<std::size_t>(std::lround(czesc * probekCzola)) + probekCzola / 2) %
+            probekCzola;
+        const std::array<double, 2> &a = e[naprzeciw];
+        const std::array<double, 2> &b = e[(naprzeciw + krokow) % probekCzola];
+        const std::array<double, 2> od = naEkranie(a[0], a[1]);
+        const std::array<double, 2> dalej = naEkranie(b[0], b[1]);
         w.obrot = grot(od[0], od[1], dalej[0], dalej[1], 8, 4);
     }
     const std::array<double, 2> koniecE = naEkranie(teraz.ex, teraz.ez);

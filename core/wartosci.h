@@ -117,7 +117,7 @@ struct Wykres
     std::vector<std::int32_t> e2;
     std::vector<std::vector<NaEkranie>> liniaE2;
     std::vector<Odcinek> legendaE2;
-    Napis opisE2;
+    Napis opisE2{};
     std::vector<std::int32_t> e;
     std::vector<std::int32_t> b;
     int teraz = 0;
@@ -216,9 +216,9 @@ struct WidokCzola
     NaEkranie srodek{};
     Odcinek osX{};
     Odcinek osZ{};
-    Napis x;
-    Napis z;
-    Napis tytul;
+    Napis x{};
+    Napis z{};
+    Napis tytul{};
     std::vector<NaEkranie> droga;
     std::optional<Trojkat> obrot;
     Odcinek e{};

@@ -96,10 +96,16 @@ inline constexpr int zasiegWykresu = 48;
 // its values inside. The legend in the title's row names each curve, the
 // component it plots in the triad's axes and its unit, beside a piece of
 // its line.
+//
+// All of it in the canvas's pixels for characters at their own size: where
+// a surface sets them larger (below scale 1), the raster's napisyWykresu
+// (klatka.h) keeps the texts apart, a text of the title row one of its pieces.
 struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;
     std::vector<Napis> liczby;
+
+    friend bool operator==(const PodzialkaWykresu &, const PodzialkaWykresu &) = default;
 };
 struct Wykres
 {
@@ -115,6 +121,9 @@ struct Wykres
     std::vector<NaEkranie> liniaB;
     Odcinek chwila{};
     Napis tytul;
+    // The title as short as it still reads, for a row with no room for it
+    // whole: the legend names E and B ("y = 100 j.").
+    std::string krotkiTytul;
     Napis okres;
     PodzialkaWykresu czas;
     // E's, or both fields' in the model's units (wspolna).
@@ -127,7 +136,13 @@ struct Wykres
     Odcinek legendaB{};
     Napis opisE;
     Napis opisB;
+
+    friend bool operator==(const Wykres &, const Wykres &) = default;
 };
+
+// Whether two graphs differ in their line of now at most (teraz, chwila):
+// all that a tick moves in one, so that a picture can draw the rest once.
+bool tylkoChwilaInna(const Wykres &a, const Wykres &b);
 
 // The components the graph plots, in the triad's axes: E along z and B along
 // x for a vertical E, E along x and B against z for a horizontal one, and

@@ -1110,7 +1110,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Save video…</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Removed: %1</translation>
     </message>
     <message>
@@ -1240,6 +1240,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>

@@ -593,10 +593,27 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
-  // Cancelled: nothing is downloaded.
+  // Cancelled: nothing is downloaded. The page's turns between the GIF's
+  // slices of work are held, so that the file is surely under way, and not
+  // yet done, when Anuluj is pressed.
+  await p.evaluate(() => {
+    const Kanal = MessageChannel;
+    window.wstrzymane = [];
+    window.MessageChannel = class {
+      constructor() {
+        const k = new Kanal();
+        this.port1 = k.port1;
+        this.port2 = { postMessage: (w) => window.wstrzymane.push(() => k.port2.postMessage(w)) };
+      }
+    };
+    window.pusc = () => {
+      window.MessageChannel = Kanal;
+      for (const dalej of window.wstrzymane.splice(0)) dalej();
+    };
+  });
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
-  await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await p.waitForFunction(() => window.wstrzymane.length > 0 && document.getElementById('pasekPostepu').value > 0);
   await p.evaluate(() => {
     // Every download the page asks for, as it asks.
     window.pobrania = [];
@@ -607,6 +624,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     };
   });
   await kliknij(p, 'anuluj');
+  await p.evaluate(() => window.pusc());
   await p.waitForFunction(() => !window.orvensa.stan().zapisuje);
   assert.deepEqual(await p.evaluate(() => window.pobrania), []);
   assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);
@@ -883,6 +901,89 @@ test('at 360 CSS pixels wide nothing is cut off', async () => {
   assert.ok(s.y > r.y + r.height, 'the sliders go below the picture');
   assert.ok(s.x >= 0 && s.x + s.width <= 360);
   await p.close();
+});
+
+// A dialog's text as its box shows it: each line drawn, its text, how far
+// across the box it reaches and how wide its first word is (in parts of the
+// box's inner width), and which of the box's paragraphs it is in.
+const wierszeTekstu = (p, selektor) => p.$eval(selektor, (pole) => {
+  const styl = getComputedStyle(pole);
+  const lewa = pole.getBoundingClientRect().left + parseFloat(styl.paddingLeft);
+  const szerokosc = pole.clientWidth - parseFloat(styl.paddingLeft) - parseFloat(styl.paddingRight);
+  const akapity = [...pole.querySelectorAll('p')];
+  const wiersze = new Map();
+  const przejscie = document.createTreeWalker(pole, NodeFilter.SHOW_TEXT);
+  const zakres = document.createRange();
+  for (let w = przejscie.nextNode(); w; w = przejscie.nextNode()) {
+    const akapit = akapity.indexOf(w.parentElement.closest('p'));
+    for (let i = 0; i < w.length; ++i) {
+      zakres.setStart(w, i);
+      zakres.setEnd(w, i + 1);
+      const r = zakres.getBoundingClientRect();
+      if (r.width === 0 || w.data[i] === '\n') continue;
+      const gora = Math.round(r.top);
+      const wiersz = wiersze.get(gora) ?? { tekst: '', koniec: 0, slowo: 0, odstep: false, akapit };
+      if (w.data[i] === ' ' && wiersz.tekst.trim()) wiersz.odstep = true;
+      wiersz.tekst += w.data[i];
+      wiersz.koniec = Math.max(wiersz.koniec, (r.right - lewa) / szerokosc);
+      if (!wiersz.odstep) wiersz.slowo = wiersz.koniec;
+      wiersze.set(gora, wiersz);
+    }
+  }
+  return [...wiersze.entries()].sort((a, b) => a[0] - b[0])
+    .map(([, w]) => ({ tekst: w.tekst.trim(), koniec: w.koniec, slowo: w.slowo, akapit: w.akapit }));
+});
+
+// Each line drawn ends where its paragraph does (konczy), or the next line's
+// first word would not have fitted after it: no half-line.
+function bezPolwierszy(wiersze, konczy, opis) {
+  wiersze.forEach((w, i) => {
+    if (konczy(w, wiersze[i + 1])) return;
+    assert.ok(i + 1 < wiersze.length && w.koniec + wiersze[i + 1].slowo > 0.95,
+      `${opis}: ${JSON.stringify(w)} before ${JSON.stringify(wiersze[i + 1])}`);
+  });
+}
+
+test('"O programie" keeps the desktop\'s lines where they fit and flows as sentences on a phone, as the description does', async () => {
+  // The page keeps the language chosen: in a context of the test's own.
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const jezyk of ['pl', 'en', 'uk']) {
+    const otworz = async (opcje) => {
+      const p = await strona({ ...opcje, fragment: `#jezyk=${jezyk}`, kontekst });
+      await kliknij(p, 'Pomoc1');
+      await kliknij(p, 'Oprogramie2');
+      return p;
+    };
+    // As wide as the desktop's box: its ten lines, each drawn on one line.
+    const szeroka = await otworz({ szerokosc: 1280, wysokosc: 900 });
+    const linie = (await szeroka.$eval('#uwagaFreeware', (u) => u.innerText)).split('\n');
+    assert.equal(linie.length, 10, jezyk);
+    assert.deepEqual((await wierszeTekstu(szeroka, '#uwagaFreeware')).map((w) => w.tekst), linie, jezyk);
+    await szeroka.close();
+
+    // At 360 px each sentence's lines flow as one paragraph: a line drawn
+    // ends a sentence, or the next line's first word would not have fitted
+    // after it; no half-line at a break of the desktop's.
+    const waska = await otworz({ szerokosc: 360, wysokosc: 740 });
+    bezPolwierszy(await wierszeTekstu(waska, '#uwagaFreeware'), (w) => /[.!?…]$/.test(w.tekst), jezyk);
+    const tekst = await waska.$eval('#uwagaFreeware', (u) => u.innerText);
+    for (const akapit of tekst.split('\n')) assert.match(akapit, /[.!?…]$/, jezyk);
+    assert.equal(tekst.replace(/\s+/g, ' '), linie.join(' '), 'the same words');
+    // Widened while open, it takes the desktop's lines back.
+    await waska.setViewport({ width: 1280, height: 900 });
+    await waska.waitForFunction((t) => document.getElementById('uwagaFreeware').innerText === t, {}, linie.join('\n'));
+    await waska.close();
+
+    // The description flows in paragraphs of its own at any width.
+    const opis = await strona({ szerokosc: 360, wysokosc: 740, fragment: `#jezyk=${jezyk}`, kontekst });
+    await opis.keyboard.press('F1');
+    await opis.waitForFunction(() => document.getElementById('form3').open);
+    const wiersze = await wierszeTekstu(opis, '#trescOpisu');
+    assert.ok(wiersze.length > 10, jezyk);
+    bezPolwierszy(wiersze, (w, nastepny) => !nastepny || nastepny.akapit !== w.akapit, `${jezyk}, the description`);
+    await opis.close();
+  }
+  await kontekst.close();
 });
 
 test('after one visit a reload works with the network off, and it can be installed', async () => {
@@ -1477,10 +1578,14 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
   await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
   const pod = `http://127.0.0.1:${hosting.address().port}/`;
   const kontekst = await przegladarka.createBrowserContext();
+  // Each new version's worker fetches the whole site anew before the page
+  // hears of it; on a loaded machine that outlasts puppeteer's 30 s, so these
+  // waits are for the event alone and the suite's own limit stands over them.
+  const bezLimitu = { timeout: 0 };
   const odwiedz = async () => {
     const p = await kontekst.newPage();
-    await p.goto(pod);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.goto(pod, bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     return p;
   };
   // The page's title and the version its stylesheet says it is of last.
@@ -1499,10 +1604,10 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
     const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
-      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież', bezLimitu);
     await ogloszona();
-    await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await Promise.all([p.waitForNavigation(bezLimitu), p.click('#odswiez')]);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
@@ -1514,8 +1619,8 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
     await ogloszona();
-    await p.reload();
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.reload(bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {

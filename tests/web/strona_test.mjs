@@ -1679,6 +1679,43 @@ test('the page speaks Polish, English and Ukrainian, Polish first', async () => 
   }
 });
 
+// Without a mouse: N and Shift+N choose the next and the previous element
+// along the axis, D and A move the one chosen 5 units, 1 with Shift, in the
+// page and on the whole screen, each said as the other keys are.
+test('keys choose an element of the bench and move it along the axis, and say what they did', async () => {
+  const p = await strona({ fragment: '#pauza&tor=polaryzator:0:0,szklo:-100:-50:150' });
+  try {
+    await p.focus('#rys1');
+    const nacisnij = async (klawisz, shift = false) => {
+      if (shift) await p.keyboard.down('Shift');
+      await p.keyboard.press(klawisz);
+      if (shift) await p.keyboard.up('Shift');
+      const s = await stan(p);
+      return [s.wartosci.WybranyElement1, s.wartosci.PolozenieElementu1, await p.$eval('#stan', (el) => el.textContent)];
+    };
+    assert.equal((await stan(p)).wartosci.WybranyElement1, 1, 'the view\'s last');
+    assert.deepEqual(await nacisnij('n'), [0, 0, 'Wybrany element: Polaryzator w y = 0 j.: 0°']);
+    assert.deepEqual(await nacisnij('d'), [0, 5, 'Polaryzator w y = 5 j.: 0°']);
+    assert.deepEqual(await nacisnij('A', true), [0, 4, 'Polaryzator w y = 4 j.: 0°']);
+    assert.deepEqual(await nacisnij('n'), [1, -100, 'Wybrany element: Szkło w y = -100 j.: n = 1,50'], 'round to the first');
+    assert.match((await stan(p)).opis, / Wybrany element: Szkło w y = -100 j\.: n = 1,50\./);
+
+    await p.keyboard.press('F11');
+    await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
+    const podpis = () => p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent);
+    assert.deepEqual(await nacisnij('N', true), [0, 4, 'Wybrany element: Polaryzator w y = 4 j.: 0°']);
+    assert.equal(await podpis(), 'Wybrany element: Polaryzator w y = 4 j.: 0°');
+    assert.deepEqual(await nacisnij('a'), [0, -1, 'Polaryzator w y = -1 j.: 0°']);
+    assert.equal(await podpis(), 'Polaryzator w y = -1 j.: 0°');
+    assert.deepEqual(await nacisnij('D', true), [0, 0, 'Polaryzator w y = 0 j.: 0°']);
+    assert.equal((await stan(p)).widok.includes('tor=polaryzator:0:0,szklo:-100:-50:150'), true, 'as it was, nothing turned');
+    await p.keyboard.press('F11');
+    await p.waitForFunction(() => document.fullscreenElement === null);
+  } finally {
+    await p.close();
+  }
+});
+
 // What a key does is said in the status region, in the language shown.
 test('keys that change the wave say what they did to a screen reader', async () => {
   const kontekst = await przegladarka.createBrowserContext();

@@ -859,6 +859,40 @@ test('screen readers find the picture, the sliders and the group by name', async
   await p.close();
 });
 
+// At the desktop's width each slider's caption stands on one line, as the
+// window's do, in every language: the group's longest ("Обертання навколо
+// 'z'") takes the group's whole width. Each language in a context of its own,
+// since the page keeps the one it was last opened in.
+test('at the desktop width every slider caption is one line, in every language', async () => {
+  for (const jezyk of ['pl', 'en', 'uk']) {
+    const kontekst = await przegladarka.createBrowserContext();
+    try {
+      const p = await strona({ szerokosc: 1280, wysokosc: 800, fragment: `#pauza&jezyk=${jezyk}`, kontekst });
+      // The lines each caption's shown text takes, its hidden unit left out.
+      const podpisy = await p.$$eval('.suwak label', (ll) => ll.map((l) => {
+        const gory = new Set();
+        for (const wezel of l.childNodes) {
+          if (wezel.nodeType !== Node.TEXT_NODE) continue;
+          const zakres = document.createRange();
+          zakres.selectNodeContents(wezel);
+          for (const r of zakres.getClientRects()) gory.add(Math.round(r.top));
+        }
+        const b = l.getBoundingClientRect();
+        const grupa = l.closest('fieldset, .suwaki').getBoundingClientRect();
+        return { tekst: l.textContent, linii: gory.size, wGrupie: b.left >= grupa.left && b.right <= grupa.right };
+      }));
+      assert.equal(podpisy.length, 4);
+      for (const { tekst, linii, wGrupie } of podpisy) {
+        assert.equal(linii, 1, `${jezyk}: "${tekst}" on ${linii} lines`);
+        assert.ok(wGrupie, `${jezyk}: "${tekst}" leaves its group`);
+      }
+      await p.close();
+    } finally {
+      await kontekst.close();
+    }
+  }
+});
+
 test('at 360 CSS pixels wide nothing is cut off', async () => {
   const p = await strona({ szerokosc: 360, wysokosc: 740 });
   assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 360));

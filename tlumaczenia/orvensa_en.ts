@@ -1297,6 +1297,18 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>element naprzód wzdłuż osi o 1 j.</source>
         <translation>the element forward along the axis by 1 u.</translation>
     </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S max = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do końca osi i dalej: %3</source>
+        <translation>%1 from y = %2 to the end of the axis and beyond: %3</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do y = %3: %4</source>
+        <translation>%1 from y = %2 to y = %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

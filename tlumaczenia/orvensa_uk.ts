@@ -1297,6 +1297,18 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>element naprzód wzdłuż osi o 1 j.</source>
         <translation>елемент уперед уздовж осі на 1 од.</translation>
     </message>
+    <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do końca osi i dalej: %3</source>
+        <translation>%1 від y = %2 до кінця осі й далі: %3</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do y = %3: %4</source>
+        <translation>%1 від y = %2 до y = %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -669,7 +669,7 @@ std::string Odtwarzanie::opis() const
         // Which of them the keys act on, where there is a choice.
         if (nastawy_.tor.ile > 1) {
             o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Wybrany element: %1.")),
-                                       {podpisElementu(wybranyElement_)}));
+                                       {opisElementu(wybranyElement_)}));
         }
     }
     if (nastawy_.sonda) {

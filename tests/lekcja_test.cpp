@@ -333,7 +333,8 @@ TEST_F(Lekcja, TheKeysChooseAnElementAndMoveItAlongTheAxis)
     okno.findChild<QAction *>(QStringLiteral("DodajSzklo1"))->trigger();
     ASSERT_EQ(tor.ile, 2);
     ASSERT_EQ(tor.elementy[1].y, -100) << "the glass before the polariser";
-    EXPECT_TRUE(opis().contains(QStringLiteral("Wybrany element: Szkło w y = -100 j.")))
+    EXPECT_TRUE(
+        opis().contains(QStringLiteral("Wybrany element: Szkło od y = -100 j. do y = -50 j.")))
         << opis().toStdString();
 
     QTest::keyClick(&okno, Qt::Key_N);

@@ -1747,10 +1747,13 @@ test('keys choose an element of the bench and move it along the axis, and say wh
     assert.deepEqual(await nacisnij('d'), [0, 5, 'Polaryzator w y = 5 j.: 0°']);
     assert.deepEqual(await nacisnij('A', true), [0, 4, 'Polaryzator w y = 4 j.: 0°']);
     assert.deepEqual(await nacisnij('n'), [1, -100, 'Wybrany element: Szkło w y = -100 j.: n = 1,50'], 'round to the first');
-    assert.match((await stan(p)).opis, / Wybrany element: Szkło w y = -100 j\.: n = 1,50\./);
+    assert.match((await stan(p)).opis, / Wybrany element: Szkło od y = -100 j\. do y = -50 j\.: n = 1,50\./);
 
     await p.keyboard.press('F11');
-    await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz'));
+    // The entry follows the change, told after it is made, and says so in the
+    // status region before the keys do.
+    await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz')
+      && document.getElementById('Pelnyekran1').getAttribute('aria-checked') === 'true');
     const podpis = () => p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent);
     assert.deepEqual(await nacisnij('N', true), [0, 4, 'Wybrany element: Polaryzator w y = 4 j.: 0°']);
     assert.equal(await podpis(), 'Wybrany element: Polaryzator w y = 4 j.: 0°');

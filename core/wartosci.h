@@ -107,6 +107,8 @@ struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;
     std::vector<Napis> liczby;
+
+    friend bool operator==(const PodzialkaWykresu &, const PodzialkaWykresu &) = default;
 };
 struct Wykres
 {
@@ -137,7 +139,13 @@ struct Wykres
     Odcinek legendaB{};
     Napis opisE;
     Napis opisB;
+
+    friend bool operator==(const Wykres &, const Wykres &) = default;
 };
+
+// Whether two graphs differ in their line of now at most (teraz, chwila):
+// all that a tick moves in one, so that a picture can draw the rest once.
+bool tylkoChwilaInna(const Wykres &a, const Wykres &b);
 
 // The components the graph plots, in the triad's axes: E along z and B along
 // x for a vertical E, E along x and B against z for a horizontal one, and

@@ -762,6 +762,9 @@ private:
 // The frame with what the picture shows beside the wave: the crest marked,
 // the scale along the axis, and the values on top. Reads nothing of the
 // scene but the two screen tables: the rest it is given, ready to draw.
+// The graph's strip below the picture shows the graph alone, drawn last over
+// its whole box: the page draws the strip again only where its graph changed
+// (ObrazCzesciami), so whatever else goes into the strip goes into the graph.
 template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
                  double skalaZnakow = 0)

@@ -593,10 +593,27 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
   assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
   assert.match(csv.toString(), /^\ufeffy \(j\.\);Ex \(j\.\);Ez/);
 
-  // Cancelled: nothing is downloaded.
+  // Cancelled: nothing is downloaded. The page's turns between the GIF's
+  // slices of work are held, so that the file is surely under way, and not
+  // yet done, when Anuluj is pressed.
+  await p.evaluate(() => {
+    const Kanal = MessageChannel;
+    window.wstrzymane = [];
+    window.MessageChannel = class {
+      constructor() {
+        const k = new Kanal();
+        this.port1 = k.port1;
+        this.port2 = { postMessage: (w) => window.wstrzymane.push(() => k.port2.postMessage(w)) };
+      }
+    };
+    window.pusc = () => {
+      window.MessageChannel = Kanal;
+      for (const dalej of window.wstrzymane.splice(0)) dalej();
+    };
+  });
   await p.click('#rys1', { button: 'right' });
   await kliknij(p, 'Zapiszanimacje1');
-  await p.waitForFunction(() => document.getElementById('pasekPostepu').value > 20);
+  await p.waitForFunction(() => window.wstrzymane.length > 0 && document.getElementById('pasekPostepu').value > 0);
   await p.evaluate(() => {
     // Every download the page asks for, as it asks.
     window.pobrania = [];
@@ -607,6 +624,7 @@ test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the
     };
   });
   await kliknij(p, 'anuluj');
+  await p.evaluate(() => window.pusc());
   await p.waitForFunction(() => !window.orvensa.stan().zapisuje);
   assert.deepEqual(await p.evaluate(() => window.pobrania), []);
   assert.deepEqual(readdirSync(pobrane).filter((n) => n.includes('gif')), []);
@@ -1594,10 +1612,14 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
   await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
   const pod = `http://127.0.0.1:${hosting.address().port}/`;
   const kontekst = await przegladarka.createBrowserContext();
+  // Each new version's worker fetches the whole site anew before the page
+  // hears of it; on a loaded machine that outlasts puppeteer's 30 s, so these
+  // waits are for the event alone and the suite's own limit stands over them.
+  const bezLimitu = { timeout: 0 };
   const odwiedz = async () => {
     const p = await kontekst.newPage();
-    await p.goto(pod);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.goto(pod, bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     return p;
   };
   // The page's title and the version its stylesheet says it is of last.
@@ -1616,10 +1638,10 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
     const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
-      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież', bezLimitu);
     await ogloszona();
-    await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await Promise.all([p.waitForNavigation(bezLimitu), p.click('#odswiez')]);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
@@ -1631,8 +1653,8 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
     await ogloszona();
-    await p.reload();
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.reload(bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {

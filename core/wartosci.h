@@ -97,9 +97,12 @@ inline constexpr int zasiegWykresu = 48;
 // component it plots in the triad's axes and its unit, beside a piece of
 // its line.
 //
-// All of it in the canvas's pixels for characters at their own size: where
-// a surface sets them larger (below scale 1), the raster's napisyWykresu
-// (klatka.h) keeps the texts apart, a text of the title row one of its pieces.
+// All of it in the canvas's pixels for characters at their own size; the
+// raster's napisyWykresu (klatka.h) keeps the texts apart: at any scale a
+// value's number that would touch another text (B's lowest beside the time's
+// unit) stands nearer the middle line or is left out, and where a surface
+// sets the characters larger (below scale 1) the others move too, a text of
+// the title row one of its pieces.
 struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;

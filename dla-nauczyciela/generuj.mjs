@@ -38,10 +38,13 @@ function wartosciWidoku(widok, j) {
         const m = /^(λ|T|f|v) = (?:c = )?(.+)$/.exec(wiersz);
         const udzial = /^I\/I₀ = (\S+) \((.+)\)$/.exec(wiersz);
         const odbicie = /^R = (\S+), T = (\S+)$/.exec(wiersz);
+        const sondy = /^(Δy|Δφ) = (.+)$/.exec(wiersz);
         if (m) {
             w[m[1]] = m[2];
         } else if (udzial) {
             w.poElementach.push({ tekst: udzial[1], element: udzial[2] });
+        } else if (sondy) {
+            w[sondy[1]] = sondy[2];
         } else if (odbicie) {
             [, w.R, w.przepuszczone] = odbicie;
         }
@@ -133,6 +136,9 @@ function liczbyKlucza(widok, klucz, j, roboczy, nazwa) {
             return ['0', '¼ T', '½ T', '¾ T'][cwierci];
         },
         plaszczyzna: () => plaszczyznaDrgan(sonda().probki),
+        // Between the two probes, as the panel gives them.
+        dy: () => wartosci['Δy'],
+        dfi: () => wartosci['Δφ'],
         R: () => wartosci.R,
         przepuszczone: () => wartosci.przepuszczone,
         // The probe's place as the graph's title gives it.

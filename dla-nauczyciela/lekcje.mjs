@@ -28,6 +28,8 @@ const podpisy = {
         uk: 'кут площини коливань E у зонді (від осі z до x)' },
     // Followed by the element's number along the axis and what the picture writes beside it.
     I: { pl: 'I/I₀ za elementem', en: 'I/I₀ beyond element', uk: 'I/I₀ за елементом' },
+    dy: { pl: 'odległość sond Δy', en: 'the probes’ distance Δy', uk: 'відстань між зондами Δy' },
+    dfi: { pl: 'różnica faz sond Δφ', en: 'the probes’ phase difference Δφ', uk: 'різниця фаз зондів Δφ' },
     R: { pl: 'część odbita R', en: 'reflected share R', uk: 'відбита частка R' },
     przepuszczone: { pl: 'część przepuszczona T', en: 'transmitted share T', uk: 'пропущена частка T' },
 };
@@ -206,11 +208,11 @@ export const lekcje = [
                 },
             },
             {
-                widok: widok(`${swiatlo}&tor=cwiercfalowa:-50:45&sonda=100`),
+                widok: widok(`${swiatlo}&tor=cwiercfalowa:-50:45&sonda=100&czolo`),
                 tresc: {
-                    pl: '<b>Płytka ćwierćfalowa.</b> Fala pionowa pada na płytkę ćwierćfalową o osi szybkiej pod kątem 45°. Uruchom animację (spacja). Jaki tor zatacza koniec E za płytką? Czy płytka zmienia natężenie? Okulary w kinie 3D mają w każdym szkle płytkę ćwierćfalową i polaryzator, a oba oczy dostają światło kołowe o przeciwnej skrętności. Dlaczego obraz nie miesza się, gdy przechylisz głowę?',
-                    en: '<b>A quarter-wave plate.</b> A vertical wave falls on a quarter-wave plate with its fast axis at 45°. Start the animation (Space). What path does the tip of E draw beyond the plate? Does the plate change the intensity? 3-D cinema glasses have a quarter-wave plate and a polariser in each lens, and the two eyes get circular light of opposite handedness. Why don’t the pictures mix when you tilt your head?',
-                    uk: '<b>Чвертьхвильова пластинка.</b> Вертикальна хвиля падає на чвертьхвильову пластинку зі швидкою віссю під кутом 45°. Запусти анімацію (пробіл). Яку траєкторію описує кінець E за пластинкою? Чи змінює пластинка інтенсивність? Окуляри в кінотеатрі 3D мають у кожному склі чвертьхвильову пластинку й поляризатор, а обидва ока отримують колове світло протилежного напрямку обертання. Чому зображення не змішуються, коли нахиляєш голову?',
+                    pl: '<b>Płytka ćwierćfalowa.</b> Fala pionowa pada na płytkę ćwierćfalową o osi szybkiej pod kątem 45°. Uruchom animację (spacja). Jaki tor zatacza koniec E za płytką (<i>Widok od czoła</i>, O)? Czy płytka zmienia natężenie? Okulary w kinie 3D mają w każdym szkle płytkę ćwierćfalową i polaryzator, a oba oczy dostają światło kołowe o przeciwnej skrętności. Dlaczego obraz nie miesza się, gdy przechylisz głowę?',
+                    en: '<b>A quarter-wave plate.</b> A vertical wave falls on a quarter-wave plate with its fast axis at 45°. Start the animation (Space). What path does the tip of E draw beyond the plate (<i>View from the front</i>, O)? Does the plate change the intensity? 3-D cinema glasses have a quarter-wave plate and a polariser in each lens, and the two eyes get circular light of opposite handedness. Why don’t the pictures mix when you tilt your head?',
+                    uk: '<b>Чвертьхвильова пластинка.</b> Вертикальна хвиля падає на чвертьхвильову пластинку зі швидкою віссю під кутом 45°. Запусти анімацію (пробіл). Яку траєкторію описує кінець E за пластинкою (<i>Вигляд спереду</i>, O)? Чи змінює пластинка інтенсивність? Окуляри в кінотеатрі 3D мають у кожному склі чвертьхвильову пластинку й поляризатор, а обидва ока отримують колове світло протилежного напрямку обертання. Чому зображення не змішуються, коли нахиляєш голову?',
                 },
                 miejsce: [{ pl: 'tor końca E: ', en: 'path of the tip of E: ', uk: 'траєкторія кінця E: ' }, 'I/I₀ = ',
                     { pl: 'kino 3D: ', en: '3-D cinema: ', uk: 'кіно 3D: ' }],
@@ -222,11 +224,11 @@ export const lekcje = [
                 },
             },
             {
-                widok: widok(`${swiatlo}&polaryzacja=skosna&tor=polfalowa:-100:60,polaryzator:100:0&sonda=0`),
+                widok: widok(`${swiatlo}&polaryzacja=skosna&tor=polfalowa:-100:60,polaryzator:100:0&sonda=0&czolo`),
                 tresc: {
-                    pl: '<b>Płytka półfalowa.</b> Fala spolaryzowana skośnie (φ = 45°) pada na płytkę półfalową o osi szybkiej θ = 60°. Oblicz, pod jakim kątem ψ drga E za płytką. Sprawdź: obracaj polaryzator za płytką (Q, E), aż I/I₀ za nim będzie największe — jego kąt to ψ. Ile wynosiło I/I₀ za polaryzatorem ustawionym na 0°? Porównaj z cos²ψ.',
-                    en: '<b>A half-wave plate.</b> An obliquely polarised wave (φ = 45°) falls on a half-wave plate with its fast axis at θ = 60°. Work out the angle ψ at which E swings beyond the plate. Check it: turn the polariser beyond the plate (Q, E) until the I/I₀ beyond it is largest — its angle is ψ. What was I/I₀ beyond the polariser set at 0°? Compare it with cos²ψ.',
-                    uk: '<b>Півхвильова пластинка.</b> Похило поляризована хвиля (φ = 45°) падає на півхвильову пластинку зі швидкою віссю θ = 60°. Обчисли, під яким кутом ψ коливається E за пластинкою. Перевір: повертай поляризатор за пластинкою (Q, E), доки I/I₀ за ним не стане найбільшим, — його кут і є ψ. Яким було I/I₀ за поляризатором, установленим на 0°? Порівняй із cos²ψ.',
+                    pl: '<b>Płytka półfalowa.</b> Fala spolaryzowana skośnie (φ = 45°) pada na płytkę półfalową o osi szybkiej θ = 60°. Oblicz, pod jakim kątem ψ drga E za płytką (w sondzie pokazuje to <i>Widok od czoła</i>). Sprawdź: obracaj polaryzator za płytką (Q, E), aż I/I₀ za nim będzie największe — jego kąt to ψ. Ile wynosiło I/I₀ za polaryzatorem ustawionym na 0°? Porównaj z cos²ψ.',
+                    en: '<b>A half-wave plate.</b> An obliquely polarised wave (φ = 45°) falls on a half-wave plate with its fast axis at θ = 60°. Work out the angle ψ at which E swings beyond the plate (the <i>View from the front</i> shows it at the probe). Check it: turn the polariser beyond the plate (Q, E) until the I/I₀ beyond it is largest — its angle is ψ. What was I/I₀ beyond the polariser set at 0°? Compare it with cos²ψ.',
+                    uk: '<b>Півхвильова пластинка.</b> Похило поляризована хвиля (φ = 45°) падає на півхвильову пластинку зі швидкою віссю θ = 60°. Обчисли, під яким кутом ψ коливається E за пластинкою (у зонді це показує <i>Вигляд спереду</i>). Перевір: повертай поляризатор за пластинкою (Q, E), доки I/I₀ за ним не стане найбільшим, — його кут і є ψ. Яким було I/I₀ за поляризатором, установленим на 0°? Порівняй із cos²ψ.',
                 },
                 miejsce: ['ψ = 2θ − φ = ', { pl: 'największe I/I₀ przy kącie ', en: 'largest I/I₀ at the angle ', uk: 'найбільше I/I₀ за кута ' },
                     { pl: 'przy 0°: I/I₀ = ', en: 'at 0°: I/I₀ = ', uk: 'за 0°: I/I₀ = ' }, 'cos²ψ = '],
@@ -289,18 +291,18 @@ export const lekcje = [
                 },
             },
             {
-                widok: widok('lambda=245&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=41&fala=stojaca&wartosci'),
+                widok: widok('lambda=245&amp=100&takt=0&pauza&jednostki=mikrofale&linijka&sonda=41&sonda2=-81&fala=stojaca&wartosci'),
                 tresc: {
-                    pl: '<b>Kuchenka mikrofalowa.</b> Tu fala jest stojąca (<i>Rodzaj fali → Stojąca</i>): lustrem jest ścianka kuchenki w y = 225 j., a częstotliwość to częstotliwość kuchenki (panel <i>Wartości</i>). Sonda stoi przy strzałce, czyli przy „gorącym miejscu”. Znajdź sondą sąsiednią strzałkę, zmierz ich odległość d i oblicz c = 2·d·f.<br><i>W domu:</i> wyjmij talerz obrotowy, połóż w kuchence tabliczkę czekolady i grzej ją ok. 20 s. Zmierz odległość d stopionych miejsc i oblicz c z częstotliwością z tabliczki kuchenki.',
-                    en: '<b>A microwave oven.</b> The wave here is a standing one (<i>Kind of wave → Standing</i>): the oven’s wall at y = 225 u. is the mirror, and f is an oven’s (<i>Values</i>). The probe stands near an antinode, a “hot spot”. Find the next antinode with the probe, measure their spacing d and work out c = 2·d·f.<br><i>At home:</i> take the turntable out and heat a bar of chocolate in the oven for about 20 s. Measure the spacing d of the melted spots and work out c with the frequency on the oven’s label.',
-                    uk: '<b>Мікрохвильова піч.</b> Тут хвиля стояча (<i>Вид хвилі → Стояча</i>): дзеркалом є стінка печі в y = 225 од., а частота — це частота печі (панель <i>Значення</i>). Зонд стоїть біля пучності, тобто біля «гарячого місця». Знайди зондом сусідню пучність, виміряй відстань d між ними й обчисли c = 2·d·f.<br><i>Удома:</i> вийми обертову тарілку, поклади в піч плитку шоколаду й нагрівай її близько 20 с. Виміряй відстань d між розтопленими місцями й обчисли c з частотою з таблички печі.',
+                    pl: '<b>Kuchenka mikrofalowa.</b> Tu fala jest stojąca (<i>Rodzaj fali → Stojąca</i>): lustrem jest ścianka kuchenki w y = 225 j., a częstotliwość to częstotliwość kuchenki (panel <i>Wartości</i>). Sonda stoi przy strzałce, czyli przy „gorącym miejscu”, a <i>Druga sonda</i> (D) przy sąsiedniej: panel podaje ich odległość Δy i różnicę faz Δφ. Przyjmij d = |Δy| i oblicz c = 2·d·f. Jak drgają sąsiednie strzałki względem siebie?<br><i>W domu:</i> wyjmij talerz obrotowy, połóż w kuchence tabliczkę czekolady i grzej ją ok. 20 s. Zmierz odległość d stopionych miejsc i oblicz c z częstotliwością z tabliczki kuchenki.',
+                    en: '<b>A microwave oven.</b> A standing wave (<i>Kind of wave → Standing</i>): the mirror is the oven’s wall at y = 225 u., f an oven’s (<i>Values</i>). The probe and the <i>Second probe</i> (D) stand near neighbouring antinodes, “hot spots”; the panel gives their distance Δy and phase difference Δφ. Take d = |Δy| and work out c = 2·d·f. How do neighbouring antinodes swing?<br><i>At home:</i> take the turntable out, heat a bar of chocolate for about 20 s, measure the spacing d of the melted spots and work out c with the frequency on the oven’s label.',
+                    uk: '<b>Мікрохвильова піч.</b> Тут хвиля стояча (<i>Вид хвилі → Стояча</i>): дзеркалом є стінка печі в y = 225 од., а частота — це частота печі (панель <i>Значення</i>). Зонд стоїть біля пучності, тобто біля «гарячого місця», а <i>Другий зонд</i> (D) — біля сусідньої: панель показує відстань Δy між ними й різницю фаз Δφ. Візьми d = |Δy| і обчисли c = 2·d·f. Як коливаються сусідні пучності одна відносно одної?<br><i>Удома:</i> вийми обертову тарілку, поклади в піч плитку шоколаду й нагрівай її близько 20 с. Виміряй відстань d між розтопленими місцями й обчисли c з частотою з таблички печі.',
                 },
                 miejsce: ['d = ', 'f = ', 'c = 2·d·f = ', { pl: 'czekolada: d, c = ', en: 'chocolate: d, c = ', uk: 'шоколад: d, c = ' }],
-                klucz: ['lambda', 'f', 'odstepStrzalek', 'v'],
+                klucz: ['lambda', 'f', 'odstepStrzalek', 'dy', 'dfi', 'v'],
                 odpowiedz: {
-                    pl: 'Gorące miejsca dzieli λ/2, więc c = 2·d·f = λ·f: wychodzi prędkość światła, bo mikrofale są falami elektromagnetycznymi. Z czekoladą wynik zwykle zgadza się z c z dokładnością do kilku procent.',
-                    en: 'The hot spots are λ/2 apart, so c = 2·d·f = λ·f: the speed of light, since microwaves are electromagnetic waves. With chocolate the result usually agrees with c to within a few per cent.',
-                    uk: 'Гарячі місця розділяє λ/2, тому c = 2·d·f = λ·f: виходить швидкість світла, бо мікрохвилі — електромагнітні хвилі. Із шоколадом результат зазвичай збігається з c з точністю до кількох відсотків.',
+                    pl: 'Gorące miejsca dzieli λ/2, więc c = 2·d·f = λ·f: wychodzi prędkość światła, bo mikrofale są falami elektromagnetycznymi. Sąsiednie strzałki dzieli węzeł i drgają w przeciwnych fazach (Δφ = 180°). Z czekoladą wynik zwykle zgadza się z c z dokładnością do kilku procent.',
+                    en: 'The hot spots are λ/2 apart, so c = 2·d·f = λ·f: the speed of light, since microwaves are electromagnetic waves. A node lies between neighbouring antinodes, and they swing in opposite phases (Δφ = 180°). With chocolate the result usually agrees with c to within a few per cent.',
+                    uk: 'Гарячі місця розділяє λ/2, тому c = 2·d·f = λ·f: виходить швидкість світла, бо мікрохвилі — електромагнітні хвилі. Сусідні пучності розділяє вузол, і вони коливаються в протилежних фазах (Δφ = 180°). Із шоколадом результат зазвичай збігається з c з точністю до кількох відсотків.',
                 },
             },
             {
@@ -344,7 +346,7 @@ export const lekcje = [
                             widok: widok('lambda=400&amp=100&takt=0&pauza&jednostki=swiatlo&linijka&tor=szklo:-50:0:138,szklo:0:225:150') },
                     ].map((w) => ({ ...w, klucz: ['lambda', 'R', 'przepuszczone'] })),
                 },
-                miejsce: ['d = ', 'λ/(4n) = ', 'R = 0: n = '],
+                miejsce: ['d = λ/(4n) = ', 'R = 0: n = '],
                 klucz: [],
                 odpowiedz: {
                     pl: 'Fale odbite od obu powierzchni warstwy mają drogi różniące się o 2·n<sub>w</sub>·d = λ/2, więc wygaszają się i odbicie spada. Całkowicie znikają, gdy obie są równie silne, czyli przy n<sub>w</sub> = √1,50 ≈ 1,22; wtedy R = ((n − n<sub>w</sub>²)/(n + n<sub>w</sub>²))² = 0. Dla fali dłuższej warstwa nie jest już ćwierćfalowa i wygaszanie jest niepełne; dlatego powłoki dobiera się do środka widma, a obiektywy odbijają słabe, zabarwione światło.',

@@ -233,7 +233,16 @@ function oczekiwane(w, wielkosc) {
         assert.ok(u !== undefined, `no element ${zElementu[1]} on the bench`);
         return [u, 0];
     }
+    // Between two probes in a standing wave: in phase between neighbouring
+    // nodes, opposite across a node.
+    const y2 = Number(w.sonda2);
+    const fazaLustra2 = (2 * Math.PI * (yLustra - y2)) / lambdaJ;
+    if (wielkosc === 'dfi') {
+        assert.ok(stojaca && !w.tor, 'a phase difference the key\'s physics has no formula for');
+        return [Math.sin(fazaLustra) * Math.sin(fazaLustra2) > 0 ? 0 : 180, 0.5];
+    }
     return {
+        dy: [(y2 - y) * skala, 0],
         R: [tor.R, 0],
         przepuszczone: [tor.T, 0],
         plaszczyzna: [tor.pole && plaszczyznaJones(tor.pole), 1],

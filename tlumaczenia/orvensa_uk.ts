@@ -1393,6 +1393,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>y₁ = %1, y₂ = %2</source>
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>
+    <message>
+        <source>I = %1 (y = %2)</source>
+        <translation>I = %1 (y = %2)</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>

@@ -288,9 +288,8 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszAnimacje, "Zapiszanimacje1", doTlumaczenia("orvensa", "Zapisz animację…"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    // The page's browser encodes no video yet.
     {Polecenie::zapiszFilm, "Zapiszfilm1", doTlumaczenia("orvensa", "Zapisz film…"), "", menuObrazu,
-     Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",

@@ -1,5 +1,7 @@
 #include "film.h"
 
+#include "yuv.h"
+
 #include <vpx/vp8cx.h>
 #include <vpx/vpx_encoder.h>
 #include <vpx/vpx_image.h>
@@ -11,30 +13,6 @@
 namespace orvensa {
 
 namespace {
-
-// BT.709's luma weights, in 1/65536ths, and its broadcast range: luma 16 to
-// 235, chroma 16 to 240 about 128.
-constexpr long long wagaR = 13933; // 0.2126
-constexpr long long wagaG = 46871; // 0.7152
-constexpr long long wagaB = 4732;  // 0.0722
-
-// y: the weighted sum, in 1/65536ths.
-int luma(long long y)
-{
-    constexpr long long mianownik = 255LL * 65536;
-    return static_cast<int>(16 + (y * 219 + mianownik / 2) / mianownik);
-}
-
-// (c - Y) scaled to chroma's range: c is B for Cb, R for Cr, and
-// 1 - wagaC the span it covers; y in 1/65536ths.
-int chroma(long long c, long long y, long long wagaC)
-{
-    const long long mianownik = 2 * (65536 - wagaC) * 255;
-    const long long licznik = (c * 65536 - y) * 224;
-    const long long zaokraglony = licznik >= 0 ? (licznik + mianownik / 2) / mianownik
-                                               : -((-licznik + mianownik / 2) / mianownik);
-    return static_cast<int>(std::clamp<long long>(128 + zaokraglony, 16, 240));
-}
 
 // The quantiser the default mode holds (0 to 63, lower is finer): about 44 dB
 // against the pictures at 870 kB for ten seconds at x1; and libvpx's speed,
@@ -182,13 +160,10 @@ private:
             std::uint8_t *u = plaszczyzna(VPX_PLANE_U, y);
             std::uint8_t *v = plaszczyzna(VPX_PLANE_V, y);
             for (int x = 0; x < o.szerokosc(); ++x) {
-                const long long r = czerwonaSkladowa(wiersz[x]);
-                const long long g = zielonaSkladowa(wiersz[x]);
-                const long long b = niebieskaSkladowa(wiersz[x]);
-                const long long jasnosc = wagaR * r + wagaG * g + wagaB * b;
-                l[x] = bajt(luma(jasnosc));
-                u[x] = bajt(chroma(b, jasnosc, wagaB));
-                v[x] = bajt(chroma(r, jasnosc, wagaR));
+                const long long jasnosc = yuv::jasnosc(wiersz[x]);
+                l[x] = bajt(yuv::luma(jasnosc));
+                u[x] = bajt(yuv::chroma(niebieskaSkladowa(wiersz[x]), jasnosc, yuv::wagaB));
+                v[x] = bajt(yuv::chroma(czerwonaSkladowa(wiersz[x]), jasnosc, yuv::wagaR));
             }
         }
     }
@@ -203,11 +178,7 @@ private:
 
 FilmWebm::FilmWebm(const Fala &fala, double skala, Nakladki wartosci, int coIle, bool bezstratnie,
                    std::optional<int> klatek)
-    : fala_(fala), skala_(skala), wartosci_(std::move(wartosci)), coIle_(coIle),
-      bezstratnie_(bezstratnie),
-      taktowOkresu_(static_cast<int>(fala.taktowPowtorzenia()) / coIle * coIle),
-      klatek_(klatek.value_or((najmniejKlatekFilmu + taktowOkresu_ - 1) / taktowOkresu_ *
-                              taktowOkresu_))
+    : klatki_(fala, skala, std::move(wartosci), coIle, klatek), bezstratnie_(bezstratnie)
 {
 }
 
@@ -215,23 +186,17 @@ FilmWebm::~FilmWebm() = default;
 
 bool FilmWebm::krok()
 {
-    if (zrobione_ == klatek_ || !blad_.empty()) {
+    if (zrobione_ == krokow() || !blad_.empty()) {
         return false;
     }
-    const int wOkresie = zrobione_ % taktowOkresu_;
-    if (wOkresie == 0) {
-        // Every loop drawn again from its start: the same frames each time.
-        klatki_.emplace(fala_, skala_, wartosci_, coIle_);
-    }
-    if (wOkresie % coIle_ == 0) {
-        obraz_ = &klatki_->nastepna();
-    }
+    const KlatkiFilmu::Klatka klatka = klatki_.nastepna();
+    const Obraz &obraz = *klatka.obraz;
     if (!koder_) {
-        koder_ = std::make_unique<Koder>(obraz_->szerokosc(), obraz_->wysokosc(), bezstratnie_);
-        muxer_.emplace(obraz_->szerokosc(), obraz_->wysokosc(), klatekFilmuNaSekunde,
+        koder_ = std::make_unique<Koder>(obraz.szerokosc(), obraz.wysokosc(), bezstratnie_);
+        muxer_.emplace(obraz.szerokosc(), obraz.wysokosc(), klatekFilmuNaSekunde,
                        bezstratnie_ ? KoloryWebm::rgb : KoloryWebm::bt709);
     }
-    if (!koder_->blad().empty() || !koder_->koduj(obraz_, zrobione_, wOkresie == 0)) {
+    if (!koder_->blad().empty() || !koder_->koduj(&obraz, zrobione_, klatka.poczatekPetli)) {
         blad_ = "VP9: " + koder_->blad();
         return false;
     }
@@ -242,7 +207,7 @@ bool FilmWebm::krok()
 
 std::vector<std::uint8_t> FilmWebm::wynik()
 {
-    if (zrobione_ < klatek_ || !blad_.empty() || !koder_) {
+    if (zrobione_ < krokow() || !blad_.empty() || !koder_) {
         return {};
     }
     // What the encoder still holds back for its look-ahead.
@@ -252,8 +217,8 @@ std::vector<std::uint8_t> FilmWebm::wynik()
             return {};
         }
     } while (koder_->odbierz(*muxer_));
-    if (muxer_->klatek() != klatek_) {
-        blad_ = "VP9: " + std::to_string(muxer_->klatek()) + " / " + std::to_string(klatek_);
+    if (muxer_->klatek() != krokow()) {
+        blad_ = "VP9: " + std::to_string(muxer_->klatek()) + " / " + std::to_string(krokow());
         return {};
     }
     std::vector<std::uint8_t> plik = muxer_->zamknij();

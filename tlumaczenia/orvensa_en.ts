@@ -1507,5 +1507,17 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>Pełny ekran: wyłączony</source>
         <translation>Full screen: off</translation>
     </message>
+    <message>
+        <source>Nie udało się zapisać filmu.</source>
+        <translation>The video could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie ma w niej WebCodecs.</source>
+        <translation>This browser does not save videos: it has no WebCodecs.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
+        <translation>This browser does not save videos: it does not encode VP9.</translation>
+    </message>
 </context>
 </TS>

@@ -1506,5 +1506,17 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>Pełny ekran: wyłączony</source>
         <translation>Повний екран: вимкнено</translation>
     </message>
+    <message>
+        <source>Nie udało się zapisać filmu.</source>
+        <translation>Не вдалося зберегти відео.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie ma w niej WebCodecs.</source>
+        <translation>Цей браузер не зберігає відео: у ньому немає WebCodecs.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
+        <translation>Цей браузер не зберігає відео: він не кодує VP9.</translation>
+    </message>
 </context>
 </TS>

@@ -91,6 +91,7 @@ const wTwarzy = {
   Zapiszobraz1: () => eksport.zapiszObraz(),
   Zapiszsvg1: () => eksport.zapiszSvg(),
   Zapiszanimacje1: () => eksport.zapiszAnimacje(),
+  Zapiszfilm1: () => eksport.zapiszFilm(),
   Zapiszdane1: () => eksport.zapiszDane(),
   Pelnyekran1: () => pelny.przelacz(),
   Skroty1: () => dialogi.pokaz($('skroty')),
@@ -122,6 +123,7 @@ const zMenu = (akcja) => (e) => {
   akcja(e);
 };
 zbudujMenuObrazu((p, wartosc) => zMenu((e) => polecenie(p, wartosc, e)));
+eksport.sprawdzFilm();
 
 // The menu bar's entries and the touch screen's row of buttons, by the names
 // of their commands.

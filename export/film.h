@@ -15,10 +15,13 @@
 namespace orvensa {
 
 // The animated GIF's loop as a WebM video with VP9, for slides: the frames
-// of KlatkiFilmu, at 25 frames a second. Colour is kept per pixel (VP9's 4:4:4 profile 1), so that
-// a line one pixel wide keeps its hue: BT.709 at a quality of about 44 dB against the pictures, or
-// lossless, the pictures' red, green and blue exactly. Made a frame at a time, like the GIF, on a
-// copy of the wave.
+// of KlatkiFilmu, at 25 frames a second. By default in 4:2:0 (profile 0),
+// which every player decodes, Safari's and hardware decoders included, where
+// 4:4:4 plays in Chromium and Firefox only: BT.709, its luma about 48 dB
+// against the pictures, its colour as near them as 4:2:0 lets a line one
+// pixel wide come. Or lossless, in 4:4:4 (profile 1): the pictures' red,
+// green and blue exactly. Made a frame at a time, like the GIF, on a copy of
+// the wave.
 class FilmWebm
 {
 public:

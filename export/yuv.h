@@ -3,6 +3,7 @@
 #include "obraz.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -40,29 +41,29 @@ constexpr int chroma(long long c, long long y, long long wagaC, int n = 1)
     return static_cast<int>(std::clamp<long long>(128 + zaokraglony, 16, 240));
 }
 
-// The picture as I420: its luma plane, then Cb and Cr at half its width and
-// height (rounded up), each from the mean of the two by two pixels it covers,
-// one after another with no padding, as a browser's video frame takes them.
-inline void i420(const Obraz &o, std::vector<std::uint8_t> &plaszczyzny)
+// One plane of the picture, a row every naWiersz bytes.
+struct Plaszczyzna
+{
+    std::uint8_t *dane;
+    std::ptrdiff_t naWiersz;
+
+    std::uint8_t &operator()(int x, int y) const { return dane[y * naWiersz + x]; }
+};
+
+// The picture as 4:2:0: luma per pixel, and Cb and Cr at half its width and
+// height (rounded up), each from the mean of the two by two pixels it covers.
+inline void i420(const Obraz &o, Plaszczyzna l, Plaszczyzna cb, Plaszczyzna cr)
 {
     const int w = o.szerokosc();
     const int h = o.wysokosc();
-    const int wc = (w + 1) / 2;
-    const int hc = (h + 1) / 2;
-    plaszczyzny.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) +
-                       2 * static_cast<std::size_t>(wc) * static_cast<std::size_t>(hc));
-    std::uint8_t *l = plaszczyzny.data();
-    std::uint8_t *cb = l + static_cast<std::ptrdiff_t>(w) * h;
-    std::uint8_t *cr = cb + static_cast<std::ptrdiff_t>(wc) * hc;
     for (int y = 0; y < h; ++y) {
         const Kolor *wiersz = o.wiersz(y);
         for (int x = 0; x < w; ++x) {
-            l[static_cast<std::ptrdiff_t>(y) * w + x] =
-                static_cast<std::uint8_t>(luma(jasnosc(wiersz[x])));
+            l(x, y) = static_cast<std::uint8_t>(luma(jasnosc(wiersz[x])));
         }
     }
-    for (int yc = 0; yc < hc; ++yc) {
-        for (int xc = 0; xc < wc; ++xc) {
+    for (int yc = 0; yc < (h + 1) / 2; ++yc) {
+        for (int xc = 0; xc < (w + 1) / 2; ++xc) {
             long long r = 0;
             long long b = 0;
             long long suma = 0;
@@ -76,11 +77,23 @@ inline void i420(const Obraz &o, std::vector<std::uint8_t> &plaszczyzny)
                     ++n;
                 }
             }
-            const std::ptrdiff_t i = static_cast<std::ptrdiff_t>(yc) * wc + xc;
-            cb[i] = static_cast<std::uint8_t>(chroma(b, suma, wagaB, n));
-            cr[i] = static_cast<std::uint8_t>(chroma(r, suma, wagaR, n));
+            cb(xc, yc) = static_cast<std::uint8_t>(chroma(b, suma, wagaB, n));
+            cr(xc, yc) = static_cast<std::uint8_t>(chroma(r, suma, wagaR, n));
         }
     }
+}
+
+// The same planes one after another with no padding, as a browser's video
+// frame takes them.
+inline void i420(const Obraz &o, std::vector<std::uint8_t> &plaszczyzny)
+{
+    const int w = o.szerokosc();
+    const int wc = (w + 1) / 2;
+    const std::ptrdiff_t lumy = static_cast<std::ptrdiff_t>(w) * o.wysokosc();
+    const std::ptrdiff_t chromy = static_cast<std::ptrdiff_t>(wc) * ((o.wysokosc() + 1) / 2);
+    plaszczyzny.resize(static_cast<std::size_t>(lumy + 2 * chromy));
+    std::uint8_t *d = plaszczyzny.data();
+    i420(o, {d, w}, {d + lumy, wc}, {d + lumy + chromy, wc});
 }
 
 } // namespace orvensa::yuv

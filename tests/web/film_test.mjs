@@ -277,10 +277,11 @@ test('the site carries the pinned webm-muxer, kept for offline use', () => {
   assert.ok(readdirSync(SITE).some((n) => /^webm-muxer\.LICENSE\.[0-9a-f]+\.txt$/.test(n)), 'its licence beside it');
 });
 
-// A browser's <video> plays each kind of video made: the page's (profile 0,
-// 4:2:0), the desktop's and the tool's default (profile 1, 4:4:4) and their
-// lossless one (profile 1, RGB), every frame decoded, the first as the
-// frame tool's picture.
+// A browser's <video> plays each kind of video made: the page's and the
+// desktop's and the tool's default (profile 0, 4:2:0, as near the picture as
+// 4:2:0 comes), and their lossless one (profile 1, 4:4:4 RGB, which Safari and
+// hardware decoders don't play), every frame decoded, the first as the frame
+// tool's picture.
 test('a browser\'s <video> plays the page\'s, the tool\'s and the lossless videos through', async () => {
   const widok = 'takt=0';
   const narzedzia = join(katalog, 'narzedzie.webm');
@@ -298,7 +299,7 @@ test('a browser\'s <video> plays the page\'s, the tool\'s and the lossless video
   const typy = await p.evaluate(() => Object.fromEntries(['vp09.00.10.08', 'vp09.01.10.08'].map((k) => [k, document.createElement('video').canPlayType(`video/webm; codecs="${k}"`)])));
   assert.deepEqual(typy, { 'vp09.00.10.08': 'probably', 'vp09.01.10.08': 'probably' });
   // The lossless video's first frame is the picture exactly, as the browser shows it.
-  for (const [plik, najmniejDb] of [['strona.webm', 26], ['narzedzie.webm', 38], ['bezstratny.webm', Infinity]]) {
+  for (const [plik, najmniejDb] of [['strona.webm', 26], ['narzedzie.webm', 26], ['bezstratny.webm', Infinity]]) {
     const wynik = await p.evaluate(async (adresFilmu, adresPng) => {
       const v = document.createElement('video');
       v.muted = true;
@@ -338,3 +339,4 @@ test('a browser\'s <video> plays the page\'s, the tool\'s and the lossless video
   }
   await p.close();
 });
+

@@ -450,6 +450,10 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      true},
     {Polecenie::skroty, "Skroty1", doTlumaczenia("orvensa", "Skróty klawiszowe…"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    // The teacher's worksheets and keys, opened in a browser: the installed
+    // copy beside the program's documentation, the site's beside the page.
+    {Polecenie::dlaNauczyciela, "Dlanauczyciela1", doTlumaczenia("orvensa", "Dla nauczyciela"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::jezyk, "Jezyk1", "Język / Language / Мова", "", menuObrazu, Twarz::obie,
      Kiedy::zawsze, Rodzaj::wybor, Wykonawca::twarz, "", wybory::jezyki},
     // Keys with no entry of their own.

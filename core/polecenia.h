@@ -52,6 +52,7 @@ enum class Polecenie : std::uint8_t {
     sondaNaprzod,
     pelnyEkran,
     skroty,
+    dlaNauczyciela,
     jezyk,
     startPauza,
     opis,

@@ -13,9 +13,12 @@
 #include <cstdint>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -29,6 +32,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -317,6 +321,28 @@ public:
 public slots:
     void otworz(const QUrl &adres) { otwarte.push_back(adres); }
 };
+
+// "Dla nauczyciela" stands in the picture's menu, Pomoc keeping its two
+// entries, and opens in the system's browser the teacher's folder that the
+// build made beside its programs, as an installed program opens its own.
+TEST(DlaNauczyciela, ThePicturesMenuOpensTheTeachersFolder)
+{
+    TForm1 okno;
+    auto *wpis = okno.findChild<QAction *>(QStringLiteral("Dlanauczyciela1"));
+    ASSERT_NE(wpis, nullptr);
+    EXPECT_TRUE(w(okno).PopupMenu1->actions().contains(wpis));
+    EXPECT_EQ(w(okno).Pomoc1->actions().size(), 2);
+    const QFileInfo zBudowy(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html"));
+    if (!zBudowy.isFile()) {
+        GTEST_SKIP() << "this build made no teacher's folder (node or qrencode missing)";
+    }
+    Przegladarka przegladarka;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &przegladarka, "otworz");
+    wpis->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(przegladarka.otwarte, QList<QUrl>{QUrl::fromLocalFile(zBudowy.canonicalFilePath())});
+}
 
 std::set<QWidget *> okna()
 {

@@ -1109,6 +1109,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>Zapisz film…</source>
         <translation>Save video…</translation>
     </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>For teachers</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1322,6 +1326,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Filmy WebM (*.webm)</source>
         <translation>WebM videos (*.webm)</translation>
+    </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono materiałów dla nauczyciela: %1</source>
+        <translation>The materials for teachers were not found: %1</translation>
     </message>
 </context>
 <context>

@@ -1109,6 +1109,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>Zapisz film…</source>
         <translation>Зберегти відео…</translation>
     </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>Для вчителя</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1321,6 +1325,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Filmy WebM (*.webm)</source>
         <translation>Відео WebM (*.webm)</translation>
+    </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>Для вчителя</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono materiałów dla nauczyciela: %1</source>
+        <translation>Матеріали для вчителя не знайдено: %1</translation>
     </message>
 </context>
 <context>

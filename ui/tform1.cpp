@@ -22,6 +22,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -30,10 +34,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 #include <QWindow>
 
@@ -304,6 +310,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         break;
     case Polecenie::skroty:
         pokazModalnie(skroty_);
+        break;
+    case Polecenie::dlaNauczyciela:
+        otworzDlaNauczyciela();
         break;
     case Polecenie::jezyk:
         ustawJezyk(static_cast<Jezyk>(wartosc));
@@ -616,6 +625,26 @@ bool TForm1::zapiszSvg(const QString &plik)
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
     return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
+}
+
+// The teacher's folder in the system's browser: installed beside the
+// program's documentation (/usr/share/doc/orvensa from /usr/bin), or where
+// the build made it, beside the build's programs.
+void TForm1::otworzDlaNauczyciela()
+{
+    const QString programy = QCoreApplication::applicationDirPath();
+    const QStringList miejsca{
+        programy + QStringLiteral("/../share/doc/orvensa/dla-nauczyciela/index.html"),
+        programy + QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html")};
+    for (const QString &miejsce : miejsca) {
+        if (const QFileInfo plik(miejsce); plik.isFile()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(plik.canonicalFilePath()));
+            return;
+        }
+    }
+    QMessageBox::warning(this, tr("Dla nauczyciela"),
+                         tr("Nie znaleziono materiałów dla nauczyciela: %1")
+                             .arg(QDir::toNativeSeparators(QDir::cleanPath(miejsca.front()))));
 }
 
 // The view as text, for a link, a worksheet or orvensa --widok. It names the

@@ -146,6 +146,7 @@ private:
                        const std::function<void(Dialog &)> &przygotuj = {});
     void kopiujObraz();
     void kopiujWidok();
+    void otworzDlaNauczyciela();
     void zapiszJako(Polecenie polecenie);
     void dopasujWysokosc();
     void pelnyEkran(bool wlaczony);

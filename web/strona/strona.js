@@ -95,6 +95,8 @@ const wTwarzy = {
   Zapiszdane1: () => eksport.zapiszDane(),
   Pelnyekran1: () => pelny.przelacz(),
   Skroty1: () => dialogi.pokaz($('skroty')),
+  // The site's copy of the teacher's folder, beside the page.
+  Dlanauczyciela1: () => window.open('dla-nauczyciela/index.html', '_blank', 'noopener'),
   Jezyk1: (wartosc) => {
     zmienJezyk(jezykOWartosci(wartosc));
     zapamietajWidok();

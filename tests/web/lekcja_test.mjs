@@ -1,9 +1,10 @@
-// The page's video in headless Chromium: "Zapisz film…" encodes the GIF's
-// loop with the browser's VP9 and webm-muxer, read back by Debian's ffmpeg
-// against the frame tool's frames; unavailable, with its reason, where the
-// browser can't encode it; and the desktop's and the tool's videos as a
-// browser's <video> plays them.
-//   SITE=build/tests/web/site KLATKA=build/tools/orvensa-klatka node --test tests/web/film_test.mjs
+// What the page gives for a lesson, in headless Chromium. Its video: "Zapisz
+// film…" encodes the GIF's loop with the browser's VP9 and webm-muxer, read
+// back by Debian's ffmpeg against the frame tool's frames; unavailable, with
+// its reason, where the browser can't encode it; and the desktop's and the
+// tool's videos as a browser's <video> plays them. And "Dla nauczyciela",
+// which opens the teacher's folder served beside the page.
+//   SITE=build/tests/web/site KLATKA=build/tools/orvensa-klatka node --test tests/web/lekcja_test.mjs
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -340,3 +341,20 @@ test('a browser\'s <video> plays the page\'s, the tool\'s and the lossless video
   await p.close();
 });
 
+// The picture's menu holds "Dla nauczyciela", "Pomoc" its two entries; it
+// opens the site's teacher's folder in a page of its own, as the site serves it.
+test('"Dla nauczyciela" opens the teacher\'s folder beside the page', async () => {
+  const p = await strona('#jezyk=pl');
+  assert.deepEqual(await p.$$eval('#menuPomoc [role=menuitem]', (w) => w.map((b) => b.id)), ['Opisprogramu', 'Oprogramie2']);
+  const otwarta = przegladarka.waitForTarget((t) => t.opener() === p.target() && t.type() === 'page');
+  await zMenu(p, 'Dlanauczyciela1');
+  const nowa = await (await otwarta).page();
+  await nowa.waitForFunction(() => document.readyState === 'complete');
+  assert.equal(nowa.url(), `${adres}dla-nauczyciela/index.html`);
+  // The folder's index, listing the lessons it links to.
+  const odnosniki = await nowa.$$eval('a[href]', (a) => a.map((x) => x.getAttribute('href')));
+  assert.ok(odnosniki.length >= 3, odnosniki.join(' '));
+  for (const o of odnosniki.filter((h) => !/^[a-z]+:/.test(h))) assert.ok(existsSync(join(SITE, 'dla-nauczyciela', o.split('#')[0])), o);
+  await nowa.close();
+  await p.close();
+});

@@ -10,6 +10,7 @@
 #include "plotno.h"
 #include "rzut.h"
 #include "scena.h"
+#include "tor.h"
 #include "zmiany.h"
 
 #include <QGuiApplication>
@@ -152,6 +153,27 @@ void BM_takt(benchmark::State &stan)
 }
 BENCHMARK(BM_takt);
 
+// The same through a bench of four elements, one of each way it acts: the
+// wave's samples from their steady state (the elements' own drawing apart).
+void BM_takt_tor(benchmark::State &stan)
+{
+    Fala fala;
+    Tor tor;
+    tor.elementy = {{{RodzajElementu::polaryzator, -150, 0, 30, 100},
+                     {RodzajElementu::cwiercfalowa, -75, 0, 45, 100},
+                     {RodzajElementu::szklo, 0, 100, 0, 150},
+                     {RodzajElementu::polfalowa, 150, 0, 20, 100}}};
+    tor.ile = najwiecejElementow;
+    fala.ustawTor(tor);
+    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+    for (auto _ : stan) {
+        fala.takt();
+        rysujKlatke(fala.scena(), plotno);
+        benchmark::DoNotOptimize(plotno.obraz().dane());
+    }
+}
+BENCHMARK(BM_takt_tor);
+
 // The window's tick at its own scale: the tick drawn on the canvas not shown,
 // then what changed since the frame shown found by comparing the two.
 void BM_taktOkna(benchmark::State &stan)
@@ -180,8 +202,9 @@ void BM_klatka_qpainter(benchmark::State &stan)
 }
 BENCHMARK(BM_klatka_qpainter);
 
-// Adds the ratios to the console table: every run against the floor, and the
-// QPainter frame against ours. Runs are reported in the order they are
+// Adds the ratios to the console table: every run against the floor, the
+// QPainter frame against ours, and the tick through a bench against the plain
+// one. Runs are reported in the order they are
 // registered, so the yardsticks are known by the time they are needed.
 class Ilorazy : public benchmark::ConsoleReporter
 {
@@ -200,12 +223,17 @@ public:
                 podloga_[rodzaj] = czas;
             } else if (nazwa == "BM_klatka") {
                 klatka_[rodzaj] = czas;
+            } else if (nazwa == "BM_takt") {
+                takt_[rodzaj] = czas;
             }
             if (podloga_.count(rodzaj)) {
                 r.counters["x_podloga"] = czas / podloga_[rodzaj];
             }
             if (nazwa == "BM_klatka_qpainter" && klatka_.count(rodzaj)) {
                 r.counters["x_klatka"] = czas / klatka_[rodzaj];
+            }
+            if (nazwa == "BM_takt_tor" && takt_.count(rodzaj)) {
+                r.counters["x_takt"] = czas / takt_[rodzaj];
             }
         }
         ConsoleReporter::ReportRuns(z);
@@ -214,6 +242,7 @@ public:
 private:
     std::map<std::string, double> podloga_;
     std::map<std::string, double> klatka_;
+    std::map<std::string, double> takt_;
 };
 
 } // namespace

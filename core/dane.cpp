@@ -1,10 +1,12 @@
 #include "dane.h"
 
+#include "lawa.h"
 #include "polaryzacja.h"
 #include "scena.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -145,22 +147,54 @@ public:
     std::string tekst_;
 };
 
+// Where the rows stand: at each arrow's foot; through a bench at every
+// sample the curves pass through, and at each element's place (the field
+// just before it), so that even a region narrower than the samples' step
+// has its row.
+std::vector<std::int32_t> wierszeY(const Scena &s)
+{
+    std::vector<std::int32_t> y;
+    if (!s.lawa) {
+        for (int j = 0; j < liczbaStrzalek; ++j) {
+            y.push_back(15 * j - 225);
+        }
+        return y;
+    }
+    for (int k = 0; k < liczbaProbek; ++k) {
+        y.push_back(5 * k - 225);
+    }
+    for (const Obszar &o : s.lawa->obszary()) {
+        if (o.koniec >= -225 && o.koniec <= 225) {
+            y.push_back(static_cast<std::int32_t>(o.koniec));
+        }
+    }
+    std::sort(y.begin(), y.end());
+    y.erase(std::unique(y.begin(), y.end()), y.end());
+    return y;
+}
+
 void strzalki(PisarzCsv &p, const Fala &fala)
 {
+    const Scena &s = fala.scena();
     std::vector<std::string> naglowek = {p.kolumna("y", jednostkaModelu)};
     if (p.rzeczywiste()) {
         naglowek.push_back(p.kolumna("y", doTlumaczenia("orvensa", " m")));
     }
+    if (s.lawa) {
+        naglowek.emplace_back("n");
+    }
     const std::vector<std::string> kolumny = p.kolumnyPol();
     naglowek.insert(naglowek.end(), kolumny.begin(), kolumny.end());
     p.wiersz(naglowek);
-    for (int j = 0; j < liczbaStrzalek; ++j) {
-        const std::int32_t y = 15 * j - 225;
+    for (const std::int32_t y : wierszeY(s)) {
         std::vector<std::string> w = {std::to_string(y)};
         if (p.rzeczywiste()) {
             w.push_back(p.metry(y));
         }
-        const std::vector<std::string> pola = p.pola(fala.scena(), y);
+        if (s.lawa) {
+            w.push_back(p.liczby_.dziesietne(s.lawa->obszar(y).n, 2));
+        }
+        const std::vector<std::string> pola = p.pola(s, y);
         w.insert(w.end(), pola.begin(), pola.end());
         p.wiersz(w);
     }

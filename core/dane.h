@@ -16,7 +16,10 @@ namespace orvensa {
 // Bx, Bz at its foot, now) or, with a probe at y, a row per tick of one
 // period from now (t, Ex, Ez, Bx, Bz there). The fields are the lengths they
 // are drawn with, before rounding, to three decimals, along the axes the
-// triad in the corner shows; ';' between fields
+// triad in the corner shows. With elements in the wave's path a row at each
+// of the samples the curves pass through, every 5 units, and at each
+// element's place (the field just before it), each with the index n of the
+// medium that field is in; ';' between fields
 // where the decimal separator is a comma, ',' where it is a point. UTF-8
 // after its byte-order mark (znacznikUtf8), so that a spreadsheet opened on
 // the file reads "E₀" and "од." as they are, not in a code page; lines ended

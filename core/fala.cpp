@@ -100,6 +100,12 @@ void Fala::ustawRodzaj(RodzajFali rodzaj)
     uruchom(Wejscie::ksztalt);
 }
 
+void Fala::ustawTor(const Tor &tor)
+{
+    scena_.tor = tor;
+    uruchom(Wejscie::ksztalt);
+}
+
 // At the constant speed a period is taktowOkresu * lambda / lambda0 ticks,
 // 5 lambda / 4 with the default lambda 200: whole after lambda0 / gcd(taktowOkresu
 // * lambda, lambda0) periods, 4 / gcd(lambda, 4) of them.
@@ -184,6 +190,10 @@ void Fala::przewin(std::uint64_t ile)
 // ready and a frame is due.
 void Fala::uruchom(Wejscie wejscie)
 {
+    // The bench's steady state follows the wave's shape and wavelength.
+    if (wejscie == Wejscie::ksztalt || wejscie == Wejscie::dlugoscFali) {
+        scena_.rozwiazTor();
+    }
     for (const Etap etap : lancuch(wejscie)) {
         switch (etap) {
         case Etap::uklad:

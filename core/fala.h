@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scena.h"
+#include "tor.h"
 #include "ustawienia.h"
 
 #include <cstddef>
@@ -107,6 +108,10 @@ public:
     // standing before its mirror.
     void ustawPolaryzacje(Polaryzacja polaryzacja);
     void ustawRodzaj(RodzajFali rodzaj);
+    // The same time, the wave sampled again through these elements (a bench
+    // sprawdzTor accepts; none for the free wave).
+    void ustawTor(const Tor &tor);
+    const Tor &tor() const { return scena_.tor; }
 
     // The fewest ticks after which the picture comes back to where it was: one
     // period, or at the constant speed, when a period is not a whole number of

@@ -1,6 +1,7 @@
 #include "lawa.h"
 
 #include "przyblizenie.h"
+#include "scena.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,63 @@ namespace orvensa {
 namespace {
 
 using Zespolona = std::complex<double>;
+
+// The sine and cosine of an angle from the four operations alone, so that
+// the bench's field has the same bits natively and in WebAssembly, whose
+// libraries' sin and cos may differ in the last one: the angle less the
+// nearest multiple of pi/2 (Cody and Waite's two parts, the first of 33
+// bits, exact in the product for fewer than 2^20 quarter turns), then
+// fdlibm's polynomials, within an ulp or two of the true values.
+struct SinCos
+{
+    double s;
+    double c;
+};
+
+SinCos sinCos(double kat)
+{
+    constexpr double dwaPrzezPi = 6.36619772367581382433e-01;
+    constexpr double polPi1 = 1.57079632673412561417e+00;
+    constexpr double polPi1Reszta = 6.07710050650619224932e-11;
+    const przyblizenie::NajblizszaCalkowita cwierci = przyblizenie::najblizsza(kat * dwaPrzezPi);
+    const double r = (kat - cwierci.wartosc * polPi1) - cwierci.wartosc * polPi1Reszta;
+    const double z = r * r;
+    const double sinus =
+        r +
+        z * r *
+            (-1.66666666666666324348e-01 +
+             z * (8.33333333332248946124e-03 +
+                  z * (-1.98412698298579493134e-04 +
+                       z * (2.75573137070700676789e-06 +
+                            z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+    const double reszta =
+        z * z *
+        (4.16666666666666019037e-02 +
+         z * (-1.38888888888741095749e-03 +
+              z * (2.48015872894767294178e-05 +
+                   z * (-2.75573143513906633035e-07 +
+                        z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+    const double polowa = 0.5 * z;
+    const double w = 1.0 - polowa;
+    const double cosinus = w + (((1.0 - w) - polowa) + reszta);
+    switch (static_cast<std::uint32_t>(cwierci.niskieBity) & 3u) {
+    case 1:
+        return {cosinus, -sinus};
+    case 2:
+        return {-sinus, -cosinus};
+    case 3:
+        return {-cosinus, sinus};
+    default:
+        return {sinus, cosinus};
+    }
+}
+
+// e^{i kat}.
+Zespolona obrot(double kat)
+{
+    const SinCos sc = sinCos(kat);
+    return {sc.c, sc.s};
+}
 
 bool cienki(RodzajElementu r)
 {
@@ -116,8 +174,11 @@ Macierz transponowana(const Macierz &m)
 Macierz odwrotnoscDopelnienia(const Macierz &m)
 {
     const Macierz r{1.0 - m.a, -m.b, -m.c, 1.0 - m.d};
+    // 1 / w as its conjugate over its norm: the libraries divide complex
+    // numbers each in their own way, and would not give the same bits.
     const Zespolona w = r.a * r.d - r.b * r.c;
-    return {r.d / w, -r.b / w, -r.c / w, r.a / w};
+    const Zespolona odw = std::conj(w) / std::norm(w);
+    return {r.d * odw, -r.b * odw, -r.c * odw, r.a * odw};
 }
 
 // What comes out of either side for what goes in: s11 reflects from the
@@ -150,15 +211,16 @@ Rozproszenie gwiazda(const Rozproszenie &a, const Rozproszenie &b)
 Macierz macierzJonesa(const Element &e)
 {
     const double kat = e.kat * std::numbers::pi / 180;
-    const double sx = std::sin(kat);
-    const double sz = std::cos(kat);
+    const SinCos sc = sinCos(kat);
+    const double sx = sc.s;
+    const double sz = sc.c;
     const Macierz szybka{sx * sx, sx * sz, sx * sz, sz * sz};
     if (e.rodzaj == RodzajElementu::polaryzator) {
         return szybka;
     }
-    const double opoznienie =
-        e.rodzaj == RodzajElementu::cwiercfalowa ? std::numbers::pi / 2 : std::numbers::pi;
-    const Zespolona czynnik = std::polar(1.0, opoznienie);
+    // e^{iG} exactly: i, or -1.
+    const Zespolona czynnik =
+        e.rodzaj == RodzajElementu::cwiercfalowa ? Zespolona(0, 1) : Zespolona(-1, 0);
     // The slow axis, (cos, -sin).
     const Macierz wolna{czynnik * (sz * sz), czynnik * (-sz * sx), czynnik * (-sz * sx),
                         czynnik * (sx * sx)};
@@ -208,7 +270,7 @@ std::size_t granice(std::span<const Element> tor, std::array<Granica, najwiecejG
         }
         g[ile++] = {y, r, m};
     };
-    for (const Element &e : tor.first(std::min<std::size_t>(tor.size(), najwiecejElementow))) {
+    for (const Element &e : tor.first(std::min<std::size_t>(tor.size(), najwiecejElementow + 1))) {
         if (e.rodzaj == RodzajElementu::szklo) {
             dodaj(e.y, RodzajGranicy::sciana, {});
             if (maDrugaSciane(e)) {
@@ -336,7 +398,7 @@ Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_
     const auto odcinek = [&](std::size_t j) {
         const Obszar &o = obszary_[j];
         const double droga = j == 0 ? 0 : o.koniec - o.poczatek;
-        return gwiazda(przezroczyste(std::polar(1.0, k_ * o.n * droga)),
+        return gwiazda(przezroczyste(obrot(k_ * o.n * droga)),
                        rozproszenie(g[j], o.n, obszary_[j + 1].n));
     };
     std::array<Rozproszenie, najwiecejObszarow> lewe{};
@@ -351,7 +413,7 @@ Lawa::Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k) : k_
     }
 
     const Wektor j0 = jones(padajaca);
-    const Zespolona doOdniesienia = std::polar(1.0, k_ * obszary_[0].yOdniesienia);
+    const Zespolona doOdniesienia = obrot(k_ * obszary_[0].yOdniesienia);
     // In each region the forward wave is what the left passes plus what it
     // reflects back of the backward one, which is what the right reflects.
     const Wektor wchodzaca{j0.x * doOdniesienia, j0.z * doOdniesienia};
@@ -414,14 +476,14 @@ PoleT<double> Lawa::pole(double y, double wt, double ampE, double ampB) const
 {
     const Obszar &o = obszar(y);
     const double faza = k_ * o.n * (y - o.yOdniesienia);
-    return zFal(razy(o.naprzod, std::polar(1.0, faza - wt)),
-                razy(o.wstecz, std::polar(1.0, -faza - wt)), ampE, ampB * o.n);
+    return zFal(razy(o.naprzod, obrot(faza - wt)), razy(o.wstecz, obrot(-faza - wt)), ampE,
+                ampB * o.n);
 }
 
 void Lawa::probki(double y0, double krok, double wt, double ampE, double ampB,
                   std::span<PoleT<double>> probki) const
 {
-    const Zespolona teraz = std::polar(1.0, -wt);
+    const Zespolona teraz = obrot(-wt);
     std::size_t j = obszarow_;
     Wektor naprzod{};
     Wektor wstecz{};
@@ -435,8 +497,8 @@ void Lawa::probki(double y0, double krok, double wt, double ampE, double ampB,
             j = ktory;
             naprzod = razy(o.naprzod, teraz);
             wstecz = razy(o.wstecz, teraz);
-            faza = std::polar(1.0, k_ * o.n * (y - o.yOdniesienia));
-            krokFazy = std::polar(1.0, k_ * o.n * krok);
+            faza = obrot(k_ * o.n * (y - o.yOdniesienia));
+            krokFazy = obrot(k_ * o.n * krok);
         }
         probki[i] = zFal(razy(naprzod, faza), razy(wstecz, std::conj(faza)), ampE, ampB * o.n);
         faza *= krokFazy;

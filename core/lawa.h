@@ -1,7 +1,6 @@
 #pragma once
 
 #include "polaryzacja.h"
-#include "scena.h"
 #include "tor.h"
 
 #include <array>
@@ -12,6 +11,8 @@
 #include <span>
 
 namespace orvensa {
+
+struct Scena;
 
 // The optical bench: elements standing across the axis of travel, and the
 // exact steady state of the wave that comes from y = -225 through them all,
@@ -49,6 +50,8 @@ struct Obszar
     double yOdniesienia;
     Wektor naprzod;
     Wektor wstecz;
+
+    friend bool operator==(const Obszar &, const Obszar &) = default;
 };
 
 // What the bench does to the energy: the mean flow (forward minus backward,
@@ -64,10 +67,13 @@ struct Odczyty
     double R = 0;
     double T = 0;
     double pochloniete = 0;
+
+    friend bool operator==(const Odczyty &, const Odczyty &) = default;
 };
 
-// Two faces of each slab, and the regions they bound.
-inline constexpr std::size_t najwiecejGranic = 2 * static_cast<std::size_t>(najwiecejElementow);
+// Two faces of each slab, the standing wave's mirror beyond them, and the
+// regions they bound.
+inline constexpr std::size_t najwiecejGranic = 2 * static_cast<std::size_t>(najwiecejElementow) + 1;
 inline constexpr std::size_t najwiecejObszarow = najwiecejGranic + 1;
 
 // The steady state of one bench for one incident wave. The sign conventions:
@@ -91,8 +97,9 @@ inline constexpr std::size_t najwiecejObszarow = najwiecejGranic + 1;
 class Lawa
 {
 public:
-    // A bench sprawdzTor accepts, the incident wave's shape and the wave's
-    // number in the vacuum, k = 2 pi / lambda.
+    // A bench sprawdzTor accepts (and perhaps the standing wave's mirror
+    // after it), the incident wave's shape and the wave's number in the
+    // vacuum, k = 2 pi / lambda.
     Lawa(std::span<const Element> tor, const Ksztalt &padajaca, double k);
     // The scene's polarisation and wave number.
     Lawa(std::span<const Element> tor, const Scena &scena);
@@ -114,6 +121,8 @@ public:
     std::span<const Obszar> obszary() const { return {obszary_.data(), obszarow_}; }
 
     const Odczyty &odczyty() const { return odczyty_; }
+
+    friend bool operator==(const Lawa &, const Lawa &) = default;
 
 private:
     // The flows from the regions' waves, of an incident wave of |J|^2 padajacy.

@@ -1,6 +1,7 @@
 #include "odtwarzanie.h"
 
 #include "dane.h"
+#include "elementy.h"
 #include "interpunkcja.h"
 #include "scena.h"
 
@@ -10,6 +11,58 @@
 namespace orvensa {
 
 namespace {
+
+// The kind of element a command adds.
+RodzajElementu rodzajDodawany(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::dodajCwiercfalowa:
+        return RodzajElementu::cwiercfalowa;
+    case Polecenie::dodajPolfalowa:
+        return RodzajElementu::polfalowa;
+    case Polecenie::dodajSzklo:
+        return RodzajElementu::szklo;
+    case Polecenie::dodajLustro:
+        return RodzajElementu::lustro;
+    default:
+        break;
+    }
+    return RodzajElementu::polaryzator;
+}
+
+// The command that adds an element of that kind, whose caption names it.
+Polecenie dodajacy(RodzajElementu r)
+{
+    switch (r) {
+    case RodzajElementu::cwiercfalowa:
+        return Polecenie::dodajCwiercfalowa;
+    case RodzajElementu::polfalowa:
+        return Polecenie::dodajPolfalowa;
+    case RodzajElementu::szklo:
+        return Polecenie::dodajSzklo;
+    case RodzajElementu::lustro:
+        return Polecenie::dodajLustro;
+    case RodzajElementu::polaryzator:
+        break;
+    }
+    return Polecenie::dodajPolaryzator;
+}
+
+// How far a turning command turns, in degrees or hundredths of the index.
+int krokow(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::obrocWstecz:
+        return -krokObrotu;
+    case Polecenie::obrocNaprzod:
+        return krokObrotu;
+    case Polecenie::obrocWsteczDrobno:
+        return -drobnyKrokObrotu;
+    default:
+        break;
+    }
+    return drobnyKrokObrotu;
+}
 
 // The sliders' settings as their rows describe them.
 OpisUstawienia opisUstawienia(Ustawienie u, Polecenie p)
@@ -78,6 +131,10 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return nastawy_.sonda.has_value();
     case Kiedy::wJednostkach:
         return nastawy_.jednostki != Jednostki::model;
+    case Kiedy::zMiejscemNaTorze:
+        return dodajElement(nastawy_.tor, rodzajDodawany(polecenie)).has_value();
+    case Kiedy::zElementami:
+        return !nastawy_.tor.pusty();
     case Kiedy::zawsze:
         break;
     }
@@ -123,6 +180,20 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return ustawNatezenie(wartosc != 0);
     case Polecenie::stoper:
         return stoper();
+    case Polecenie::dodajPolaryzator:
+    case Polecenie::dodajCwiercfalowa:
+    case Polecenie::dodajPolfalowa:
+    case Polecenie::dodajSzklo:
+    case Polecenie::dodajLustro:
+    case Polecenie::usunElement:
+    case Polecenie::usunWszystkie:
+    case Polecenie::obrocWstecz:
+    case Polecenie::obrocNaprzod:
+    case Polecenie::obrocWsteczDrobno:
+    case Polecenie::obrocNaprzodDrobno:
+    case Polecenie::wybranyElement:
+    case Polecenie::polozenieElementu:
+        return naTorze(polecenie, wartosc);
     default:
         break;
     }
@@ -248,6 +319,14 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
     if (polecenie == Polecenie::amplitudaPola) {
         return nastawy_.e0.value_or(0);
     }
+    if (polecenie == Polecenie::wybranyElement) {
+        return wybranyElement_;
+    }
+    if (polecenie == Polecenie::polozenieElementu) {
+        return nastawy_.tor.pusty()
+                   ? 0
+                   : nastawy_.tor.elementy[static_cast<std::size_t>(wybranyElement_)].y;
+    }
     const Wlasciwosc &w = orvensa::opis(polecenie).wlasciwosc;
     return w.jest() ? static_cast<std::int32_t>(w.czytaj(nastawy_)) : 0;
 }
@@ -295,6 +374,78 @@ std::string Odtwarzanie::ustawSonde(std::optional<std::int32_t> y)
     return wstaw(t(w.wlaczone), {dlugoscFali(*y, nastawy_.jednostki, tlumaczenie_, 1)});
 }
 
+std::optional<int> Odtwarzanie::elementPod(double x, double y) const
+{
+    return orvensa::elementPod(fala_.scena(), nastawy_.tor, x, y);
+}
+
+std::int32_t Odtwarzanie::torPod(double x, double y) const
+{
+    return yToruPod(fala_.scena(), x, y);
+}
+
+std::string Odtwarzanie::naTorze(Polecenie polecenie, std::int32_t wartosc)
+{
+    const Tor &tor = nastawy_.tor;
+    const int i = wybranyElement_;
+    switch (polecenie) {
+    case Polecenie::wybranyElement:
+        if (wartosc >= 0 && wartosc < tor.ile) {
+            wybranyElement_ = wartosc;
+        }
+        return {};
+    case Polecenie::polozenieElementu:
+        ustawTor(przesunElement(tor, i, wartosc), i);
+        return podpisElementu(i);
+    case Polecenie::usunElement: {
+        const std::string usuniety =
+            t(orvensa::opis(dodajacy(tor.elementy[static_cast<std::size_t>(i)].rodzaj)).podpis);
+        ustawTor(usunElement(tor, i), std::min(i, tor.ile - 2));
+        return wstaw(t(doTlumaczenia("orvensa", "Usunięty: %1")), {usuniety});
+    }
+    case Polecenie::usunWszystkie:
+        ustawTor(Tor{}, 0);
+        return t(doTlumaczenia("orvensa", "Na drodze fali: nic"));
+    case Polecenie::obrocWstecz:
+    case Polecenie::obrocNaprzod:
+    case Polecenie::obrocWsteczDrobno:
+    case Polecenie::obrocNaprzodDrobno:
+        ustawTor(obrocElement(tor, i, krokow(polecenie)), i);
+        return podpisElementu(i);
+    default:
+        break;
+    }
+    // One of the kinds added: available only where it has a place.
+    const std::optional<Tor> nowy = dodajElement(tor, rodzajDodawany(polecenie));
+    ustawTor(*nowy, nowy->ile - 1);
+    return podpisElementu(nowy->ile - 1);
+}
+
+// A changed bench is a new picture of the same moment.
+void Odtwarzanie::ustawTor(const Tor &tor, int wybrany)
+{
+    if (!(tor == nastawy_.tor)) {
+        // The wave goes on through the new bench, its time as it was.
+        ++podstawa_;
+        nastawy_.tor = tor;
+        fala_.ustawTor(tor);
+    }
+    wybranyElement_ = std::max(wybrany, 0);
+}
+
+// "Polaryzator w y = 0 j.: 45°", what it is, where it stands and what is
+// written beside it.
+std::string Odtwarzanie::podpisElementu(int i) const
+{
+    const Element &e = nastawy_.tor.elementy[static_cast<std::size_t>(i)];
+    const std::string nazwa = t(orvensa::opis(dodajacy(e.rodzaj)).podpis);
+    const std::string gdzie = dlugoscFali(e.y, nastawy_.jednostki, tlumaczenie_, 1);
+    const std::string napis = orvensa::podpisElementu(e, ZapisLiczb::dla(tlumaczenie_));
+    return napis.empty()
+               ? wstaw(t(doTlumaczenia("orvensa", "%1 w y = %2")), {nazwa, gdzie})
+               : wstaw(t(doTlumaczenia("orvensa", "%1 w y = %2: %3")), {nazwa, gdzie, napis});
+}
+
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 {
     return nakladki().wiersze(fala_);
@@ -315,6 +466,7 @@ Widok Odtwarzanie::widok() const
             u.ustaw(w, u.czytaj(nastawy_));
         }
     }
+    w.tor = nastawy_.tor;
     w.takt = fala_.takty();
     w.pauza = !biegnie_;
     return w;
@@ -363,6 +515,9 @@ void Odtwarzanie::nowaFala()
             w.naFali(fala_, nastawy_);
         }
     }
+    if (!nastawy_.tor.pusty()) {
+        fala_.ustawTor(nastawy_.tor);
+    }
 }
 
 // The settings a view holds; the rest stay as they were.
@@ -374,12 +529,14 @@ void Odtwarzanie::ustawWidok(const Widok &w)
             u.ustaw(nastawy_, u.czytaj(w));
         }
     }
+    nastawy_.tor = w.tor;
     // A view's stopwatch runs.
     nastawy_.stoperDo.reset();
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
     ostatniaSonda_ = w.sonda.value_or(ustawienia::sonda.domyslnie);
+    wybranyElement_ = std::max(nastawy_.tor.ile - 1, 0);
 }
 
 void Odtwarzanie::odNowa()
@@ -396,6 +553,7 @@ void Odtwarzanie::odNowa()
     nowaFala();
     biegnie_ = true;
     ostatniaSonda_ = ustawienia::sonda.domyslnie;
+    wybranyElement_ = 0;
 }
 
 std::string Odtwarzanie::opis() const
@@ -444,6 +602,13 @@ std::string Odtwarzanie::opis() const
     }
     if (nastawy_.grzbiet) {
         o.append(" ").append(t(doTlumaczenia("orvensa", "Jeden grzbiet pola E jest zaznaczony.")));
+    }
+    if (!nastawy_.tor.pusty()) {
+        std::string elementy;
+        for (int i = 0; i < nastawy_.tor.ile; ++i) {
+            elementy += (i > 0 ? "; " : "") + podpisElementu(i);
+        }
+        o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Na drodze fali: %1.")), {elementy}));
     }
     if (nastawy_.sonda) {
         o.append(" ").append(

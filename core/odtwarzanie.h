@@ -114,6 +114,14 @@ public:
     std::optional<std::int32_t> chwytSondy(double x, double y) const;
     // Where the probe goes as a drag of it passes this point.
     std::int32_t sondaPod(double x, double y) const { return podPunktem(fala_.scena(), x, y).y; }
+    // The elements in the wave's path, and the one the keys, the wheel and a
+    // drag act on: the one last touched (or added).
+    const Tor &tor() const { return nastawy_.tor; }
+    int wybranyElement() const { return wybranyElement_; }
+    // The element under this canvas point, if any.
+    std::optional<int> elementPod(double x, double y) const;
+    // The y of the axis nearest this canvas point, within the bench's reach.
+    std::int32_t torPod(double x, double y) const;
     // The picture's height: the canvas's, and the probe's graph below it.
     int wysokoscKlatki() const { return nakladki().wysokosc(); }
     // What the picture shows beside the wave now.
@@ -146,10 +154,12 @@ public:
     std::string opis() const;
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
-    // one, its flow of energy is shown, or its field in V/m.
+    // one, its flow of energy is shown, its field in V/m, or something
+    // stands in its path.
     bool opisujeRodzajeFal() const
     {
-        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value();
+        return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value() ||
+               !nastawy_.tor.pusty();
     }
 
     // Every text above in the face's language; Polish when none is set.
@@ -170,12 +180,18 @@ private:
     std::string ustawNatezenie(bool wlaczone);
     // Started, stopped, reset in turn.
     std::string stoper();
+    // The bench's commands, and the bench in place of the old one with the
+    // element chosen.
+    std::string naTorze(Polecenie polecenie, std::int32_t wartosc);
+    void ustawTor(const Tor &tor, int wybrany);
+    std::string podpisElementu(int i) const;
 
     Nastawy nastawy_;
     Fala fala_;
     bool biegnie_ = true;
     // Where the probe stood last, for switching it on again.
     std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;
+    int wybranyElement_ = 0;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;
 

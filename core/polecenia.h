@@ -50,6 +50,17 @@ enum class Polecenie : std::uint8_t {
     sonda,
     sondaWstecz,
     sondaNaprzod,
+    dodajPolaryzator,
+    dodajCwiercfalowa,
+    dodajPolfalowa,
+    dodajSzklo,
+    dodajLustro,
+    usunElement,
+    usunWszystkie,
+    obrocWstecz,
+    obrocNaprzod,
+    obrocWsteczDrobno,
+    obrocNaprzodDrobno,
     pelnyEkran,
     skroty,
     dlaNauczyciela,
@@ -65,6 +76,8 @@ enum class Polecenie : std::uint8_t {
     amplitudaPola,
     startStopera,
     polozenieSondy,
+    wybranyElement,
+    polozenieElementu,
 };
 
 // Where a command is offered; a command may be in several places.
@@ -75,7 +88,13 @@ enum Miejsce : unsigned {
     menuObrazu = 1u << 2,
     rzadDotyku = 1u << 3,
     suwaki = 1u << 4,
+    // The picture's submenu of what stands in the wave's path
+    // (podpisMenuToru), where the first of its rows stands in the table.
+    menuToru = 1u << 5,
 };
+
+inline constexpr std::string_view podpisMenuToru = doTlumaczenia("orvensa", "Na drodze fali");
+inline constexpr std::string_view nazwaMenuToru = "NaDrodzeFali1";
 
 // Which face offers it: a page can't close its tab, and a desktop has no
 // address to copy.
@@ -84,7 +103,18 @@ enum class Twarz { obie, pulpit, strona };
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
 // only where it still loops exactly; the field in V/m only in real units.
-enum class Kiedy { zawsze, wPauzie, gdyMoznaCofnac, gdyCoDrugaSieZapetla, zSonda, wJednostkach };
+// An element is added where there is a place for it, and the bench's other
+// commands act while something stands in the wave's path.
+enum class Kiedy {
+    zawsze,
+    wPauzie,
+    gdyMoznaCofnac,
+    gdyCoDrugaSieZapetla,
+    zSonda,
+    wJednostkach,
+    zMiejscemNaTorze,
+    zElementami
+};
 
 // What it is: done at once, switched on and off, one of a group's choices,
 // or a number in a range.
@@ -168,7 +198,7 @@ struct OpisPolecenia
 };
 
 inline constexpr std::size_t liczbaPolecen =
-    static_cast<std::size_t>(Polecenie::polozenieSondy) + 1;
+    static_cast<std::size_t>(Polecenie::polozenieElementu) + 1;
 
 // Every command, once (its rows are in polecenia.cpp, in Polecenie's order):
 // both faces build their menus, keys and touch buttons from it, "Skróty

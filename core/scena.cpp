@@ -1,13 +1,16 @@
 #include "scena.h"
 
+#include "lawa.h"
 #include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "ustawienia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 namespace orvensa {
 
@@ -358,8 +361,55 @@ void grot(const punkt3 &czubek, std::int32_t dlugosc, std::int32_t szerokosc, pu
 
 } // namespace
 
+void Scena::rozwiazTor()
+{
+    if (tor.pusty()) {
+        lawa.reset();
+        return;
+    }
+    std::array<Element, najwiecejElementow + 1> elementy{};
+    const std::span<const Element> wTorze = tor.widok();
+    std::copy(wTorze.begin(), wTorze.end(), elementy.begin());
+    std::size_t ile = wTorze.size();
+    if (rodzaj == RodzajFali::stojaca) {
+        elementy[ile++] = {RodzajElementu::lustro, yLustra};
+    }
+    lawa.emplace(std::span<const Element>(elementy.data(), ile), *this);
+}
+
+PoleT<double> Scena::poleNaTorze(double y, double wt) const
+{
+    const double ampB = rodzaj == RodzajFali::stojaca ? amp * 0.5 : amp;
+    return lawa->pole(y, wt, 0.75 * ampB, ampB);
+}
+
+namespace {
+
+// The samples through the bench, each rounded as it is: the solution's
+// arithmetic gives every platform the same values.
+void probkiToru(Scena &s)
+{
+    const double ampB = s.rodzaj == RodzajFali::stojaca ? s.amp * 0.5 : s.amp;
+    std::array<PoleT<double>, liczbaProbek> pola{};
+    s.lawa->probki(-225, 5, fazaCzasu(s), 0.75 * ampB, ampB, pola);
+    const auto calkowita = [](double v) { return przyblizenie::najblizsza(v).niskieBity; };
+    for (int k = 0; k < liczbaProbek; ++k) {
+        const std::int32_t y = 5 * k - 225;
+        const PoleT<double> &p = pola[static_cast<std::size_t>(k)];
+        s.punkty[static_cast<std::size_t>(k)] = {{calkowita(p.bx), y, calkowita(p.bz)},
+                                                 {calkowita(p.ex), y, calkowita(p.ez)}};
+    }
+}
+
+} // namespace
+
 int Scena::em()
 {
+    if (lawa) {
+        probkiToru(*this);
+        strzalkiPol();
+        return 0;
+    }
     if (!pionowaBiegnaca()) {
         const int niepewnych = probki<FazaOgolna, FazaOgolnaRozszerzona>(*this);
         strzalkiPol();
@@ -390,11 +440,19 @@ long double Scena::sinus(std::int32_t y) const
 
 PoleT<long double> Scena::pole(std::int32_t y) const
 {
+    if (lawa) {
+        const PoleT<double> p = poleNaTorze(y, fazaCzasu(*this));
+        return {p.ex, p.ez, p.bx, p.bz};
+    }
     return FazaOgolnaRozszerzona(*this).pole(y);
 }
 
 void Scena::emRozszerzone()
 {
+    if (lawa) {
+        em();
+        return;
+    }
     if (!pionowaBiegnaca()) {
         const FazaOgolnaRozszerzona faza(*this);
         for (int k = 0; k < liczbaProbek; ++k) {
@@ -412,7 +470,7 @@ void Scena::emRozszerzone()
 
 void Scena::strzalkiPol()
 {
-    if (polaryzacja != Polaryzacja::pionowa) {
+    if (polaryzacja != Polaryzacja::pionowa || lawa) {
         for (int j = 0; j < liczbaStrzalek; ++j) {
             const std::size_t k = 3 * static_cast<std::size_t>(j);
             strzalka &s = strzalki[j];

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "lawa.h"
 #include "polaryzacja.h"
+#include "tor.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace orvensa {
 
@@ -80,6 +83,11 @@ struct Scena
     // it stand.
     Polaryzacja polaryzacja = Polaryzacja::pionowa;
     RodzajFali rodzaj = RodzajFali::biegnaca;
+    // The elements in the wave's path, and the steady state of the wave as
+    // set through them (rozwiazTor): none for the free wave, which em
+    // samples as it always has.
+    Tor tor;
+    std::optional<Lawa> lawa;
 
     std::array<para, liczbaPunktow> punkty{};
     std::array<para, liczbaPunktow> obrocone{};
@@ -110,14 +118,26 @@ struct Scena
     long double sinus(std::int32_t y) const;
 
     // E and B at y on the axis of travel, unrounded, in every polarisation
-    // and kind of wave: what em samples.
+    // and kind of wave, through the bench too: what em samples.
     PoleT<long double> pole(std::int32_t y) const;
 
-    // Whether E is vertical and the wave travels: the drawing as it always was.
+    // Whether E is vertical and the wave travels freely: the drawing as it
+    // always was.
     bool pionowaBiegnaca() const
     {
-        return polaryzacja == Polaryzacja::pionowa && rodzaj == RodzajFali::biegnaca;
+        return polaryzacja == Polaryzacja::pionowa && rodzaj == RodzajFali::biegnaca && !lawa;
     }
+
+    // The bench solved anew for the polarisation, the kind of wave and the
+    // wavelength as they are: the standing wave is its mirror at yLustra
+    // after the elements, with the incident wave at half the slider's
+    // amplitude, as without them.
+    void rozwiazTor();
+
+    // E and B at y at the time phase wt (fazaCzasu) through the bench, as
+    // drawn lengths; only with one. The same bits natively and in
+    // WebAssembly: em rounds them as they are.
+    PoleT<double> poleNaTorze(double y, double wt) const;
 
     // The arrows from the samples they stand on: each head's base back from
     // its tip along the arrow, its corners either side along y.

@@ -55,8 +55,9 @@ inline constexpr auto opisProgramu = std::to_array<Fragment>({
 });
 
 // What the description adds once the wave shown is of another kind than the
-// vertical travelling one, or shows its flow of energy: each polarisation's
-// name and convention, the standing wave and the flow.
+// vertical travelling one, shows its flow of energy or meets something in its
+// path: each polarisation's name and convention, the standing wave, the flow
+// and the bench.
 inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
     {doTlumaczenia("orvensa", "Polaryzację wybiera się w menu obrazu. Liniowa pionowa: "),
      Kolor::czarny, Styl::zwykly, true},
@@ -97,6 +98,26 @@ inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
                    "dla fali liniowej pulsuje, dla kołowej jest stały. W fali stojącej S zmienia "
                    "zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi "
                    "zero."),
+     Kolor::czarny, Styl::zwykly, true},
+    // The bench: how its angle is measured, and what each element does, as
+    // the solver does it (lawa.h).
+    {doTlumaczenia("orvensa",
+                   "Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. "
+                   "Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo "
+                   "obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu "
+                   "zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki "
+                   "mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama "
+                   "oś."),
+     Kolor::czarny, Styl::zwykly, true},
+    {doTlumaczenia("orvensa",
+                   "Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. "
+                   "Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej "
+                   "(prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. "
+                   "Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, "
+                   "a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: "
+                   "E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni "
+                   "przepływ energii za każdym elementem jako część fali padającej, oraz części "
+                   "odbitą R i przepuszczoną T."),
      Kolor::czarny, Styl::zwykly, true},
     // Each band's source as domyslneE0 (jednostki.cpp) gives it.
     {doTlumaczenia("orvensa",

@@ -1,5 +1,6 @@
 #include "wartosci.h"
 
+#include "lawa.h"
 #include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "rysunek.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -499,6 +501,43 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
+    if (!tor.pusty()) {
+        const std::vector<std::string> t = wierszeToru(fala);
+        w.insert(w.end(), t.begin(), t.end());
+    }
+    return w;
+}
+
+std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const
+{
+    if (sprawdzTor(tor.widok())) {
+        return {};
+    }
+    // The wave's own solution where it runs through this bench.
+    const std::optional<Lawa> &wFali = fala.scena().lawa;
+    const Odczyty o =
+        wFali && fala.tor() == tor ? wFali->odczyty() : Lawa(tor.widok(), fala.scena()).odczyty();
+    const ZapisLiczb z = ZapisLiczb::dla(tlumaczenie);
+    // Along the axis, each element named by what the picture writes beside
+    // it; a mirror leaves nothing beyond it to measure.
+    std::array<int, najwiecejElementow> kolejno{};
+    std::iota(kolejno.begin(), kolejno.begin() + tor.ile, 0);
+    std::stable_sort(kolejno.begin(), kolejno.begin() + tor.ile, [this](int a, int b) {
+        return tor.elementy[static_cast<std::size_t>(a)].y <
+               tor.elementy[static_cast<std::size_t>(b)].y;
+    });
+    std::vector<std::string> w;
+    for (int k = 0; k < tor.ile; ++k) {
+        const auto i = static_cast<std::size_t>(kolejno[static_cast<std::size_t>(k)]);
+        const Element &e = tor.elementy[i];
+        if (e.rodzaj == RodzajElementu::lustro) {
+            continue;
+        }
+        w.push_back("I/I₀ = " + z.dziesietne(o.poElemencie[i], 3) + " (" + podpisElementu(e, z) +
+                    ")");
+    }
+    // On one line, apart from the period's T.
+    w.push_back("R = " + z.dziesietne(o.R, 3) + ", T = " + z.dziesietne(o.T, 3));
     return w;
 }
 
@@ -806,13 +845,17 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     if (fala.rodzaj() == RodzajFali::stojaca) {
         d.lustro = lustro(s);
     }
+    if (!tor.pusty()) {
+        d.elementy = rysunekToru(s, tor, ZapisLiczb::dla(tlumaczenie));
+    }
     zMinusem(d);
     return d;
 }
 
 namespace {
 
-// E and B at y over one period in any polarisation and kind of wave: each as
+// E and B at y over one period in any polarisation and kind of wave, and
+// through the bench as the picture draws them there: each as
 // its component along the line the polarisation's sine part lies on (for a
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
@@ -829,7 +872,8 @@ void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
     const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const PoleT<double> p = pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
+        const PoleT<double> p =
+            s.lawa ? s.poleNaTorze(y, wt) : pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));

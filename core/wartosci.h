@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elementy.h"
 #include "fala.h"
 #include "jednostki.h"
 #include "nastawy.h"
@@ -169,8 +170,8 @@ LiteryPol literyPol(Polaryzacja polaryzacja);
 // lines, where the fields' letters stand, the scale's ticks and numbers (none
 // without the scale), the sample at the crest marked (-1 for none) and its
 // marker, the probe's marker and graph, the flow of energy's arrows and the
-// standing wave's mirror (its four corners, none for a travelling wave). Its
-// texts write a negative number with the minus sign.
+// standing wave's mirror (its four corners, none for a travelling wave), and
+// the bench's elements. Its texts write a negative number with the minus sign.
 struct Dodatki
 {
     std::vector<std::string> wiersze;
@@ -183,6 +184,7 @@ struct Dodatki
     std::optional<Wykres> wykres;
     std::vector<StrzalkaEnergii> energia;
     std::vector<NaEkranie> lustro;
+    std::vector<RysunekElementu> elementy;
 };
 
 // The frame alone beside its wave: the letters where its polarisation puts
@@ -230,6 +232,9 @@ private:
     // Its lines: the animation's time, the real one, how far a crest went,
     // and the tempo when it isn't the normal one.
     std::vector<std::string> wierszeStopera(const Fala &fala, std::int64_t taktow) const;
+    // The bench's readings: the flow after each element along the axis as a
+    // share of the incident one, and R and T of the whole bench.
+    std::vector<std::string> wierszeToru(const Fala &fala) const;
     // The wave's values, with its E₀ in V/m where it has one.
     Wartosci wartosciPola(const Fala &fala) const;
     // The graph's scales, legend and units, pikseliB being B's amplitude in

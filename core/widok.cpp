@@ -7,6 +7,8 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace orvensa {
@@ -309,6 +311,230 @@ std::variant<Widok, BladWidoku> zgodnaPredkosc(Widok w, bool predkoscPodana)
     return w;
 }
 
+// The bench's elements as a view writes them: the kind's token, then its
+// numbers, each after a ':'.
+struct ZapisElementu
+{
+    RodzajElementu rodzaj;
+    std::string_view token;
+    // The numbers' names, as the form names them.
+    std::array<std::string_view, 3> liczby;
+    std::size_t ile;
+};
+
+constexpr std::array<ZapisElementu, 5> zapisyElementow{{
+    {RodzajElementu::polaryzator, "polaryzator", {"Y", "KAT", {}}, 2},
+    {RodzajElementu::cwiercfalowa, "cwiercfalowa", {"Y", "KAT", {}}, 2},
+    {RodzajElementu::polfalowa, "polfalowa", {"Y", "KAT", {}}, 2},
+    {RodzajElementu::szklo, "szklo", {"Y1", "Y2", "N"}, 3},
+    {RodzajElementu::lustro, "lustro", {"Y", {}, {}}, 1},
+}};
+
+const ZapisElementu &zapisElementu(RodzajElementu r)
+{
+    return zapisyElementow[static_cast<std::size_t>(r)];
+}
+
+// "szklo:Y1:Y2:N": the form a kind is written in.
+std::string postac(const ZapisElementu &z)
+{
+    std::string t(z.token);
+    for (std::size_t i = 0; i < z.ile; ++i) {
+        t.append(":").append(z.liczby[i]);
+    }
+    return t;
+}
+
+constexpr std::string_view kluczToru = "tor";
+
+// The range of an element's number, by its name.
+Zakres zakresLiczby(std::string_view nazwa)
+{
+    if (nazwa == "KAT") {
+        return {0, najwiekszyKat, 0};
+    }
+    if (nazwa == "N") {
+        return {najmniejszeNSetnych, najwiekszeNSetnych, najmniejszeNSetnych};
+    }
+    return {poczatekToru, koniecToru, 0};
+}
+
+void ustawLiczbe(Element &e, std::string_view nazwa, std::int32_t v)
+{
+    if (nazwa == "KAT") {
+        e.kat = v;
+    } else if (nazwa == "N") {
+        e.nSetnych = v;
+    } else if (nazwa == "Y2") {
+        e.y2 = v;
+    } else {
+        e.y = v;
+    }
+}
+
+constexpr std::string_view bladLiczbyElementu =
+    doTlumaczenia("orvensa", "%1 w %2 musi być liczbą całkowitą od %3 do %4");
+
+// One element, "polaryzator:-100:45".
+std::variant<Element, BladWidoku> czytajElement(std::string_view tekst)
+{
+    const std::string_view rodzaj = tekst.substr(0, tekst.find(':'));
+    const auto z = std::find_if(zapisyElementow.begin(), zapisyElementow.end(),
+                                [&](const ZapisElementu &z) { return z.token == rodzaj; });
+    if (z == zapisyElementow.end()) {
+        std::string tokeny;
+        for (const ZapisElementu &z : zapisyElementow) {
+            tokeny.append(tokeny.empty() ? "" : ", ").append(z.token);
+        }
+        return blad(
+            doTlumaczenia("orvensa", "rodzaj elementu w „tor” musi być jednym z: %1, a jest %2"),
+            {tokeny, cytat(rodzaj)});
+    }
+    std::vector<std::string_view> liczby;
+    for (std::size_t od = rodzaj.size(); od < tekst.size();) {
+        const std::size_t koniec = std::min(tekst.find(':', od + 1), tekst.size());
+        liczby.push_back(tekst.substr(od + 1, koniec - od - 1));
+        od = koniec;
+    }
+    if (liczby.size() != z->ile) {
+        return blad(doTlumaczenia("orvensa", "element %1 w „tor” musi mieć postać %2"),
+                    {cytat(tekst), cytat(postac(*z))});
+    }
+    Element e{z->rodzaj};
+    for (std::size_t i = 0; i < z->ile; ++i) {
+        const Zakres r = zakresLiczby(z->liczby[i]);
+        const auto v = liczbaZeZnakiem(liczby[i], r.najmniej < 0);
+        if (!v || *v < r.najmniej || *v > r.najwiecej) {
+            return blad(bladLiczbyElementu,
+                        {cytat(z->liczby[i]), cytat(tekst), std::to_string(r.najmniej),
+                         std::to_string(r.najwiecej)});
+        }
+        ustawLiczbe(e, z->liczby[i], static_cast<std::int32_t>(*v));
+    }
+    return e;
+}
+
+std::string zapisElementu(const Element &e)
+{
+    const ZapisElementu &z = zapisElementu(e.rodzaj);
+    std::string t(z.token);
+    for (std::size_t i = 0; i < z.ile; ++i) {
+        const std::string_view n = z.liczby[i];
+        const std::int32_t v = n == "KAT" ? e.kat : n == "N" ? e.nSetnych : n == "Y2" ? e.y2 : e.y;
+        t.append(":").append(std::to_string(v));
+    }
+    return t;
+}
+
+BladWidoku zaDuzoElementow(std::size_t ile)
+{
+    return blad(doTlumaczenia("orvensa", "„tor” może mieć najwyżej %1 elementy, a ma %2"),
+                {std::to_string(najwiecejElementow), std::to_string(ile)});
+}
+
+// Why a bench that reads as numbers cannot stand, naming its elements as
+// the view wrote them.
+BladWidoku bladToru(const OdmowaToru &o, std::span<const Element> tor)
+{
+    const auto element = [&](std::size_t i) { return cytat(zapisElementu(tor[i])); };
+    const auto i = static_cast<std::size_t>(o.element);
+    // The earlier of two that clash.
+    const auto inny = [&](const auto &pasuje) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (pasuje(tor[j])) {
+                return element(j);
+            }
+        }
+        return element(i);
+    };
+    const auto liczba = [&](std::string_view nazwa) {
+        const Zakres r = zakresLiczby(nazwa);
+        return blad(bladLiczbyElementu, {cytat(nazwa), element(i), std::to_string(r.najmniej),
+                                         std::to_string(r.najwiecej)});
+    };
+    const auto szklo = [](const Element &e) { return e.rodzaj == RodzajElementu::szklo; };
+    switch (o.blad) {
+    case BladToru::zaDuzoElementow:
+        break;
+    case BladToru::pozaOsia:
+        return liczba("Y");
+    case BladToru::katPozaZakresem:
+        return liczba("KAT");
+    case BladToru::nPozaZakresem:
+        return liczba("N");
+    case BladToru::scianyNieWKolejnosci:
+        return blad(
+            doTlumaczenia("orvensa", "w %1 druga ściana szkła musi leżeć dalej niż pierwsza"),
+            {element(i)});
+    case BladToru::szkloNaSzkle:
+        return blad(doTlumaczenia("orvensa", "szkło %1 zachodzi na szkło %2"),
+                    {element(i), inny(szklo)});
+    case BladToru::wJednymMiejscu:
+        return blad(
+            doTlumaczenia("orvensa", "%1 i %2 stoją w tym samym miejscu"),
+            {inny([&](const Element &e) { return !szklo(e) && e.y == tor[i].y; }), element(i)});
+    case BladToru::naScianie:
+        return blad(doTlumaczenia("orvensa", "%1 stoi na ścianie szkła %2"),
+                    {element(i), inny(szklo)});
+    }
+    return zaDuzoElementow(tor.size());
+}
+
+// The bench's value: its elements joined by ','.
+std::variant<Tor, BladWidoku> czytajTor(std::string_view tekst)
+{
+    std::vector<std::string_view> czesci;
+    for (std::size_t od = 0; od <= tekst.size();) {
+        const std::size_t koniec = std::min(tekst.find(',', od), tekst.size());
+        czesci.push_back(tekst.substr(od, koniec - od));
+        od = koniec + 1;
+    }
+    if (czesci.size() > static_cast<std::size_t>(najwiecejElementow)) {
+        return zaDuzoElementow(czesci.size());
+    }
+    Tor tor;
+    for (const std::string_view czesc : czesci) {
+        auto e = czytajElement(czesc);
+        if (auto *b = std::get_if<BladWidoku>(&e)) {
+            return std::move(*b);
+        }
+        tor.elementy[static_cast<std::size_t>(tor.ile++)] = std::get<Element>(e);
+    }
+    if (const auto odmowa = sprawdzTor(tor.widok())) {
+        return bladToru(*odmowa, tor.widok());
+    }
+    return tor;
+}
+
+// The bench's key, "tor=…", into the view: once, with its value.
+std::optional<BladWidoku> ustawTor(Widok &w, std::string_view czesc, bool &podany)
+{
+    if (podany) {
+        return blad(doTlumaczenia("orvensa", "klucz %1 podano więcej niż raz"), {cytat(kluczToru)});
+    }
+    podany = true;
+    const std::size_t rowna = czesc.find('=');
+    if (rowna == std::string_view::npos) {
+        return blad(doTlumaczenia("orvensa", "klucz %1 wymaga wartości po „=”"),
+                    {cytat(kluczToru)});
+    }
+    auto tor = czytajTor(czesc.substr(rowna + 1));
+    if (auto *b = std::get_if<BladWidoku>(&tor)) {
+        return std::move(*b);
+    }
+    w.tor = std::get<Tor>(tor);
+    return std::nullopt;
+}
+
+std::string zapisToru(const Tor &tor)
+{
+    std::string t;
+    for (const Element &e : tor.widok()) {
+        t.append(t.empty() ? "" : ",").append(zapisElementu(e));
+    }
+    return t;
+}
+
 } // namespace
 
 std::string BladWidoku::powod(const Tlumaczenie &tlumaczenie) const
@@ -336,6 +562,7 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
     }
     Widok w;
     std::vector<bool> podane(klucze().size());
+    bool torPodany = false;
     std::size_t od = 0;
     while (od <= tekst.size()) {
         const std::size_t koniec = std::min(tekst.find('&', od), tekst.size());
@@ -347,6 +574,12 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
         }
         const std::size_t rowna = czesc.find('=');
         const std::string_view nazwa = czesc.substr(0, rowna);
+        if (nazwa == kluczToru) {
+            if (auto b = ustawTor(w, czesc, torPodany)) {
+                return *b;
+            }
+            continue;
+        }
         const KluczWidoku *k = kluczONazwie(nazwa);
         if (!k) {
             return blad(doTlumaczenia("orvensa", "nieznany klucz %1"), {cytat(nazwa)});
@@ -409,6 +642,11 @@ std::vector<std::string> kluczeWidoku()
         }
         opisy.push_back(std::move(o));
     }
+    std::string tor = std::string(kluczToru) + "=";
+    for (const ZapisElementu &z : zapisyElementow) {
+        tor.append(&z == zapisyElementow.data() ? "" : "|").append(postac(z));
+    }
+    opisy.push_back(tor.append(",…"));
     return opisy;
 }
 
@@ -452,6 +690,9 @@ std::string zapiszWidok(const Widok &w)
             t += '=';
             t += token(k, v);
         }
+    }
+    if (!w.tor.pusty()) {
+        t.append("&").append(kluczToru).append("=").append(zapisToru(w.tor));
     }
     return t;
 }

@@ -3,6 +3,7 @@
 #include "obraz.h"
 #include "rysunek.h"
 #include "scena.h"
+#include "tor.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 #include "znaki.h"
@@ -50,6 +51,9 @@ inline constexpr Kolor czarny = rgb(0, 0, 0);
 // the gray, black and white for every kind of colour blindness too.
 inline constexpr Kolor fioletowy = rgb(135, 0, 150);
 inline constexpr Kolor jasnoszary = rgb(176, 176, 176);
+// The bench's: its frames, and glass shaded lightly under the fields.
+inline constexpr Kolor ciemnoszary = rgb(80, 80, 80);
+inline constexpr Kolor szklo = rgb(208, 228, 240);
 
 // Where the values' panel stands, in canvas pixels: a line of text each.
 struct PanelWartosci
@@ -227,6 +231,63 @@ public:
         p_.setPenColor(szary);
     }
 
+    // The bench's elements across the axis, under the fields: glass shaded
+    // between its faces and a mirror a gray plate hatched, then over them
+    // every frame's outline, so that none hides another's, and a
+    // polariser's or a plate's axis across it in black.
+    void elementy(std::span<const RysunekElementu> elementy)
+    {
+        if (elementy.empty()) {
+            return;
+        }
+        p_.setPenColor(szklo);
+        p_.setBrushColor(szklo);
+        for (const RysunekElementu &e : elementy) {
+            if (!e.bryla.empty()) {
+                wielokat(e.bryla);
+            }
+        }
+        p_.setPenColor(ciemnoszary);
+        p_.setBrushColor(jasnoszary);
+        for (const RysunekElementu &e : elementy) {
+            if (e.rodzaj == RodzajElementu::lustro) {
+                wielokat(e.ramka);
+                for (const Odcinek &k : e.kreskowanie) {
+                    line(k);
+                }
+            }
+        }
+        for (const RysunekElementu &e : elementy) {
+            p_.setPenColor(ciemnoszary);
+            obrys(e.ramka);
+            if (e.drugaSciana) {
+                obrys(*e.drugaSciana);
+            }
+            if (e.os) {
+                p_.setPenColor(czarny);
+                line(*e.os);
+            }
+        }
+        // The axes that follow are drawn in the background's gray.
+        p_.setPenColor(szary);
+    }
+
+    // What is written beside each element, on white over the wave.
+    void podpisyElementow(std::span<const RysunekElementu> elementy)
+    {
+        if (elementy.empty()) {
+            return;
+        }
+        p_.setBrushColor(bialy);
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        for (const RysunekElementu &e : elementy) {
+            if (!e.napis.tekst.empty()) {
+                text(e.napis, panelWartosci.wiersz);
+            }
+        }
+    }
+
     // The flow of energy: an arrow along the axis at each field arrow's foot.
     void energia(std::span<const StrzalkaEnergii> strzalki)
     {
@@ -321,6 +382,23 @@ public:
     }
 
 private:
+    void obrys(std::span<const NaEkranie> rogi)
+    {
+        moveTo(naEkranie(rogi.back()));
+        for (const NaEkranie &r : rogi) {
+            lineTo(naEkranie(r));
+        }
+    }
+    void wielokat(std::span<const NaEkranie> rogi)
+    {
+        std::vector<Punkt> punkty;
+        punkty.reserve(rogi.size());
+        for (const NaEkranie &r : rogi) {
+            punkty.push_back(naEkranie(r));
+        }
+        p_.polygon(punkty);
+    }
+
     // The panel's measures m times its own, in canvas pixels, rounded up so
     // that characters m times larger fit: at m = 1 exactly its own.
     static int wiecej(int d, double m) { return static_cast<int>(std::ceil(d * m)); }
@@ -381,12 +459,14 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     klatka::Klatka<P> k(scena, powierzchnia);
     k.tlo();
     k.lustro(dodatki.lustro);
+    k.elementy(dodatki.elementy);
     k.osie();
     k.etykietyPol(dodatki.litery);
     k.polaMagnetyczneIElektryczne();
     k.energia(dodatki.energia);
     k.znacznik(dodatki.znacznikGrzbietu);
     k.linijka(dodatki.kreskiLinijki, dodatki.linijka);
+    k.podpisyElementow(dodatki.elementy);
     k.znacznik(dodatki.znacznikSondy);
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);

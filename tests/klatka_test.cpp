@@ -524,5 +524,64 @@ TEST(Klatka, TheFlowsColourStaysApartFromTheOthersForColourBlindViewersToo)
     }
 }
 
+// The bench's elements where the core placed them: each frame's corners in
+// the frames' gray, glass shaded between its faces and a mirror's plate
+// filled, under the fields; each element's text in ink on white above it.
+TEST(ElementyNaKlatce, AreDrawnWhereTheCorePlacedThem)
+{
+    constexpr Kolor ramki = rgb(80, 80, 80);
+    constexpr Kolor szklo = rgb(208, 228, 240);
+    constexpr Kolor plyta = rgb(176, 176, 176);
+    Odtwarzanie o;
+    o.wykonaj(Polecenie::pauza);
+    o.wykonaj(Polecenie::dodajPolaryzator);
+    o.wykonaj(Polecenie::obrocNaprzod);
+    o.wykonaj(Polecenie::dodajSzklo);
+    o.wykonaj(Polecenie::dodajLustro);
+    const Dodatki d = o.dodatki();
+    ASSERT_EQ(d.elementy.size(), 3U);
+    Plotno p(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(o.fala().scena(), p, d);
+    const Obraz &obraz = p.obraz();
+    const auto kanal = [](Kolor k, int przesuniecie) { return (k >> przesuniecie) & 0xffU; };
+    const auto ile = [&](Kolor k) {
+        int n = 0;
+        for (int y = 0; y < obraz.wysokosc(); ++y) {
+            for (int x = 0; x < obraz.szerokosc(); ++x) {
+                n += obraz.piksel(x, y) == k ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    for (const RysunekElementu &e : d.elementy) {
+        SCOPED_TRACE(static_cast<int>(e.rodzaj));
+        for (const NaEkranie &r : e.ramka) {
+            EXPECT_EQ(obraz.piksel(r.x, r.y), ramki) << r.x << "," << r.y;
+        }
+        if (e.napis.tekst.empty()) {
+            continue;
+        }
+        int tuszu = 0;
+        const int gora = e.napis.nadPunktem ? e.napis.gdzie.y - wysokoscNapisu : e.napis.gdzie.y;
+        for (int y = gora; y < gora + wysokoscNapisu; ++y) {
+            for (int x = e.napis.gdzie.x - 30; x < e.napis.gdzie.x + 30; ++x) {
+                const Kolor k = obraz.piksel(x, y);
+                tuszu += kanal(k, 16) < 100 && kanal(k, 8) < 100 && kanal(k, 0) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(tuszu, 10) << e.napis.tekst;
+    }
+    EXPECT_GT(ile(szklo), 1000) << "glass shaded between its faces";
+    EXPECT_GT(ile(plyta), 1000) << "the mirror's plate";
+    EXPECT_TRUE(d.elementy[1].drugaSciana.has_value());
+
+    o.wykonaj(Polecenie::usunWszystkie);
+    Plotno bez(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(o.fala().scena(), bez, o.dodatki());
+    Plotno sama(szerokoscObrazu, wysokoscObrazu);
+    rysujKlatke(o.fala().scena(), sama);
+    EXPECT_TRUE(bez.obraz() == sama.obraz()) << "nothing of them left";
+}
+
 } // namespace
 } // namespace orvensa

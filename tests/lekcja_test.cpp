@@ -16,10 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <variant>
 
@@ -237,6 +239,87 @@ TEST_F(Lekcja, TheProbeGrowsTheWindowByItsGraphAndItsMarkerIsDraggedAlongTheAxis
     sonda->trigger();
     EXPECT_EQ(okno.size(), zwykle);
     EXPECT_EQ(w(okno).rys1->size(), QSize(560, 440));
+}
+
+// The bench on the desktop: the picture's submenu "Na drodze fali" adds each
+// kind and removes them; an element is dragged along the axis as the probe
+// is, the wheel over it turns it, finely with Shift, and so do Q and E the
+// one last touched; a right-click on one touches it, and its menu's "Usuń
+// element" removes that one.
+TEST_F(Lekcja, TheBenchIsPlacedFromItsSubmenuDraggedTurnedByTheWheelAndKeysAndRemoved)
+{
+    auto *naDrodze = w(okno).PopupMenu1->findChild<QMenu *>(QStringLiteral("NaDrodzeFali1"));
+    ASSERT_NE(naDrodze, nullptr);
+    EXPECT_EQ(naDrodze->title(), QStringLiteral("Na drodze fali"));
+    EXPECT_TRUE(w(okno).PopupMenu1->actions().contains(naDrodze->menuAction()));
+    QStringList nazwy;
+    for (const QAction *a : naDrodze->actions()) {
+        nazwy << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    }
+    EXPECT_EQ(nazwy.join(QLatin1Char(' ')),
+              QStringLiteral("DodajPolaryzator1 DodajCwiercfalowa1 DodajPolfalowa1 DodajSzklo1 "
+                             "DodajLustro1 | UsunElement1 UsunWszystkie1"));
+    const auto akcja = [&](const char *nazwa) {
+        return okno.findChild<QAction *>(QString::fromLatin1(nazwa));
+    };
+    EXPECT_FALSE(akcja("UsunWszystkie1")->isEnabled()) << "nothing to remove";
+    const Tor &tor = okno.odtwarzanie().tor();
+    akcja("DodajPolaryzator1")->trigger();
+    ASSERT_EQ(tor.ile, 1);
+    EXPECT_TRUE(akcja("UsunWszystkie1")->isEnabled());
+
+    const int katz = w(okno).suwakz->value();
+    const Scena &scena = okno.fala().scena();
+    // On the polariser's axis, where the axis of travel crosses it.
+    const NaEkranie od = naOsi(scena, 0);
+    const NaEkranie cel = naOsi(scena, 120);
+    QTest::mousePress(w(okno).rys1, Qt::LeftButton, {}, QPoint(od.x, od.y));
+    QTest::mouseMove(w(okno).rys1, QPoint(cel.x, cel.y));
+    QTest::mouseRelease(w(okno).rys1, Qt::LeftButton, {}, QPoint(cel.x, cel.y));
+    EXPECT_NEAR(tor.elementy[0].y, 120, 3);
+    EXPECT_EQ(w(okno).suwakz->value(), katz) << "the element's drag turns nothing";
+
+    const auto kolko = [&](int krok, Qt::KeyboardModifiers klawisze) {
+        const NaEkranie tu = naOsi(scena, tor.elementy[0].y);
+        const QPointF p(tu.x, tu.y);
+        QWheelEvent z(p, w(okno).rys1->mapToGlobal(p), {}, {0, krok}, Qt::NoButton, klawisze,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w(okno).rys1, &z);
+    };
+    kolko(120, Qt::NoModifier);
+    EXPECT_EQ(tor.elementy[0].kat, 5);
+    kolko(-120, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[0].kat, 4);
+    kolko(60, Qt::NoModifier);
+    EXPECT_EQ(tor.elementy[0].kat, 4) << "half a notch of a touchpad";
+    kolko(60, Qt::NoModifier);
+    EXPECT_EQ(tor.elementy[0].kat, 9);
+
+    akcja("DodajSzklo1")->trigger();
+    ASSERT_EQ(tor.ile, 2);
+    QTest::keyClick(&okno, Qt::Key_E);
+    EXPECT_EQ(tor.elementy[1].nSetnych, 155) << "the one last added";
+    QTest::keyClick(&okno, Qt::Key_Q, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[1].nSetnych, 154);
+    QTest::keyClick(&okno, Qt::Key_Q);
+    EXPECT_EQ(tor.elementy[1].nSetnych, 149);
+
+    // A right-click on the polariser, its menu's "Usuń element" chosen.
+    QTimer::singleShot(0, &okno, [&] {
+        if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            akcja("UsunElement1")->trigger();
+            m->close();
+        }
+    });
+    const NaEkranie tu = naOsi(scena, tor.elementy[0].y);
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(tu.x, tu.y),
+                            w(okno).rys1->mapToGlobal(QPoint(tu.x, tu.y)));
+    QApplication::sendEvent(w(okno).rys1, &prawy);
+    ASSERT_EQ(tor.ile, 1);
+    EXPECT_EQ(tor.elementy[0].rodzaj, RodzajElementu::szklo) << "the one under the pointer";
+    akcja("UsunWszystkie1")->trigger();
+    EXPECT_TRUE(tor.pusty());
+    EXPECT_EQ(okno.obraz(), oczekiwany(false)) << "the frame as it was without";
 }
 
 } // namespace

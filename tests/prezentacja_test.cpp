@@ -438,6 +438,33 @@ TEST_F(NaEkranie, TheProbesGraphFitsTheScreenAndItsMarkerIsDraggedThere)
     QTest::keyClick(p, Qt::Key_Escape);
 }
 
+// An element of the bench is dragged and turned on the full screen as in the
+// window, and its caption says where it stands and how it is turned.
+TEST_F(NaEkranie, AnElementIsDraggedAndTurnedThere)
+{
+    okno.findChild<QAction *>(QStringLiteral("DodajPolaryzator1"))->trigger();
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    const QRectF obszar = p->obszarObrazu();
+    const auto naEkranie = [&](std::int32_t y) {
+        const auto m = naOsi(okno.scena(), y);
+        return (obszar.topLeft() + QPointF(m.x, m.y) * p->skala()).toPoint();
+    };
+    const Tor &tor = okno.odtwarzanie().tor();
+    const int katz = w(okno).suwakz->value();
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, naEkranie(0));
+    QTest::mouseMove(p, naEkranie(-150));
+    QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, naEkranie(-150));
+    EXPECT_NEAR(tor.elementy[0].y, -150, 3);
+    EXPECT_EQ(w(okno).suwakz->value(), katz);
+    QTest::keyClick(p, Qt::Key_E, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[0].kat, 1);
+    EXPECT_TRUE(p->podpis()->text().startsWith(QStringLiteral("Polaryzator w y = ")))
+        << p->podpis()->text().toStdString();
+    EXPECT_TRUE(p->podpis()->text().endsWith(QStringLiteral(": 1°")));
+    QTest::keyClick(p, Qt::Key_Escape);
+}
+
 TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
 {
     const std::pair<const char *, std::function<void(Prezentacja *)>> sposoby[] = {

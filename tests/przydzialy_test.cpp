@@ -4,6 +4,7 @@
 #include "fala.h"
 #include "klatka.h"
 #include "plotno.h"
+#include "tor.h"
 
 #include <gtest/gtest.h>
 
@@ -113,29 +114,39 @@ TEST(Przydzialy, CountedAllocationsAreSeen)
     EXPECT_GE(widziane, 2);
 }
 
+// With and without a bench, which is solved again as the wavelength moves.
 TEST(Przydzialy, NoneInAThousandTicksAfterTheFirstFrame)
 {
-    Fala f;
-    Plotno plotno(szerokoscObrazu, wysokoscObrazu);
-    rysujKlatke(f.scena(), plotno);
+    Tor lawa;
+    lawa.elementy = {{{RodzajElementu::polaryzator, -150, 0, 30, 100},
+                      {RodzajElementu::cwiercfalowa, -75, 0, 45, 100},
+                      {RodzajElementu::szklo, 0, 100, 0, 150},
+                      {RodzajElementu::lustro, 150, 0, 0, 100}}};
+    lawa.ile = najwiecejElementow;
+    for (const Tor &tor : {Tor{}, lawa}) {
+        Fala f;
+        f.ustawTor(tor);
+        Plotno plotno(szerokoscObrazu, wysokoscObrazu);
+        rysujKlatke(f.scena(), plotno);
 
-    long wynik = 0;
-    {
-        const Liczenie l;
-        for (int t = 0; t < 1000; ++t) {
-            // The sliders move now and then: the same stages, other tables.
-            if (t % 100 == 50) {
-                f.ustawKatz(330 + t % 361);
-                f.ustawKatp(t % 91);
-                f.ustawLambda(200 + t % 251);
-                f.ustawAmp(100 + t % 51);
+        long wynik = 0;
+        {
+            const Liczenie l;
+            for (int t = 0; t < 1000; ++t) {
+                // The sliders move now and then: the same stages, other tables.
+                if (t % 100 == 50) {
+                    f.ustawKatz(330 + t % 361);
+                    f.ustawKatp(t % 91);
+                    f.ustawLambda(200 + t % 251);
+                    f.ustawAmp(100 + t % 51);
+                }
+                f.takt();
+                rysujKlatke(f.scena(), plotno);
             }
-            f.takt();
-            rysujKlatke(f.scena(), plotno);
+            wynik = przydzialy;
         }
-        wynik = przydzialy;
+        EXPECT_EQ(wynik, 0) << tor.ile << " elements";
     }
-    EXPECT_EQ(wynik, 0);
 }
 
 } // namespace

@@ -1,18 +1,20 @@
 // A long run of the wave with the sliders moved at random, and with "tryby"
 // its modes switched too (the polarisation, the kind of wave, the speed, the
-// flow of energy shown) and its time jumped, printing a fingerprint of its
-// screen tables, its flow's arrows and mirror and its time as it goes: built
-// natively and for WebAssembly, the two must print the same lines. With
-// "polowki", the frames where a sample's phase comes to a whole turn and a
-// value can be a half instead: a fingerprint of the samples over a period.
+// flow of energy shown, the elements in its path) and its time jumped, printing a fingerprint of
+// its screen tables, its flow's arrows and mirror and its time as it goes: built natively and for
+// WebAssembly, the two must print the same lines. With "polowki", the frames where a sample's phase
+// comes to a whole turn and a value can be a half instead: a fingerprint of the samples over a
+// period.
 //   orvensa-rdzen-odcisk SEED TICKS EVERY [tryby]
 //   orvensa-rdzen-odcisk polowki
 
 #include "fala.h"
 #include "polecenia.h"
+#include "tor.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -96,10 +98,30 @@ void skok(std::minstd_rand &los, Fala &f)
     }
 }
 
+// A bench at random that can stand: up to four elements of every kind,
+// glass up to the axis's end too; none at times.
+Tor tor(std::minstd_rand &los)
+{
+    for (;;) {
+        Tor t;
+        t.ile = static_cast<int>(los() % (najwiecejElementow + 1));
+        for (Element &e : t.elementy) {
+            e.rodzaj = static_cast<RodzajElementu>(los() % 5);
+            e.y = poczatekToru + static_cast<std::int32_t>(los() % 451);
+            e.y2 = std::min(koniecToru, e.y + 1 + static_cast<std::int32_t>(los() % 200));
+            e.kat = static_cast<std::int32_t>(los() % 181);
+            e.nSetnych = najmniejszeNSetnych + static_cast<std::int32_t>(los() % 151);
+        }
+        if (!sprawdzTor(t.widok())) {
+            return t;
+        }
+    }
+}
+
 // One change at random: of the four sliders alone, or of everything.
 void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
 {
-    switch (los() % (tryby ? 9 : 4)) {
+    switch (los() % (tryby ? 10 : 4)) {
     case 0:
         f.ustawKatz(wartosc(los, ustawienia::katz));
         break;
@@ -123,6 +145,9 @@ void zmien(std::minstd_rand &los, Fala &f, bool &energia, bool tryby)
         break;
     case 7:
         energia = !energia;
+        break;
+    case 8:
+        f.ustawTor(tor(los));
         break;
     default:
         skok(los, f);

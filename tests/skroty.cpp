@@ -121,7 +121,8 @@ private:
 };
 
 // Every overlay, alone and together, in each polarisation's and kind of
-// wave's way, the probe at the scale's numbers and between them.
+// wave's way, the probe at the scale's numbers and between them, and the
+// bench's elements.
 constexpr std::string_view widokiNakladek[] = {
     "linijka",
     "grzbiet",
@@ -142,6 +143,11 @@ constexpr std::string_view widokiNakladek[] = {
     "energia&polaryzacja=eliptyczna&linijka&grzbiet",
     "energia&polaryzacja=kolowa-lewa&sonda=150",
     "polaryzacja=pozioma&linijka&sonda=-100",
+    // The bench's elements drawn, each kind, with the values' readings.
+    "tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90&wartosci",
+    "tor=cwiercfalowa:-50:45,polfalowa:150:30&energia&linijka",
+    "tor=szklo:-50:50:150,lustro:200&sonda=100&wartosci&jednostki=swiatlo",
+    "tor=szklo:0:225:250&polaryzacja=kolowa-prawa&grzbiet",
 };
 
 // One fingerprint per view and corner, over its frames.

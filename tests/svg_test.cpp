@@ -269,6 +269,9 @@ constexpr Widoki widoki[] = {
     {"wartosci&sonda=50&linijka&grzbiet&energia&katz=400&katp=20", 2},
     {"wartosci&linijka&energia&polaryzacja=skosna", 1.5},
     {"sonda=0&fala=stojaca", 3},
+    // The bench's elements: frames, axes, glass shaded, a mirror hatched, texts.
+    {"tor=polaryzator:-100:0,cwiercfalowa:0:45,szklo:50:120:150,lustro:200&wartosci", 1},
+    {"tor=szklo:-50:225:180,polfalowa:-150:30&linijka&katz=400&katp=20", 2},
 };
 
 // Every pixel of the PNG's lines, polygons and rectangles has ink within one

@@ -152,6 +152,41 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"katz=400#katp=3", "a jest „400#katp=3”"},
         {"?katz=400", "nieznany klucz „?katz”"},
         {"lambda=300&katz=9999", "od 330 do 690"},
+        {"tor=polaryzator:226:0",
+         "„Y” w „polaryzator:226:0” musi być liczbą całkowitą od -225 do 225"},
+        {"tor=szklo:-300:0:150", "„Y1” w „szklo:-300:0:150” musi być liczbą całkowitą od -225"},
+        {"tor=szklo:0:300:150", "„Y2” w „szklo:0:300:150”"},
+        {"tor=lustro:99999999999999999999999", "„Y” w „lustro:9999"},
+        {"tor=lustro:+5", "„Y” w „lustro:+5”"},
+        {"tor=szklo:0:100:150,szklo:50:150:120",
+         "szkło „szklo:50:150:120” zachodzi na szkło „szklo:0:100:150”"},
+        {"tor=szklo:0:100:150,lustro:10,szklo:-50:1:120", "zachodzi na szkło „szklo:0:100:150”"},
+        {"tor=szklo:100:50:150", "w „szklo:100:50:150” druga ściana szkła musi leżeć dalej"},
+        {"tor=lustro:-200,lustro:-100,lustro:0,lustro:100,lustro:200",
+         "„tor” może mieć najwyżej 4 elementy, a ma 5"},
+        {"tor=polaryzator:0:181",
+         "„KAT” w „polaryzator:0:181” musi być liczbą całkowitą od 0 do 180"},
+        {"tor=cwiercfalowa:0:-5", "„KAT” w „cwiercfalowa:0:-5” musi być liczbą całkowitą od 0"},
+        {"tor=polfalowa:0:4.5", "„KAT” w „polfalowa:0:4.5”"},
+        {"tor=szklo:0:100:99", "„N” w „szklo:0:100:99” musi być liczbą całkowitą od 100 do 250"},
+        {"tor=szklo:0:100:251", "„N” w „szklo:0:100:251”"},
+        {"tor=szklo:0:100:1.5", "„N” w „szklo:0:100:1.5”"},
+        {"tor=polaryzator:0:", "„KAT” w „polaryzator:0:”"},
+        {"tor=lustro:0&tor=lustro:5", "„tor” podano więcej niż raz"},
+        {"tor", "„tor” wymaga wartości"},
+        {"tor=", "rodzaj elementu w „tor” musi być jednym z: polaryzator, cwiercfalowa, "
+                 "polfalowa, szklo, lustro, a jest „”"},
+        {"tor=pryzmat:0", "a jest „pryzmat”"},
+        {"tor=Lustro:0", "a jest „Lustro”"},
+        {"tor=lustro:0,", "a jest „”"},
+        {"tor=lustro:0,,lustro:5", "a jest „”"},
+        {"tor=lustro", "element „lustro” w „tor” musi mieć postać „lustro:Y”"},
+        {"tor=polaryzator:0:45:3", "musi mieć postać „polaryzator:Y:KAT”"},
+        {"tor=szklo:0:100", "musi mieć postać „szklo:Y1:Y2:N”"},
+        {"tor=lustro:0,polaryzator:0:45", "„lustro:0” i „polaryzator:0:45” stoją w tym samym"},
+        {"tor=szklo:0:100:150,polaryzator:100:0",
+         "„polaryzator:100:0” stoi na ścianie szkła „szklo:0:100:150”"},
+        {"katz=400&tor=lustro:0&katz=401", "„katz” podano więcej niż raz"},
     };
     for (const auto &p : przypadki) {
         const auto wynik = czytajWidok(p.tekst);
@@ -322,6 +357,56 @@ TEST(TekstWidoku, TheWrittenTextReadsBackAsTheSameView)
     EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
     EXPECT_FALSE(kopia.biegnie());
     EXPECT_GT(kopia.klatki(), 1u) << "a new view is a new frame to draw";
+}
+
+// The bench's elements, each exactly, in the order given; written after every
+// other key, and only where there is one, and the playback holds them.
+TEST(TekstWidoku, TheBenchReadsBackAsItsElements)
+{
+    const auto e = [](RodzajElementu r, std::int32_t y, std::int32_t y2, std::int32_t kat,
+                      std::int32_t n) {
+        return Element{r, y, y2, kat, n};
+    };
+    using enum RodzajElementu;
+    const struct
+    {
+        std::string tekst;
+        std::vector<Element> elementy;
+        std::string zapis;
+    } przypadki[] = {
+        {"tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90",
+         {e(polaryzator, -100, 0, 0, 100), e(polaryzator, 0, 0, 45, 100),
+          e(polaryzator, 100, 0, 90, 100)},
+         "katz=330&katp=45&lambda=200&amp=100&tor=polaryzator:-100:0,polaryzator:0:45,"
+         "polaryzator:100:90"},
+        {"tor=cwiercfalowa:-225:180,polfalowa:225:0&katz=400&fala=stojaca",
+         {e(cwiercfalowa, -225, 0, 180, 100), e(polfalowa, 225, 0, 0, 100)},
+         "katz=400&katp=45&lambda=200&amp=100&fala=stojaca&tor=cwiercfalowa:-225:180,"
+         "polfalowa:225:0"},
+        {"tor=szklo:100:225:250,szklo:-225:100:100,lustro:150,lustro:-0",
+         {e(szklo, 100, 225, 0, 250), e(szklo, -225, 100, 0, 100), e(lustro, 150, 0, 0, 100),
+          e(lustro, 0, 0, 0, 100)},
+         "katz=330&katp=45&lambda=200&amp=100&tor=szklo:100:225:250,szklo:-225:100:100,"
+         "lustro:150,lustro:0"},
+        {"tor=szklo:0:100:150,lustro:100,polaryzator:50:7",
+         {e(szklo, 0, 100, 0, 150), e(lustro, 100, 0, 0, 100), e(polaryzator, 50, 0, 7, 100)},
+         "katz=330&katp=45&lambda=200&amp=100&tor=szklo:0:100:150,lustro:100,polaryzator:50:7"},
+    };
+    for (const auto &p : przypadki) {
+        const auto wynik = czytajWidok(p.tekst);
+        ASSERT_TRUE(std::holds_alternative<Widok>(wynik))
+            << p.tekst << " → " << std::get<BladWidoku>(wynik).powod();
+        const Widok &w = std::get<Widok>(wynik);
+        EXPECT_TRUE(std::equal(w.tor.widok().begin(), w.tor.widok().end(), p.elementy.begin(),
+                               p.elementy.end()))
+            << p.tekst;
+        EXPECT_EQ(zapiszWidok(w), p.zapis);
+        EXPECT_EQ(std::get<Widok>(czytajWidok(p.zapis)), w) << p.zapis;
+        Odtwarzanie o;
+        o.ustawWidok(w);
+        EXPECT_EQ(o.nastawy().tor, w.tor) << p.tekst;
+        EXPECT_EQ(zapiszWidok(o.widok()), p.zapis);
+    }
 }
 
 // Every setting a view holds, walked from its command's row: each of a

@@ -91,9 +91,13 @@ protected:
 TEST_F(Udostepnianie, TheMenuOpensFromTheRightButtonOnThePictureAndFromTheKeyboard)
 {
     // Every row the table offers in the picture's menu, in its order, each
-    // separator where the row asks for one (an empty entry here).
+    // separator where the row asks for one (an empty entry here), and the
+    // bench's submenu where its first row is.
     QStringList oczekiwane;
     for (const OpisPolecenia &p : tabelaPolecen) {
+        if ((p.gdzie & menuToru) && !oczekiwane.contains(QString::fromUtf8(podpisMenuToru))) {
+            oczekiwane << QString::fromUtf8(podpisMenuToru);
+        }
         if ((p.gdzie & menuObrazu) && naTwarzy(p, Twarz::pulpit)) {
             if (p.oddzielPrzed) {
                 oczekiwane << QString();

@@ -113,6 +113,8 @@ TEST(WierszPolecen, ABadViewIsRefusedInOneLineWithExitTwo)
         {QStringLiteral("katz%3D400"), QStringLiteral("„%”")},
         {QStringLiteral("katz=4\n17"), QStringLiteral("„4\\n17”")},
         {QStringLiteral("katz=\x1b[31mRED"), QStringLiteral("„\\x1b[31mRED”")},
+        {QStringLiteral("tor=polaryzator:0:200"),
+         QStringLiteral("„KAT” w „polaryzator:0:200” musi być liczbą całkowitą od 0 do 180")},
     };
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("fala.png"));

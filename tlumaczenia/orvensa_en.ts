@@ -1110,6 +1110,138 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Save video…</translation>
     </message>
     <message>
+        <source>Usunięty: %1</source>
+        <translation>Removed: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>In the wave&apos;s path: nothing</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 at y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 at y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Quarter-wave plate</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Half-wave plate</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Remove element</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Element: less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 less</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Element: more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>element in the wave&apos;s path: angle 5° or n 0.05 more</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Element: a little less</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 less</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Element: a little more</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>element in the wave&apos;s path: angle 1° or n 0.01 more</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Chosen element</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Element&apos;s position</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>In the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: %1.</source>
+        <translation>In the wave&apos;s path: %1.</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama oś.</source>
+        <translation>In the wave&apos;s path (the picture&apos;s menu) up to four elements stand across the Y axis. They are dragged along the axis; the mouse wheel over an element, the Q and E keys or a two-finger turn turn it by 5° (with Shift by 1°), and change the n of glass by 0.05 (0.01). The angle θ of a polariser&apos;s axis and of a plate&apos;s fast axis is measured from the Z axis towards the X axis, from 0° to 180°; θ and θ + 180° are the same axis.</translation>
+    </message>
+    <message>
+        <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
+        <translation>%1 in %2 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>rodzaj elementu w „tor” musi być jednym z: %1, a jest %2</source>
+        <translation>the kind of an element in “tor” must be one of: %1, but it is %2</translation>
+    </message>
+    <message>
+        <source>element %1 w „tor” musi mieć postać %2</source>
+        <translation>the element %1 in “tor” must have the form %2</translation>
+    </message>
+    <message>
+        <source>„tor” może mieć najwyżej %1 elementy, a ma %2</source>
+        <translation>“tor” can hold at most %1 elements, but it has %2</translation>
+    </message>
+    <message>
+        <source>w %1 druga ściana szkła musi leżeć dalej niż pierwsza</source>
+        <translation>in %1 the glass&apos;s second face must lie beyond its first</translation>
+    </message>
+    <message>
+        <source>szkło %1 zachodzi na szkło %2</source>
+        <translation>the glass %1 overlaps the glass %2</translation>
+    </message>
+    <message>
+        <source>%1 i %2 stoją w tym samym miejscu</source>
+        <translation>%1 and %2 stand at the same place</translation>
+    </message>
+    <message>
+        <source>%1 stoi na ścianie szkła %2</source>
+        <translation>%1 stands on a face of the glass %2</translation>
+    </message>
+    <message>
+        <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
+        <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
+    </message>
+    <message>
         <source>Dla nauczyciela</source>
         <translation>For teachers</translation>
     </message>

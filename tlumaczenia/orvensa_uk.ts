@@ -1110,6 +1110,138 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Зберегти відео…</translation>
     </message>
     <message>
+        <source>Usunięty: %1</source>
+        <translation>Вилучено: %1</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: nic</source>
+        <translation>На шляху хвилі: нічого</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2</source>
+        <translation>%1 у y = %2</translation>
+    </message>
+    <message>
+        <source>%1 w y = %2: %3</source>
+        <translation>%1 у y = %2: %3</translation>
+    </message>
+    <message>
+        <source>Polaryzator</source>
+        <translation>Поляризатор</translation>
+    </message>
+    <message>
+        <source>Płytka ćwierćfalowa</source>
+        <translation>Чвертьхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Płytka półfalowa</source>
+        <translation>Півхвильова пластинка</translation>
+    </message>
+    <message>
+        <source>Szkło</source>
+        <translation>Скло</translation>
+    </message>
+    <message>
+        <source>Lustro</source>
+        <translation>Дзеркало</translation>
+    </message>
+    <message>
+        <source>Usuń element</source>
+        <translation>Вилучити елемент</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie</source>
+        <translation>Вилучити всі</translation>
+    </message>
+    <message>
+        <source>Element: mniej</source>
+        <translation>Елемент: менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 менше</translation>
+    </message>
+    <message>
+        <source>Element: więcej</source>
+        <translation>Елемент: більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 5° albo n o 0,05 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 5° або n на 0,05 більше</translation>
+    </message>
+    <message>
+        <source>Element: trochę mniej</source>
+        <translation>Елемент: трохи менше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 mniej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 менше</translation>
+    </message>
+    <message>
+        <source>Element: trochę więcej</source>
+        <translation>Елемент: трохи більше</translation>
+    </message>
+    <message>
+        <source>element na drodze fali: kąt o 1° albo n o 0,01 więcej</source>
+        <translation>елемент на шляху хвилі: кут на 1° або n на 0,01 більше</translation>
+    </message>
+    <message>
+        <source>Wybrany element</source>
+        <translation>Вибраний елемент</translation>
+    </message>
+    <message>
+        <source>Położenie elementu</source>
+        <translation>Положення елемента</translation>
+    </message>
+    <message>
+        <source>Na drodze fali</source>
+        <translation>На шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Na drodze fali: %1.</source>
+        <translation>На шляху хвилі: %1.</translation>
+    </message>
+    <message>
+        <source>Na drodze fali (menu obrazu) stoi do czterech elementów w poprzek osi Y. Przeciąga się je wzdłuż osi; kółko myszy nad elementem, klawisze Q i E albo obrót dwoma palcami obracają go o 5° (z klawiszem Shift o 1°), a szkłu zmieniają n o 0,05 (0,01). Kąt θ osi polaryzatora i osi szybkiej płytki mierzy się od osi Z w stronę osi X, od 0° do 180°; θ i θ + 180° to ta sama oś.</source>
+        <translation>На шляху хвилі (меню зображення) впоперек осі Y стоять до чотирьох елементів. Їх перетягують уздовж осі; коліщатко миші над елементом, клавіші Q та E або поворот двома пальцями повертають його на 5° (з клавішею Shift на 1°), а склу змінюють n на 0,05 (0,01). Кут θ осі поляризатора та швидкої осі пластинки відлічують від осі Z у бік осі X, від 0° до 180°; θ і θ + 180° — та сама вісь.</translation>
+    </message>
+    <message>
+        <source>%1 w %2 musi być liczbą całkowitą od %3 do %4</source>
+        <translation>%1 у %2 має бути цілим числом від %3 до %4</translation>
+    </message>
+    <message>
+        <source>rodzaj elementu w „tor” musi być jednym z: %1, a jest %2</source>
+        <translation>вид елемента в «tor» має бути одним із: %1, а є %2</translation>
+    </message>
+    <message>
+        <source>element %1 w „tor” musi mieć postać %2</source>
+        <translation>елемент %1 у «tor» має мати вигляд %2</translation>
+    </message>
+    <message>
+        <source>„tor” może mieć najwyżej %1 elementy, a ma %2</source>
+        <translation>«tor» може містити щонайбільше %1 елементи, а містить %2</translation>
+    </message>
+    <message>
+        <source>w %1 druga ściana szkła musi leżeć dalej niż pierwsza</source>
+        <translation>у %1 друга грань скла має лежати далі, ніж перша</translation>
+    </message>
+    <message>
+        <source>szkło %1 zachodzi na szkło %2</source>
+        <translation>скло %1 заходить на скло %2</translation>
+    </message>
+    <message>
+        <source>%1 i %2 stoją w tym samym miejscu</source>
+        <translation>%1 і %2 стоять в одному місці</translation>
+    </message>
+    <message>
+        <source>%1 stoi na ścianie szkła %2</source>
+        <translation>%1 стоїть на грані скла %2</translation>
+    </message>
+    <message>
+        <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
+        <translation>Поляризатор пропускає складову E вздовж своєї осі, а решту поглинає. Чвертьхвильова та півхвильова пластинки затримують складову вздовж повільної осі (перпендикулярної до швидкої) на чверть і на половину періоду, не втрачаючи енергії. Скло з показником заломлення n: у ньому довжина хвилі λ/n, а швидкість c/n, і на кожній грані частина хвилі відбивається. Дзеркало — ідеальний провідник: E = 0 на ньому, і далі нічого не проходить. Значення показують I/I₀ — середній потік енергії за кожним елементом як частку падної хвилі, а також відбиту частку R і пропущену T.</translation>
+    </message>
+    <message>
         <source>Dla nauczyciela</source>
         <translation>Для вчителя</translation>
     </message>

@@ -9,14 +9,16 @@
 
 class QContextMenuEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace orvensa {
 
 // The playback's picture as the pointer works on it, in the window and on the
 // full screen alike: a drag with the left button turns the scene, a drag of
-// the probe's marker moves the probe, and the right button asks for the
-// picture's menu. Each shows the picture its own way and says how its points
-// map to the canvas's pixels.
+// the probe's marker moves the probe, a drag of an element of the bench
+// moves it along the axis and the wheel over it turns it, and the right
+// button asks for the picture's menu, the element under it touched first. Each shows the picture
+// its own way and says how its points map to the canvas's pixels.
 class ObrazPrzeciagany : public QWidget
 {
     Q_OBJECT
@@ -32,6 +34,13 @@ signals:
     void sondaPrzeciagnieta(int y);
     // The picture's menu, at this point of the screen.
     void menuZadane(const QPoint &globalnie);
+    // The bench's i-th element is touched: pressed, under the wheel or under
+    // the menu's request.
+    void elementDotkniety(int i);
+    // The element held is dragged to this y of the axis.
+    void elementPrzeciagniety(int y);
+    // The wheel turned the element under it a step on or back, finely with Shift.
+    void elementObrocony(bool naprzod, bool drobno);
 
 protected:
     ObrazPrzeciagany(const Odtwarzanie &odtwarzanie, QWidget *rodzic, Qt::WindowFlags flagi = {});
@@ -44,11 +53,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent *zdarzenie) override;
+    void wheelEvent(QWheelEvent *zdarzenie) override;
 
 private:
     const Odtwarzanie &odtwarzanie_;
     Przeciaganie przeciaganie_{*this};
     PrzeciaganieSondy sonda_{odtwarzanie_};
+    PrzeciaganieElementu element_{odtwarzanie_};
+    // The wheel's turn not yet a whole step (a touchpad's come in parts).
+    int resztaKolka_ = 0;
 };
 
 } // namespace orvensa

@@ -29,6 +29,37 @@ std::optional<int> PrzeciaganieSondy::przesuniety(QPointF naObrazie) const
     return odtwarzanie_.sondaPod(naObrazie.x(), naObrazie.y());
 }
 
+std::optional<int> PrzeciaganieElementu::nacisniety(const QMouseEvent &zdarzenie, QPointF naObrazie)
+{
+    odPunktu_.reset();
+    if (zdarzenie.button() != Qt::LeftButton) {
+        return std::nullopt;
+    }
+    const std::optional<int> i = odtwarzanie_.elementPod(naObrazie.x(), naObrazie.y());
+    if (i) {
+        const int y = odtwarzanie_.tor().elementy[static_cast<std::size_t>(*i)].y;
+        odPunktu_ = y - odtwarzanie_.torPod(naObrazie.x(), naObrazie.y());
+    }
+    return i;
+}
+
+bool PrzeciaganieElementu::puszczony(const QMouseEvent &zdarzenie)
+{
+    if (!odPunktu_ || zdarzenie.button() != Qt::LeftButton) {
+        return false;
+    }
+    odPunktu_.reset();
+    return true;
+}
+
+std::optional<int> PrzeciaganieElementu::przesuniety(QPointF naObrazie) const
+{
+    if (!odPunktu_) {
+        return std::nullopt;
+    }
+    return odtwarzanie_.torPod(naObrazie.x(), naObrazie.y()) + *odPunktu_;
+}
+
 Przeciaganie::Przeciaganie(QWidget &widzet) : widzet_(widzet)
 {
     widzet_.setCursor(Qt::OpenHandCursor);

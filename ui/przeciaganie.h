@@ -51,4 +51,24 @@ private:
     bool chwycona_ = false;
 };
 
+// A drag of one of the bench's elements with the left button: a press on its
+// frame, axis or text takes hold of it, and each move gives the y of the
+// axis it goes to, as far from the pointer's as it was at the press.
+class PrzeciaganieElementu
+{
+public:
+    explicit PrzeciaganieElementu(const Odtwarzanie &odtwarzanie) : odtwarzanie_(odtwarzanie) {}
+
+    // The element taken hold of, none where the press was not on one.
+    std::optional<int> nacisniety(const QMouseEvent &zdarzenie, QPointF naObrazie);
+    bool puszczony(const QMouseEvent &zdarzenie);
+    // Where the element goes, while it is held.
+    std::optional<int> przesuniety(QPointF naObrazie) const;
+
+private:
+    const Odtwarzanie &odtwarzanie_;
+    // How far along the axis the element stood from the press.
+    std::optional<int> odPunktu_;
+};
+
 } // namespace orvensa

@@ -202,8 +202,24 @@ void TForm1::zbudujMenuObrazu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu *naDrodze = nullptr;
     for (const OpisPolecenia &p : tabelaPolecen) {
-        if (!akcja(p.id) || !(p.gdzie & menuObrazu)) {
+        if (!akcja(p.id)) {
+            continue;
+        }
+        // The bench's rows in a submenu of their own, where its first one is.
+        if (p.gdzie & menuToru) {
+            if (!naDrodze) {
+                naDrodze = PopupMenu1->addMenu(QString());
+                naDrodze->setObjectName(QString::fromUtf8(nazwaMenuToru));
+            }
+            if (p.oddzielPrzed) {
+                naDrodze->addSeparator();
+            }
+            naDrodze->addAction(akcja(p.id));
+            continue;
+        }
+        if (!(p.gdzie & menuObrazu)) {
             continue;
         }
         if (p.oddzielPrzed) {
@@ -264,6 +280,14 @@ void TForm1::polaczObraz(ObrazPrzeciagany *obraz)
     connect(obraz, &ObrazPrzeciagany::sondaPrzeciagnieta, this,
             [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
     connect(obraz, &ObrazPrzeciagany::menuZadane, this, &TForm1::pokazMenuObrazu);
+    connect(obraz, &ObrazPrzeciagany::elementDotkniety, this,
+            [this](int i) { polecenie(Polecenie::wybranyElement, i); });
+    connect(obraz, &ObrazPrzeciagany::elementPrzeciagniety, this,
+            [this](int y) { polecenie(Polecenie::polozenieElementu, y); });
+    connect(obraz, &ObrazPrzeciagany::elementObrocony, this, [this](bool naprzod, bool drobno) {
+        polecenie(naprzod ? (drobno ? Polecenie::obrocNaprzodDrobno : Polecenie::obrocNaprzod)
+                          : (drobno ? Polecenie::obrocWsteczDrobno : Polecenie::obrocWstecz));
+    });
 }
 
 // The playback's commands go to the playback, and the window shows its state
@@ -710,6 +734,9 @@ void TForm1::przetlumacz()
 {
     akcje_.przetlumacz();
     Pomoc1->setTitle(tr("Pomoc"));
+    if (auto *naDrodze = PopupMenu1->findChild<QMenu *>(QString::fromUtf8(nazwaMenuToru))) {
+        naDrodze->setTitle(przeklad(podpisMenuToru));
+    }
     for (const ParaSuwaka &p : paryZPodpisami()) {
         QLabel *podpis = this->*p.podpis;
         podpis->setText(przeklad(opis(p.polecenie).podpis));

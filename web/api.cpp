@@ -280,11 +280,9 @@ std::string_view nazwaGdzie(Gdzie g)
 void miejsca(Json &j, unsigned gdzie)
 {
     j.klucz("gdzie").otworz('[');
-    constexpr std::pair<Miejsce, std::string_view> nazwy[] = {{pasekMenu, "pasekMenu"},
-                                                              {menuPomocy, "menuPomocy"},
-                                                              {menuObrazu, "menuObrazu"},
-                                                              {rzadDotyku, "rzadDotyku"},
-                                                              {suwaki, "suwaki"}};
+    constexpr std::pair<Miejsce, std::string_view> nazwy[] = {
+        {pasekMenu, "pasekMenu"},   {menuPomocy, "menuPomocy"}, {menuObrazu, "menuObrazu"},
+        {rzadDotyku, "rzadDotyku"}, {suwaki, "suwaki"},         {menuToru, "menuToru"}};
     for (const auto &[m, n] : nazwy) {
         if (gdzie & m) {
             j.tekst(n);
@@ -366,8 +364,9 @@ std::string tabela()
     for (const std::string_view linia : teksty::uwagaFreeware) {
         j.tekst(linia);
     }
-    j.zamknij(']')
-        .pole("szerokosc", szerokoscObrazu)
+    j.zamknij(']').klucz("menuToru").otworz('{');
+    j.pole("podpis", podpisMenuToru).pole("nazwa", nazwaMenuToru).zamknij('}');
+    j.pole("szerokosc", szerokoscObrazu)
         .pole("wysokosc", wysokoscObrazu)
         .pole("interwal", ustawienia::interwalMs)
         .pole("klatekFilmuNaSekunde", klatekFilmuNaSekunde)
@@ -558,6 +557,18 @@ EMSCRIPTEN_KEEPALIVE int orvensa_chwyt_sondy(void *u, double x, double y)
 }
 
 // Where the probe goes as its drag passes this canvas point.
+// The element of the bench under a point of the canvas, -1 for none, and the
+// y of the axis a drag of it passing the point goes to.
+EMSCRIPTEN_KEEPALIVE int orvensa_element_pod(void *u, double x, double y)
+{
+    return s(u).odtwarzanie.elementPod(x, y).value_or(-1);
+}
+
+EMSCRIPTEN_KEEPALIVE int orvensa_tor_pod(void *u, double x, double y)
+{
+    return s(u).odtwarzanie.torPod(x, y);
+}
+
 EMSCRIPTEN_KEEPALIVE int orvensa_sonda_pod(void *u, double x, double y)
 {
     return s(u).odtwarzanie.sondaPod(x, y);

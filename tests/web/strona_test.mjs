@@ -346,6 +346,102 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
   }
 });
 
+// The bench on the page: the picture's menu holds its group, which adds each
+// kind and removes them; an element drags along the axis as the probe does,
+// the wheel over it turns it (finely with Shift), Q and E turn the one last
+// touched, and on a touch screen a second finger turning about the first
+// turns it; the values say each turn.
+test('the bench is placed from the picture\'s menu, dragged, turned by the wheel, the keys and two fingers', async () => {
+  const p = await strona({ fragment: '#pauza&wartosci' });
+  try {
+    const wpisy = await p.$$eval('#PopupMenu1 #NaDrodzeFali1[role=group] > *', (ee) => ee.map((e) => e.id || e.tagName));
+    assert.deepEqual(wpisy, ['SPAN', 'DodajPolaryzator1', 'DodajCwiercfalowa1', 'DodajPolfalowa1', 'DodajSzklo1',
+      'DodajLustro1', 'HR', 'UsunElement1', 'UsunWszystkie1']);
+    assert.equal(await p.$eval('#NaDrodzeFali1', (g) => g.getAttribute('aria-label')), 'Na drodze fali');
+    const wybierz = (id) => p.evaluate((id) => document.getElementById(id).click(), id);
+    const wartosci = async () => (await stan(p)).wartosci;
+    // What the values say after the one element: its angle in brackets.
+    const kat = async () => {
+      const wiersz = (await stan(p)).wiersze.find((w) => w.startsWith('I/I₀'));
+      return Number(wiersz?.match(/\((\d+)°\)/)?.[1]);
+    };
+    await wybierz('DodajPolaryzator1');
+    assert.equal((await wartosci()).PolozenieElementu1, 0);
+    assert.equal(await kat(), 0);
+
+    const [od, doo] = await naOsi(p, 0, 120);
+    const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
+    await p.mouse.move(r[0] + od[0], r[1] + od[1]);
+    await p.mouse.down();
+    await p.mouse.move(r[0] + doo[0], r[1] + doo[1], { steps: 5 });
+    await p.mouse.up();
+    assert.ok(Math.abs((await wartosci()).PolozenieElementu1 - 120) <= 3, `at ${(await wartosci()).PolozenieElementu1}`);
+    assert.equal((await wartosci()).suwakz, 330, 'the drag turned nothing');
+
+    const [tu] = await naOsi(p, (await wartosci()).PolozenieElementu1);
+    await p.mouse.move(r[0] + tu[0], r[1] + tu[1]);
+    await p.mouse.wheel({ deltaY: -100 });
+    await p.waitForFunction(() => window.orvensa.stan().wiersze.some((w) => w.includes('(5°)')));
+    await p.keyboard.down('Shift');
+    await p.mouse.wheel({ deltaY: 100 });
+    await p.keyboard.up('Shift');
+    await p.waitForFunction(() => window.orvensa.stan().wiersze.some((w) => w.includes('(4°)')));
+    await p.keyboard.press('e');
+    assert.equal(await kat(), 9);
+    await p.keyboard.down('Shift');
+    await p.keyboard.press('Q');
+    await p.keyboard.up('Shift');
+    assert.equal(await kat(), 8, 'Shift+Q a degree back, not Q\'s five');
+
+    await wybierz('DodajSzklo1');
+    assert.equal((await wartosci()).WybranyElement1, 1);
+    await wybierz('UsunElement1');
+    assert.equal(await kat(), 8, 'the glass removed, the polariser left');
+    await wybierz('UsunWszystkie1');
+    assert.equal((await stan(p)).wiersze.some((w) => w.startsWith('R = ')), false);
+  } finally {
+    await p.close();
+  }
+
+  const d = await strona({ fragment: '#pauza&wartosci', dotyk: true });
+  try {
+    await d.evaluate(() => document.getElementById('DodajPolaryzator1').click());
+    const [od] = await naOsi(d, 0);
+    const b = await d.$eval('#rys1', (c) => { const x = c.getBoundingClientRect(); return [x.left, x.top, x.width / 560]; });
+    const punkt = (x, y) => ({ x: b[0] + x * b[2], y: b[1] + y * b[2] });
+    const srodek = punkt(od[0], od[1]);
+    const cdp = await d.createCDPSession();
+    // The second finger 80 pixels right of the first, then turned 30°
+    // clockwise about it in three moves.
+    const drugi = (stopni) => {
+      const a = (stopni * Math.PI) / 180;
+      return { x: srodek.x + 80 * Math.cos(a), y: srodek.y + 80 * Math.sin(a), id: 1 };
+    };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...srodek, id: 0 }, drugi(0)] });
+    for (const stopni of [10, 20, 30]) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...srodek, id: 0 }, drugi(stopni)] });
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const wiersz = (await stan(d)).wiersze.find((w) => w.startsWith('I/I₀'));
+    const kat = Number(wiersz.match(/\((\d+)°\)/)[1]);
+    assert.ok(Math.abs(kat - 30) <= 2, wiersz);
+    assert.equal((await stan(d)).wartosci.PolozenieElementu1, 0, 'turned, not moved');
+  } finally {
+    await d.close();
+  }
+
+  // In English: the group, its entries and the values in its words and digits.
+  const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150' });
+  try {
+    assert.deepEqual(await e.$eval('#NaDrodzeFali1', (g) => [g.getAttribute('aria-label'), g.querySelector('span').textContent,
+      document.getElementById('DodajPolaryzator1').textContent, document.getElementById('UsunWszystkie1').textContent]),
+    ['In the wave\'s path', 'In the wave\'s path', 'Polariser', 'Remove all']);
+    assert.deepEqual((await stan(e)).wiersze.slice(-2), ['I/I₀ = 0.960 (n = 1.50)', 'R = 0.040, T = 0.960']);
+  } finally {
+    await e.close();
+  }
+});
+
 test('the clock ticks 25 times a second, one core tick each', async () => {
   const p = await strona();
   assert.deepEqual(await interwaly(p), [40], 'one clock, every 40 ms');
@@ -935,6 +1031,7 @@ test('a faulty link, whatever its fault, opens the defaults with a notice naming
     ['#fala=stoi', '„fala” musi być jednym z: biegnaca, stojaca, a jest „stoi”'],
     ['#energia=1', '„energia” nie przyjmuje wartości'],
     ['#energia&energia', '„energia” podano więcej niż raz'],
+    ['#tor=szklo:0:100:150,szklo:50:150:120', 'szkło „szklo:50:150:120” zachodzi na szkło „szklo:0:100:150”'],
   ];
   for (const [fragment, powod] of przypadki) {
     const p = await strona({ fragment });
@@ -1539,8 +1636,10 @@ test('every command with a key says what it did', async () => {
   const klawisz = (nazwa) => ({ Ctrl: 'Control', Menu: 'ContextMenu' }[nazwa] ?? nazwa);
   const niemi = [];
   for (const r of wiersze) {
-    // Where every command is available: paused, past the first frame, a probe out.
+    // Where every command is available: paused, past the first frame, a
+    // probe out, a polariser in the wave's path.
     const p = await strona({ fragment: '#sonda=0&takt=13&pauza', kontekst });
+    await p.evaluate(() => document.getElementById('DodajPolaryzator1').click());
     await p.focus('#rys1');
     const wcisniete = r.klawisze.split('; ')[0].split('+').map(klawisz);
     const ostatni = wcisniete.pop();

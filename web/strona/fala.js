@@ -149,6 +149,10 @@ export class Fala {
   // the probe's marker, and where the probe goes as the drag passes it.
   chwytSondy(x, y) { return m._orvensa_chwyt_sondy(this.#u, x, y) === 1; }
   sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
+  // The bench's element under a canvas point, -1 for none, and the y of the
+  // axis a drag of it passing the point goes to.
+  elementPod(x, y) { return m._orvensa_element_pod(this.#u, x, y); }
+  torPod(x, y) { return m._orvensa_tor_pod(this.#u, x, y); }
 
   // The numbers behind the picture, as a spreadsheet in the page's language reads them.
   dane() { return m.UTF8ToString(m._orvensa_dane(this.#u)); }

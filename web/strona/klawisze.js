@@ -1,7 +1,8 @@
 // Window-wide keys, from the table: none of them a slider uses; not while a
 // menu or a dialog is open, and Space not on a button, which it presses. A
-// key with no Ctrl works with Shift too (w and W alike); the picture's menu
-// keys are the menu's own.
+// key with no Ctrl works with Shift too (w and W alike), but for one that a
+// row of its own takes with Shift (Q and Shift+Q); the picture's menu keys
+// are the menu's own.
 
 import { polecenia } from './fala.js';
 import { zakonczony } from './koniec.js';
@@ -21,7 +22,8 @@ export const klawiszePolecen = polecenia.filter((p) => naStronie(p) && p.klawisz
 function polecenieKlawisza(e) {
   const ctrl = e.ctrlKey || e.metaKey;
   const klawisz = e.key.toUpperCase();
-  const k = klawiszePolecen.find((r) => r.klawisz === klawisz && r.ctrl === ctrl && (!r.ctrl || r.shift === e.shiftKey));
+  const pasujace = klawiszePolecen.filter((r) => r.klawisz === klawisz && r.ctrl === ctrl && (!r.ctrl || r.shift === e.shiftKey));
+  const k = pasujace.find((r) => r.shift === e.shiftKey) ?? pasujace[0];
   return k && (ctrl || !e.altKey) ? k.p : null;
 }
 

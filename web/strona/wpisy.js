@@ -2,7 +2,7 @@
 // sliders among them, the menu bar's, "Pomoc"'s and the picture's menu's
 // entries, and the elements that stand for a command.
 
-import { polecenia } from './fala.js';
+import { polecenia, tabela } from './fala.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -77,12 +77,39 @@ function grupaWyborow(p, wybierz) {
   return grupa;
 }
 
+// The bench's entries under their label, where the first of them is.
+function grupaToru(podpis, nazwa) {
+  const grupa = document.createElement('div');
+  grupa.setAttribute('role', 'group');
+  grupa.setAttribute('aria-label', podpis);
+  grupa.className = 'grupa';
+  grupa.id = nazwa;
+  const etykieta = document.createElement('span');
+  etykieta.className = 'etykietaGrupy';
+  etykieta.setAttribute('aria-hidden', 'true');
+  etykieta.textContent = podpis;
+  grupa.append(etykieta);
+  return grupa;
+}
+
 // The picture's menu from the table: its rows in order, a line above those
-// that start a part. wybierz(p, wartosc) makes an entry's click handler: the
-// command with its value.
+// that start a part, the bench's in a group of their own. wybierz(p, wartosc)
+// makes an entry's click handler: the command with its value.
 export function zbudujMenuObrazu(wybierz) {
   const menuObrazu = $('PopupMenu1');
-  for (const p of wierszeW('menuObrazu')) {
+  let tor = null;
+  for (const p of polecenia.filter((r) => naStronie(r) && (r.gdzie.includes('menuObrazu') || r.gdzie.includes('menuToru')))) {
+    if (p.gdzie.includes('menuToru')) {
+      if (!tor) {
+        tor = grupaToru(tabela.menuToru.podpis, tabela.menuToru.nazwa);
+        menuObrazu.append(tor);
+      }
+      if (p.oddzielPrzed) tor.append(document.createElement('hr'));
+      const b = wpisMenu({ nazwa: p.nazwa, podpis: p.podpis, klawisze: p.klawisze, rola: 'menuitem' });
+      b.addEventListener('click', wybierz(p, 0));
+      tor.append(b);
+      continue;
+    }
     if (p.oddzielPrzed) menuObrazu.append(document.createElement('hr'));
     if (p.rodzaj === 'wybor') {
       menuObrazu.append(grupaWyborow(p, (wartosc) => wybierz(p, wartosc)));

@@ -1663,5 +1663,9 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
         <translation>This browser does not save videos: it does not encode VP9.</translation>
     </message>
+    <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>A VP9 4:2:0 video from the browser's encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
 </context>
 </TS>

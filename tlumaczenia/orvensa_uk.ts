@@ -1662,5 +1662,9 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
         <translation>Цей браузер не зберігає відео: він не кодує VP9.</translation>
     </message>
+    <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>Відео VP9 4:2:0 з кодера браузера, без режиму без втрат: відео без втрат зберігає програма на комп’ютері (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
 </context>
 </TS>

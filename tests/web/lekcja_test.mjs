@@ -257,9 +257,12 @@ test('with no WebCodecs or no VP9 encoder "Zapisz film…" is unavailable and sa
     assert.match(await p.$eval('#Zapiszfilm1', (b) => b.title), poAngielsku);
     await p.close();
   }
-  // Where it can, the entry is there to choose, with nothing to explain.
+  // Where it can, the entry is there to choose, and says it makes no
+  // lossless video, which the desktop's frame tool does.
   const p = await strona('#jezyk=pl');
-  assert.deepEqual(await p.$eval('#Zapiszfilm1', (b) => [b.getAttribute('aria-disabled'), b.title]), [null, '']);
+  await p.waitForFunction(() => document.getElementById('Zapiszfilm1').title !== '');
+  assert.equal(await p.$eval('#Zapiszfilm1', (b) => b.getAttribute('aria-disabled')), null);
+  assert.match(await p.$eval('#Zapiszfilm1', (b) => b.title), /bez trybu bezstratnego.*--bezstratnie/);
   await p.close();
 });
 

@@ -5,9 +5,12 @@
 
 import { czemuNieMozna, szacowanyRozmiar, zakoduj } from './film.js';
 import { KLATEK_FILMU_NA_SEKUNDE } from './fala.js';
-import { t } from './jezyk.js';
+import { doTlumaczenia, t } from './jezyk.js';
 
 const $ = (id) => document.getElementById(id);
+
+// The browser encodes VP9 in profile 0 only: no lossless video, no 4:4:4.
+const BEZ_STRAT = doTlumaczenia('Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).');
 
 export class Eksport {
   #fala;
@@ -88,15 +91,15 @@ export class Eksport {
   }
 
   // "Zapisz film…" where the browser can't encode VP9: unavailable, and its
-  // tooltip says why, in the page's language as it changes.
+  // tooltip says why; where it can, the tooltip says what it can't do. In
+  // the page's language as it changes.
   async sprawdzFilm() {
     const powod = await czemuNieMozna();
-    this.filmDostepny = !powod;
-    if (!powod) return;
     const wpis = $('Zapiszfilm1');
-    wpis.setAttribute('aria-disabled', 'true');
-    wpis.dataset.plTitle = powod;
-    wpis.title = t(powod);
+    if (powod) wpis.setAttribute('aria-disabled', 'true');
+    const podpowiedz = powod || BEZ_STRAT;
+    wpis.dataset.plTitle = podpowiedz;
+    wpis.title = t(podpowiedz);
   }
 
   // The GIF's loop as a video, repeated whole to at least ten seconds, from

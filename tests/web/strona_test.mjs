@@ -440,6 +440,8 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
   } finally {
     await e.close();
   }
+  // The page keeps the language a link chose: Polish again for the tests after.
+  await (await strona({ fragment: '#jezyk=pl' })).close();
 });
 
 test('the clock ticks 25 times a second, one core tick each', async () => {

@@ -321,8 +321,33 @@ std::vector<Odcinek> kreskowanie(const std::array<NaEkranie, 4> &r)
     return kreski;
 }
 
-// The text above the frame, or below it where the picture's top would cut it.
-Napis napisNad(const std::vector<NaEkranie> &punkty, int srodek, std::string tekst)
+// About how wide a text of the values' characters is, for telling whether
+// two would run into each other.
+int szerokoscOkolo(const std::string &tekst)
+{
+    constexpr int sredniZnak = 8;
+    const auto znakow = std::count_if(tekst.begin(), tekst.end(), [](char c) {
+        // A UTF-8 character's bytes after its first are 10xxxxxx.
+        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    });
+    return static_cast<int>(znakow) * sredniZnak;
+}
+
+bool zachodza(const Napis &a, const Napis &b)
+{
+    const auto gora = [](const Napis &n) {
+        return n.nadPunktem ? n.gdzie.y - wysokoscNapisu : n.gdzie.y;
+    };
+    const int pa = szerokoscOkolo(a.tekst) / 2;
+    const int pb = szerokoscOkolo(b.tekst) / 2;
+    return a.gdzie.x - pa < b.gdzie.x + pb && b.gdzie.x - pb < a.gdzie.x + pa &&
+           gora(a) < gora(b) + wysokoscNapisu && gora(b) < gora(a) + wysokoscNapisu;
+}
+
+// The text above the frame, or below it where the picture's top would cut
+// it or it would run into a text already placed beside another element.
+Napis napisObok(const std::vector<NaEkranie> &punkty, int srodek, std::string tekst,
+                const std::vector<Napis> &zajete)
 {
     constexpr int odRamki = 3;
     int gora = std::numeric_limits<int>::max();
@@ -331,14 +356,22 @@ Napis napisNad(const std::vector<NaEkranie> &punkty, int srodek, std::string tek
         gora = std::min(gora, p.y);
         dol = std::max(dol, p.y);
     }
-    if (gora - odRamki - wysokoscNapisu >= 0) {
-        return {{srodek, gora - odRamki}, Poziomo::srodkiem, true, std::move(tekst)};
+    Napis nad{{srodek, gora - odRamki}, Poziomo::srodkiem, true, tekst};
+    Napis pod{{srodek, dol + odRamki}, Poziomo::srodkiem, false, std::move(tekst)};
+    const bool nadWidac = gora - odRamki - wysokoscNapisu >= 0;
+    const bool podWidac = dol + odRamki + wysokoscNapisu <= wysokoscObrazu;
+    const auto wolny = [&](const Napis &n) {
+        return std::none_of(zajete.begin(), zajete.end(),
+                            [&](const Napis &z) { return zachodza(n, z); });
+    };
+    if (nadWidac && (wolny(nad) || !podWidac || !wolny(pod))) {
+        return nad;
     }
-    return {{srodek, dol + odRamki}, Poziomo::srodkiem, false, std::move(tekst)};
+    return pod;
 }
 
 RysunekElementu rysunekElementu(const Scena &s, const Element &e, const Osie &osie,
-                                const ZapisLiczb &liczby)
+                                const ZapisLiczb &liczby, const std::vector<Napis> &zajete)
 {
     RysunekElementu r;
     r.rodzaj = e.rodzaj;
@@ -365,7 +398,7 @@ RysunekElementu rysunekElementu(const Scena &s, const Element &e, const Osie &os
     } else {
         r.kreskowanie = kreskowanie(r.ramka);
     }
-    r.napis = napisNad(obrys, c.x, podpisElementu(e, liczby));
+    r.napis = napisObok(obrys, c.x, podpisElementu(e, liczby), zajete);
     return r;
 }
 
@@ -409,9 +442,13 @@ std::vector<RysunekElementu> rysunekToru(const Scena &scena, const Tor &tor,
                                          const ZapisLiczb &liczby)
 {
     std::vector<RysunekElementu> rysunek;
+    std::vector<Napis> zajete;
     const Osie osie = osieRamki(scena);
     for (const Element &e : tor.widok()) {
-        rysunek.push_back(rysunekElementu(scena, e, osie, liczby));
+        rysunek.push_back(rysunekElementu(scena, e, osie, liczby, zajete));
+        if (!rysunek.back().napis.tekst.empty()) {
+            zajete.push_back(rysunek.back().napis);
+        }
     }
     return rysunek;
 }

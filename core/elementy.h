@@ -49,7 +49,8 @@ std::string podpisElementu(const Element &e, const ZapisLiczb &liczby);
 // One element as the picture draws it, in canvas pixels: its frame across
 // the axis (corners in turn), glass's second face where it has one and the
 // slab's outline between them, a polariser's or plate's axis across the
-// frame, a mirror's hatching, and its text above it.
+// frame, a mirror's hatching, and its text above it, or below it where the
+// text of an element before it in the bench stands above.
 struct RysunekElementu
 {
     RodzajElementu rodzaj = RodzajElementu::polaryzator;

@@ -401,7 +401,7 @@ std::string Odtwarzanie::naTorze(Polecenie polecenie, std::int32_t wartosc)
         const std::string usuniety =
             t(orvensa::opis(dodajacy(tor.elementy[static_cast<std::size_t>(i)].rodzaj)).podpis);
         ustawTor(usunElement(tor, i), std::min(i, tor.ile - 2));
-        return wstaw(t(doTlumaczenia("orvensa", "Usunięty: %1")), {usuniety});
+        return wstaw(t(doTlumaczenia("orvensa", "Usunięto: %1")), {usuniety});
     }
     case Polecenie::usunWszystkie:
         ustawTor(Tor{}, 0);

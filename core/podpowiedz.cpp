@@ -18,7 +18,13 @@ std::vector<KlawiszObrazu> klawiszeObrazu(Twarz twarz)
 std::vector<std::string_view> wpisyMenuObrazu(Twarz twarz)
 {
     std::vector<std::string_view> wpisy;
+    bool zTorem = false;
     for (const OpisPolecenia &p : tabelaPolecen) {
+        // The bench's submenu, where the first of its rows is.
+        if ((p.gdzie & menuToru) && !zTorem) {
+            wpisy.push_back(podpisMenuToru);
+            zTorem = true;
+        }
         if ((p.gdzie & menuObrazu) && naTwarzy(p, twarz)) {
             wpisy.push_back(p.podpis);
         }

@@ -26,7 +26,8 @@ struct KlawiszObrazu
 // picture menu's own key, which the tooltip names with the right button.
 std::vector<KlawiszObrazu> klawiszeObrazu(Twarz twarz);
 
-// The captions of the picture's menu on this face, in the menu's order.
+// The captions of the picture's menu on this face, in the menu's order, the
+// bench's submenu by its own.
 std::vector<std::string_view> wpisyMenuObrazu(Twarz twarz);
 
 } // namespace orvensa

@@ -797,6 +797,7 @@ void zMinusem(Dodatki &d)
     }
     if (d.wykres) {
         d.wykres->tytul.tekst = zMinusem(std::move(d.wykres->tytul.tekst));
+        d.wykres->krotkiTytul = zMinusem(std::move(d.wykres->krotkiTytul));
         d.wykres->okres.tekst = zMinusem(std::move(d.wykres->okres.tekst));
         for (PodzialkaWykresu *p : {&d.wykres->czas, &d.wykres->wartosciE, &d.wykres->wartosciB}) {
             for (Napis &n : p->liczby) {
@@ -1056,8 +1057,9 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
         wykresOgolny(s, y, skala, w);
     }
     rysunekWykresu(w);
-    w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")),
-                          {dlugoscFali(y, jednostki, tlumaczenie, 1)});
+    const std::string wY = dlugoscFali(y, jednostki, tlumaczenie, 1);
+    w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")), {wY});
+    w.krotkiTytul = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y = %1")), {wY});
     const Wartosci wartosci = wartosciPola(fala);
     w.okres.tekst = wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
     skale(w, wartosci, fala.polaryzacja(), skala * s.amp);

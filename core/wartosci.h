@@ -96,6 +96,10 @@ inline constexpr int zasiegWykresu = 48;
 // its values inside. The legend in the title's row names each curve, the
 // component it plots in the triad's axes and its unit, beside a piece of
 // its line.
+//
+// All of it in the canvas's pixels for characters at their own size: where
+// a surface sets them larger (below scale 1), the raster's napisyWykresu
+// (klatka.h) keeps the texts apart, a text of the title row one of its pieces.
 struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;
@@ -115,6 +119,9 @@ struct Wykres
     std::vector<NaEkranie> liniaB;
     Odcinek chwila{};
     Napis tytul;
+    // The title as short as it still reads, for a row with no room for it
+    // whole: the legend names E and B ("y = 100 j.").
+    std::string krotkiTytul;
     Napis okres;
     PodzialkaWykresu czas;
     // E's, or both fields' in the model's units (wspolna).

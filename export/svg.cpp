@@ -274,6 +274,13 @@ int PlotnoSvg::szerokoscTekstu(std::string_view tekst) const
     return zaKolumna(szerokoscZnakow(znaki_, tekst, komorka_));
 }
 
+int PlotnoSvg::wysokoscTekstu() const
+{
+    return static_cast<int>(
+        (static_cast<long long>(komorka_) * wysokosc_ + wysokoscUrzadzenia_ - 1) /
+        wysokoscUrzadzenia_);
+}
+
 // The raster copies a baked label whole; else, black on white, it sets the
 // values' characters cell by cell, leaving out any it has no cell for.
 void PlotnoSvg::textOut(int x, int y, std::string_view tekst)

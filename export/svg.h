@@ -54,6 +54,8 @@ public:
     void textOut(int x, int y, std::string_view tekst);
     // In canvas pixels, rounded up, as the raster at this scale measures it.
     int szerokoscTekstu(std::string_view tekst) const;
+    // The font's cell height in canvas pixels, rounded up, as the raster's.
+    int wysokoscTekstu() const;
     // A picture has no earlier frame to differ from.
     void zacznijObszar() {}
 

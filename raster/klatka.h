@@ -8,13 +8,16 @@
 #include "wartosci.h"
 #include "znaki.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvensa {
@@ -77,6 +80,69 @@ inline Punkt naEkranie(NaEkranie p)
 {
     return {p.x, p.y};
 }
+
+// A text's box as a surface sets it, in canvas pixels: columns and rows from
+// its first corner to before its second.
+struct Ramka
+{
+    Punkt od;
+    Punkt przed;
+
+    bool zachodziNa(const Ramka &r) const
+    {
+        return od.x < r.przed.x && r.od.x < przed.x && od.y < r.przed.y && r.od.y < przed.y;
+    }
+    bool wewnatrz(const Ramka &r) const
+    {
+        return od.x >= r.od.x && od.y >= r.od.y && przed.x <= r.przed.x && przed.y <= r.przed.y;
+    }
+};
+
+// The left ends of a row's pieces of these widths, in their order between
+// od and przed, odstep apart at least: where they stand while they keep so,
+// else each moved on past the one before it and, at the row's end, back
+// before the one after; none where they don't fit in one row.
+inline std::optional<std::vector<int>>
+wRzedzie(std::span<const int> x, std::span<const int> szerokosc, int od, int przed, int odstep)
+{
+    int zajete = 0;
+    for (const int s : szerokosc) {
+        zajete += s;
+    }
+    zajete += odstep * (static_cast<int>(szerokosc.size()) - 1);
+    if (szerokosc.empty() || zajete > przed - od) {
+        return std::nullopt;
+    }
+    std::vector<int> ulozone(x.begin(), x.end());
+    int koniec = od - odstep;
+    for (std::size_t i = 0; i < ulozone.size(); ++i) {
+        ulozone[i] = std::max(ulozone[i], koniec + odstep);
+        koniec = ulozone[i] + szerokosc[i];
+    }
+    int poczatek = przed + odstep;
+    for (std::size_t i = ulozone.size(); i-- > 0;) {
+        ulozone[i] = std::min(ulozone[i], poczatek - odstep - szerokosc[i]);
+        poczatek = ulozone[i];
+    }
+    return ulozone;
+}
+
+// The probe's graph's texts as they are drawn, in the order drawn: the
+// title, the period, the time's unit and the legend's texts, then the
+// scales' numbers that are kept; and the legend's pieces of line.
+struct NapisyWykresu
+{
+    // Where each of the first texts is in teksty.
+    static constexpr std::size_t tytul = 0;
+    static constexpr std::size_t okres = 1;
+    static constexpr std::size_t jednostkaCzasu = 2;
+    static constexpr std::size_t opisE = 3;
+    static constexpr std::size_t opisB = 4;
+
+    std::vector<Napis> teksty;
+    Odcinek legendaE;
+    Odcinek legendaB;
+};
 
 // The steps of one frame, in their order, on any surface.
 template <Powierzchnia P> class Klatka
@@ -320,6 +386,7 @@ public:
     // one, else E's red and B's blue.
     void wykres(const Wykres &w)
     {
+        const NapisyWykresu napisy = napisyWykresu(w);
         p_.setPenColor(szary);
         p_.setBrushColor(bialy);
         p_.rectangle(w.pasOd.x, w.pasOd.y, w.pasDo.x, w.pasDo.y);
@@ -335,22 +402,130 @@ public:
             kreski(w.wartosciB);
         }
         polyline(w.liniaB);
-        line(w.legendaB);
+        line(napisy.legendaB);
         p_.setPenColor(czerwony);
         polyline(w.liniaE);
-        line(w.legendaE);
+        line(napisy.legendaE);
         p_.setPenColor(czarny);
         line(w.chwila);
         p_.setFontColor(czarny);
         p_.setFontHeight(panelWartosci.wiersz);
-        for (const Napis *n : {&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE, &w.opisB}) {
-            text(*n, panelWartosci.wiersz);
+        for (const Napis &n : napisy.teksty) {
+            text(n, panelWartosci.wiersz);
         }
+    }
+
+    // Below scale 1 a surface sets its characters as baked for scale 1,
+    // larger than the canvas's own.
+    bool ponizejSkaliJeden() const
+    {
+        if constexpr (requires { p_.skala(); }) {
+            return p_.skala() < 1;
+        } else {
+            return false;
+        }
+    }
+
+    // The font's cell height in canvas pixels: taller than the canvas's own
+    // on a surface that sets baked characters larger than its scale.
+    int wysokoscTekstu() const
+    {
+        if constexpr (requires { p_.wysokoscTekstu(); }) {
+            return p_.wysokoscTekstu();
+        } else {
+            return panelWartosci.wiersz;
+        }
+    }
+
+    // Where the surface sets a text drawn by text(n, panelWartosci.wiersz).
+    Ramka ramka(const Napis &n, int wysokosc) const
+    {
+        const int szerokosc = p_.szerokoscTekstu(n.tekst);
+        int x = n.gdzie.x;
+        if (n.poziomo == Poziomo::srodkiem) {
+            x -= szerokosc / 2;
+        } else if (n.poziomo == Poziomo::doPrawej) {
+            x -= szerokosc;
+        }
+        const int y = n.nadPunktem ? n.gdzie.y - panelWartosci.wiersz : n.gdzie.y;
+        return {{x, y}, {x + szerokosc, y + wysokosc}};
+    }
+
+    // The graph's texts where the core put them, as every frame from scale 1
+    // up has always drawn them. Below it, where the baked characters stand
+    // up to twice the canvas's own size (the picture shown small), they are
+    // kept clear of each other inside the strip: the title row's texts move
+    // along it, the title shortened or the row carried on below where they
+    // don't fit; the texts at the strip's foot rise into it; and a scale's
+    // number that would touch a text or leave the strip is left out, the
+    // time's from its start, the values' from their middle out, so that
+    // every other one is left where they crowd.
+    NapisyWykresu napisyWykresu(const Wykres &w)
+    {
+        NapisyWykresu n{
+            {w.tytul, w.okres, w.jednostkaCzasu, w.opisE, w.opisB}, w.legendaE, w.legendaB};
+        if (!ponizejSkaliJeden()) {
+            for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
+                n.teksty.insert(n.teksty.end(), p->liczby.begin(), p->liczby.end());
+            }
+            return n;
+        }
+        p_.setFontHeight(panelWartosci.wiersz);
+        const int wysokosc = wysokoscTekstu();
+        const Ramka pas{{w.pasOd.x + 1, w.pasOd.y + 1}, {w.pasDo.x - 1, w.pasDo.y - 1}};
+        rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
+        wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
+        std::vector<Ramka> zajete;
+        for (const Napis &t : n.teksty) {
+            zajete.push_back(ramka(t, wysokosc));
+        }
+        // Each number as it is drawn, or none where it is left out; drawn in
+        // the scales' own order.
+        std::vector<std::optional<Napis>> liczby;
+        const auto zostaw = [&](std::size_t i, Napis liczba, int luz) {
+            wPasie(liczba, pas, wysokosc, false);
+            const Ramka r = ramka(liczba, wysokosc);
+            const Ramka zLuzem{{r.od.x - luz, r.od.y}, {r.przed.x + luz, r.przed.y}};
+            if (!r.wewnatrz(pas) || std::any_of(zajete.begin(), zajete.end(), [&](const Ramka &z) {
+                    return z.zachodziNa(zLuzem);
+                })) {
+                return false;
+            }
+            zajete.push_back(r);
+            liczby[i] = std::move(liczba);
+            return true;
+        };
         for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
-            for (const Napis &n : p->liczby) {
-                text(n, panelWartosci.wiersz);
+            const std::size_t pierwsza = liczby.size();
+            liczby.resize(pierwsza + p->liczby.size());
+            // The time's from its start, a space apart along their row; the
+            // values' from their middle out, each on its tick's row at the
+            // characters' own height, or nearer the middle line by up to half
+            // of it where a text stands in the way.
+            const bool czasu = p == &w.czas;
+            for (const std::size_t i :
+                 czasu ? poKolei(p->liczby.size()) : odSrodka(p->liczby.size())) {
+                if (czasu) {
+                    zostaw(pierwsza + i, p->liczby[i], wysokosc / 4);
+                    continue;
+                }
+                const int kreska = p->liczby[i].gdzie.y + wysokoscNapisu / 2;
+                const int kuSrodkowi = kreska < w.osCzasu.a.y ? 1 : -1;
+                for (const int o : {0, wysokosc / 4, wysokosc / 2}) {
+                    Napis liczba = p->liczby[i];
+                    liczba.gdzie.y = kreska - wysokosc / 2 + kuSrodkowi * o;
+                    if (zostaw(pierwsza + i, std::move(liczba), 0)) {
+                        break;
+                    }
+                }
             }
         }
+        for (std::optional<Napis> &liczba : liczby) {
+            if (liczba) {
+                n.teksty.push_back(std::move(*liczba));
+            }
+        }
+        return n;
     }
 
     void kreski(const PodzialkaWykresu &p)
@@ -382,6 +557,130 @@ public:
     }
 
 private:
+    // The title row's pieces in their order, each a text and the legend's
+    // piece of line before it: where the core put them while they keep
+    // half a character's height apart inside the strip; else moved along,
+    // then with the title shortened, then carried on to rows below.
+    void rzadTytulu(NapisyWykresu &n, const std::string &krotkiTytul, const Ramka &pas,
+                    int wysokosc)
+    {
+        struct Kawalek
+        {
+            std::size_t tekst;
+            Odcinek *linia;
+        };
+        const std::array<Kawalek, 4> kawalki{{{NapisyWykresu::tytul, nullptr},
+                                              {NapisyWykresu::opisE, &n.legendaE},
+                                              {NapisyWykresu::opisB, &n.legendaB},
+                                              {NapisyWykresu::okres, nullptr}}};
+        std::vector<int> x;
+        std::vector<int> szerokosc;
+        const auto zmierz = [&] {
+            x.clear();
+            szerokosc.clear();
+            for (const Kawalek &k : kawalki) {
+                const Ramka r = ramka(n.teksty[k.tekst], wysokosc);
+                x.push_back(k.linia != nullptr ? k.linia->a.x : r.od.x);
+                szerokosc.push_back(r.przed.x - x.back());
+            }
+        };
+        zmierz();
+        const int odstep = wysokosc / 2;
+        const int od = pas.od.x;
+        const int przed = pas.przed.x;
+        const auto ulozone = wRzedzie(x, szerokosc, od, przed, odstep);
+        if (ulozone && *ulozone == x) {
+            return;
+        }
+        std::vector<std::vector<int>> rzedy;
+        if (ulozone) {
+            rzedy.push_back(*ulozone);
+        } else {
+            n.teksty[NapisyWykresu::tytul].tekst = krotkiTytul;
+            zmierz();
+            for (std::size_t start = 0; start < kawalki.size();) {
+                std::vector<int> rzad;
+                for (std::size_t koniec = start + 1; koniec <= kawalki.size(); ++koniec) {
+                    const std::span<const int> xs(x.data() + start, koniec - start);
+                    const std::span<const int> ss(szerokosc.data() + start, koniec - start);
+                    if (auto u = wRzedzie(xs, ss, od, przed, odstep)) {
+                        rzad = std::move(*u);
+                    } else {
+                        break;
+                    }
+                }
+                if (rzad.empty()) {
+                    // Wider than the strip alone: at its start.
+                    rzad.push_back(od);
+                }
+                start += rzad.size();
+                rzedy.push_back(std::move(rzad));
+            }
+        }
+        const int gora = n.teksty[NapisyWykresu::tytul].gdzie.y;
+        std::size_t i = 0;
+        for (std::size_t r = 0; r < rzedy.size(); ++r) {
+            const int y = gora + static_cast<int>(r) * (wysokosc + 1);
+            for (const int nowy : rzedy[r]) {
+                const Kawalek &k = kawalki[i];
+                Napis &t = n.teksty[k.tekst];
+                const int przesuniecie = nowy - x[i];
+                const int lewa = ramka(t, wysokosc).od.x + przesuniecie;
+                t.gdzie = {lewa, y};
+                t.poziomo = Poziomo::odLewej;
+                t.nadPunktem = false;
+                if (k.linia != nullptr) {
+                    const int yLinii = y + wysokosc / 2;
+                    *k.linia = {{k.linia->a.x + przesuniecie, yLinii},
+                                {k.linia->b.x + przesuniecie, yLinii}};
+                }
+                ++i;
+            }
+        }
+    }
+
+    // A text whose box would reach past the strip's foot set higher, and,
+    // wszerz, one past its sides moved in.
+    void wPasie(Napis &t, const Ramka &pas, int wysokosc, bool wszerz) const
+    {
+        const Ramka r = ramka(t, wysokosc);
+        if (r.wewnatrz(pas)) {
+            return;
+        }
+        int x = r.od.x;
+        if (wszerz) {
+            x = std::max(pas.od.x, std::min(x, pas.przed.x - (r.przed.x - r.od.x)));
+        }
+        const int y = std::min(r.od.y, pas.przed.y - wysokosc);
+        t.gdzie = {x, y};
+        t.poziomo = Poziomo::odLewej;
+        t.nadPunktem = false;
+    }
+
+    static std::vector<std::size_t> poKolei(std::size_t ile)
+    {
+        std::vector<std::size_t> kolejnosc(ile);
+        for (std::size_t i = 0; i < ile; ++i) {
+            kolejnosc[i] = i;
+        }
+        return kolejnosc;
+    }
+    // The middle one first, then outwards, one side and the other in turn.
+    static std::vector<std::size_t> odSrodka(std::size_t ile)
+    {
+        std::vector<std::size_t> kolejnosc;
+        const std::size_t srodek = ile / 2;
+        for (std::size_t d = 0; d <= srodek; ++d) {
+            if (srodek + d < ile) {
+                kolejnosc.push_back(srodek + d);
+            }
+            if (d > 0) {
+                kolejnosc.push_back(srodek - d);
+            }
+        }
+        return kolejnosc;
+    }
+
     void obrys(std::span<const NaEkranie> rogi)
     {
         moveTo(naEkranie(rogi.back()));

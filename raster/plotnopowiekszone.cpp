@@ -35,12 +35,14 @@ PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
 
 void PlotnoPowiekszone::setFontHeight(int wysokosc)
 {
-    plotno_.setFontHeight(wysokoscEtykiety(wysokosc, skalaEtykiet_));
+    komorka_ = wysokoscEtykiety(wysokosc, skalaEtykiet_);
+    plotno_.setFontHeight(komorka_);
 }
 
 void PlotnoPowiekszone::setFontHeightWSkali(int wysokosc, double skalaEtykiet)
 {
-    plotno_.setFontHeight(wysokoscEtykiety(wysokosc, skalaEtykiet));
+    komorka_ = wysokoscEtykiety(wysokosc, skalaEtykiet);
+    plotno_.setFontHeight(komorka_);
 }
 
 void PlotnoPowiekszone::linia(Punkt a, Punkt b)
@@ -113,6 +115,12 @@ int PlotnoPowiekszone::szerokoscTekstu(std::string_view tekst) const
 {
     const long long urzadzenia = plotno_.szerokoscTekstu(tekst);
     return podziel(urzadzenia * szerokosc_ + szerokoscUrzadzenia_ - 1, 1, szerokoscUrzadzenia_);
+}
+
+int PlotnoPowiekszone::wysokoscTekstu() const
+{
+    return podziel(static_cast<long long>(komorka_) * wysokosc_ + wysokoscUrzadzenia_ - 1, 1,
+                   wysokoscUrzadzenia_);
 }
 
 void PlotnoPowiekszone::textOut(int x, int y, std::string_view tekst)

@@ -61,6 +61,9 @@ public:
     void textOut(int x, int y, std::string_view tekst);
     // In canvas pixels, rounded up: the text fits in that many.
     int szerokoscTekstu(std::string_view tekst) const;
+    // The font's cell height in canvas pixels, rounded up likewise: below
+    // scale 1 the baked characters stand taller than the canvas's own.
+    int wysokoscTekstu() const;
     void zacznijObszar() { plotno_.zacznijObszar(); }
 
 private:
@@ -96,6 +99,8 @@ private:
     int wysokoscUrzadzenia_;
     int grubosc_;
     double skalaEtykiet_;
+    // The font's cell height in device pixels.
+    int komorka_ = 0;
     Plotno plotno_;
     Kolor pioro_ = rgb(0, 0, 0);
     Kolor pedzel_ = rgb(255, 255, 255);

@@ -212,6 +212,18 @@ TEST_F(NaObrazie, TheElementUnderAPointIsTheOneWhoseFrameAxisOrTextIsNearest)
     EXPECT_EQ(elementPod(scena(), Tor{}, srodek.x, srodek.y), std::nullopt);
 }
 
+TEST_F(NaObrazie, TheTextsOfElementsCloseTogetherStandAboveAndBelow)
+{
+    const std::vector<RysunekElementu> blisko = rysunekToru(
+        scena(), tor({cienki(RodzajElementu::cwiercfalowa, 0, 45), polaryzator(25, 90)}), {});
+    EXPECT_TRUE(blisko[0].napis.nadPunktem);
+    EXPECT_FALSE(blisko[1].napis.nadPunktem) << "it would run into the first";
+    const std::vector<RysunekElementu> daleko =
+        rysunekToru(scena(), tor({polaryzator(-150, 45), polaryzator(150, 90)}), {});
+    EXPECT_TRUE(daleko[0].napis.nadPunktem);
+    EXPECT_TRUE(daleko[1].napis.nadPunktem);
+}
+
 TEST_F(NaObrazie, APointOfTheAxisGivesItsYWithinTheBench)
 {
     for (const std::int32_t y : {-225, -100, 0, 37, 225}) {
@@ -251,7 +263,7 @@ TEST_F(NaObrazie, TheCommandsAddRemoveMoveAndTurnTheElementLastTouched)
                             szklo(100, 150, 155), lustro(200)}));
 
     o.wykonaj(Polecenie::wybranyElement, 1);
-    EXPECT_EQ(o.wykonaj(Polecenie::usunElement), "Usunięty: Płytka ćwierćfalowa");
+    EXPECT_EQ(o.wykonaj(Polecenie::usunElement), "Usunięto: Płytka ćwierćfalowa");
     EXPECT_EQ(o.tor(), tor({polaryzator(60, 176), szklo(100, 150, 155), lustro(200)}));
     EXPECT_EQ(o.wybranyElement(), 1) << "the next one";
     o.wykonaj(Polecenie::wybranyElement, 2);

@@ -65,6 +65,9 @@ TEST(Podpowiedz, TheMenusEntriesAreTheRowsOfThePicturesMenu)
     for (const Twarz twarz : twarze) {
         std::vector<std::string_view> oczekiwane;
         for (const OpisPolecenia &p : tabelaPolecen) {
+            if (p.id == Polecenie::dodajPolaryzator) {
+                oczekiwane.push_back(podpisMenuToru);
+            }
             if ((p.gdzie & menuObrazu) != 0 && naTwarzy(p, twarz)) {
                 oczekiwane.push_back(p.podpis);
             }

@@ -1110,7 +1110,7 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Save video…</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Removed: %1</translation>
     </message>
     <message>
@@ -1240,6 +1240,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
     </message>
     <message>
         <source>Dla nauczyciela</source>
@@ -1652,6 +1656,10 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <translation>Full screen: off</translation>
     </message>
     <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>A VP9 4:2:0 video from the browser's encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
+    <message>
         <source>Nie udało się zapisać filmu.</source>
         <translation>The video could not be saved.</translation>
     </message>
@@ -1662,10 +1670,6 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
         <translation>This browser does not save videos: it does not encode VP9.</translation>
-    </message>
-    <message>
-        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
-        <translation>A VP9 4:2:0 video from the browser's encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
     </message>
 </context>
 </TS>

@@ -1110,7 +1110,7 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Зберегти відео…</translation>
     </message>
     <message>
-        <source>Usunięty: %1</source>
+        <source>Usunięto: %1</source>
         <translation>Вилучено: %1</translation>
     </message>
     <message>
@@ -1240,6 +1240,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>Поляризатор пропускає складову E вздовж своєї осі, а решту поглинає. Чвертьхвильова та півхвильова пластинки затримують складову вздовж повільної осі (перпендикулярної до швидкої) на чверть і на половину періоду, не втрачаючи енергії. Скло з показником заломлення n: у ньому довжина хвилі λ/n, а швидкість c/n, і на кожній грані частина хвилі відбивається. Дзеркало — ідеальний провідник: E = 0 на ньому, і далі нічого не проходить. Значення показують I/I₀ — середній потік енергії за кожним елементом як частку падної хвилі, а також відбиту частку R і пропущену T.</translation>
+    </message>
+    <message>
+        <source>y = %1</source>
+        <translation>y = %1</translation>
     </message>
     <message>
         <source>Dla nauczyciela</source>
@@ -1651,6 +1655,10 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <translation>Повний екран: вимкнено</translation>
     </message>
     <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>Відео VP9 4:2:0 з кодера браузера, без режиму без втрат: відео без втрат зберігає програма на комп’ютері (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
+    <message>
         <source>Nie udało się zapisać filmu.</source>
         <translation>Не вдалося зберегти відео.</translation>
     </message>
@@ -1661,10 +1669,6 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
         <translation>Цей браузер не зберігає відео: він не кодує VP9.</translation>
-    </message>
-    <message>
-        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
-        <translation>Відео VP9 4:2:0 з кодера браузера, без режиму без втрат: відео без втрат зберігає програма на комп’ютері (orvensa-klatka --webm --bezstratnie).</translation>
     </message>
 </context>
 </TS>

@@ -430,18 +430,18 @@ test('the bench is placed from the picture\'s menu, dragged, turned by the wheel
     await d.close();
   }
 
-  // In English: the group, its entries and the values in its words and digits.
-  const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150' });
+  // In English: the group, its entries and the values in its words and digits. The page keeps
+  // the language it was last opened in, so in a context of its own.
+  const kontekst = await przegladarka.createBrowserContext();
+  const e = await strona({ fragment: '#pauza&wartosci&jezyk=en&tor=szklo:0:225:150', kontekst });
   try {
     assert.deepEqual(await e.$eval('#NaDrodzeFali1', (g) => [g.getAttribute('aria-label'), g.querySelector('span').textContent,
       document.getElementById('DodajPolaryzator1').textContent, document.getElementById('UsunWszystkie1').textContent]),
     ['In the wave\'s path', 'In the wave\'s path', 'Polariser', 'Remove all']);
     assert.deepEqual((await stan(e)).wiersze.slice(-2), ['I/I₀ = 0.960 (n = 1.50)', 'R = 0.040, T = 0.960']);
   } finally {
-    await e.close();
+    await kontekst.close();
   }
-  // The page keeps the language a link chose: Polish again for the tests after.
-  await (await strona({ fragment: '#jezyk=pl' })).close();
 });
 
 test('the clock ticks 25 times a second, one core tick each', async () => {
@@ -869,6 +869,89 @@ test('at 360 CSS pixels wide nothing is cut off', async () => {
   assert.ok(s.y > r.y + r.height, 'the sliders go below the picture');
   assert.ok(s.x >= 0 && s.x + s.width <= 360);
   await p.close();
+});
+
+// A dialog's text as its box shows it: each line drawn, its text, how far
+// across the box it reaches and how wide its first word is (in parts of the
+// box's inner width), and which of the box's paragraphs it is in.
+const wierszeTekstu = (p, selektor) => p.$eval(selektor, (pole) => {
+  const styl = getComputedStyle(pole);
+  const lewa = pole.getBoundingClientRect().left + parseFloat(styl.paddingLeft);
+  const szerokosc = pole.clientWidth - parseFloat(styl.paddingLeft) - parseFloat(styl.paddingRight);
+  const akapity = [...pole.querySelectorAll('p')];
+  const wiersze = new Map();
+  const przejscie = document.createTreeWalker(pole, NodeFilter.SHOW_TEXT);
+  const zakres = document.createRange();
+  for (let w = przejscie.nextNode(); w; w = przejscie.nextNode()) {
+    const akapit = akapity.indexOf(w.parentElement.closest('p'));
+    for (let i = 0; i < w.length; ++i) {
+      zakres.setStart(w, i);
+      zakres.setEnd(w, i + 1);
+      const r = zakres.getBoundingClientRect();
+      if (r.width === 0 || w.data[i] === '\n') continue;
+      const gora = Math.round(r.top);
+      const wiersz = wiersze.get(gora) ?? { tekst: '', koniec: 0, slowo: 0, odstep: false, akapit };
+      if (w.data[i] === ' ' && wiersz.tekst.trim()) wiersz.odstep = true;
+      wiersz.tekst += w.data[i];
+      wiersz.koniec = Math.max(wiersz.koniec, (r.right - lewa) / szerokosc);
+      if (!wiersz.odstep) wiersz.slowo = wiersz.koniec;
+      wiersze.set(gora, wiersz);
+    }
+  }
+  return [...wiersze.entries()].sort((a, b) => a[0] - b[0])
+    .map(([, w]) => ({ tekst: w.tekst.trim(), koniec: w.koniec, slowo: w.slowo, akapit: w.akapit }));
+});
+
+// Each line drawn ends where its paragraph does (konczy), or the next line's
+// first word would not have fitted after it: no half-line.
+function bezPolwierszy(wiersze, konczy, opis) {
+  wiersze.forEach((w, i) => {
+    if (konczy(w, wiersze[i + 1])) return;
+    assert.ok(i + 1 < wiersze.length && w.koniec + wiersze[i + 1].slowo > 0.95,
+      `${opis}: ${JSON.stringify(w)} before ${JSON.stringify(wiersze[i + 1])}`);
+  });
+}
+
+test('"O programie" keeps the desktop\'s lines where they fit and flows as sentences on a phone, as the description does', async () => {
+  // The page keeps the language chosen: in a context of the test's own.
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const jezyk of ['pl', 'en', 'uk']) {
+    const otworz = async (opcje) => {
+      const p = await strona({ ...opcje, fragment: `#jezyk=${jezyk}`, kontekst });
+      await kliknij(p, 'Pomoc1');
+      await kliknij(p, 'Oprogramie2');
+      return p;
+    };
+    // As wide as the desktop's box: its ten lines, each drawn on one line.
+    const szeroka = await otworz({ szerokosc: 1280, wysokosc: 900 });
+    const linie = (await szeroka.$eval('#uwagaFreeware', (u) => u.innerText)).split('\n');
+    assert.equal(linie.length, 10, jezyk);
+    assert.deepEqual((await wierszeTekstu(szeroka, '#uwagaFreeware')).map((w) => w.tekst), linie, jezyk);
+    await szeroka.close();
+
+    // At 360 px each sentence's lines flow as one paragraph: a line drawn
+    // ends a sentence, or the next line's first word would not have fitted
+    // after it; no half-line at a break of the desktop's.
+    const waska = await otworz({ szerokosc: 360, wysokosc: 740 });
+    bezPolwierszy(await wierszeTekstu(waska, '#uwagaFreeware'), (w) => /[.!?…]$/.test(w.tekst), jezyk);
+    const tekst = await waska.$eval('#uwagaFreeware', (u) => u.innerText);
+    for (const akapit of tekst.split('\n')) assert.match(akapit, /[.!?…]$/, jezyk);
+    assert.equal(tekst.replace(/\s+/g, ' '), linie.join(' '), 'the same words');
+    // Widened while open, it takes the desktop's lines back.
+    await waska.setViewport({ width: 1280, height: 900 });
+    await waska.waitForFunction((t) => document.getElementById('uwagaFreeware').innerText === t, {}, linie.join('\n'));
+    await waska.close();
+
+    // The description flows in paragraphs of its own at any width.
+    const opis = await strona({ szerokosc: 360, wysokosc: 740, fragment: `#jezyk=${jezyk}`, kontekst });
+    await opis.keyboard.press('F1');
+    await opis.waitForFunction(() => document.getElementById('form3').open);
+    const wiersze = await wierszeTekstu(opis, '#trescOpisu');
+    assert.ok(wiersze.length > 10, jezyk);
+    bezPolwierszy(wiersze, (w, nastepny) => !nastepny || nastepny.akapit !== w.akapit, `${jezyk}, the description`);
+    await opis.close();
+  }
+  await kontekst.close();
 });
 
 test('after one visit a reload works with the network off, and it can be installed', async () => {

@@ -37,9 +37,47 @@ function zbudujOpis(fragmenty, t, tresc) {
   }
 }
 
-// "O programie"'s note, a line each.
+// A line of the note that ends a sentence ends its paragraph.
+const konczyZdanie = (linia) => /[.!?…]$/.test(linia.trim());
+
+// "O programie"'s note, a line each as the desktop's box breaks it: its
+// paragraphs, each up to a line that ends a sentence, a line apart.
 function zbudujUwage(linie, t) {
-  $('uwagaFreeware').replaceChildren(...linie.flatMap((l, i) => (i ? ['\n', t(l)] : [t(l)])));
+  const akapity = [];
+  let akapit = null;
+  for (const l of linie.map(t)) {
+    if (!akapit) {
+      akapit = document.createElement('span');
+      akapit.className = 'akapit';
+      akapity.push(akapit);
+    } else {
+      const zlaczenie = document.createElement('span');
+      zlaczenie.className = 'zlaczenie';
+      zlaczenie.textContent = '\n';
+      akapit.append(zlaczenie);
+    }
+    const wiersz = document.createElement('span');
+    wiersz.className = 'wiersz';
+    wiersz.textContent = l;
+    akapit.append(wiersz);
+    if (konczyZdanie(l)) akapit = null;
+  }
+  $('uwagaFreeware').replaceChildren(...akapity.flatMap((a, i) => (i ? ['\n', a] : [a])));
+}
+
+// The note as the box it is shown in holds it: each paragraph keeps the
+// desktop's breaks while every line of it fits on one line of the box, and
+// flows as one where one would wrap (a phone), rather than leave a half-line
+// at each break. Measured with every break kept: the box is as wide as its
+// longest line allows.
+function rozlozUwage() {
+  const akapity = [...$('uwagaFreeware').querySelectorAll('.akapit')];
+  const zlaczenia = (a) => a.querySelectorAll('.zlaczenie');
+  for (const a of akapity) for (const z of zlaczenia(a)) z.textContent = '\n';
+  const plyna = akapity.map((a) => [...a.querySelectorAll('.wiersz')].some((w) => w.getClientRects().length > 1));
+  akapity.forEach((a, i) => {
+    for (const z of zlaczenia(a)) z.textContent = plyna[i] ? ' ' : '\n';
+  });
 }
 
 export class Dialogi {
@@ -62,6 +100,10 @@ export class Dialogi {
     $('Oprogramie2').addEventListener('click', () => {
       przedOtwarciem();
       this.#pokaz($('form2'));
+      rozlozUwage();
+    });
+    window.addEventListener('resize', () => {
+      if ($('form2').open) rozlozUwage();
     });
     for (const d of [$('form3'), $('form2')]) {
       this.#zamykane.add(d);
@@ -103,6 +145,7 @@ export class Dialogi {
     zbudujOpis(this.teksty.opisProgramu, t, $('trescOpisu'));
     zbudujOpis(this.teksty.opisRodzajowFal, t, $('rodzajeFal'));
     zbudujUwage(this.teksty.uwagaFreeware, t);
+    if ($('form2').open) rozlozUwage();
   }
 
   get otwarty() { return document.querySelector('dialog[open]') !== null; }

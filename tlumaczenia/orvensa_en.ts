@@ -1657,7 +1657,7 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     </message>
     <message>
         <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
-        <translation>A VP9 4:2:0 video from the browser's encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
+        <translation>A VP9 4:2:0 video from the browser&apos;s encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
     </message>
     <message>
         <source>Nie udało się zapisać filmu.</source>

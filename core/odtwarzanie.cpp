@@ -446,6 +446,27 @@ std::string Odtwarzanie::podpisElementu(int i) const
                : wstaw(t(doTlumaczenia("orvensa", "%1 w y = %2: %3")), {nazwa, gdzie, napis});
 }
 
+std::string Odtwarzanie::opisElementu(int i) const
+{
+    const Element &e = nastawy_.tor.elementy[static_cast<std::size_t>(i)];
+    if (e.rodzaj != RodzajElementu::szklo) {
+        return podpisElementu(i);
+    }
+    // Glass by both its faces, which the picture shows and its place alone
+    // does not say; at the axis's end it has no second one.
+    const std::string nazwa = t(orvensa::opis(dodajacy(e.rodzaj)).podpis);
+    const auto gdzie = [&](std::int32_t y) {
+        return dlugoscFali(y, nastawy_.jednostki, tlumaczenie_, 1);
+    };
+    const std::string n = orvensa::podpisElementu(e, ZapisLiczb::dla(tlumaczenie_));
+    if (e.y2 >= koniecToru) {
+        return wstaw(t(doTlumaczenia("orvensa", "%1 od y = %2 do końca osi i dalej: %3")),
+                     {nazwa, gdzie(e.y), n});
+    }
+    return wstaw(t(doTlumaczenia("orvensa", "%1 od y = %2 do y = %3: %4")),
+                 {nazwa, gdzie(e.y), gdzie(e.y2), n});
+}
+
 std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 {
     return nakladki().wiersze(fala_);
@@ -606,7 +627,7 @@ std::string Odtwarzanie::opis() const
     if (!nastawy_.tor.pusty()) {
         std::string elementy;
         for (int i = 0; i < nastawy_.tor.ile; ++i) {
-            elementy += (i > 0 ? "; " : "") + podpisElementu(i);
+            elementy += (i > 0 ? "; " : "") + opisElementu(i);
         }
         o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Na drodze fali: %1.")), {elementy}));
     }

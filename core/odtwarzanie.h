@@ -185,6 +185,8 @@ private:
     std::string naTorze(Polecenie polecenie, std::int32_t wartosc);
     void ustawTor(const Tor &tor, int wybrany);
     std::string podpisElementu(int i) const;
+    // The same in the picture's description: glass by both its faces.
+    std::string opisElementu(int i) const;
 
     Nastawy nastawy_;
     Fala fala_;

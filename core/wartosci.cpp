@@ -1,15 +1,18 @@
 #include "wartosci.h"
 
+#include "grzbiet.h"
 #include "lawa.h"
 #include "polaryzacja.h"
 #include "przyblizenie.h"
 #include "rysunek.h"
 #include "scena.h"
+#include "tor.h"
 #include "ustawienia.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <numeric>
 #include <span>
@@ -388,6 +391,9 @@ double odMarkeraSondy(const Scena &scena, std::int32_t y, double x, double yEkra
 
 int probkaGrzbietu(const Scena &scena)
 {
+    if (scena.lawa) {
+        return probkaGrzbietuNaTorze(scena);
+    }
     // E's tip is drawn up where its z is least (the screen's y grows down):
     // sin(2 pi' (y / lambda - t / 20)), with the program's 2 pi' = 6.283, is -1
     // where its argument is -pi/2 + 2 pi k: crests this far apart, one at y0.
@@ -420,6 +426,20 @@ std::optional<std::int64_t> Nakladki::taktowStopera(const Fala &fala) const
     return std::max<std::int64_t>(teraz - *stoper, 0);
 }
 
+namespace {
+
+// How far the crest followed went while the free wave's went wolna: through
+// a bench, at c/n in glass.
+double przebytaGrzbietu(const Scena &scena, double wolna)
+{
+    if (!scena.lawa) {
+        return wolna;
+    }
+    return grzbietNaTorze(scena, fazaCzasu(scena) - liczbaFalowa(scena) * wolna).przebyta;
+}
+
+} // namespace
+
 std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t taktow) const
 {
     const Wartosci w = orvensa::wartosci(fala);
@@ -427,7 +447,7 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
     const ZapisLiczb &z = pisarz.liczby();
     constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
     const double sekund = static_cast<double>(taktow) * sekundTaktu;
-    const double przebyta = w.predkosc * sekund;
+    const double przebyta = przebytaGrzbietu(fala.scena(), w.predkosc * sekund);
     std::vector<std::string> wiersze{
         wstaw(pisarz.t(doTlumaczenia("orvensa", "Stoper: %1")),
               {z.dziesietne(sekund, 2) + pisarz.t(doTlumaczenia("orvensa", " s"))})};
@@ -439,7 +459,10 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
         // The animation runs as many times slower as its period is longer.
         const auto [okres, jednostkaOkresu] = pisarz.okresIJednostka();
         const double realnych = sekund * okres / w.okres;
-        const double metrow = predkoscSwiatla * realnych;
+        // Through glass the crest went slower than c.
+        const double wolna = w.predkosc * sekund;
+        const double wolniej = fala.scena().lawa && wolna > 0 ? przebyta / wolna : 1.0;
+        const double metrow = predkoscSwiatla * realnych * wolniej;
         const Przedrostek &d = przedrostek(dlugosci, cyfryZnaczace(metrow, 3).rzad());
         wiersze.push_back(
             wstaw(pisarz.t(doTlumaczenia("orvensa", "czas fali = %1")),
@@ -460,6 +483,9 @@ std::vector<std::string> Nakladki::wierszeStopera(const Fala &fala, std::int64_t
 
 int probkaGrzbietu(const Scena &scena, double przebyta)
 {
+    if (scena.lawa) {
+        return grzbietNaTorze(scena, fazaCzasu(scena) - liczbaFalowa(scena) * przebyta).probka;
+    }
     // As above: crests odstep apart, one at y0, moving on with y0.
     constexpr long double dwaPiModelu = 6.283L;
     constexpr long double pi = 3.14159265358979323846L;
@@ -496,7 +522,15 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
         const std::vector<std::string> s = wierszeStopera(fala, *stopera);
         w.insert(w.end(), s.begin(), s.end());
     }
-    if (energia) {
+    if (energia && fala.scena().lawa) {
+        // Through a bench the flow is the region's: at the probe, or where
+        // the wave leaves the picture.
+        const std::int32_t y = sonda.value_or(koniecToru);
+        w.push_back(
+            wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1 (y = %2)")),
+                  {ZapisLiczb::dla(tlumaczenie).dziesietne(sredniPrzeplyw(fala.scena(), y), 3),
+                   dlugoscFali(y, jednostki, tlumaczenie, 1)}));
+    } else if (energia) {
         w.push_back(wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "⟨S⟩ / S maks. = %1")),
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
@@ -539,6 +573,25 @@ std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const
     // On one line, apart from the period's T.
     w.push_back("R = " + z.dziesietne(o.R, 3) + ", T = " + z.dziesietne(o.T, 3));
     return w;
+}
+
+double sredniPrzeplyw(const Scena &scena, double y)
+{
+    // The region's mean flow as a share of the incident wave's, which is
+    // its travelling wave's share of S maks.: the standing wave's incident
+    // wave has half the amplitude, and so its largest flow is the largest
+    // the standing wave's arrows are drawn to.
+    const Wektor j = jones(ksztalt(scena.polaryzacja));
+    const Obszar &o = scena.lawa->obszar(y);
+    const double udzial = o.n *
+                          (std::norm(o.naprzod.x) + std::norm(o.naprzod.z) - std::norm(o.wstecz.x) -
+                           std::norm(o.wstecz.z)) /
+                          (std::norm(j.x) + std::norm(j.z));
+    // What a mirror gives back whole leaves rounding, which must not read
+    // as a flow backwards.
+    constexpr double zaokraglenie = 1e-9;
+    const double wRegionie = std::fabs(udzial) < zaokraglenie ? 0.0 : udzial;
+    return wRegionie * sredniPrzeplyw(scena.polaryzacja, RodzajFali::biegnaca);
 }
 
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj)

@@ -211,6 +211,9 @@ std::vector<NaEkranie> lustro(const Scena &scena);
 // at every point: a half for a linear travelling wave, 1 for a circular one,
 // 0 for a standing wave.
 double sredniPrzeplyw(Polaryzacja polaryzacja, RodzajFali rodzaj);
+// Through the bench (Scena::lawa), the same at y, where each region has its
+// own: the incident wave's share that flows on there (Lawa::odczyty).
+double sredniPrzeplyw(const Scena &scena, double y);
 
 // The scale's ticks every 25 units of y, its numbers every 100, from the
 // wave's origin (y = -225) to where it ends (225); y = 0 is its middle.
@@ -272,6 +275,7 @@ inline constexpr int chwytMarkeraSondy = 14;
 // The sample nearest the crest of E (its tip highest on the screen) that is
 // furthest on and still in the picture: as the wave moves, the same crest, until it leaves and the
 // one behind it is marked. -1 where no sample is within the picture.
+// Through a bench, a crest of the field drawn (grzbiet.h).
 int probkaGrzbietu(const Scena &scena);
 // With the stopwatch running: the crest that has gone so far (in the model's
 // units) since it was started, followed across the whole picture: the one

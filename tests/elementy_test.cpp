@@ -299,8 +299,8 @@ TEST_F(NaObrazie, TheDescriptionsNameTheElementsAndSayHowTheAngleIsMeasured)
     o.wykonaj(Polecenie::obrocNaprzod);
     o.wykonaj(Polecenie::dodajSzklo);
     EXPECT_TRUE(o.opisujeRodzajeFal()) << "the bench's paragraphs with it";
-    EXPECT_NE(o.opis().find("Na drodze fali: Polaryzator w y = 0 j.: 5°; Szkło w y = -100 j.: "
-                            "n = 1,50."),
+    EXPECT_NE(o.opis().find("Na drodze fali: Polaryzator w y = 0 j.: 5°; Szkło od y = -100 j. "
+                            "do y = -50 j.: n = 1,50."),
               std::string::npos)
         << o.opis();
     std::string opis;

@@ -110,6 +110,34 @@ TEST_F(Jezyki, EveryTextFollowsTheLanguageChosenAndThePictureStaysTheSame)
         QStringLiteral("Długość fali 200, amplituda 100")));
 }
 
+// The elements in the wave's path, glass by both its faces, told in each
+// language with its own numbers and units.
+TEST_F(Jezyki, TheDescriptionNamesTheElementsInTheWavesPathInEachLanguage)
+{
+    okno.ustawWidok(
+        std::get<Widok>(czytajWidok("tor=szklo:0:100:150,polaryzator:-100:45,szklo:150:225:200")));
+    const struct
+    {
+        QAction *jezyk;
+        const char *zdanie;
+    } przypadki[] = {
+        {w(okno).Jezykangielski1,
+         "In the wave's path: Glass from y = 0 u. to y = 100 u.: n = 1.50; Polariser at y = -100 "
+         "u.: 45°; Glass from y = 150 u. to the end of the axis and beyond: n = 2.00."},
+        {w(okno).Jezykukrainski1,
+         "На шляху хвилі: Скло від y = 0 од. до y = 100 од.: n = 1,50; Поляризатор у y = -100 "
+         "од.: 45°; Скло від y = 150 од. до кінця осі й далі: n = 2,00."},
+        {w(okno).Jezykpolski1,
+         "Na drodze fali: Szkło od y = 0 j. do y = 100 j.: n = 1,50; Polaryzator w y = -100 j.: "
+         "45°; Szkło od y = 150 j. do końca osi i dalej: n = 2,00."},
+    };
+    for (const auto &p : przypadki) {
+        p.jezyk->trigger();
+        EXPECT_TRUE(w(okno).rys1->accessibleDescription().contains(QString::fromUtf8(p.zdanie)))
+            << w(okno).rys1->accessibleDescription().toStdString();
+    }
+}
+
 TEST_F(Jezyki, TheDescriptionAndCaptionsComeFromTheCoreInTheLanguage)
 {
     w(okno).Jezykangielski1->trigger();

@@ -9,11 +9,13 @@
 #include "lawa.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
+#include "polecenia.h"
 #include "scena.h"
 #include "tor.h"
 #include "ustawienia.h"
 #include "wartosci.h"
 #include "widok.h"
+#include "wiersze_wartosci.h"
 
 #include <gtest/gtest.h>
 
@@ -484,6 +486,172 @@ TEST(TorFizyka, TheEnergyOfRandomBenchesAddsUp)
         }
         EXPECT_GE(R, -1e-9);
         EXPECT_NEAR(R + przedtem + pochloniete, 1, 1e-4);
+    }
+}
+
+// Through glass, a half-wave plate that turns E over, a mirror and crossed
+// polarisers, the crest marked is a top of the curve drawn, tick by tick over
+// two periods: E points up there, its z least within a sample of it; and
+// nothing is marked where nothing is drawn. Before a mirror the forward wave
+// makes a standing one with its reflection: there only where it is.
+TEST(TorGrzbiet, TheCrestMarkedIsATopOfTheCurveDrawnThroughTheBench)
+{
+    const struct
+    {
+        const char *widok;
+        bool szczyt;
+        std::int32_t najdalej;
+    } przypadki[] = {
+        {"tor=szklo:-100:225:150", true, 225},
+        {"lambda=450&tor=szklo:-225:225:250", true, 225},
+        {"lambda=333&tor=polfalowa:0:90", true, 225},
+        {"tor=polaryzator:-100:0,polaryzator:0:90", true, 0},
+        {"tor=lustro:50", false, 50},
+        {"lambda=271&tor=szklo:-50:120:180,lustro:160", false, 160},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o = zWidoku(std::string(p.widok) + "&grzbiet");
+        for (int takt = 0; takt < 40; ++takt, o.takt()) {
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0) << "at " << takt;
+            EXPECT_LE(5 * k - 225, p.najdalej) << "marked in the dark at " << takt;
+            if (!p.szczyt) {
+                continue;
+            }
+            const auto z = [&](int i) {
+                return o.fala().scena().punkty[static_cast<std::size_t>(std::clamp(i, 0, 90))].p2.z;
+            };
+            EXPECT_LT(z(k), 0) << "E points down at " << takt;
+            bool szczyt = false;
+            for (int i = k - 1; i <= k + 1; ++i) {
+                szczyt = szczyt || (z(i) <= z(i - 1) && z(i) <= z(i + 1));
+            }
+            EXPECT_TRUE(szczyt) << "no top of the curve by sample " << k << " at " << takt;
+        }
+    }
+}
+
+// With the stopwatch running in glass that fills the picture, the crest goes
+// at c/n: the distance it went over the time gives v / n in the model's units
+// and in real ones, and the marker's steps add up to that distance.
+TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
+{
+    const struct
+    {
+        const char *widok;
+        const char *predkosc;
+        double n;
+    } przypadki[] = {
+        {"tor=szklo:-225:225:150", "v = ", 1.5},
+        {"lambda=333&tempo=2&tor=szklo:-225:225:250", "v = ", 2.5},
+        {"jednostki=swiatlo&lambda=300&tor=szklo:-225:225:133", "v = c = ", 1.33},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        Odtwarzanie o = zWidoku(std::string(p.widok) + "&grzbiet&wartosci&takt=17");
+        o.wykonaj(Polecenie::stoper);
+        int poprzednia = o.dodatki().grzbiet;
+        int krokow = 0;
+        int powrotow = 0;
+        for (int i = 0; i < 500; ++i) {
+            o.takt();
+            const int k = o.dodatki().grzbiet;
+            ASSERT_GE(k, 0);
+            if (k < poprzednia) {
+                ++powrotow;
+            } else {
+                EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
+                krokow += k - poprzednia;
+            }
+            poprzednia = k;
+        }
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        const auto droga = testy::wartoscWiersza(w, "grzbiet przebył ");
+        const auto v = testy::wartoscWiersza(w, p.predkosc);
+        const bool rzeczywiste = std::string_view(p.widok).starts_with("jednostki");
+        const auto czas = testy::wartoscWiersza(w, rzeczywiste ? "czas fali = " : "Stoper: ");
+        ASSERT_TRUE(droga && v && czas);
+        const double wSzkle = v->wartosc / p.n;
+        EXPECT_NEAR(droga->wartosc / czas->wartosc, wSzkle, 0.006 * wSzkle);
+        EXPECT_GT(powrotow, 0) << "the crest never left the picture";
+        if (!rzeczywiste) {
+            EXPECT_NEAR(5 * krokow, droga->wartosc, 5.0 * (powrotow + 1) + droga->ostatnia);
+        }
+    }
+}
+
+// The values' mean flow through a bench is the region's where it is read, at
+// the probe or where the wave leaves the picture, and says where: the share
+// of the incident flow the solution's readings give there (after an element,
+// R and T, what a polariser before the standing wave's mirror takes), times
+// the incident wave's own share of S maks.
+TEST(TorPrzeplyw, TheMeanFlowShownIsTheRegionsWhereItIsRead)
+{
+    const struct
+    {
+        const char *widok;
+        const char *gdzie;
+        double (*udzial)(const Odczyty &);
+    } przypadki[] = {
+        {"tor=polaryzator:0:45&sonda=100", "100 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"tor=polaryzator:-100:0,polaryzator:0:45,polaryzator:100:90&sonda=200", "200 j.",
+         [](const Odczyty &o) { return o.poElemencie[2]; }},
+        {"polaryzacja=kolowa-prawa&tor=polaryzator:0:30&sonda=50", "50 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"polaryzacja=eliptyczna&tor=cwiercfalowa:-50:20&sonda=-100", "-100 j.",
+         [](const Odczyty &o) { return 1 - o.R; }},
+        {"lambda=300&tor=szklo:-50:50:150&sonda=0", "0 j.", [](const Odczyty &o) { return o.T; }},
+        {"lambda=300&tor=szklo:-50:50:150", "225 j.", [](const Odczyty &o) { return o.T; }},
+        {"polaryzacja=skosna&tor=szklo:-100:225:250", "225 j.",
+         [](const Odczyty &o) { return o.T; }},
+        {"fala=stojaca&tor=polaryzator:0:30&sonda=-100", "-100 j.",
+         [](const Odczyty &o) { return o.pochloniete; }},
+        {"fala=stojaca&tor=polaryzator:0:30&sonda=100", "100 j.",
+         [](const Odczyty &o) { return o.poElemencie[0]; }},
+        {"tor=lustro:0&sonda=100", "100 j.", [](const Odczyty &o) { return o.T; }},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        const Odtwarzanie o = zWidoku(std::string(p.widok) + "&wartosci&energia");
+        const Scena &s = o.fala().scena();
+        const double oczekiwany =
+            p.udzial(s.lawa->odczyty()) * sredniPrzeplyw(s.polaryzacja, RodzajFali::biegnaca);
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        constexpr std::string_view poczatek = "⟨S⟩ / S maks. = ";
+        const auto wiersz = std::find_if(
+            w.begin(), w.end(), [&](const std::string &l) { return l.starts_with(poczatek); });
+        ASSERT_NE(wiersz, w.end());
+        std::size_t od = poczatek.size();
+        const auto pokazany = testy::czytajLiczbe(*wiersz, od, ",");
+        ASSERT_TRUE(pokazany) << *wiersz;
+        EXPECT_NEAR(pokazany->wartosc, oczekiwany, 0.0005 + 1e-9);
+        const std::string gdzie = "(y = " + std::string(p.gdzie) + ")";
+        EXPECT_TRUE(std::any_of(w.begin(), w.end(), [&](const std::string &l) {
+            return l.starts_with("⟨S⟩") && l.ends_with(gdzie);
+        })) << gdzie;
+    }
+}
+
+// The picture's description gives glass by both its faces, in the units
+// shown, and glass at the axis's end as going on beyond it.
+TEST(TorOpis, TheDescriptionGivesGlassByBothItsFaces)
+{
+    const struct
+    {
+        const char *widok;
+        const char *zdanie;
+    } przypadki[] = {
+        {"tor=szklo:100:225:150,polaryzator:-100:0",
+         "Na drodze fali: Szkło od y = 100 j. do końca osi i dalej: n = 1,50; Polaryzator w y = "
+         "-100 j.: 0°."},
+        {"jednostki=mikrofale&tor=lustro:200,szklo:-100:100:125",
+         "Na drodze fali: Lustro w y = 10 cm; Szkło od y = -5 cm do y = 5 cm: n = 1,25."},
+    };
+    for (const auto &p : przypadki) {
+        const std::string opis = zWidoku(p.widok).opis();
+        EXPECT_NE(opis.find(p.zdanie), std::string::npos) << opis;
     }
 }
 

@@ -1246,6 +1246,18 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>y = %1</translation>
     </message>
     <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S max = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do końca osi i dalej: %3</source>
+        <translation>%1 from y = %2 to the end of the axis and beyond: %3</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do y = %3: %4</source>
+        <translation>%1 from y = %2 to y = %3: %4</translation>
+    </message>
+    <message>
         <source>Dla nauczyciela</source>
         <translation>For teachers</translation>
     </message>

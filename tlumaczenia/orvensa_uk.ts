@@ -1246,6 +1246,18 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>y = %1</translation>
     </message>
     <message>
+        <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
+        <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do końca osi i dalej: %3</source>
+        <translation>%1 від y = %2 до кінця осі й далі: %3</translation>
+    </message>
+    <message>
+        <source>%1 od y = %2 do y = %3: %4</source>
+        <translation>%1 від y = %2 до y = %3: %4</translation>
+    </message>
+    <message>
         <source>Dla nauczyciela</source>
         <translation>Для вчителя</translation>
     </message>

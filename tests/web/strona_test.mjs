@@ -860,6 +860,21 @@ test('screen readers find the picture, the sliders and the group by name', async
   await p.close();
 });
 
+test("the picture's description gives glass by both its faces, in the link's language", async () => {
+  const kontekst = await przegladarka.createBrowserContext();
+  for (const [jezyk, zdanie] of [
+    ['pl', 'Na drodze fali: Szkło od y = 0 j. do y = 100 j.: n = 1,50; Szkło od y = 150 j. do końca osi i dalej: n = 2,00.'],
+    ['en', "In the wave's path: Glass from y = 0 u. to y = 100 u.: n = 1.50; Glass from y = 150 u. to the end of the axis and beyond: n = 2.00."],
+    ['uk', 'На шляху хвилі: Скло від y = 0 од. до y = 100 од.: n = 1,50; Скло від y = 150 од. до кінця осі й далі: n = 2,00.'],
+  ]) {
+    const p = await strona({ fragment: `#tor=szklo:0:100:150,szklo:150:225:200&jezyk=${jezyk}`, kontekst });
+    const opis = await p.$eval('#opisObrazu', (e) => e.textContent);
+    assert.ok(opis.includes(zdanie), `${jezyk}: ${opis}`);
+    await p.close();
+  }
+  await kontekst.close();
+});
+
 test('at 360 CSS pixels wide nothing is cut off', async () => {
   const p = await strona({ szerokosc: 360, wysokosc: 740 });
   assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= 360));

@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -342,6 +344,35 @@ TEST(DlaNauczyciela, ThePicturesMenuOpensTheTeachersFolder)
     wpis->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(przegladarka.otwarte, QList<QUrl>{QUrl::fromLocalFile(zBudowy.canonicalFilePath())});
+}
+
+// The installed folder is found from the programs' folder of an installed
+// tree, the build's from a build tree's, the installed one first where a
+// tree has both; with neither, the installed place is named, not found.
+TEST(DlaNauczyciela, TheFolderIsTheInstalledOneElseTheBuildsElseNamedMissing)
+{
+    QTemporaryDir drzewo;
+    ASSERT_TRUE(drzewo.isValid());
+    const QString zainstalowany = drzewo.filePath("share/doc/orvensa/dla-nauczyciela/index.html");
+    const QString zBudowy = drzewo.filePath("dla-nauczyciela/dla-nauczyciela/index.html");
+    const QString programy = drzewo.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(programy));
+    const auto utworz = [](const QString &plik) {
+        QDir().mkpath(QFileInfo(plik).path());
+        QFile f(plik);
+        return f.open(QIODevice::WriteOnly);
+    };
+    const IndeksDlaNauczyciela brak = indeksDlaNauczyciela(programy);
+    EXPECT_FALSE(brak.jest);
+    EXPECT_EQ(brak.sciezka, QDir::cleanPath(zainstalowany));
+    ASSERT_TRUE(utworz(zBudowy));
+    const IndeksDlaNauczyciela budowa = indeksDlaNauczyciela(programy);
+    EXPECT_TRUE(budowa.jest);
+    EXPECT_EQ(budowa.sciezka, QFileInfo(zBudowy).canonicalFilePath());
+    ASSERT_TRUE(utworz(zainstalowany));
+    const IndeksDlaNauczyciela instalacja = indeksDlaNauczyciela(programy);
+    EXPECT_TRUE(instalacja.jest);
+    EXPECT_EQ(instalacja.sciezka, QFileInfo(zainstalowany).canonicalFilePath());
 }
 
 std::set<QWidget *> okna()

@@ -651,24 +651,32 @@ bool TForm1::zapiszAnimacje(const QString &plik)
     return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
 }
 
-// The teacher's folder in the system's browser: installed beside the
-// program's documentation (/usr/share/doc/orvensa from /usr/bin), or where
-// the build made it, beside the build's programs.
-void TForm1::otworzDlaNauczyciela()
+IndeksDlaNauczyciela indeksDlaNauczyciela(const QString &katalogProgramow)
 {
-    const QString programy = QCoreApplication::applicationDirPath();
     const QStringList miejsca{
-        programy + QStringLiteral("/../share/doc/orvensa/dla-nauczyciela/index.html"),
-        programy + QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html")};
+        katalogProgramow + QStringLiteral("/../share/doc/orvensa/dla-nauczyciela/index.html"),
+        katalogProgramow + QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html")};
     for (const QString &miejsce : miejsca) {
         if (const QFileInfo plik(miejsce); plik.isFile()) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(plik.canonicalFilePath()));
-            return;
+            return {plik.canonicalFilePath(), true};
         }
+    }
+    return {QDir::cleanPath(miejsca.front()), false};
+}
+
+// The teacher's folder in the system's browser; where there is none, a
+// warning says where it should be.
+void TForm1::otworzDlaNauczyciela()
+{
+    const IndeksDlaNauczyciela indeks =
+        indeksDlaNauczyciela(QCoreApplication::applicationDirPath());
+    if (indeks.jest) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(indeks.sciezka));
+        return;
     }
     QMessageBox::warning(this, tr("Dla nauczyciela"),
                          tr("Nie znaleziono materiałów dla nauczyciela: %1")
-                             .arg(QDir::toNativeSeparators(QDir::cleanPath(miejsca.front()))));
+                             .arg(QDir::toNativeSeparators(indeks.sciezka)));
 }
 
 // The view as text, for a link, a worksheet or orvensa --widok. It names the

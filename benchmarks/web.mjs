@@ -1,6 +1,8 @@
 // The web edition measured in headless Chromium, in one run: the page's CPU
-// while it animates against the yardstick page that draws the same frame
-// with canvas-2D lines every tick, and how soon the first frame is on screen.
+// while it animates, by default and with every mode on, against the
+// yardstick page that draws the same frame with canvas-2D lines every tick
+// and the floor page that changes one pixel a tick; the tick's time on a
+// slow phone; and how soon the first frame is on screen.
 // And the page's GIF of one period against the frame tool's, at each size.
 //   node benchmarks/web.mjs SITE YARDSTICK_DIR FRAME_TOOL
 
@@ -79,6 +81,7 @@ async function udzialCpu(url, dpr, sekundy = 10) {
   await p.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
   await p.goto(url);
   await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await sprawdzWidok(p, url);
   await new Promise((r) => setTimeout(r, 1000));
   const zadania = async () => (await p.metrics()).TaskDuration;
   const przed = cpu();
@@ -90,14 +93,59 @@ async function udzialCpu(url, dpr, sekundy = 10) {
   return { udzial, watek };
 }
 
+// A view the page refused would measure the default page instead.
+async function sprawdzWidok(p, url) {
+  if (!url.includes('#') || url.includes('/wzorzec/')) return;
+  const widok = await p.evaluate(() => window.orvensa.stan().widok);
+  if (!widok.includes('sonda=')) throw new Error(`the page refused ${url}: it shows ${widok}`);
+}
+
+// The page with every mode on that draws: the values, the probe and its
+// graph, the scale, the crest, the flow of energy, a circular wave.
+const kazdyTryb = '#wartosci&sonda=100&linijka&grzbiet&energia&polaryzacja=kolowa-prawa';
+
+// Times each run of the page's intervals, as a page's own wrapper would:
+// the tick is the clock's callback, from its start to its end.
+function mierzTakty() {
+  const zwykly = window.setInterval.bind(window);
+  window.czasyTaktow = [];
+  window.setInterval = (f, ...reszta) => zwykly((...a) => {
+    const t0 = performance.now();
+    f(...a);
+    window.czasyTaktow.push(performance.now() - t0);
+  }, ...reszta);
+}
+
+// The tick's median and 95th percentile in ms at a device pixel ratio with
+// the CPU slowed down as a slow phone's is.
+async function taktyPodHamulcem(url, dpr, spowolnienie, sekundy = 8) {
+  const p = await przegladarka.newPage();
+  await p.evaluateOnNewDocument(mierzTakty);
+  await p.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+  await p.goto(url);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  await sprawdzWidok(p, url);
+  const cdp = await p.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: spowolnienie });
+  await new Promise((r) => setTimeout(r, 1000));
+  await p.evaluate(() => { window.czasyTaktow.length = 0; });
+  await new Promise((r) => setTimeout(r, sekundy * 1000));
+  const czasy = (await p.evaluate(() => window.czasyTaktow)).sort((a, b) => a - b);
+  await p.close();
+  const kwantyl = (q) => czasy[Math.min(czasy.length - 1, Math.floor(q * czasy.length))];
+  return { mediana: kwantyl(0.5), p95: kwantyl(0.95) };
+}
+
 const srednia = (t) => t.reduce((a, b) => a + b, 0) / t.length;
 const procent = (t) => (100 * srednia(t)).toFixed(1);
 for (const dpr of [1, 3]) {
   const strona = [];
+  const tryby = [];
   const wzorzec = [];
   const podloga = [];
   for (let runda = 0; runda < 3; ++runda) {
     strona.push(await udzialCpu(adres, dpr));
+    tryby.push(await udzialCpu(`${adres}${kazdyTryb}`, dpr));
     wzorzec.push(await udzialCpu(`${adres}wzorzec/`, dpr));
     podloga.push(await udzialCpu(`${adres}wzorzec/podloga.html`, dpr));
   }
@@ -113,6 +161,23 @@ for (const dpr of [1, 3]) {
   console.log(`floor page while animating at DPR ${dpr}: ${procent(cale(podloga))} %, ` +
     `ratio to the yardstick ${(srednia(cale(podloga)) / srednia(cale(wzorzec))).toFixed(2)}; ` +
     `main thread ${procent(watki(podloga))} %, ratio ${(srednia(watki(podloga)) / srednia(watki(wzorzec))).toFixed(2)}`);
+  console.log(`CPU while animating at DPR ${dpr}, every mode: page ${procent(cale(tryby))} %, ` +
+    `ratio to the yardstick ${(srednia(cale(tryby)) / srednia(cale(wzorzec))).toFixed(2)}, ` +
+    `to the floor ${(srednia(cale(tryby)) / srednia(cale(podloga))).toFixed(2)}; ` +
+    `main thread ${procent(watki(tryby))} %, ratio to the yardstick ${(srednia(watki(tryby)) / srednia(watki(wzorzec))).toFixed(2)}, ` +
+    `to the floor ${(srednia(watki(tryby)) / srednia(watki(podloga))).toFixed(2)}`);
+  // What the page costs beyond what any page animating at this tick costs,
+  // in the yardstick's measure.
+  const ponad = (t) => ((srednia(cale(t)) - srednia(cale(podloga))) / srednia(cale(wzorzec))).toFixed(2);
+  console.log(`above the floor at DPR ${dpr}, default: ${ponad(strona)}`);
+  console.log(`above the floor at DPR ${dpr}, every mode: ${ponad(tryby)}`);
+}
+
+// A slow phone: the CPU four times slower, the screen at DPR 3.
+for (const [nazwa, url] of [['default', adres], ['every mode', `${adres}${kazdyTryb}`]]) {
+  const { mediana, p95 } = await taktyPodHamulcem(url, 3, 4);
+  console.log(`tick at DPR 3 under 4x throttling, ${nazwa}: median ${mediana.toFixed(1)} ms, ` +
+    `p95 ${p95.toFixed(1)} ms`);
 }
 
 const pierwsze = [];

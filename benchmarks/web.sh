@@ -29,8 +29,10 @@ node benchmarks/web.mjs "$site" "$tmp/wzorzec" "$build/tools/orvensa-klatka"
 razem=0
 surowe=0
 for plik in "$site"/*; do
-    # The site's own files, not the compressed copies the build writes beside them.
+    # The site's own files, not the compressed copies the build writes beside
+    # them, nor the teacher's folder copied in beside them.
     case $plik in *.gz|*.br) continue ;; esac
+    [ -f "$plik" ] || continue
     razem=$((razem + $(gzip -9c "$plik" | wc -c)))
     surowe=$((surowe + $(wc -c < "$plik")))
 done

@@ -64,6 +64,22 @@ int krokow(Polecenie p)
     return drobnyKrokObrotu;
 }
 
+// How far a moving command moves, in model units.
+std::int32_t przesuniecie(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::przesunWstecz:
+        return -krokPrzesuniecia;
+    case Polecenie::przesunNaprzod:
+        return krokPrzesuniecia;
+    case Polecenie::przesunWsteczDrobno:
+        return -drobnyKrokPrzesuniecia;
+    default:
+        break;
+    }
+    return drobnyKrokPrzesuniecia;
+}
+
 // The sliders' settings as their rows describe them.
 OpisUstawienia opisUstawienia(Ustawienie u, Polecenie p)
 {
@@ -191,6 +207,12 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::obrocNaprzod:
     case Polecenie::obrocWsteczDrobno:
     case Polecenie::obrocNaprzodDrobno:
+    case Polecenie::nastepnyElement:
+    case Polecenie::poprzedniElement:
+    case Polecenie::przesunWstecz:
+    case Polecenie::przesunNaprzod:
+    case Polecenie::przesunWsteczDrobno:
+    case Polecenie::przesunNaprzodDrobno:
     case Polecenie::wybranyElement:
     case Polecenie::polozenieElementu:
         return naTorze(polecenie, wartosc);
@@ -412,6 +434,20 @@ std::string Odtwarzanie::naTorze(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::obrocNaprzodDrobno:
         ustawTor(obrocElement(tor, i, krokow(polecenie)), i);
         return podpisElementu(i);
+    case Polecenie::nastepnyElement:
+    case Polecenie::poprzedniElement:
+        wybranyElement_ = sasiedniElement(tor, i, polecenie == Polecenie::nastepnyElement ? 1 : -1);
+        return wstaw(
+            t(doTlumaczenia("orvensa", "%1: %2")),
+            {t(orvensa::opis(Polecenie::wybranyElement).podpis), podpisElementu(wybranyElement_)});
+    case Polecenie::przesunWstecz:
+    case Polecenie::przesunNaprzod:
+    case Polecenie::przesunWsteczDrobno:
+    case Polecenie::przesunNaprzodDrobno: {
+        const std::int32_t y = tor.elementy[static_cast<std::size_t>(i)].y;
+        ustawTor(przesunElement(tor, i, y + przesuniecie(polecenie)), i);
+        return podpisElementu(i);
+    }
     default:
         break;
     }
@@ -630,6 +666,11 @@ std::string Odtwarzanie::opis() const
             elementy += (i > 0 ? "; " : "") + opisElementu(i);
         }
         o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Na drodze fali: %1.")), {elementy}));
+        // Which of them the keys act on, where there is a choice.
+        if (nastawy_.tor.ile > 1) {
+            o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Wybrany element: %1.")),
+                                       {opisElementu(wybranyElement_)}));
+        }
     }
     if (nastawy_.sonda) {
         o.append(" ").append(

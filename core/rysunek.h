@@ -23,6 +23,8 @@ struct Odcinek
 {
     NaEkranie a;
     NaEkranie b;
+
+    friend bool operator==(const Odcinek &, const Odcinek &) = default;
 };
 
 // A filled triangle from its tip, outlined.
@@ -47,6 +49,8 @@ struct Napis
     Poziomo poziomo = Poziomo::odLewej;
     bool nadPunktem = false;
     std::string tekst;
+
+    friend bool operator==(const Napis &, const Napis &) = default;
 };
 
 // The cell of the characters the texts placed here are set in (the values'

@@ -1084,6 +1084,14 @@ SkladoweWykresu skladoweWykresu(Polaryzacja polaryzacja)
     return {"E_∥", "B_⊥"};
 }
 
+bool tylkoChwilaInna(const Wykres &a, const Wykres &b)
+{
+    Wykres bezChwili = b;
+    bezChwili.teraz = a.teraz;
+    bezChwili.chwila = a.chwila;
+    return bezChwili == a;
+}
+
 Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
 {
     const Scena &s = fala.scena();

@@ -97,13 +97,18 @@ inline constexpr int zasiegWykresu = 48;
 // component it plots in the triad's axes and its unit, beside a piece of
 // its line.
 //
-// All of it in the canvas's pixels for characters at their own size: where
-// a surface sets them larger (below scale 1), the raster's napisyWykresu
-// (klatka.h) keeps the texts apart, a text of the title row one of its pieces.
+// All of it in the canvas's pixels for characters at their own size; the
+// raster's napisyWykresu (klatka.h) keeps the texts apart: at any scale a
+// value's number that would touch another text (B's lowest beside the time's
+// unit) stands nearer the middle line or is left out, and where a surface
+// sets the characters larger (below scale 1) the others move too, a text of
+// the title row one of its pieces.
 struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;
     std::vector<Napis> liczby;
+
+    friend bool operator==(const PodzialkaWykresu &, const PodzialkaWykresu &) = default;
 };
 struct Wykres
 {
@@ -134,7 +139,13 @@ struct Wykres
     Odcinek legendaB{};
     Napis opisE;
     Napis opisB;
+
+    friend bool operator==(const Wykres &, const Wykres &) = default;
 };
+
+// Whether two graphs differ in their line of now at most (teraz, chwila):
+// all that a tick moves in one, so that a picture can draw the rest once.
+bool tylkoChwilaInna(const Wykres &a, const Wykres &b);
 
 // The components the graph plots, in the triad's axes: E along z and B along
 // x for a vertical E, E along x and B against z for a horizontal one, and

@@ -3,19 +3,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace orvensa {
+
+namespace {
+
+// A table's entries by their text, for the baked tables a frame looks up
+// hundreds of times: among their thousands of entries a text has a few.
+template <typename T> using Indeks = std::unordered_map<std::string_view, std::vector<const T *>>;
+
+template <typename T, typename Tekst> Indeks<T> indeks(std::span<const T> tabela, Tekst tekst)
+{
+    Indeks<T> wynik;
+    for (const T &e : tabela) {
+        wynik[tekst(e)].push_back(&e);
+    }
+    return wynik;
+}
+
+// The first entry whose text is tekst and for which pasuje holds: through the
+// index where the table is the baked one (whose texts live as long as the
+// program), else entry by entry.
+template <typename T, typename Tekst, typename Pasuje>
+const T *znajdz(std::span<const T> tabela, std::span<const T> wypieczona, const Indeks<T> &indeks,
+                Tekst tekstWpisu, std::string_view tekst, Pasuje pasuje)
+{
+    if (tabela.data() == wypieczona.data() && tabela.size() == wypieczona.size()) {
+        const auto w = indeks.find(tekst);
+        if (w == indeks.end()) {
+            return nullptr;
+        }
+        const auto e = std::find_if(w->second.begin(), w->second.end(),
+                                    [&](const T *kandydat) { return pasuje(*kandydat); });
+        return e == w->second.end() ? nullptr : *e;
+    }
+    const auto e = std::find_if(tabela.begin(), tabela.end(), [&](const T &kandydat) {
+        return tekstWpisu(kandydat) == tekst && pasuje(kandydat);
+    });
+    return e == tabela.end() ? nullptr : &*e;
+}
+
+constexpr auto tekstEtykiety = [](const Etykieta &e) { return e.tekst; };
+constexpr auto tekstZnaku = [](const Znak &z) { return z.znak; };
+
+} // namespace
 
 const Etykieta *znajdzEtykiete(std::span<const Etykieta> etykiety, std::string_view tekst,
                                int wysokosc, Kolor kolorCzcionki, Kolor kolorTla)
 {
-    for (const Etykieta &e : etykiety) {
-        if (e.wysokosc == wysokosc && e.kolorCzcionki == kolorCzcionki && e.kolorTla == kolorTla &&
-            e.tekst == tekst) {
-            return &e;
-        }
-    }
-    return nullptr;
+    static const Indeks<Etykieta> wedlugTekstu = indeks(wypieczoneEtykiety(), tekstEtykiety);
+    return znajdz(etykiety, wypieczoneEtykiety(), wedlugTekstu, tekstEtykiety, tekst,
+                  [&](const Etykieta &e) {
+                      return e.wysokosc == wysokosc && e.kolorCzcionki == kolorCzcionki &&
+                             e.kolorTla == kolorTla;
+                  });
 }
 
 double najblizszaSkalaEtykiet(double skala)
@@ -79,12 +123,9 @@ double skalaZnakowPanelu(double skala, double cssNaPiksel, double najmniejszaCyf
 
 const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int wysokosc)
 {
-    for (const Znak &z : znaki) {
-        if (z.wysokosc == wysokosc && z.znak == znak) {
-            return &z;
-        }
-    }
-    return nullptr;
+    static const Indeks<Znak> wedlugTekstu = indeks(wypieczoneZnaki(), tekstZnaku);
+    return znajdz(znaki, wypieczoneZnaki(), wedlugTekstu, tekstZnaku, znak,
+                  [wysokosc](const Znak &z) { return z.wysokosc == wysokosc; });
 }
 
 int szerokoscZnakow(std::span<const Znak> znaki, std::string_view tekst, int wysokosc)

@@ -451,30 +451,30 @@ public:
         return {{x, y}, {x + szerokosc, y + wysokosc}};
     }
 
-    // The graph's texts where the core put them, as every frame from scale 1
-    // up has always drawn them. Below it, where the baked characters stand
-    // up to twice the canvas's own size (the picture shown small), they are
-    // kept clear of each other inside the strip: the title row's texts move
-    // along it, the title shortened or the row carried on below where they
-    // don't fit; the texts at the strip's foot rise into it; and a scale's
-    // number that would touch a text or leave the strip is left out, the
-    // time's from its start, the values' from their middle out, so that
-    // every other one is left where they crowd.
+    // The graph's texts kept clear of each other. From scale 1 up every text
+    // stands where the core put it, but for a value's number that would
+    // touch another text (B's lowest beside the time's unit): it moves
+    // nearer the middle line by up to half its height, or is left out.
+    // Below scale 1, where the baked characters stand up to twice the
+    // canvas's own size (the picture shown small), they are also kept inside
+    // the strip: the title row's texts move along it, the title shortened or
+    // the row carried on below where they don't fit; the texts at the
+    // strip's foot rise into it; and a scale's number that would touch a
+    // text or leave the strip is left out, the time's from its start, the
+    // values' from their middle out, so that every other one is left where
+    // they crowd.
     NapisyWykresu napisyWykresu(const Wykres &w)
     {
         NapisyWykresu n{
             {w.tytul, w.okres, w.jednostkaCzasu, w.opisE, w.opisB}, w.legendaE, w.legendaB};
-        if (!ponizejSkaliJeden()) {
-            for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
-                n.teksty.insert(n.teksty.end(), p->liczby.begin(), p->liczby.end());
-            }
-            return n;
-        }
         p_.setFontHeight(panelWartosci.wiersz);
         const int wysokosc = wysokoscTekstu();
+        const bool ponizej = ponizejSkaliJeden();
         const Ramka pas{{w.pasOd.x + 1, w.pasOd.y + 1}, {w.pasDo.x - 1, w.pasDo.y - 1}};
-        rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
-        wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
+        if (ponizej) {
+            rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
+            wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
+        }
         std::vector<Ramka> zajete;
         for (const Napis &t : n.teksty) {
             zajete.push_back(ramka(t, wysokosc));
@@ -483,12 +483,14 @@ public:
         // the scales' own order.
         std::vector<std::optional<Napis>> liczby;
         const auto zostaw = [&](std::size_t i, Napis liczba, int luz) {
-            wPasie(liczba, pas, wysokosc, false);
+            if (ponizej) {
+                wPasie(liczba, pas, wysokosc, false);
+            }
             const Ramka r = ramka(liczba, wysokosc);
             const Ramka zLuzem{{r.od.x - luz, r.od.y}, {r.przed.x + luz, r.przed.y}};
-            if (!r.wewnatrz(pas) || std::any_of(zajete.begin(), zajete.end(), [&](const Ramka &z) {
-                    return z.zachodziNa(zLuzem);
-                })) {
+            if ((ponizej && !r.wewnatrz(pas)) ||
+                std::any_of(zajete.begin(), zajete.end(),
+                            [&](const Ramka &z) { return z.zachodziNa(zLuzem); })) {
                 return false;
             }
             zajete.push_back(r);
@@ -498,22 +500,31 @@ public:
         for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
             const std::size_t pierwsza = liczby.size();
             liczby.resize(pierwsza + p->liczby.size());
-            // The time's from its start, a space apart along their row; the
-            // values' from their middle out, each on its tick's row at the
-            // characters' own height, or nearer the middle line by up to half
-            // of it where a text stands in the way.
+            // The time's from its start, a space apart along their row (from
+            // scale 1 up where the core put them, which keeps them clear);
+            // the values' from their middle out, each on its tick's row at
+            // the characters' own height, or nearer the middle line by up to
+            // half of it where a text stands in the way.
             const bool czasu = p == &w.czas;
             for (const std::size_t i :
                  czasu ? poKolei(p->liczby.size()) : odSrodka(p->liczby.size())) {
+                if (czasu && !ponizej) {
+                    zajete.push_back(ramka(p->liczby[i], wysokosc));
+                    liczby[pierwsza + i] = p->liczby[i];
+                    continue;
+                }
                 if (czasu) {
                     zostaw(pierwsza + i, p->liczby[i], wysokosc / 4);
                     continue;
                 }
                 const int kreska = p->liczby[i].gdzie.y + wysokoscNapisu / 2;
                 const int kuSrodkowi = kreska < w.osCzasu.a.y ? 1 : -1;
+                // From scale 1 up its row is the core's, however tall the
+                // characters are set.
+                const int wiersz = ponizej ? kreska - wysokosc / 2 : p->liczby[i].gdzie.y;
                 for (const int o : {0, wysokosc / 4, wysokosc / 2}) {
                     Napis liczba = p->liczby[i];
-                    liczba.gdzie.y = kreska - wysokosc / 2 + kuSrodkowi * o;
+                    liczba.gdzie.y = wiersz + kuSrodkowi * o;
                     if (zostaw(pierwsza + i, std::move(liczba), 0)) {
                         break;
                     }
@@ -751,6 +762,9 @@ private:
 // The frame with what the picture shows beside the wave: the crest marked,
 // the scale along the axis, and the values on top. Reads nothing of the
 // scene but the two screen tables: the rest it is given, ready to draw.
+// The graph's strip below the picture shows the graph alone, drawn last over
+// its whole box: the page draws the strip again only where its graph changed
+// (ObrazCzesciami), so whatever else goes into the strip goes into the graph.
 template <Powierzchnia P>
 void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
                  double skalaZnakow = 0)

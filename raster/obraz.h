@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,30 @@ constexpr int zielonaSkladowa(Kolor c)
 constexpr int niebieskaSkladowa(Kolor c)
 {
     return static_cast<int>(c & 0xffu);
+}
+
+// How an image lays out a pixel's bytes: as the desktop's 32-bit images keep
+// it (0xffRRGGBB as one word), or as a web canvas takes it (the bytes R, G,
+// B, A in memory), so that a page hands its pixels on with no pass over them.
+enum class UkladPikseli { argb32, rgba8 };
+
+// A pixel as a web canvas keeps it: the bytes R, G, B, A in memory.
+constexpr Kolor naRgba(Kolor c)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
+    } else {
+        return (c << 8) | 0xffu;
+    }
+}
+// And such a pixel back as 0xffRRGGBB.
+constexpr Kolor zRgba(Kolor c)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        return naRgba(c);
+    } else {
+        return (c >> 8) | 0xff000000u;
+    }
 }
 
 // A pixel position, y growing downwards.
@@ -96,11 +121,17 @@ struct Prostokat
 // Where a frame was drawn over its background, band by band of `wierszy`
 // rows: columns od[i] to doo[i] of band i (od[i] > doo[i]: nothing). Empty
 // (wierszy 0) when that is not known.
+//
+// Finer, where given: in band i, only the blocks of szerokoscBloku columns
+// whose bits bloki[i] sets (block k from column k * szerokoscBloku) hold
+// anything drawn, so that the gaps between what was drawn apart are left out.
 struct PasyRysunku
 {
     std::span<const int> od;
     std::span<const int> doo;
     int wierszy = 0;
+    std::span<const std::uint64_t> bloki = {};
+    int szerokoscBloku = 0;
 };
 
 // A plain 32-bit pixel buffer, rows naWiersz() pixels apart. Its memory never

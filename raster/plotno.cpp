@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +24,13 @@ void wypelnij(Kolor *wiersz, int szerokosc, int xOd, int xDo, Kolor kolor)
 
 } // namespace
 
-Plotno::Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety)
-    : obraz_(szerokosc, wysokosc, rgb(255, 255, 255)), szerokosc_(obraz_.szerokosc()),
-      wysokosc_(obraz_.wysokosc()), naWiersz_(obraz_.naWiersz()), tloZnane_(true),
-      tlo_(rgb(255, 255, 255)),
+Plotno::Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety, UkladPikseli uklad)
+    : obraz_(szerokosc, wysokosc, rgb(255, 255, 255)), uklad_(uklad),
+      szerokosc_(obraz_.szerokosc()), wysokosc_(obraz_.wysokosc()), naWiersz_(obraz_.naWiersz()),
+      tloZnane_(true), tlo_(rgb(255, 255, 255)),
       pasOd_(static_cast<std::size_t>((wysokosc_ + wierszyPasa - 1) / wierszyPasa), szerokosc_),
-      pasDo_(pasOd_.size(), -1), etykiety_(etykiety)
+      pasDo_(pasOd_.size(), -1), szerokoscBloku_(std::max(1, (szerokosc_ + 63) / 64)),
+      pasBloki_(pasOd_.size(), 0), etykiety_(etykiety)
 {
     // Enough for any polygon the frame draws; a larger one grows it once.
     krawedzie_.reserve(16);
@@ -67,9 +69,12 @@ void Plotno::segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem)
     if (odwrocony) {
         std::swap(a, b);
     }
-    if (zaznaczObszar(a.x, std::min(a.y, b.y), b.x, std::max(a.y, b.y))) {
-        oznaczOdcinek(a, b);
+    // A segment whose box misses the image has no pixel in it: a picture
+    // drawn in parts passes most of its segments by so.
+    if (!zaznaczObszar(a.x, std::min(a.y, b.y), b.x, std::max(a.y, b.y))) {
+        return;
     }
+    oznaczOdcinek(a, b);
     const long long ax = a.x;
     const long long ay = a.y;
     const long long dx = static_cast<long long>(b.x) - ax;
@@ -182,8 +187,11 @@ void Plotno::oznaczOdcinek(Punkt a, Punkt b)
         const double x0 = a.x + (r0 - static_cast<double>(a.y)) * nachylenie;
         const double x1 = a.x + (r1 - static_cast<double>(a.y)) * nachylenie;
         const auto i = static_cast<std::size_t>(p);
-        pasOd_[i] = std::min(pasOd_[i], kolumna(std::min(x0, x1) - margines));
-        pasDo_[i] = std::max(pasDo_[i], kolumna(std::max(x0, x1) + margines));
+        const int od = kolumna(std::min(x0, x1) - margines);
+        const int doo = kolumna(std::max(x0, x1) + margines);
+        pasOd_[i] = std::min(pasOd_[i], od);
+        pasDo_[i] = std::max(pasDo_[i], doo);
+        pasBloki_[i] |= bloki(od, doo);
     }
 }
 
@@ -200,18 +208,30 @@ void Plotno::wyczyscPasy(const Piksele &px)
         }
         const int yOd = static_cast<int>(p) * wierszyPasa;
         const int yDo = std::min(yOd + wierszyPasa, px.wysokosc);
-        const int szerokoscPasa = pasDo_[p] - pasOd_[p] + 1;
-        const auto ile = static_cast<std::size_t>(szerokoscPasa);
-        Kolor *pierwszy = px.wiersz(yOd) + pasOd_[p];
-        if (bajtamiJednakimi) {
-            for (int y = yOd; y < yDo; ++y) {
-                std::memset(px.wiersz(y) + pasOd_[p], bajt, ile * sizeof(Kolor));
+        // Each run of blocks drawn in, within the band's columns.
+        std::uint64_t b = pasBloki_[p];
+        while (b != 0) {
+            const int pierwszyBlok = std::countr_zero(b);
+            const int zaBlokami = pierwszyBlok + std::countr_one(b >> pierwszyBlok);
+            b &= zaBlokami >= 64 ? 0 : ~std::uint64_t{0} << zaBlokami;
+            const int xOd = std::max(pasOd_[p], pierwszyBlok * szerokoscBloku_);
+            const int xDo = std::min(pasDo_[p], zaBlokami * szerokoscBloku_ - 1);
+            if (xOd > xDo) {
+                continue;
             }
-            continue;
-        }
-        std::fill(pierwszy, pierwszy + ile, pedzel_);
-        for (int y = yOd + 1; y < yDo; ++y) {
-            std::memcpy(px.wiersz(y) + pasOd_[p], pierwszy, ile * sizeof(Kolor));
+            const int szerokoscBiegu = xDo - xOd + 1;
+            const auto ile = static_cast<std::size_t>(szerokoscBiegu);
+            Kolor *pierwszy = px.wiersz(yOd) + xOd;
+            if (bajtamiJednakimi) {
+                for (int y = yOd; y < yDo; ++y) {
+                    std::memset(px.wiersz(y) + xOd, bajt, ile * sizeof(Kolor));
+                }
+                continue;
+            }
+            std::fill(pierwszy, pierwszy + ile, pedzel_);
+            for (int y = yOd + 1; y < yDo; ++y) {
+                std::memcpy(px.wiersz(y) + xOd, pierwszy, ile * sizeof(Kolor));
+            }
         }
     }
 }
@@ -435,6 +455,7 @@ void Plotno::rectangle(int x1, int y1, int x2, int y2, int grubosc)
         gruboscTla_ = grubosc;
         std::fill(pasOd_.begin(), pasOd_.end(), px.szerokosc);
         std::fill(pasDo_.begin(), pasDo_.end(), -1);
+        std::fill(pasBloki_.begin(), pasBloki_.end(), 0);
     } else {
         for (int y = yOd; y <= yDo; ++y) {
             wypelnij(px.wiersz(y), px.szerokosc, xOd, xDo, pedzel_);
@@ -472,9 +493,14 @@ void Plotno::kopiuj(const Etykieta &etykieta, int x, int y)
     if (!cel.pusty()) {
         zaznacz(cel.x, cel.y, cel.prawa(), cel.dol());
         for (int w = cel.y; w <= cel.dol(); ++w) {
-            const Kolor *wiersz =
-                etykieta.piksele.data() + static_cast<std::ptrdiff_t>(w - y) * etykieta.szerokosc;
-            std::memcpy(px.wiersz(w) + cel.x, wiersz + (cel.x - x),
+            const Kolor *wiersz = etykieta.piksele.data() +
+                                  static_cast<std::ptrdiff_t>(w - y) * etykieta.szerokosc +
+                                  (cel.x - x);
+            if (uklad_ == UkladPikseli::rgba8) {
+                std::transform(wiersz, wiersz + cel.szerokosc, px.wiersz(w) + cel.x, naRgba);
+                continue;
+            }
+            std::memcpy(px.wiersz(w) + cel.x, wiersz,
                         static_cast<std::size_t>(cel.szerokosc) * sizeof(Kolor));
         }
     }
@@ -485,22 +511,23 @@ void Plotno::kopiuj(const Etykieta &etykieta, int x, int y)
             continue;
         }
         zaznacz(rx, ry, rx, ry);
-        Kolor &c = px.wiersz(ry)[rx];
-        c = rgb(r.kanaly[0][czerwonaSkladowa(c)], r.kanaly[1][zielonaSkladowa(c)],
-                r.kanaly[2][niebieskaSkladowa(c)]);
+        Kolor &piksel = px.wiersz(ry)[rx];
+        const Kolor c = uklad_ == UkladPikseli::rgba8 ? zRgba(piksel) : piksel;
+        piksel = wUkladzie(rgb(r.kanaly[0][czerwonaSkladowa(c)], r.kanaly[1][zielonaSkladowa(c)],
+                               r.kanaly[2][niebieskaSkladowa(c)]));
     }
 }
 
 void Plotno::textOut(int x, int y, std::string_view tekst)
 {
     const Etykieta *e =
-        znajdzEtykiete(etykiety_, tekst, wysokoscCzcionki_, kolorCzcionki_, pedzel_);
+        znajdzEtykiete(etykiety_, tekst, wysokoscCzcionki_, kolorCzcionki_, pedzelArgb_);
     if (e != nullptr) {
         kopiuj(*e, x, y);
         pozycja_ = {x + e->szerokosc, y};
         return;
     }
-    if (kolorCzcionki_ != rgb(0, 0, 0) || pedzel_ != rgb(255, 255, 255)) {
+    if (kolorCzcionki_ != rgb(0, 0, 0) || pedzelArgb_ != rgb(255, 255, 255)) {
         return;
     }
     while (!tekst.empty()) {
@@ -526,6 +553,7 @@ void Plotno::kopiujZnak(const Znak &znak, int x, int y)
         const std::uint8_t *zrodlo =
             znak.szarosc.data() + static_cast<std::ptrdiff_t>(w - y) * znak.szerokosc + (cel.x - x);
         Kolor *wiersz = px.wiersz(w) + cel.x;
+        // A gray is the same in either layout.
         for (int i = 0; i < cel.szerokosc; ++i) {
             wiersz[i] = rgb(zrodlo[i], zrodlo[i], zrodlo[i]);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,21 @@ namespace orvensa {
 class Plotno
 {
 public:
-    Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety = wypieczoneEtykiety());
+    // The colours are given as 0xffRRGGBB whatever the layout; the image
+    // keeps them in its own (uklad).
+    Plotno(int szerokosc, int wysokosc, std::span<const Etykieta> etykiety = wypieczoneEtykiety(),
+           UkladPikseli uklad = UkladPikseli::argb32);
 
     const Obraz &obraz() const { return obraz_; }
+    UkladPikseli uklad() const { return uklad_; }
     Punkt pozycja() const { return pozycja_; }
 
-    void setPenColor(Kolor kolor) { pioro_ = kolor; }
-    void setBrushColor(Kolor kolor) { pedzel_ = kolor; }
+    void setPenColor(Kolor kolor) { pioro_ = wUkladzie(kolor); }
+    void setBrushColor(Kolor kolor)
+    {
+        pedzelArgb_ = kolor;
+        pedzel_ = wUkladzie(kolor);
+    }
     // Height of the whole character cell (ascent plus descent), in pixels.
     void setFontHeight(int wysokosc) { wysokoscCzcionki_ = wysokosc; }
     void setFontColor(Kolor kolor) { kolorCzcionki_ = kolor; }
@@ -60,7 +69,7 @@ public:
         if (!tloZnane_) {
             return {};
         }
-        return {pasOd_, pasDo_, wierszyPasa};
+        return {pasOd_, pasDo_, wierszyPasa, pasBloki_, szerokoscBloku_};
     }
 
 private:
@@ -76,6 +85,10 @@ private:
     };
 
     Piksele piksele();
+    Kolor wUkladzie(Kolor kolor) const
+    {
+        return uklad_ == UkladPikseli::rgba8 ? naRgba(kolor) : kolor;
+    }
     void segment(const Piksele &px, Punkt a, Punkt b, bool zKoncem);
     void fillPolygon(const Piksele &px, std::span<const Punkt> punkty);
     void fillPolygonDaleki(const Piksele &px, std::span<const Punkt> punkty);
@@ -111,12 +124,21 @@ private:
     // from the background.
     void oznaczPasy(int xOd, int yOd, int xDo, int yDo)
     {
+        const std::uint64_t b = bloki(xOd, xDo);
         for (int p = yOd / wierszyPasa; p <= yDo / wierszyPasa; ++p) {
-            pasOd_[static_cast<std::size_t>(p)] =
-                std::min(pasOd_[static_cast<std::size_t>(p)], xOd);
-            pasDo_[static_cast<std::size_t>(p)] =
-                std::max(pasDo_[static_cast<std::size_t>(p)], xDo);
+            const auto i = static_cast<std::size_t>(p);
+            pasOd_[i] = std::min(pasOd_[i], xOd);
+            pasDo_[i] = std::max(pasDo_[i], xDo);
+            pasBloki_[i] |= b;
         }
+    }
+    // The bits of the blocks columns xOd to xDo (inside the image) lie in.
+    std::uint64_t bloki(int xOd, int xDo) const
+    {
+        const int od = xOd / szerokoscBloku_;
+        const int doo = xDo / szerokoscBloku_;
+        const std::uint64_t doDo = doo >= 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << doo) - 1;
+        return doDo & ~((std::uint64_t{1} << od) - 1);
     }
     // The same for the pixels of a segment, band by band (after its ends are
     // put in order, a.x <= b.x).
@@ -127,12 +149,16 @@ private:
     void kopiuj(const Etykieta &etykieta, int x, int y);
 
     Obraz obraz_;
+    UkladPikseli uklad_;
     // The image's size and row length never change; kept to spare a call each.
     int szerokosc_;
     int wysokosc_;
     std::ptrdiff_t naWiersz_ = 0;
+    // The pen and the brush in the image's layout; the brush and the font
+    // colour as given too, to find the labels by.
     Kolor pioro_ = rgb(0, 0, 0);
     Kolor pedzel_ = rgb(255, 255, 255);
+    Kolor pedzelArgb_ = rgb(255, 255, 255);
     Kolor kolorCzcionki_ = rgb(0, 0, 0);
     int wysokoscCzcionki_ = 11;
     Punkt pozycja_{0, 0};
@@ -150,6 +176,10 @@ private:
     int gruboscTla_ = 1;
     std::vector<int> pasOd_;
     std::vector<int> pasDo_;
+    // And within them, the blocks of columns drawn in (PasyRysunku::bloki):
+    // 64 across the image.
+    int szerokoscBloku_;
+    std::vector<std::uint64_t> pasBloki_;
     std::span<const Etykieta> etykiety_;
     std::span<const Znak> znaki_ = wypieczoneZnaki();
     // An edge of the figure being filled, from its upper end, with the rows it

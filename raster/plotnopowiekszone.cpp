@@ -19,18 +19,54 @@ int zaokraglona(int dlugosc, double skala)
     return static_cast<int>(std::lround(dlugosc * skala));
 }
 
+// A window as large as any picture: the whole of it.
+constexpr Prostokat calosc{0, 0, 1 << 30, 1 << 30};
+
 } // namespace
 
 PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
+                                     std::span<const Etykieta> etykiety)
+    : PlotnoPowiekszone(szerokosc, wysokosc, skala, calosc, UkladPikseli::argb32, etykiety)
+{
+}
+
+PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
+                                     const Prostokat &okno, UkladPikseli uklad,
                                      std::span<const Etykieta> etykiety)
     : skala_(wZakresie(skala)), szerokosc_(std::max(szerokosc, 1)),
       wysokosc_(std::max(wysokosc, 1)), szerokoscUrzadzenia_(zaokraglona(szerokosc_, skala_)),
       wysokoscUrzadzenia_(zaokraglona(wysokosc_, skala_)),
       grubosc_(std::max(1, static_cast<int>(std::lround(skala_)))),
       skalaEtykiet_(najblizszaSkalaEtykiet(skala_)),
-      plotno_(szerokoscUrzadzenia_, wysokoscUrzadzenia_, etykiety)
+      okno_(okno & Prostokat{0, 0, szerokoscUrzadzenia_, wysokoscUrzadzenia_}),
+      plotno_(okno_.szerokosc, okno_.wysokosc, etykiety, uklad)
 {
     figura_.reserve(8);
+}
+
+double PlotnoPowiekszone::skalaWZakresie(double skala)
+{
+    return wZakresie(skala);
+}
+
+int PlotnoPowiekszone::dlugoscUrzadzenia(int dlugosc, double skala)
+{
+    return zaokraglona(std::max(dlugosc, 1), wZakresie(skala));
+}
+
+int PlotnoPowiekszone::wierszUrzadzenia(int y, int wysokosc, double skala)
+{
+    return podziel(y, dlugoscUrzadzenia(wysokosc, skala), std::max(wysokosc, 1));
+}
+
+Prostokat PlotnoPowiekszone::obrysLinii(Punkt a, Punkt b) const
+{
+    // The one-pixel lines lie beside the one between the cells' centres, up
+    // to grubosc_ on either side.
+    const Punkt p = srodekUrzadzenia(a);
+    const Punkt q = srodekUrzadzenia(b);
+    return Prostokat::zRogow(std::min(p.x, q.x) - grubosc_, std::min(p.y, q.y) - grubosc_,
+                             std::max(p.x, q.x) + grubosc_, std::max(p.y, q.y) + grubosc_);
 }
 
 void PlotnoPowiekszone::setFontHeight(int wysokosc)
@@ -127,7 +163,7 @@ void PlotnoPowiekszone::textOut(int x, int y, std::string_view tekst)
 {
     plotno_.textOut(kolumna(x), wiersz(y), tekst);
     // The first canvas column that starts at or after the text's end.
-    const long long koniec = plotno_.pozycja().x;
+    const long long koniec = plotno_.pozycja().x + okno_.x;
     const int za = podziel(koniec * szerokosc_ + szerokoscUrzadzenia_ - 1, 1, szerokoscUrzadzenia_);
     pozycja_ = {za, y};
 }

@@ -27,20 +27,45 @@ inline constexpr double najwiekszaSkala = 8.0;
 // are round(s) pixels wide, as as many one-pixel lines side by side across
 // them, so every step along a line has the same width; labels are copied from
 // ones baked at the nearest scale that was baked.
+//
+// A window of the picture's device pixels can be drawn alone, into an image
+// of the window's size: every call draws the same pixels in it as it would at
+// their place in the whole picture, and none outside it.
 class PlotnoPowiekszone
 {
 public:
     PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
                       std::span<const Etykieta> etykiety = wypieczoneEtykiety());
+    // Only okno's device pixels (within the picture), its pixels laid out as uklad says.
+    PlotnoPowiekszone(int szerokosc, int wysokosc, double skala, const Prostokat &okno,
+                      UkladPikseli uklad,
+                      std::span<const Etykieta> etykiety = wypieczoneEtykiety());
 
     double skala() const { return skala_; }
     // The canvas's height in its own pixels, before the scale.
     int wysokosc() const { return wysokosc_; }
+    // The window's pixels (the whole picture's unless a window was given).
     const Obraz &obraz() const { return plotno_.obraz(); }
-    // In device pixels.
+    // Where the window lies in the whole picture's device pixels.
+    const Prostokat &okno() const { return okno_; }
+    // In the window's device pixels.
     Prostokat obszar() const { return plotno_.obszar(); }
     PasyRysunku pasy() const { return plotno_.pasy(); }
     Punkt pozycja() const { return pozycja_; }
+
+    // The whole picture's device pixels: its size, and where canvas row y
+    // starts in it.
+    int szerokoscUrzadzenia() const { return szerokoscUrzadzenia_; }
+    int wysokoscUrzadzenia() const { return wysokoscUrzadzenia_; }
+    int wierszUrzadzenia(int y) const { return podziel(y, wysokoscUrzadzenia_, wysokosc_); }
+    // The scale a picture is drawn at when asked for skala: within the range.
+    static double skalaWZakresie(double skala);
+    // The same for a picture of so many canvas pixels at skala, before one is made.
+    static int dlugoscUrzadzenia(int dlugosc, double skala);
+    static int wierszUrzadzenia(int y, int wysokosc, double skala);
+    // A box of the whole picture's device pixels that holds every pixel a
+    // line from a to b (canvas pixels) draws.
+    Prostokat obrysLinii(Punkt a, Punkt b) const;
 
     void setPenColor(Kolor kolor) { pioro_ = kolor; }
     void setBrushColor(Kolor kolor)
@@ -67,15 +92,18 @@ public:
     void zacznijObszar() { plotno_.zacznijObszar(); }
 
 private:
-    // The first device column of canvas column x, and row of row y.
-    int kolumna(int x) const { return podziel(x, szerokoscUrzadzenia_, szerokosc_); }
-    int wiersz(int y) const { return podziel(y, wysokoscUrzadzenia_, wysokosc_); }
-    // The centre of a canvas pixel's cell, as near as device pixels go.
-    Punkt srodek(Punkt p) const
+    // The first device column of canvas column x, and row of row y, in the window.
+    int kolumna(int x) const { return podziel(x, szerokoscUrzadzenia_, szerokosc_) - okno_.x; }
+    int wiersz(int y) const { return wierszUrzadzenia(y) - okno_.y; }
+    // The centre of a canvas pixel's cell, as near as device pixels go, in the whole picture.
+    Punkt srodekUrzadzenia(Punkt p) const
     {
         return {podziel(2LL * p.x + 1, szerokoscUrzadzenia_, 2LL * szerokosc_),
                 podziel(2LL * p.y + 1, wysokoscUrzadzenia_, 2LL * wysokosc_)};
     }
+    // And in the window: every pixel moves by the same whole step, which
+    // moves no pixel of a line, a fill or a label against another.
+    Punkt srodek(Punkt p) const { return srodekUrzadzenia(p) - Punkt{okno_.x, okno_.y}; }
     // a times b over c, rounded down, also below zero; wide enough for any int.
     static int podziel(long long a, long long b, long long c)
     {
@@ -99,6 +127,7 @@ private:
     int wysokoscUrzadzenia_;
     int grubosc_;
     double skalaEtykiet_;
+    Prostokat okno_;
     // The font's cell height in device pixels.
     int komorka_ = 0;
     Plotno plotno_;

@@ -14,7 +14,24 @@ constexpr int blok = 8;
 
 bool rowne(const Kolor *a, const Kolor *b, int od, int ile)
 {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly's library compare goes byte by byte: here two pixels a word.
+    a += od;
+    b += od;
+    int i = 0;
+    for (; i + 2 <= ile; i += 2) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) {
+            return false;
+        }
+    }
+    return i == ile || a[i] == b[i];
+#else
     return std::memcmp(a + od, b + od, static_cast<std::size_t>(ile) * sizeof(Kolor)) == 0;
+#endif
 }
 
 // The first column in [od, doo) where the rows differ, or doo.
@@ -110,15 +127,6 @@ Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &ob
 } // namespace orvensa
 
 namespace orvensa {
-
-Kolor naRgba(Kolor c)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
-    } else {
-        return (c << 8) | 0xffu;
-    }
-}
 
 namespace {
 
@@ -238,6 +246,70 @@ void PokazanaKlatka::zapamietaj(const PasyRysunku &pasy)
     poprzedniePasy_.od.assign(pasy.od.begin(), pasy.od.end());
     poprzedniePasy_.doo.assign(pasy.doo.begin(), pasy.doo.end());
     poprzedniePasy_.wierszy = pasy.wierszy;
+}
+
+void dolaczZmiane(std::vector<Prostokat> &zmiany, const Prostokat &r)
+{
+    // About what a canvas spends on a rectangle beside its pixels, in pixels.
+    constexpr long long kosztProstokata = 4096;
+    // The last few rectangles are those beside it: the band above's.
+    constexpr std::size_t sasiadow = 8;
+    if (r.pusty()) {
+        return;
+    }
+    const auto pole = [](const Prostokat &p) {
+        return static_cast<long long>(p.szerokosc) * p.wysokosc;
+    };
+    const std::size_t od = zmiany.size() > sasiadow ? zmiany.size() - sasiadow : 0;
+    for (std::size_t i = zmiany.size(); i-- > od;) {
+        const Prostokat razem = zmiany[i] | r;
+        if (pole(razem) <= pole(zmiany[i]) + pole(r) + kosztProstokata) {
+            zmiany[i] = razem;
+            return;
+        }
+    }
+    zmiany.push_back(r);
+}
+
+void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
+                       const PasyRysunku &pasyPoprzednie, const Obraz &nowy,
+                       const Prostokat &obszarNowy, const PasyRysunku &pasyNowe,
+                       std::vector<Prostokat> &zmiany)
+{
+    const auto porownaj = [&](const Prostokat &r) {
+        Prostokat wPasie;
+        dodajZmiany<false>(poprzedni, nowy, r & nowy.prostokat(), wPasie);
+        dolaczZmiane(zmiany, wPasie);
+    };
+    const std::size_t pasow = pasyNowe.od.size();
+    const bool blokami = pasyNowe.wierszy > 0 && pasyNowe.wierszy == pasyPoprzednie.wierszy &&
+                         pasyNowe.szerokoscBloku > 0 &&
+                         pasyNowe.szerokoscBloku == pasyPoprzednie.szerokoscBloku &&
+                         pasyNowe.doo.size() == pasow && pasyNowe.bloki.size() == pasow &&
+                         pasyPoprzednie.od.size() == pasow && pasyPoprzednie.doo.size() == pasow &&
+                         pasyPoprzednie.bloki.size() == pasow;
+    if (!blokami) {
+        zmianyWPasach(obszarNowy, pasyNowe, obszarPoprzedni, pasyPoprzednie, porownaj);
+        return;
+    }
+    // Each run of blocks either frame drew in, within the columns either drew in.
+    const int szerokosc = pasyNowe.szerokoscBloku;
+    for (std::size_t i = 0; i < pasow; ++i) {
+        const int od = std::min(pasyNowe.od[i], pasyPoprzednie.od[i]);
+        const int doo = std::max(pasyNowe.doo[i], pasyPoprzednie.doo[i]);
+        std::uint64_t b = pasyNowe.bloki[i] | pasyPoprzednie.bloki[i];
+        while (b != 0) {
+            const int pierwszy = std::countr_zero(b);
+            const int za = pierwszy + std::countr_one(b >> pierwszy);
+            b &= za >= 64 ? 0 : ~std::uint64_t{0} << za;
+            const int xOd = std::max(od, pierwszy * szerokosc);
+            const int xDo = std::min(doo, za * szerokosc - 1);
+            if (xOd <= xDo) {
+                porownaj(Prostokat::zRogow(xOd, static_cast<int>(i) * pasyNowe.wierszy, xDo,
+                                           (static_cast<int>(i) + 1) * pasyNowe.wierszy - 1));
+            }
+        }
+    }
 }
 
 Prostokat NaprzemienneKlatki::pokaz()

@@ -16,12 +16,24 @@ namespace orvensa {
 // equals the new frame. Both images are of one size.
 Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar);
 
-// A pixel as a web canvas keeps it: the bytes R, G, B, A in memory.
-Kolor naRgba(Kolor c);
-
 // The same for a shown frame kept as naRgba() of the new one's pixels: found
 // and converted in one pass, for a page that hands the shown frame on as is.
 Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar);
+
+// Where a frame drawn on a canvas of its own differs from the one before it,
+// drawn on another over the same background: compared only where either drew
+// (obszar and pasy of each, as Plotno gives them), band by band. Adds the
+// rectangles to zmiany, neighbours joined where one rectangle round them
+// costs less than two: a canvas takes each rectangle handed to it with a
+// cost of its own beside its pixels'.
+void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
+                       const PasyRysunku &pasyPoprzednie, const Obraz &nowy,
+                       const Prostokat &obszarNowy, const PasyRysunku &pasyNowe,
+                       std::vector<Prostokat> &zmiany);
+
+// A rectangle into a list of them, joined to the last one where that costs
+// less, in pixels, than handing both.
+void dolaczZmiane(std::vector<Prostokat> &zmiany, const Prostokat &r);
 
 // The frame as a screen shows it, for a front end that repaints only what
 // changed: each new frame, with the part of it drawn over the background,

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace orvensa {
 namespace {
@@ -193,6 +195,49 @@ TEST(PlotnoPowiekszone, TheValuesPanelGrowsOnlyWhereThePictureIsShownSmall)
     EXPECT_GT(rozne, 0);
     EXPECT_LT(prawa, b.szerokosc() / 2) << "the panel keeps to the left half";
     EXPECT_GT(gora, b.wysokosc() / 2) << "and to the lower half";
+}
+
+// A window of the picture, drawn alone and in either layout of the pixels,
+// is that part of the whole picture: the same pixels however the window cuts
+// a line, a fill or a label, and none of its own outside it.
+TEST(PlotnoPowiekszone, AWindowDrawsThatPartOfTheWholePictureInEitherLayout)
+{
+    const std::vector<std::string> wiersze{"T = 10,0 s", "v = 20 j./s"};
+    for (const double k : {1.0, 1.5, 2.5, 3.0}) {
+        for (const Fala &f :
+             {testy::ustawiona(330, 45, 200, 100, 0), testy::ustawiona(690, 90, 450, 150, 77)}) {
+            PlotnoPowiekszone cale(szerokoscObrazu, wysokoscObrazu, k);
+            rysujKlatke(f.scena(), cale, wiersze);
+            const Obraz &calosc = cale.obraz();
+            const int w = calosc.szerokosc();
+            const int h = calosc.wysokosc();
+            const Prostokat okna[] = {{0, 0, w, h / 2},         {0, h / 2, w, h - h / 2},
+                                      {w / 3, h / 4, 37, 53},   {w - 20, h / 3, 60, 90},
+                                      {-10, h - 15, w / 2, 40}, {w / 2, h / 2, 1, 1},
+                                      {w / 2 - 3, 0, 7, h}};
+            for (const Prostokat &okno : okna) {
+                const Prostokat r = okno & calosc.prostokat();
+                for (const UkladPikseli uklad : {UkladPikseli::argb32, UkladPikseli::rgba8}) {
+                    PlotnoPowiekszone czesc(szerokoscObrazu, wysokoscObrazu, k, okno, uklad);
+                    rysujKlatke(f.scena(), czesc, wiersze);
+                    ASSERT_EQ(czesc.okno(), r);
+                    ASSERT_EQ(czesc.obraz().prostokat(),
+                              (Prostokat{0, 0, r.szerokosc, r.wysokosc}));
+                    int rozne = 0;
+                    for (int y = 0; y < r.wysokosc; ++y) {
+                        for (int x = 0; x < r.szerokosc; ++x) {
+                            const Kolor c = calosc.piksel(r.x + x, r.y + y);
+                            const Kolor oczekiwany = uklad == UkladPikseli::rgba8 ? naRgba(c) : c;
+                            rozne += czesc.obraz().piksel(x, y) != oczekiwany;
+                        }
+                    }
+                    EXPECT_EQ(rozne, 0) << "scale " << k << ", window at " << okno.x << ","
+                                        << okno.y << " " << okno.szerokosc << "x" << okno.wysokosc
+                                        << ", rgba " << (uklad == UkladPikseli::rgba8);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1246,6 +1246,58 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>y = %1</translation>
     </message>
     <message>
+        <source>Wybrany element: %1.</source>
+        <translation>Chosen element: %1.</translation>
+    </message>
+    <message>
+        <source>Następny element</source>
+        <translation>Next element</translation>
+    </message>
+    <message>
+        <source>następny element na drodze fali</source>
+        <translation>the next element in the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Poprzedni element</source>
+        <translation>Previous element</translation>
+    </message>
+    <message>
+        <source>poprzedni element na drodze fali</source>
+        <translation>the previous element in the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Element wstecz</source>
+        <translation>Element back</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 5 j.</source>
+        <translation>the element back along the axis by 5 u.</translation>
+    </message>
+    <message>
+        <source>Element naprzód</source>
+        <translation>Element forward</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 5 j.</source>
+        <translation>the element forward along the axis by 5 u.</translation>
+    </message>
+    <message>
+        <source>Element trochę wstecz</source>
+        <translation>Element a little back</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 1 j.</source>
+        <translation>the element back along the axis by 1 u.</translation>
+    </message>
+    <message>
+        <source>Element trochę naprzód</source>
+        <translation>Element a little forward</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 1 j.</source>
+        <translation>the element forward along the axis by 1 u.</translation>
+    </message>
+    <message>
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
         <translation>⟨S⟩ / S max = %1 (y = %2)</translation>
     </message>

@@ -1246,6 +1246,58 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>y = %1</translation>
     </message>
     <message>
+        <source>Wybrany element: %1.</source>
+        <translation>Вибраний елемент: %1.</translation>
+    </message>
+    <message>
+        <source>Następny element</source>
+        <translation>Наступний елемент</translation>
+    </message>
+    <message>
+        <source>następny element na drodze fali</source>
+        <translation>наступний елемент на шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Poprzedni element</source>
+        <translation>Попередній елемент</translation>
+    </message>
+    <message>
+        <source>poprzedni element na drodze fali</source>
+        <translation>попередній елемент на шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Element wstecz</source>
+        <translation>Елемент назад</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 5 j.</source>
+        <translation>елемент назад уздовж осі на 5 од.</translation>
+    </message>
+    <message>
+        <source>Element naprzód</source>
+        <translation>Елемент уперед</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 5 j.</source>
+        <translation>елемент уперед уздовж осі на 5 од.</translation>
+    </message>
+    <message>
+        <source>Element trochę wstecz</source>
+        <translation>Елемент трохи назад</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 1 j.</source>
+        <translation>елемент назад уздовж осі на 1 од.</translation>
+    </message>
+    <message>
+        <source>Element trochę naprzód</source>
+        <translation>Елемент трохи вперед</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 1 j.</source>
+        <translation>елемент уперед уздовж осі на 1 од.</translation>
+    </message>
+    <message>
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
         <translation>⟨S⟩ / S макс. = %1 (y = %2)</translation>
     </message>

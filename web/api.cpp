@@ -8,6 +8,7 @@
 
 #include "api.h"
 #include "animacja.h"
+#include "czesciami.h"
 #include "etykiety.h"
 #include "json.h"
 #include "klatka.h"
@@ -22,7 +23,6 @@
 #include "ustawienia.h"
 #include "widok.h"
 #include "yuv.h"
-#include "zmiany.h"
 
 #include <emscripten/emscripten.h>
 
@@ -42,12 +42,22 @@ namespace {
 
 using namespace orvensa;
 
-// What changed in the frame shown, and where its pixels are.
-struct Klatka
+// A part of the frame shown that changed: its rectangle in an image's own
+// pixels, where the image's RGBA bytes are, its size, and the canvas row its
+// top goes to.
+struct Zmiana
 {
     std::int32_t x, y, szerokosc, wysokosc;
     std::int32_t szerokoscObrazu, wysokoscObrazu;
     std::int32_t rgba;
+    std::int32_t wiersz;
+};
+
+// What changed in the frame shown: so many parts, one after another from zmiany.
+struct Klatka
+{
+    std::int32_t zmian;
+    std::int32_t zmiany;
 };
 
 // A picture or a file handed to the page: its bytes and, for a picture, its size.
@@ -93,40 +103,34 @@ public:
     // readable there. 0 for the frame as every face draws it.
     void ustawSkale(double skala, double cssNaPiksel = 0)
     {
-        skala_ = skala;
-        plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala);
-        skalaZnakow_ = cssNaPiksel > 0 ? skalaZnakowPanelu(plotno_->skala(), cssNaPiksel) : 0;
+        const double wSkali = PlotnoPowiekszone::skalaWZakresie(skala);
+        double skalaZnakow = cssNaPiksel > 0 ? skalaZnakowPanelu(wSkali, cssNaPiksel) : 0;
         // Drawn coarser than the smallest baked characters, the values' ones
         // stay that size: their panel and lines are laid out round them.
-        if (skalaZnakow_ == 0 && plotno_->skala() < skaleEtykiet.front()) {
-            skalaZnakow_ = skaleEtykiet.front();
+        if (skalaZnakow == 0 && wSkali < skaleEtykiet.front()) {
+            skalaZnakow = skaleEtykiet.front();
         }
-        pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
-        narysowana_ = 0;
+        obraz_.emplace(wSkali, skalaZnakow, UkladPikseli::rgba8);
+        narysowana_.reset();
     }
 
     // Draws the frame that is due, if one is, and says what changed.
     const Klatka &klatka()
     {
-        Prostokat zmiana;
-        // A probe's graph makes the frame higher, or lower again: a new canvas.
-        if (odtwarzanie.wysokoscKlatki() != plotno_->wysokosc()) {
-            plotno_.emplace(szerokoscObrazu, odtwarzanie.wysokoscKlatki(), skala_);
-            pokazana_ = PokazanaKlatka(PokazanaKlatka::Piksele::rgba);
-        }
-        if (odtwarzanie.klatki() != narysowana_ || !pokazana_.obraz()) {
+        zmiany_.clear();
+        // A probe's graph makes the frame higher, or lower again: the picture
+        // sees it and comes whole.
+        if (odtwarzanie.klatki() != narysowana_ ||
+            odtwarzanie.wysokoscKlatki() != narysowanaWysokosc_) {
             narysowana_ = odtwarzanie.klatki();
-            rysujObrazek(odtwarzanie, *plotno_, skalaZnakow_);
-            zmiana = pokazana_.pokaz(plotno_->obraz(), plotno_->obszar(), plotno_->pasy());
+            narysowanaWysokosc_ = odtwarzanie.wysokoscKlatki();
+            for (const ObrazCzesciami::Zmiana &z : obraz_->rysuj(odtwarzanie)) {
+                const Prostokat &r = z.prostokat;
+                zmiany_.push_back({r.x, r.y, r.szerokosc, r.wysokosc, z.obraz->szerokosc(),
+                                   z.obraz->wysokosc(), adres(z.obraz->dane()), z.wiersz});
+            }
         }
-        const Obraz &obraz = *pokazana_.obraz();
-        klatka_ = {zmiana.x,
-                   zmiana.y,
-                   zmiana.pusty() ? 0 : zmiana.szerokosc,
-                   zmiana.pusty() ? 0 : zmiana.wysokosc,
-                   obraz.szerokosc(),
-                   obraz.wysokosc(),
-                   adres(obraz.dane())};
+        klatka_ = {static_cast<std::int32_t>(zmiany_.size()), adres(zmiany_.data())};
         return klatka_;
     }
 
@@ -151,11 +155,11 @@ public:
     }
 
 private:
-    std::optional<PlotnoPowiekszone> plotno_;
-    double skala_ = 1;
-    double skalaZnakow_ = 0;
-    PokazanaKlatka pokazana_{PokazanaKlatka::Piksele::rgba};
-    std::uint64_t narysowana_ = 0;
+    std::optional<ObrazCzesciami> obraz_;
+    // The frame last drawn, none since a new scale.
+    std::optional<std::uint64_t> narysowana_;
+    int narysowanaWysokosc_ = 0;
+    std::vector<Zmiana> zmiany_;
     Klatka klatka_{};
     std::vector<Kolor> zapis_;
     Bajty bajty_{};
@@ -374,13 +378,18 @@ std::string tabela()
         .pole("najwiekszaSkala", najwiekszaSkala);
     // Each record's fields by name, at their offsets.
     j.klucz("klatka").otworz('{');
-    j.pole("x", offsetof(Klatka, x));
-    j.pole("y", offsetof(Klatka, y));
-    j.pole("szerokosc", offsetof(Klatka, szerokosc));
-    j.pole("wysokosc", offsetof(Klatka, wysokosc));
-    j.pole("szerokoscObrazu", offsetof(Klatka, szerokoscObrazu));
-    j.pole("wysokoscObrazu", offsetof(Klatka, wysokoscObrazu));
-    j.pole("rgba", offsetof(Klatka, rgba));
+    j.pole("zmian", offsetof(Klatka, zmian));
+    j.pole("zmiany", offsetof(Klatka, zmiany));
+    j.zamknij('}').klucz("zmiana").otworz('{');
+    j.pole("x", offsetof(Zmiana, x));
+    j.pole("y", offsetof(Zmiana, y));
+    j.pole("szerokosc", offsetof(Zmiana, szerokosc));
+    j.pole("wysokosc", offsetof(Zmiana, wysokosc));
+    j.pole("szerokoscObrazu", offsetof(Zmiana, szerokoscObrazu));
+    j.pole("wysokoscObrazu", offsetof(Zmiana, wysokoscObrazu));
+    j.pole("rgba", offsetof(Zmiana, rgba));
+    j.pole("wiersz", offsetof(Zmiana, wiersz));
+    j.pole("rozmiar", sizeof(Zmiana));
     j.zamknij('}').klucz("bajty").otworz('{');
     j.pole("dane", offsetof(Bajty, dane));
     j.pole("dlugosc", offsetof(Bajty, dlugosc));

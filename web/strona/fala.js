@@ -61,6 +61,20 @@ function stan(s) {
   };
 }
 
+// Work done between two of the page's events, in ms: short enough for a
+// click or a key to be answered at once.
+const KAWALEK_MS = 20;
+
+// The page's events their turn, and straight back: a timeout, once nested,
+// waits at least 4 ms, which over a file's many slices was most of its time.
+function oddech() {
+  return new Promise((r) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = () => r();
+    kanal.port2.postMessage(0);
+  });
+}
+
 export class Fala {
   #u;
   #skala;
@@ -118,25 +132,32 @@ export class Fala {
   }
 
   // The frame that is due, drawn if one is, with what changed: one call.
-  klatka() { return this.#zObrazem(rekord(m._orvensa_klatka(this.#u, 0), tabela.klatka)); }
+  klatka() { return this.#zObrazami(rekord(m._orvensa_klatka(this.#u, 0), tabela.klatka)); }
   // One tick of the clock and its frame: one call.
-  takt() { return this.#zObrazem(rekord(m._orvensa_klatka(this.#u, 1), tabela.klatka)); }
+  takt() { return this.#zObrazami(rekord(m._orvensa_klatka(this.#u, 1), tabela.klatka)); }
 
-  // The shown frame's image data over the module's memory, made again only
-  // when its pixels lie elsewhere (another size, or the memory grew and moved).
-  #zObrazem(k) {
-    const w = this.#widok;
-    if (!w || w.rgba !== k.rgba || w.szerokosc !== k.szerokoscObrazu || w.pamiec !== m.HEAPU8.buffer) {
-      const piksele = new Uint8ClampedArray(m.HEAPU8.buffer, k.rgba, k.szerokoscObrazu * k.wysokoscObrazu * 4);
-      this.#widok = {
-        rgba: k.rgba, szerokosc: k.szerokoscObrazu, pamiec: m.HEAPU8.buffer,
-        dane: new ImageData(piksele, k.szerokoscObrazu, k.wysokoscObrazu),
-      };
+  // The parts of the frame that changed, each a rectangle of an image over
+  // the module's memory and the canvas row the image's top goes to. An
+  // image's data is made again only when its pixels lie elsewhere (another
+  // size, or the memory grew and moved).
+  #zObrazami(k) {
+    if (this.#widok?.pamiec !== m.HEAPU8.buffer) this.#widok = { pamiec: m.HEAPU8.buffer, obrazy: new Map() };
+    const { obrazy } = this.#widok;
+    const zmiany = [];
+    for (let i = 0; i < k.zmian; ++i) {
+      const z = rekord(k.zmiany + i * tabela.zmiana.rozmiar, tabela.zmiana);
+      const klucz = `${z.rgba} ${z.szerokoscObrazu} ${z.wysokoscObrazu}`;
+      if (!obrazy.has(klucz)) {
+        // The picture's few images; those of a height gone are let go.
+        if (obrazy.size >= 8) obrazy.clear();
+        const piksele = new Uint8ClampedArray(m.HEAPU8.buffer, z.rgba, z.szerokoscObrazu * z.wysokoscObrazu * 4);
+        obrazy.set(klucz, new ImageData(piksele, z.szerokoscObrazu, z.wysokoscObrazu));
+      }
+      zmiany.push({
+        x: z.x, y: z.y, szerokosc: z.szerokosc, wysokosc: z.wysokosc, wiersz: z.wiersz, obraz: obrazy.get(klucz),
+      });
     }
-    return {
-      zmiana: { x: k.x, y: k.y, szerokosc: k.szerokosc, wysokosc: k.wysokosc },
-      obraz: this.#widok.dane,
-    };
+    return { zmiany };
   }
 
   // The frame at the size chosen for files, as image data of its own.
@@ -160,17 +181,19 @@ export class Fala {
   svg() { return m.UTF8ToString(m._orvensa_svg(this.#u)); }
 
   // One period as GIF bytes at the size chosen for files, on a copy of the
-  // wave; a few frames between the page's events. opisz(text) is told first
-  // what it holds; dalej(done, all) answers whether to go on; null when it did not.
+  // wave; as many frames as fit in a short slice of time between the page's
+  // events. opisz(text) is told first what it holds; dalej(done, all)
+  // answers whether to go on; null when it did not.
   async gif(dalej, opisz = () => {}) {
     const g = m._orvensa_gif(this.#u);
     const krokow = m._orvensa_gif_krokow(g);
     try {
       opisz(m.UTF8ToString(m._orvensa_gif_opis(g)));
       for (let zrobione = 0; zrobione < krokow;) {
-        zrobione = m._orvensa_gif_krok(g, 10);
+        const koniec = performance.now() + KAWALEK_MS;
+        do zrobione = m._orvensa_gif_krok(g, 1); while (zrobione < krokow && performance.now() < koniec);
         if (!dalej(zrobione, krokow)) return null;
-        await new Promise((r) => setTimeout(r));
+        await oddech();
       }
       return bajty(m._orvensa_gif_wynik(g)).dane;
     } finally {

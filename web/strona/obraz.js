@@ -43,11 +43,13 @@ export function ustawRozmiarObrazu(skala, wysokoscKlatki) {
 }
 
 // As much of the frame as changed, onto the canvas: all a tick does, since a
-// tick changes neither the clock nor what is available.
+// tick changes neither the clock nor what is available. Each part is a
+// rectangle of one of the picture's images, whose top goes to its row.
 export function narysuj(klatka) {
-  const z = klatka.zmiana;
-  if (z.szerokosc > 0 && z.wysokosc > 0) {
-    ctx.putImageData(klatka.obraz, 0, 0, z.x, z.y, z.szerokosc, z.wysokosc);
+  for (const z of klatka.zmiany) {
+    if (z.szerokosc > 0 && z.wysokosc > 0) {
+      ctx.putImageData(z.obraz, 0, z.wiersz, z.x, z.y, z.szerokosc, z.wysokosc);
+    }
   }
   return klatka;
 }

@@ -116,6 +116,9 @@ const char *const widoki[] = {
     "sonda=100&polaryzacja=kolowa-prawa&fala=stojaca&jednostki=rentgen&e0=0.5",
     "sonda=0&polaryzacja=eliptyczna&jednostki=swiatlo&e0=123456",
     "sonda=-99&lambda=200&jednostki=podczerwien&e0=1&amp=120",
+    // Two probes: three pieces of legend, the title naming both places.
+    "sonda=-225&sonda2=-225&jednostki=radio&e0=2000&polaryzacja=pozioma",
+    "sonda=100&sonda2=-150&czolo&polaryzacja=kolowa-prawa&wartosci",
 };
 const char *const jezyki[] = {"pl", "en", "uk"};
 
@@ -139,7 +142,12 @@ TEST(PasWykresu, BelowScaleOneNoTextTouchesAnotherOrLeavesTheStrip)
                     }
                 }
                 for (const Napis *n : {&r.wykres.okres, &r.wykres.jednostkaCzasu, &r.wykres.opisE,
-                                       &r.wykres.opisB}) {
+                                       &r.wykres.opisB, &r.wykres.opisE2}) {
+                    // With two probes the period gives way; with one there
+                    // is no second legend.
+                    if (n->tekst.empty()) {
+                        continue;
+                    }
                     EXPECT_TRUE(std::any_of(r.napisy.begin(), r.napisy.end(),
                                             [&](const Zapisany &z) { return z.tekst == n->tekst; }))
                         << n->tekst << " is left out";
@@ -189,6 +197,11 @@ TEST(PasWykresu, FromScaleOneUpEveryTextStandsWhereTheCorePutItButForANumberInTh
                 // scale's numbers, which may be left out.
                 std::vector<const Napis *> stale{&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE,
                                                  &w.opisB};
+                if (w.y2) {
+                    // The period gives way to the second probe's legend.
+                    stale.erase(stale.begin() + 1);
+                    stale.push_back(&w.opisE2);
+                }
                 for (const Napis &n : w.czas.liczby) {
                     stale.push_back(&n);
                 }

@@ -346,6 +346,33 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
   }
 });
 
+// The second probe's marker drags that probe alone, the first's staying
+// where it was; its key switches it, and the front view's its inset.
+test('the second probe\'s marker drags it alone, and its key and the front view\'s switch them', async () => {
+  const p = await strona({ fragment: '#sonda=-100&sonda2=50&pauza' });
+  try {
+    const wartosci = () => p.evaluate(() => window.orvensa.stan().wartosci);
+    const [od, doo] = await naOsi(p, 50, -150);
+    const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
+    await p.mouse.move(r[0] + od[0], r[1] + od[1] + 7);
+    await p.mouse.down();
+    await p.mouse.move(r[0] + doo[0], r[1] + doo[1] + 7, { steps: 5 });
+    await p.mouse.up();
+    const w = await wartosci();
+    assert.ok(Math.abs(w.PolozenieSondy21 + 150) <= 3, `the second probe at ${w.PolozenieSondy21}`);
+    assert.equal(w.PolozenieSondy1, -100, 'the first stays');
+    assert.equal(w.suwakz, 330, 'the drag turned nothing');
+    await p.keyboard.press('o');
+    assert.equal((await wartosci()).Czolo1, 1);
+    assert.match((await p.evaluate(() => window.orvensa.stan())).widok, /&czolo/);
+    await p.keyboard.press('2');
+    assert.equal((await wartosci()).Sonda21, 0);
+    assert.doesNotMatch((await p.evaluate(() => window.orvensa.stan())).widok, /sonda2/);
+  } finally {
+    await p.close();
+  }
+});
+
 // The bench on the page: the picture's menu holds its group, which adds each
 // kind and removes them; an element drags along the axis as the probe does,
 // the wheel over it turns it (finely with Shift), Q and E turn the one last

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,28 @@ public:
         return w;
     }
 
+    // The second probe's E: its columns, and their fields from its four.
+    std::vector<std::string> kolumnyE2() const
+    {
+        std::vector<std::string> k = {kolumna("Ex₂", jednostkaModelu),
+                                      kolumna("Ez₂", jednostkaModelu)};
+        if (e0_ > 0) {
+            k.push_back(kolumna("Ex₂", doTlumaczenia("orvensa", " V/m")));
+            k.push_back(kolumna("Ez₂", doTlumaczenia("orvensa", " V/m")));
+        }
+        return k;
+    }
+    std::vector<std::string> poleE2(const Scena &s, std::int32_t y) const
+    {
+        const std::vector<std::string> p = pola(s, y);
+        std::vector<std::string> e = {p[0], p[1]};
+        if (e0_ > 0) {
+            e.push_back(p[4]);
+            e.push_back(p[5]);
+        }
+        return e;
+    }
+
     // The field components' names, and the flow's where it is shown.
     std::vector<std::string> kolumnyPol() const
     {
@@ -200,7 +223,7 @@ void strzalki(PisarzCsv &p, const Fala &fala)
     }
 }
 
-void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
+void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y, std::optional<std::int32_t> y2)
 {
     const Wartosci w = wartosci(fala);
     constexpr double sekundTaktu = ustawienia::interwalMs / 1000.0;
@@ -215,6 +238,10 @@ void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
     std::vector<std::string> naglowek = {p.kolumna("t", doTlumaczenia("orvensa", " s"))};
     const std::vector<std::string> kolumny = p.kolumnyPol();
     naglowek.insert(naglowek.end(), kolumny.begin(), kolumny.end());
+    if (y2) {
+        const std::vector<std::string> e2 = p.kolumnyE2();
+        naglowek.insert(naglowek.end(), e2.begin(), e2.end());
+    }
     p.wiersz(naglowek);
     Scena s = fala.scena();
     for (int k = 0; k < taktow; ++k) {
@@ -222,6 +249,10 @@ void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
         std::vector<std::string> r = {p.rzeczywiste() ? p.sekundy(t) : p.liczby_.dziesietne(t, 2)};
         const std::vector<std::string> pola = p.pola(s, y);
         r.insert(r.end(), pola.begin(), pola.end());
+        if (y2) {
+            const std::vector<std::string> e2 = p.poleE2(s, *y2);
+            r.insert(r.end(), e2.begin(), e2.end());
+        }
         p.wiersz(r);
         s.krokczasu(ustawienia::interwalMs);
     }
@@ -230,11 +261,12 @@ void sonda(PisarzCsv &p, const Fala &fala, std::int32_t y)
 } // namespace
 
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie,
-                    std::optional<std::int32_t> y, bool energia, double e0)
+                    std::optional<std::int32_t> y, bool energia, double e0,
+                    std::optional<std::int32_t> y2)
 {
     PisarzCsv p(jednostki, tlumaczenie, energia, e0);
     if (y) {
-        sonda(p, fala, *y);
+        sonda(p, fala, *y, y2);
     } else {
         strzalki(p, fala);
     }

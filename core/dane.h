@@ -27,12 +27,13 @@ namespace orvensa {
 // a last column S: E x B along the axis of travel, in units of E0 B0 (the
 // amplitudes' product), to three decimals. With E₀ in V/m (e0, at the
 // amplitude drawn) in real units, after the fields in units the four again in
-// V/m and T, to four significant digits ("2,902E-6").
+// V/m and T, to four significant digits ("2,902E-6"). With a second probe at
+// sonda2, after the first's columns its E, Ex₂ and Ez₂, the same way.
 // The byte-order mark, U+FEFF in UTF-8, that opens the data.
 inline constexpr std::string_view znacznikUtf8 = "\xEF\xBB\xBF";
 
 std::string daneCsv(const Fala &fala, Jednostki jednostki, const Tlumaczenie &tlumaczenie = {},
                     std::optional<std::int32_t> sonda = std::nullopt, bool energia = false,
-                    double e0 = 0);
+                    double e0 = 0, std::optional<std::int32_t> sonda2 = std::nullopt);
 
 } // namespace orvensa

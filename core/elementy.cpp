@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <utility>
 
 namespace orvensa {
@@ -159,6 +160,24 @@ Tor przesunElement(const Tor &tor, int i, std::int32_t y)
         }
     }
     return tor;
+}
+
+int sasiedniElement(const Tor &tor, int i, int kierunek)
+{
+    if (i < 0 || i >= tor.ile) {
+        return i;
+    }
+    std::array<int, najwiecejElementow> wzdluzOsi{};
+    const auto poczatek = wzdluzOsi.begin();
+    const auto koniec = poczatek + tor.ile;
+    std::iota(poczatek, koniec, 0);
+    std::stable_sort(poczatek, koniec, [&tor](int a, int b) {
+        return tor.elementy[static_cast<std::size_t>(a)].y <
+               tor.elementy[static_cast<std::size_t>(b)].y;
+    });
+    const auto miejsce = static_cast<int>(std::find(poczatek, koniec, i) - poczatek);
+    const int obok = (miejsce + (kierunek > 0 ? 1 : -1) + tor.ile) % tor.ile;
+    return wzdluzOsi[static_cast<std::size_t>(obok)];
 }
 
 Tor obrocElement(const Tor &tor, int i, int krokow)

@@ -25,6 +25,9 @@ inline constexpr std::int32_t nNowegoSzkla = 150;
 // the fine one.
 inline constexpr int krokObrotu = 5;
 inline constexpr int drobnyKrokObrotu = 1;
+// A move along the axis by a key, in model units, coarse and fine.
+inline constexpr std::int32_t krokPrzesuniecia = 5;
+inline constexpr std::int32_t drobnyKrokPrzesuniecia = 1;
 
 // The bench with one element of that kind more, the last, at the first free
 // place: none where four stand already or no place is free.
@@ -36,6 +39,11 @@ Tor usunElement(const Tor &tor, int i);
 // far towards y as it can go: within the axis, and, where something stands
 // in its way (glass on glass, a plate on a face), just short of it.
 Tor przesunElement(const Tor &tor, int i, std::int32_t y);
+// The element next after the i-th along the axis (kierunek > 0) or next
+// before it, from the last round to the first and back: by where each
+// stands, those at one y (a mirror on a face of glass) in the order they
+// were put there. The i it was given where the bench has no i-th.
+int sasiedniElement(const Tor &tor, int i, int kierunek);
 // The i-th element turned by so many degrees (a polariser or a plate, its
 // axis in 0..179, a turn past 180 coming round to 0: θ and θ + 180 are the
 // same axis), or its index changed by so many hundredths (glass, held to

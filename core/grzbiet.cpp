@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -124,6 +125,10 @@ struct Grzbiet
 {
     std::size_t obszar;
     double fi;
+    // Followed from this time phase on: when it comes into the picture, or
+    // out of the element it waits at.
+    double wchodzi = -std::numeric_limits<double>::infinity();
+    std::optional<double> czekaW;
 };
 
 // The crest furthest on in the picture at wt, or nearest the axis's start.
@@ -134,14 +139,16 @@ std::optional<Grzbiet> najdalszy(const Odcinki &o, double wt)
         if (c.psi) {
             const double fi = c.ktory(c.doY, wt, std::floor);
             if (c.zawiera(c.y(fi, wt))) {
-                return Grzbiet{j, fi};
+                return Grzbiet{j, fi, -std::numeric_limits<double>::infinity(), std::nullopt};
             }
         }
     }
     return std::nullopt;
 }
-std::optional<Grzbiet> najblizszyPoczatku(const Odcinki &o, double wt)
+// Behind przed, where the one followed leaves: never that one again.
+Grzbiet najblizszyPoczatku(const Odcinki &o, double wt, double przed)
 {
+    constexpr double wlos = 1e-9;
     for (std::size_t j = 0; j < o.ile; ++j) {
         const Odcinek &c = o.odcinki[j];
         if (c.psi) {
@@ -149,17 +156,33 @@ std::optional<Grzbiet> najblizszyPoczatku(const Odcinki &o, double wt)
             if (!c.zawiera(c.y(fi, wt))) {
                 fi += pelnyObrot;
             }
-            if (c.zawiera(c.y(fi, wt))) {
-                return Grzbiet{j, fi};
+            const double y = c.y(fi, wt);
+            if (c.zawiera(y) && y < przed - wlos) {
+                return Grzbiet{j, fi, -std::numeric_limits<double>::infinity(), std::nullopt};
             }
         }
     }
-    return std::nullopt;
+    // None in the picture (the wave's first stretch shorter than its
+    // wavelength, up to a mirror): the one that comes into it next.
+    const Odcinek &c = o.odcinki[0];
+    double fi = c.ktory(c.od, wt, std::floor);
+    if (c.y(fi, wt) >= przed - wlos) {
+        fi -= pelnyObrot;
+    }
+    return Grzbiet{0, fi, (c.od - c.yOdn) * c.kn - fi, std::nullopt};
 }
 
-int probka(double y)
+// The sample nearest y in the crest's own region where one lies there: not
+// one beyond a mirror or across an element, drawn with another field.
+int probka(double y, const Odcinek &c)
 {
-    const double k = std::round((y - poczatekObrazu) / 5);
+    const double w = (y - poczatekObrazu) / 5;
+    double k = std::round(w);
+    for (const double blizej : {std::floor(w), std::ceil(w)}) {
+        if (!c.zawiera(poczatekObrazu + 5 * k) && c.zawiera(poczatekObrazu + 5 * blizej)) {
+            k = blizej;
+        }
+    }
     return k >= 0 && k < liczbaProbek ? static_cast<int>(k) : -1;
 }
 
@@ -170,7 +193,7 @@ int probkaGrzbietuNaTorze(const Scena &scena)
     const Odcinki o = odcinki(scena);
     const double wt = fazaCzasu(scena);
     const std::optional<Grzbiet> g = najdalszy(o, wt);
-    return g ? probka(o.odcinki[g->obszar].y(g->fi, wt)) : -1;
+    return g ? probka(o.odcinki[g->obszar].y(g->fi, wt), o.odcinki[g->obszar]) : -1;
 }
 
 SledzonyGrzbiet grzbietNaTorze(const Scena &scena, double wtStartu)
@@ -180,31 +203,46 @@ SledzonyGrzbiet grzbietNaTorze(const Scena &scena, double wtStartu)
     SledzonyGrzbiet s;
     std::optional<Grzbiet> g = najdalszy(o, wtStartu);
     double teraz = wtStartu;
+    if (!g) {
+        g = najblizszyPoczatku(o, teraz, std::numeric_limits<double>::infinity());
+    }
     // Each step ends a region's stretch; a crest goes through every region
-    // in a few periods, so an hour's stopwatch takes some thousands.
-    constexpr long najwiecejKrokow = 1L << 24;
+    // in a few periods, so an hour's stopwatch takes some thousands, and a
+    // day's some tens of thousands.
+    constexpr long najwiecejKrokow = 1L << 20;
     for (long krok = 0; g && krok < najwiecejKrokow; ++krok) {
         const Odcinek &c = o.odcinki[g->obszar];
+        // Held at an element, it stands still; awaited from before the
+        // picture, the clock measures the one coming.
+        const double dojscie = g->czekaW ? 0.0 : 1 / c.kn;
+        if (wt < g->wchodzi) {
+            s.przebyta += std::max(0.0, wt - teraz) * dojscie;
+            s.probka = g->czekaW ? probka(*g->czekaW, o.odcinki[g->obszar - 1]) : -1;
+            return s;
+        }
+        s.przebyta += std::max(0.0, g->wchodzi - teraz) * dojscie;
+        teraz = std::max(teraz, g->wchodzi);
         const double wyjscie = (c.doY - c.yOdn) * c.kn - g->fi;
         if (wt <= wyjscie) {
             s.przebyta += std::max(0.0, wt - teraz) / c.kn;
-            s.probka = probka(c.y(g->fi, wt));
+            s.probka = probka(c.y(g->fi, wt), c);
             return s;
         }
         s.przebyta += std::max(0.0, wyjscie - teraz) / c.kn;
         teraz = std::max(teraz, wyjscie);
         const std::size_t dalej = g->obszar + 1;
         if (c.doY >= koniecObrazu || dalej >= o.ile || !o.odcinki[dalej].psi) {
-            g = najblizszyPoczatku(o, teraz);
+            g = najblizszyPoczatku(o, teraz, c.doY);
             continue;
         }
-        // The crest that last came through the boundary, the one arriving
-        // now where nothing shifts the phase (a hair's rounding let through).
+        // The next crest through the boundary: the one arriving now where
+        // nothing shifts the phase (a hair's rounding let through); where an
+        // element delays the wave, it waits there for the delay.
         const Odcinek &n = o.odcinki[dalej];
         constexpr double wlos = 1e-9;
         const double naGranicy = (c.doY - n.yOdn) * n.kn - *n.psi;
-        const double fi = *n.psi + pelnyObrot * std::ceil((naGranicy - teraz - wlos) / pelnyObrot);
-        g = Grzbiet{dalej, fi};
+        const double fi = *n.psi + pelnyObrot * std::floor((naGranicy - teraz + wlos) / pelnyObrot);
+        g = Grzbiet{dalej, fi, (c.doY - n.yOdn) * n.kn - fi, c.doY};
     }
     return s;
 }

@@ -21,11 +21,12 @@ int probkaGrzbietuNaTorze(const Scena &scena);
 
 // With the stopwatch running: one crest followed from the crest furthest on
 // when the wave's time phase was wtStartu (fazaCzasu) to now. Where an
-// element shifts the wave's phase it goes on as the crest that came through
-// last; where it leaves the picture, or goes into the dark, as the one then
-// nearest the axis's start. Its sample (-1 for none) and how far it went in
-// the model's units, at c/n in each region, the jumps at elements and back
-// to the start not counted: over its time, its speed.
+// element delays the wave it waits there for the delay, and goes on as the
+// crest that comes through; where it leaves the picture, or goes into the
+// dark, as the one then nearest the axis's start, or with none in the
+// picture the next to come into it, marked from then on. Its sample (-1 for none) and how far it
+// went in the model's units, at c/n in each region (and the one to come while it is awaited), the
+// jumps back to the start not counted: over its time, its speed.
 struct SledzonyGrzbiet
 {
     int probka = -1;

@@ -33,6 +33,12 @@ struct Nastawy
     bool energia = false;
     // A probe at that y on the axis of travel, with its graph; none without.
     std::optional<std::int32_t> sonda;
+    // A second probe, only beside the first: its E on the same graph, and
+    // the phase between the two measured from their signals.
+    std::optional<std::int32_t> sonda2;
+    // The view from the front: E's tip at the probe over a period, as an
+    // observer facing the oncoming wave sees it, beside the graph.
+    bool czolo = false;
     // The field's amplitude E₀ in real units, in mV/m at the slider's
     // amplitude of 100: the values then give E and B in V/m and T, and the
     // intensity; none shows them in the model's units.

@@ -64,6 +64,22 @@ int krokow(Polecenie p)
     return drobnyKrokObrotu;
 }
 
+// How far a moving command moves, in model units.
+std::int32_t przesuniecie(Polecenie p)
+{
+    switch (p) {
+    case Polecenie::przesunWstecz:
+        return -krokPrzesuniecia;
+    case Polecenie::przesunNaprzod:
+        return krokPrzesuniecia;
+    case Polecenie::przesunWsteczDrobno:
+        return -drobnyKrokPrzesuniecia;
+    default:
+        break;
+    }
+    return drobnyKrokPrzesuniecia;
+}
+
 // The sliders' settings as their rows describe them.
 OpisUstawienia opisUstawienia(Ustawienie u, Polecenie p)
 {
@@ -131,6 +147,10 @@ bool Odtwarzanie::dostepna(Polecenie polecenie) const
         return nastawy_.sonda.has_value();
     case Kiedy::wJednostkach:
         return nastawy_.jednostki != Jednostki::model;
+    case Kiedy::zeStoperem:
+        return nastawy_.stoper.has_value();
+    case Kiedy::zDrugaSonda:
+        return nastawy_.sonda2.has_value();
     case Kiedy::zMiejscemNaTorze:
         return dodajElement(nastawy_.tor, rodzajDodawany(polecenie)).has_value();
     case Kiedy::zElementami:
@@ -176,6 +196,11 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
         return ustawSonde(*sonda + ustawienia::krokSondy);
     case Polecenie::polozenieSondy:
         return ustawSonde(wartosc);
+    case Polecenie::sonda2:
+        return ustawSonde2(wartosc != 0 ? std::optional(nastawy_.sonda2.value_or(ostatniaSonda2_))
+                                        : std::nullopt);
+    case Polecenie::polozenieSondy2:
+        return ustawSonde2(wartosc);
     case Polecenie::natezenie:
         return ustawNatezenie(wartosc != 0);
     case Polecenie::stoper:
@@ -191,6 +216,12 @@ std::string Odtwarzanie::wykonaj(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::obrocNaprzod:
     case Polecenie::obrocWsteczDrobno:
     case Polecenie::obrocNaprzodDrobno:
+    case Polecenie::nastepnyElement:
+    case Polecenie::poprzedniElement:
+    case Polecenie::przesunWstecz:
+    case Polecenie::przesunNaprzod:
+    case Polecenie::przesunWsteczDrobno:
+    case Polecenie::przesunNaprzodDrobno:
     case Polecenie::wybranyElement:
     case Polecenie::polozenieElementu:
         return naTorze(polecenie, wartosc);
@@ -316,6 +347,9 @@ std::int32_t Odtwarzanie::wartosc(Polecenie polecenie) const
     if (polecenie == Polecenie::polozenieSondy) {
         return nastawy_.sonda.value_or(ostatniaSonda_);
     }
+    if (polecenie == Polecenie::polozenieSondy2) {
+        return nastawy_.sonda2.value_or(ostatniaSonda2_);
+    }
     if (polecenie == Polecenie::amplitudaPola) {
         return nastawy_.e0.value_or(0);
     }
@@ -347,27 +381,56 @@ Stan Odtwarzanie::stan() const
     return s;
 }
 
-std::optional<std::int32_t> Odtwarzanie::chwytSondy(double x, double y) const
+std::optional<Polecenie> Odtwarzanie::chwytSondy(double x, double y) const
 {
-    const std::optional<std::int32_t> &sonda = nastawy_.sonda;
-    if (!sonda || odMarkeraSondy(fala_.scena(), *sonda, x, y) > chwytMarkeraSondy) {
-        return std::nullopt;
+    // The nearer marker, where both are within reach.
+    std::optional<Polecenie> chwyt;
+    double najblizej = chwytMarkeraSondy;
+    for (const auto &[sonda, polecenie] :
+         {std::pair{nastawy_.sonda, Polecenie::polozenieSondy},
+          std::pair{nastawy_.sonda2, Polecenie::polozenieSondy2}}) {
+        const double od = sonda ? odMarkeraSondy(fala_.scena(), *sonda, x, y) : najblizej + 1;
+        if (od <= najblizej) {
+            najblizej = od;
+            chwyt = polecenie;
+        }
     }
-    return sonda;
+    return chwyt;
 }
 
-// A probe held to the axis; its caption says where it stands.
+// A probe held to the axis; its caption says where it stands. The second
+// goes with the first.
 std::string Odtwarzanie::ustawSonde(std::optional<std::int32_t> y)
 {
     if (y) {
         y = ustawienia::sonda.przytnij(*y);
         ostatniaSonda_ = *y;
     }
-    if (y != nastawy_.sonda) {
+    if (y != nastawy_.sonda || (!y && nastawy_.sonda2)) {
         ++podstawa_;
     }
     nastawy_.sonda = y;
+    if (!y) {
+        nastawy_.sonda2.reset();
+    }
     const Wlasciwosc &w = orvensa::opis(Polecenie::sonda).wlasciwosc;
+    if (!y) {
+        return t(w.wylaczone);
+    }
+    return wstaw(t(w.wlaczone), {dlugoscFali(*y, nastawy_.jednostki, tlumaczenie_, 1)});
+}
+
+std::string Odtwarzanie::ustawSonde2(std::optional<std::int32_t> y)
+{
+    if (y) {
+        y = ustawienia::sonda.przytnij(*y);
+        ostatniaSonda2_ = *y;
+    }
+    if (y != nastawy_.sonda2) {
+        ++podstawa_;
+    }
+    nastawy_.sonda2 = y;
+    const Wlasciwosc &w = orvensa::opis(Polecenie::sonda2).wlasciwosc;
     if (!y) {
         return t(w.wylaczone);
     }
@@ -412,6 +475,20 @@ std::string Odtwarzanie::naTorze(Polecenie polecenie, std::int32_t wartosc)
     case Polecenie::obrocNaprzodDrobno:
         ustawTor(obrocElement(tor, i, krokow(polecenie)), i);
         return podpisElementu(i);
+    case Polecenie::nastepnyElement:
+    case Polecenie::poprzedniElement:
+        wybranyElement_ = sasiedniElement(tor, i, polecenie == Polecenie::nastepnyElement ? 1 : -1);
+        return wstaw(
+            t(doTlumaczenia("orvensa", "%1: %2")),
+            {t(orvensa::opis(Polecenie::wybranyElement).podpis), podpisElementu(wybranyElement_)});
+    case Polecenie::przesunWstecz:
+    case Polecenie::przesunNaprzod:
+    case Polecenie::przesunWsteczDrobno:
+    case Polecenie::przesunNaprzodDrobno: {
+        const std::int32_t y = tor.elementy[static_cast<std::size_t>(i)].y;
+        ustawTor(przesunElement(tor, i, y + przesuniecie(polecenie)), i);
+        return podpisElementu(i);
+    }
     default:
         break;
     }
@@ -475,7 +552,8 @@ std::vector<std::string> Odtwarzanie::wierszeNaObrazku() const
 std::string Odtwarzanie::dane() const
 {
     const double e0 = nastawy_.e0 ? e0WAmplitudzie(*nastawy_.e0, fala_.ustawienia().amp) : 0.0;
-    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia, e0);
+    return daneCsv(fala_, nastawy_.jednostki, tlumaczenie_, nastawy_.sonda, nastawy_.energia, e0,
+                   nastawy_.sonda2);
 }
 
 Widok Odtwarzanie::widok() const
@@ -551,12 +629,11 @@ void Odtwarzanie::ustawWidok(const Widok &w)
         }
     }
     nastawy_.tor = w.tor;
-    // A view's stopwatch runs.
-    nastawy_.stoperDo.reset();
     nowaFala();
     fala_.przewin(w.takt);
     biegnie_ = !w.pauza;
     ostatniaSonda_ = w.sonda.value_or(ustawienia::sonda.domyslnie);
+    ostatniaSonda2_ = w.sonda2.value_or(ustawienia::sonda2Domyslnie);
     wybranyElement_ = std::max(nastawy_.tor.ile - 1, 0);
 }
 
@@ -574,6 +651,7 @@ void Odtwarzanie::odNowa()
     nowaFala();
     biegnie_ = true;
     ostatniaSonda_ = ustawienia::sonda.domyslnie;
+    ostatniaSonda2_ = ustawienia::sonda2Domyslnie;
     wybranyElement_ = 0;
 }
 
@@ -630,12 +708,29 @@ std::string Odtwarzanie::opis() const
             elementy += (i > 0 ? "; " : "") + opisElementu(i);
         }
         o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Na drodze fali: %1.")), {elementy}));
+        // Which of them the keys act on, where there is a choice.
+        if (nastawy_.tor.ile > 1) {
+            o.append(" ").append(wstaw(t(doTlumaczenia("orvensa", "Wybrany element: %1.")),
+                                       {opisElementu(wybranyElement_)}));
+        }
     }
     if (nastawy_.sonda) {
         o.append(" ").append(
             wstaw(t(doTlumaczenia("orvensa", "Sonda w y = %1; pod obrazem wykres E i B w "
                                              "tym miejscu przez jeden okres.")),
                   {dlugoscFali(*nastawy_.sonda, nastawy_.jednostki, tlumaczenie_, 1)}));
+    }
+    if (nastawy_.sonda && nastawy_.czolo) {
+        o.append(" ").append(
+            t(doTlumaczenia("orvensa", "W rogu nad wykresem widok od czoła: droga końca wektora E "
+                                       "w sondzie przez okres, widziana pod prąd fali.")));
+    }
+    if (nastawy_.sonda && nastawy_.sonda2) {
+        o.append(" ").append(bezPodwojnejKropki(
+            wstaw(t(doTlumaczenia("orvensa", "Druga sonda w y = %1, jej E na wykresie linią "
+                                             "przerywaną; wartości podają różnicę faz Δφ między "
+                                             "sondami.")),
+                  {dlugoscFali(*nastawy_.sonda2, nastawy_.jednostki, tlumaczenie_, 1)})));
     }
     return o;
 }

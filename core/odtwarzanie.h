@@ -109,10 +109,11 @@ public:
     Nakladki nakladki() const { return {nastawy_, tlumaczenie_}; }
     // Where the probe stands, none while it is off.
     std::optional<std::int32_t> sonda() const { return nastawy_.sonda; }
-    // Where a drag that starts at this canvas point puts the probe: none
-    // where it would not take hold of the marker.
-    std::optional<std::int32_t> chwytSondy(double x, double y) const;
-    // Where the probe goes as a drag of it passes this point.
+    // What a drag that starts at this canvas point moves: the place of the
+    // probe whose marker it takes hold of (the nearer of two), none where it
+    // takes neither.
+    std::optional<Polecenie> chwytSondy(double x, double y) const;
+    // Where a probe goes as a drag of it passes this point.
     std::int32_t sondaPod(double x, double y) const { return podPunktem(fala_.scena(), x, y).y; }
     // The elements in the wave's path, and the one the keys, the wheel and a
     // drag act on: the one last touched (or added).
@@ -154,12 +155,12 @@ public:
     std::string opis() const;
     // Whether "Opis programu" explains the kinds of wave too
     // (teksty::opisRodzajowFal): once the wave is not the vertical travelling
-    // one, its flow of energy is shown, its field in V/m, or something
-    // stands in its path.
+    // one, its flow of energy is shown, its field in V/m, something stands in
+    // its path, or the view from the front.
     bool opisujeRodzajeFal() const
     {
         return !fala_.scena().pionowaBiegnaca() || nastawy_.energia || nastawy_.e0.has_value() ||
-               !nastawy_.tor.pusty();
+               !nastawy_.tor.pusty() || nastawy_.czolo;
     }
 
     // Every text above in the face's language; Polish when none is set.
@@ -177,6 +178,7 @@ private:
     void wynikajace(Polecenie zmienione);
     std::string podpis(const OpisPolecenia &p, std::int64_t wartosc) const;
     std::string ustawSonde(std::optional<std::int32_t> y);
+    std::string ustawSonde2(std::optional<std::int32_t> y);
     std::string ustawNatezenie(bool wlaczone);
     // Started, stopped, reset in turn.
     std::string stoper();
@@ -193,6 +195,7 @@ private:
     bool biegnie_ = true;
     // Where the probe stood last, for switching it on again.
     std::int32_t ostatniaSonda_ = ustawienia::sonda.domyslnie;
+    std::int32_t ostatniaSonda2_ = ustawienia::sonda2Domyslnie;
     int wybranyElement_ = 0;
     std::uint64_t podstawa_ = 0;
     Tlumaczenie tlumaczenie_;

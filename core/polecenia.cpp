@@ -228,6 +228,22 @@ constexpr Wlasciwosc startStopera()
             }};
 }
 
+// The tick a stopped stopwatch was stopped at, so that a view of it reads
+// back stopped, showing the same time; none while it runs.
+constexpr Wlasciwosc stopStopera()
+{
+    return {"stoperdo",
+            {0, static_cast<std::int32_t>(najwiecejTaktow), 0},
+            {},
+            {},
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.stoperDo ? *n.stoperDo : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.stoperDo =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            }};
+}
+
 // The probe switched on and off; where it stands is the next row's, whose
 // key a view holds it by.
 constexpr Wlasciwosc wlaczonaSonda()
@@ -250,6 +266,34 @@ constexpr Wlasciwosc polozenieSondy()
             [](const Nastawy &n) -> std::int64_t { return n.sonda ? *n.sonda : bezWartosci; },
             [](Nastawy &n, std::int64_t v) {
                 n.sonda =
+                    v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
+            },
+            nullptr,
+            true};
+}
+
+// The second probe switched on and off, beside the first; where it stands is
+// its own row's.
+constexpr Wlasciwosc wlaczonaSonda2()
+{
+    return {{},
+            {0, 1, 0},
+            {},
+            doTlumaczenia("orvensa", "Druga sonda: y = %1"),
+            doTlumaczenia("orvensa", "Druga sonda: wyłączona"),
+            [](const Nastawy &n) -> std::int64_t { return n.sonda2 ? 1 : 0; }};
+}
+
+constexpr Wlasciwosc polozenieSondy2()
+{
+    return {"sonda2",
+            ustawienia::sonda,
+            {},
+            doTlumaczenia("orvensa", "Druga sonda: y = %1"),
+            {},
+            [](const Nastawy &n) -> std::int64_t { return n.sonda2 ? *n.sonda2 : bezWartosci; },
+            [](Nastawy &n, std::int64_t v) {
+                n.sonda2 =
                     v == bezWartosci ? std::nullopt : std::optional(static_cast<std::int32_t>(v));
             },
             nullptr,
@@ -437,6 +481,33 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
     {Polecenie::sondaNaprzod, "SondaNaprzod1", doTlumaczenia("orvensa", "Sonda naprzód"), "]",
      nigdzie, Twarz::obie, Kiedy::zSonda, Rodzaj::czynnosc, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "sonda naprzód wzdłuż osi")},
+    {Polecenie::sonda2,
+     "Sonda21",
+     doTlumaczenia("orvensa", "Druga sonda"),
+     "2",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zSonda,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "druga sonda: jej E na wykresie i różnica faz Δφ"),
+     {},
+     false,
+     wlaczonaSonda2()},
+    {Polecenie::czolo,
+     "Czolo1",
+     doTlumaczenia("orvensa", "Widok od czoła"),
+     "O",
+     menuObrazu,
+     Twarz::obie,
+     Kiedy::zSonda,
+     Rodzaj::przelacznik,
+     Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "widok od czoła: koniec wektora E w sondzie przez okres"),
+     {},
+     false,
+     przelacznik<&Nastawy::czolo>("czolo", doTlumaczenia("orvensa", "Widok od czoła: pokazany"),
+                                  doTlumaczenia("orvensa", "Widok od czoła: ukryty"))},
     {Polecenie::dodajPolaryzator, "DodajPolaryzator1", doTlumaczenia("orvensa", "Polaryzator"), "",
      menuToru, Twarz::obie, Kiedy::zMiejscemNaTorze, Rodzaj::czynnosc, Wykonawca::rdzen, ""},
     {Polecenie::dodajCwiercfalowa, "DodajCwiercfalowa1",
@@ -479,6 +550,29 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      doTlumaczenia("orvensa", "Element: trochę więcej"), "Shift+E", nigdzie, Twarz::obie,
      Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
      doTlumaczenia("orvensa", "element na drodze fali: kąt o 1° albo n o 0,01 więcej")},
+    // Another element chosen for the keys, along the axis, and the one
+    // chosen moved along it: what a drag does, for whoever has no mouse.
+    {Polecenie::nastepnyElement, "NastepnyElement1", doTlumaczenia("orvensa", "Następny element"),
+     "N", nigdzie, Twarz::obie, Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "następny element na drodze fali")},
+    {Polecenie::poprzedniElement, "PoprzedniElement1",
+     doTlumaczenia("orvensa", "Poprzedni element"), "Shift+N", nigdzie, Twarz::obie,
+     Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "poprzedni element na drodze fali")},
+    {Polecenie::przesunWstecz, "PrzesunWstecz1", doTlumaczenia("orvensa", "Element wstecz"), "A",
+     nigdzie, Twarz::obie, Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "element wstecz wzdłuż osi o 5 j.")},
+    {Polecenie::przesunNaprzod, "PrzesunNaprzod1", doTlumaczenia("orvensa", "Element naprzód"), "D",
+     nigdzie, Twarz::obie, Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "element naprzód wzdłuż osi o 5 j.")},
+    {Polecenie::przesunWsteczDrobno, "PrzesunWsteczDrobno1",
+     doTlumaczenia("orvensa", "Element trochę wstecz"), "Shift+A", nigdzie, Twarz::obie,
+     Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "element wstecz wzdłuż osi o 1 j.")},
+    {Polecenie::przesunNaprzodDrobno, "PrzesunNaprzodDrobno1",
+     doTlumaczenia("orvensa", "Element trochę naprzód"), "Shift+D", nigdzie, Twarz::obie,
+     Kiedy::zElementami, Rodzaj::czynnosc, Wykonawca::rdzen,
+     doTlumaczenia("orvensa", "element naprzód wzdłuż osi o 1 j.")},
     {Polecenie::pelnyEkran,
      "Pelnyekran1",
      doTlumaczenia("orvensa", "Pełny ekran"),
@@ -590,6 +684,20 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      startStopera()},
+    // The tick it was stopped at.
+    {Polecenie::stopStopera,
+     "StopStopera1",
+     doTlumaczenia("orvensa", "Stop stopera"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zeStoperem,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     stopStopera()},
     // Where the probe stands, set by dragging its marker.
     {Polecenie::polozenieSondy,
      "PolozenieSondy1",
@@ -604,6 +712,20 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      {},
      false,
      polozenieSondy()},
+    // Where the second probe stands, set by dragging its marker.
+    {Polecenie::polozenieSondy2,
+     "PolozenieSondy21",
+     doTlumaczenia("orvensa", "Położenie drugiej sondy"),
+     "",
+     nigdzie,
+     Twarz::obie,
+     Kiedy::zDrugaSonda,
+     Rodzaj::liczba,
+     Wykonawca::rdzen,
+     "",
+     {},
+     false,
+     polozenieSondy2()},
     // Which element the keys and the drags act on, set by touching it, and
     // where along the axis a drag puts it.
     {Polecenie::wybranyElement, "WybranyElement1", doTlumaczenia("orvensa", "Wybrany element"), "",

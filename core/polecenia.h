@@ -50,6 +50,8 @@ enum class Polecenie : std::uint8_t {
     sonda,
     sondaWstecz,
     sondaNaprzod,
+    sonda2,
+    czolo,
     dodajPolaryzator,
     dodajCwiercfalowa,
     dodajPolfalowa,
@@ -61,6 +63,12 @@ enum class Polecenie : std::uint8_t {
     obrocNaprzod,
     obrocWsteczDrobno,
     obrocNaprzodDrobno,
+    nastepnyElement,
+    poprzedniElement,
+    przesunWstecz,
+    przesunNaprzod,
+    przesunWsteczDrobno,
+    przesunNaprzodDrobno,
     pelnyEkran,
     skroty,
     jezyk,
@@ -74,7 +82,9 @@ enum class Polecenie : std::uint8_t {
     amplituda,
     amplitudaPola,
     startStopera,
+    stopStopera,
     polozenieSondy,
+    polozenieSondy2,
     wybranyElement,
     polozenieElementu,
 };
@@ -101,8 +111,9 @@ enum class Twarz { obie, pulpit, strona };
 
 // When it can be done: stepping by hand only while the clock stands still,
 // back only as far as the times kept, and an animation of every second frame
-// only where it still loops exactly; the field in V/m only in real units.
-// An element is added where there is a place for it, and the bench's other
+// only where it still loops exactly; the field in V/m only in real units; a
+// stopwatch stopped only once it was started; the second probe's place only
+// while it is on. An element is added where there is a place for it, and the bench's other
 // commands act while something stands in the wave's path.
 enum class Kiedy {
     zawsze,
@@ -111,6 +122,8 @@ enum class Kiedy {
     gdyCoDrugaSieZapetla,
     zSonda,
     wJednostkach,
+    zeStoperem,
+    zDrugaSonda,
     zMiejscemNaTorze,
     zElementami
 };

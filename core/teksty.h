@@ -99,6 +99,16 @@ inline constexpr auto opisRodzajowFal = std::to_array<Fragment>({
                    "zwrot (przy polaryzacji kołowej S = 0), a jego średnia w okresie wynosi "
                    "zero."),
      Kolor::czarny, Styl::zwykly, true},
+    // How the front view (widokCzola) draws: the triad's X to the left, its Z
+    // up, so that kolowaPrawa turns clockwise there.
+    {doTlumaczenia("orvensa",
+                   "Widok od czoła (klawisz O, przy sondzie): w rogu obrazu droga końca wektora E "
+                   "w miejscu sondy przez jeden okres, tak jak widzi ją obserwator, do którego "
+                   "fala nadbiega: oś Z w górę, oś X w lewo. Strzałka na drodze pokazuje kierunek "
+                   "obrotu: fala prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od "
+                   "osi X ku osi Z, lewoskrętna przeciwnie; liniowa rysuje odcinek. Czerwona "
+                   "strzałka to E w tej chwili, niebieska B."),
+     Kolor::czarny, Styl::zwykly, true},
     // The bench: how its angle is measured, and what each element does, as
     // the solver does it (lawa.h).
     {doTlumaczenia("orvensa",

@@ -50,6 +50,8 @@ inline constexpr Zakres amp{100, 150, 100};
 // Where a probe stands on the axis of travel: anywhere the wave is drawn.
 inline constexpr Zakres sonda{-225, 225, 0};
 inline constexpr std::int32_t krokSondy = 5;
+// Where the second probe first stands: a quarter of the shortest wave on.
+inline constexpr std::int32_t sonda2Domyslnie = 50;
 
 inline constexpr Ustawienia domyslne{katz.domyslnie, katp.domyslnie, lambda.domyslnie,
                                      amp.domyslnie};

@@ -514,13 +514,19 @@ int probkaGrzbietu(const Scena &scena, double przebyta)
 std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
 {
     const std::optional<std::int64_t> stopera = taktowStopera(fala);
-    if (!Nastawy::wartosci) {
-        return stopera ? wierszeStopera(fala, *stopera) : std::vector<std::string>{};
-    }
-    std::vector<std::string> w = wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie);
+    std::vector<std::string> w = Nastawy::wartosci
+                                     ? wierszeWartosci(wartosciPola(fala), jednostki, tlumaczenie)
+                                     : std::vector<std::string>{};
     if (stopera) {
         const std::vector<std::string> s = wierszeStopera(fala, *stopera);
         w.insert(w.end(), s.begin(), s.end());
+    }
+    if (sonda && sonda2) {
+        const std::vector<std::string> s = wierszeSond(fala);
+        w.insert(w.end(), s.begin(), s.end());
+    }
+    if (!Nastawy::wartosci) {
+        return w;
     }
     if (energia && fala.scena().lawa) {
         // Through a bench the flow is the region's: at the probe, or where
@@ -572,6 +578,172 @@ std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const
     }
     // On one line, apart from the period's T.
     w.push_back("R = " + z.dziesietne(o.R, 3) + ", T = " + z.dziesietne(o.T, 3));
+    return w;
+}
+
+std::vector<std::string> Nakladki::wierszeSond(const Fala &fala) const
+{
+    const Scena &s = fala.scena();
+    const ZapisLiczb z = ZapisLiczb::dla(tlumaczenie);
+    const std::int32_t dy = *sonda2 - *sonda;
+    std::vector<std::string> w{
+        wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δy = %1")),
+              {dy == 0 ? std::string("0") : dlugoscFali(dy, jednostki, tlumaczenie, 1)}),
+        wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δy/λ = %1")),
+              {z.dziesietne(static_cast<double>(dy) / s.lambda, 3)})};
+    const std::optional<double> faza = roznicaFaz(s, *sonda, *sonda2);
+    w.push_back(faza ? wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δφ = %1°")),
+                             {z.dziesietne(*faza, 1)})
+                     : tlumacz(tlumaczenie, doTlumaczenia("orvensa", "Δφ: brak sygnału")));
+    return w;
+}
+
+PoleT<double> poleWSondzie(const Scena &s, double y, double wt)
+{
+    using przyblizenie::dwaPi;
+    const double kY = dwaPi * y / s.lambda;
+    const double kL = dwaPi * yLustra / s.lambda;
+    const double ampE = s.amp * 0.75;
+    const double amp = s.amp;
+    // Through the bench's elements where they stand, their own solution.
+    return s.lawa ? s.poleNaTorze(y, wt)
+                  : pole(ksztalt(s.polaryzacja), s.rodzaj, kY, kL, wt, ampE, amp);
+}
+
+std::optional<double> roznicaFaz(const Scena &s, std::int32_t y1, std::int32_t y2)
+{
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    // Each component's amplitude: its samples over a period times e^{i wt}.
+    // A signal A cos(wt - theta) gives A e^{i theta} (times half the
+    // samples), so that the second's angle against the first is how far its
+    // phase lags.
+    std::array<std::complex<double>, 2> a1{};
+    std::array<std::complex<double>, 2> a2{};
+    for (int i = 0; i < kolumnWykresu; ++i) {
+        const double wt = pelnyObrot * i / kolumnWykresu;
+        const std::complex<double> obrot = std::polar(1.0, wt);
+        const PoleT<double> p1 = poleWSondzie(s, y1, wt);
+        const PoleT<double> p2 = poleWSondzie(s, y2, wt);
+        a1[0] += p1.ex * obrot;
+        a1[1] += p1.ez * obrot;
+        a2[0] += p2.ex * obrot;
+        a2[1] += p2.ez * obrot;
+    }
+    const std::complex<double> iloczyn = std::conj(a1[0]) * a2[0] + std::conj(a1[1]) * a2[1];
+    const double m1 = std::sqrt(std::norm(a1[0]) + std::norm(a1[1]));
+    const double m2 = std::sqrt(std::norm(a2[0]) + std::norm(a2[1]));
+    // A thousandth of a whole E's amplitude is no signal: a node.
+    constexpr double najmniej = 1e-3;
+    const double pelny = kolumnWykresu * 0.75 * s.amp / 2;
+    if (m1 < najmniej * pelny || m2 < najmniej * pelny || std::abs(iloczyn) < najmniej * m1 * m2) {
+        return std::nullopt;
+    }
+    const double stopnie = std::arg(iloczyn) * 180 / std::numbers::pi;
+    // Opposite phases are 180°, whichever side the rounding falls.
+    constexpr double polStopnia = 0.05;
+    return stopnie < -180 + polStopnia ? stopnie + 360 : stopnie;
+}
+
+namespace {
+
+// A head at the tip of an arrow from od, dlugosc long and polowa wide either
+// side, back along the arrow.
+Trojkat grot(double odX, double odY, double doX, double doY, double dlugosc, double polowa)
+{
+    const double dx = doX - odX;
+    const double dy = doY - odY;
+    const double d = std::hypot(dx, dy);
+    const double ux = d > 0 ? dx / d : 0;
+    const double uy = d > 0 ? dy / d : 0;
+    const double bx = doX - ux * dlugosc;
+    const double by = doY - uy * dlugosc;
+    const auto piksel = [](double v) { return static_cast<int>(std::lround(v)); };
+    return {{piksel(doX), piksel(doY)},
+            {piksel(bx - uy * polowa), piksel(by + ux * polowa)},
+            {piksel(bx + uy * polowa), piksel(by - ux * polowa)}};
+}
+
+} // namespace
+
+WidokCzola widokCzola(const Scena &s, std::int32_t y, const Tlumaczenie &tlumaczenie)
+{
+    constexpr int odBrzegu = 6;
+    constexpr int odRamki = 3;
+    WidokCzola w;
+    w.rogDo = {szerokoscObrazu - odBrzegu, wysokoscObrazu - odBrzegu};
+    w.rogOd = w.rogDo + NaEkranie{-bokCzola, -bokCzola};
+    // The title in the box's last row, the rest above it.
+    w.srodek = {(w.rogOd.x + w.rogDo.x) / 2, (w.rogOd.y + w.rogDo.y - wysokoscNapisu) / 2};
+    const int zasieg = (bokCzola - wysokoscNapisu) / 2 - odRamki;
+    // The field as the graph samples it: the path over a period from its
+    // start, and now, where the picture's arrows are.
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    std::vector<std::array<double, 2>> e;
+    e.reserve(probekCzola + 1);
+    double najwiecej = 0;
+    for (int i = 0; i <= probekCzola; ++i) {
+        const PoleT<double> p = poleWSondzie(s, y, pelnyObrot * i / probekCzola);
+        e.push_back({p.ex, p.ez});
+        najwiecej = std::max(najwiecej, std::hypot(p.ex, p.ez));
+    }
+    const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
+    const double czesc = obrotow - std::floor(obrotow);
+    const PoleT<double> teraz = poleWSondzie(s, y, czesc * pelnyObrot);
+    najwiecej = std::max({najwiecej, std::hypot(teraz.bx, teraz.bz)});
+    // The slider's largest B reaches the axes' ends; a field the bench makes
+    // stronger still is drawn smaller, to fit.
+    double skala = zasieg / static_cast<double>(ustawienia::amp.najwiecej);
+    if (najwiecej * skala > zasieg) {
+        skala = zasieg / najwiecej;
+    }
+    // Facing the wave, the triad's X (the model's -x) points left and its Z
+    // (-z) up: a point's x is the model's x, its y (down) the model's z.
+    const auto naEkranie = [&](double x, double z) {
+        return std::array<double, 2>{w.srodek.x + x * skala, w.srodek.y + z * skala};
+    };
+    const auto piksel = [](const std::array<double, 2> &p) {
+        return NaEkranie{static_cast<int>(std::lround(p[0])), static_cast<int>(std::lround(p[1]))};
+    };
+    double pole = 0;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const std::array<double, 2> a = naEkranie(e[i][0], e[i][1]);
+        w.droga.push_back(piksel(a));
+        if (i + 1 < e.size()) {
+            const std::array<double, 2> b = naEkranie(e[i + 1][0], e[i + 1][1]);
+            pole += (a[0] - w.srodek.x) * (b[1] - w.srodek.y) -
+                    (b[0] - w.srodek.x) * (a[1] - w.srodek.y);
+        }
+    }
+    // A path that encloses next to nothing is a line: no way to turn.
+    constexpr double najmniejszePole = 0.02;
+    const double r = najwiecej * skala;
+    if (std::fabs(pole / 2) > najmniejszePole * std::numbers::pi * r * r) {
+        // Half a period from now, where E's own arrow never covers it.
+        constexpr std::size_t krokow = 4;
+        const auto naprzeciw =
+            (static_cast<std::size_t>(std::lround(czesc * probekCzola)) + probekCzola / 2) %
+            probekCzola;
+        const std::array<double, 2> &a = e[naprzeciw];
+        const std::array<double, 2> &b = e[(naprzeciw + krokow) % probekCzola];
+        const std::array<double, 2> od = naEkranie(a[0], a[1]);
+        const std::array<double, 2> dalej = naEkranie(b[0], b[1]);
+        w.obrot = grot(od[0], od[1], dalej[0], dalej[1], 8, 4);
+    }
+    const std::array<double, 2> koniecE = naEkranie(teraz.ex, teraz.ez);
+    const std::array<double, 2> koniecB = naEkranie(teraz.bx, teraz.bz);
+    w.e = {w.srodek, piksel(koniecE)};
+    w.grotE = grot(w.srodek.x, w.srodek.y, koniecE[0], koniecE[1], 6, 3);
+    w.b = {w.srodek, piksel(koniecB)};
+    w.grotB = grot(w.srodek.x, w.srodek.y, koniecB[0], koniecB[1], 6, 3);
+    w.osX = {w.srodek + NaEkranie{-zasieg, 0}, w.srodek + NaEkranie{zasieg + 1, 0}};
+    w.osZ = {w.srodek + NaEkranie{0, -zasieg}, w.srodek + NaEkranie{0, zasieg + 1}};
+    w.x = {{w.rogOd.x + odRamki, w.srodek.y - 1}, Poziomo::odLewej, true, "X"};
+    w.z = {{w.srodek.x + odRamki, w.rogOd.y + 1}, Poziomo::odLewej, false, "Z"};
+    w.tytul = {{w.rogOd.x + odRamki, w.rogDo.y - 1},
+               Poziomo::odLewej,
+               true,
+               tlumacz(tlumaczenie, doTlumaczenia("orvensa", "od czoła"))};
     return w;
 }
 
@@ -893,6 +1065,12 @@ Dodatki Nakladki::dodatki(const Fala &fala) const
     if (sonda) {
         d.wykres = wykres(fala, *sonda);
     }
+    if (sonda && sonda2) {
+        d.znacznikSondy2 = znacznikSondy(s, *sonda2);
+    }
+    if (sonda && czolo) {
+        d.czolo = widokCzola(s, *sonda, tlumaczenie);
+    }
     if (energia) {
         d.energia = strzalkiEnergii(s);
     }
@@ -914,24 +1092,40 @@ namespace {
 // vertical one z), B along that line turned as B is; up as the letters stand.
 void wykresOgolny(const Scena &s, std::int32_t y, double skala, Wykres &w)
 {
-    using przyblizenie::dwaPi;
     constexpr double pelnyObrot = 2 * std::numbers::pi;
     const Ksztalt k = ksztalt(s.polaryzacja);
     const double dlugosc = std::hypot(k.xs, k.zs);
     const double nx = k.xs / dlugosc;
     const double nz = k.zs / dlugosc;
-    const double kY = dwaPi * y / s.lambda;
-    const double kL = dwaPi * yLustra / s.lambda;
-    const double ampE = s.amp * 0.75;
-    const double amp = s.amp;
     for (int i = 0; i <= kolumnWykresu; ++i) {
         const double wt = pelnyObrot * i / kolumnWykresu;
-        const PoleT<double> p =
-            s.lawa ? s.poleNaTorze(y, wt) : pole(k, s.rodzaj, kY, kL, wt, ampE, amp);
+        const PoleT<double> p = poleWSondzie(s, y, wt);
         const double e = p.ex * nx + p.ez * nz;
         const double b = p.bx * nz - p.bz * nx;
         w.e.push_back(static_cast<std::int32_t>(std::lround(-e * skala)));
         w.b.push_back(static_cast<std::int32_t>(std::lround(-b * skala)));
+    }
+}
+
+// E and B at y over one period, each column's value in the graph's pixels:
+// the vertical travelling wave's sine as it always was, any other through
+// the probe's own sampling.
+void wartosciWykresu(const Scena &s, std::int32_t y, double skala, Wykres &w)
+{
+    if (!s.pionowaBiegnaca()) {
+        wykresOgolny(s, y, skala, w);
+        return;
+    }
+    // At y the field is sin(2 pi' (y / lambda - t / 20)), 2 pi' the program's
+    // 6.283: over a period its argument falls by 2 pi from 2 pi' y / lambda.
+    using przyblizenie::dwaPi;
+    constexpr double pelnyObrot = 2 * std::numbers::pi;
+    const double poczatek = dwaPi * y / s.lambda;
+    for (int i = 0; i <= kolumnWykresu; ++i) {
+        const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
+        // Up as the letters stand: towards -z for E and -x for B.
+        w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
+        w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
     }
 }
 
@@ -953,6 +1147,27 @@ constexpr int miejsceJednostkiCzasu = 50;
 constexpr int legendaOd = 230;
 constexpr int odstepLegendy = 120;
 constexpr int kawalekLinii = 18;
+// With two probes the title names both places and the legend has three
+// pieces, E at each probe, then B at the first; the period's line gives way
+// to them (the time axis ends at it).
+constexpr int legendaE1Od = 224;
+constexpr int legendaE2Od = 344;
+constexpr int legendaBOd = 422;
+// The second probe's dashes: so many columns drawn, so many left out.
+constexpr int kreskaLinii = 8;
+constexpr int przerwaLinii = 5;
+
+// A dashed line through the points, from the first.
+std::vector<std::vector<NaEkranie>> kreskowana(const std::vector<NaEkranie> &punkty)
+{
+    std::vector<std::vector<NaEkranie>> kreski;
+    for (std::size_t od = 0; od + 1 < punkty.size(); od += kreskaLinii + przerwaLinii) {
+        const std::size_t przed = std::min(od + kreskaLinii + 1, punkty.size());
+        kreski.emplace_back(punkty.begin() + static_cast<std::ptrdiff_t>(od),
+                            punkty.begin() + static_cast<std::ptrdiff_t>(przed));
+    }
+    return kreski;
+}
 
 // The graph in its strip below the picture: the time axis across the middle,
 // E and B a column each from its left end, the title above them and the
@@ -1101,28 +1316,21 @@ Wykres Nakladki::wykres(const Fala &fala, std::int32_t y) const
     // of a turn that 2 pi' t / 20 is past a whole one.
     using przyblizenie::dwaPi;
     constexpr double pelnyObrot = 2 * std::numbers::pi;
-    const double poczatek = dwaPi * y / s.lambda;
     const double obrotow = dwaPi * static_cast<double>(s.czasFazy()) / 20 / pelnyObrot;
     Wykres w;
     w.y = y;
     w.teraz = static_cast<int>((obrotow - std::floor(obrotow)) * kolumnWykresu);
     const double skala = static_cast<double>(zasiegWykresu) / ustawienia::amp.najwiecej;
-    if (s.pionowaBiegnaca()) {
-        for (int i = 0; i <= kolumnWykresu; ++i) {
-            const double sinus = std::sin(poczatek - pelnyObrot * i / kolumnWykresu);
-            // Up as the letters stand: towards -z for E and -x for B.
-            w.b.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * skala)));
-            w.e.push_back(static_cast<std::int32_t>(std::lround(-sinus * s.amp * 0.75 * skala)));
-        }
-    } else {
-        wykresOgolny(s, y, skala, w);
-    }
+    wartosciWykresu(s, y, skala, w);
     rysunekWykresu(w);
     const std::string wY = dlugoscFali(y, jednostki, tlumaczenie, 1);
     w.tytul.tekst = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "E i B w y = %1")), {wY});
     w.krotkiTytul = wstaw(tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y = %1")), {wY});
+    if (sonda2) {
+        drugaSonda(w, s, *sonda2, skala);
+    }
     const Wartosci wartosci = wartosciPola(fala);
-    w.okres.tekst = wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
+    w.okres.tekst = sonda2 ? std::string() : wierszeWartosci(wartosci, jednostki, tlumaczenie)[1];
     skale(w, wartosci, fala.polaryzacja(), skala * s.amp);
     return w;
 }
@@ -1167,18 +1375,54 @@ void Nakladki::skale(Wykres &w, const Wartosci &wartosci, Polaryzacja polaryzacj
     }
     const SkladoweWykresu skladowe = skladoweWykresu(polaryzacja);
     const int yLegendy = gora + nadTytulem + wysokoscNapisu / 2;
-    w.legendaE = {{legendaOd, yLegendy}, {legendaOd + kawalekLinii, yLegendy}};
-    w.legendaB = {{legendaOd + odstepLegendy, yLegendy},
-                  {legendaOd + odstepLegendy + kawalekLinii, yLegendy}};
+    const bool dwie = w.y2.has_value();
+    const int odE = dwie ? legendaE1Od : legendaOd;
+    const int odB = dwie ? legendaBOd : legendaOd + odstepLegendy;
+    w.legendaE = {{odE, yLegendy}, {odE + kawalekLinii, yLegendy}};
+    w.legendaB = {{odB, yLegendy}, {odB + kawalekLinii, yLegendy}};
     constexpr int zaLinia = 4;
+    const std::string e = std::string(skladowe.e) + (dwie ? "(y₁)" : "");
     w.opisE = {{w.legendaE.b.x + zaLinia, gora + nadTytulem},
                Poziomo::odLewej,
                false,
-               wstaw(w_, {skladowe.e, jednostkaE})};
+               wstaw(w_, {e, jednostkaE})};
+    if (dwie) {
+        // On E's scale: its name alone.
+        std::vector<NaEkranie> kawalek;
+        for (int x = legendaE2Od; x <= legendaE2Od + kawalekLinii; ++x) {
+            kawalek.push_back({x, yLegendy});
+        }
+        for (const std::vector<NaEkranie> &k : kreskowana(kawalek)) {
+            w.legendaE2.push_back({k.front(), k.back()});
+        }
+        w.opisE2 = {{legendaE2Od + kawalekLinii + zaLinia, gora + nadTytulem},
+                    Poziomo::odLewej,
+                    false,
+                    std::string(skladowe.e) + "(y₂)"};
+    }
     w.opisB = {{w.legendaB.b.x + zaLinia, gora + nadTytulem},
                Poziomo::odLewej,
                false,
                wstaw(w_, {skladowe.b, jednostkaB})};
+}
+
+void Nakladki::drugaSonda(Wykres &w, const Scena &s, std::int32_t y2, double skala) const
+{
+    Wykres druga;
+    wartosciWykresu(s, y2, skala, druga);
+    w.y2 = y2;
+    w.e2 = std::move(druga.e);
+    std::vector<NaEkranie> punkty;
+    punkty.reserve(w.e2.size());
+    for (std::size_t i = 0; i < w.e2.size(); ++i) {
+        punkty.push_back({lewa + static_cast<int>(i), srodek - w.e2[i]});
+    }
+    w.liniaE2 = kreskowana(punkty);
+    w.tytul.tekst = wstaw(
+        tlumacz(tlumaczenie, doTlumaczenia("orvensa", "y₁ = %1, y₂ = %2")),
+        {dlugoscFali(w.y, jednostki, tlumaczenie, 1), dlugoscFali(y2, jednostki, tlumaczenie, 1)});
+    // Both places are as short as the title gets.
+    w.krotkiTytul = w.tytul.tekst;
 }
 
 std::string dlugoscFali(std::int32_t lambda, Jednostki jednostki, const Tlumaczenie &tlumaczenie,

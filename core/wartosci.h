@@ -97,9 +97,12 @@ inline constexpr int zasiegWykresu = 48;
 // component it plots in the triad's axes and its unit, beside a piece of
 // its line.
 //
-// All of it in the canvas's pixels for characters at their own size: where
-// a surface sets them larger (below scale 1), the raster's napisyWykresu
-// (klatka.h) keeps the texts apart, a text of the title row one of its pieces.
+// All of it in the canvas's pixels for characters at their own size; the
+// raster's napisyWykresu (klatka.h) keeps the texts apart: at any scale a
+// value's number that would touch another text (B's lowest beside the time's
+// unit) stands nearer the middle line or is left out, and where a surface
+// sets the characters larger (below scale 1) the others move too, a text of
+// the title row one of its pieces.
 struct PodzialkaWykresu
 {
     std::vector<Odcinek> kreski;
@@ -110,6 +113,14 @@ struct PodzialkaWykresu
 struct Wykres
 {
     std::int32_t y = 0;
+    // With a second probe, its E the same way, drawn dashed (a line through
+    // each dash's points), and its legend's dashes and text; the title then
+    // names both places.
+    std::optional<std::int32_t> y2;
+    std::vector<std::int32_t> e2;
+    std::vector<std::vector<NaEkranie>> liniaE2;
+    std::vector<Odcinek> legendaE2;
+    Napis opisE2{};
     std::vector<std::int32_t> e;
     std::vector<std::int32_t> b;
     int teraz = 0;
@@ -154,6 +165,19 @@ struct SkladoweWykresu
 };
 SkladoweWykresu skladoweWykresu(Polaryzacja polaryzacja);
 
+// E and B at y on the axis of travel at the time phase wt (from 0 to 2 pi
+// over a period, 0 where the period starts), as drawn lengths along the
+// model's x and z: how the probe's graph samples the field, and so the phase
+// between two probes and the view from the front too.
+PoleT<double> poleWSondzie(const Scena &scena, double y, double wt);
+
+// The phase of E at y2 behind that at y1, in degrees from -180 to 180 (180
+// rather than -180): measured from the two probes' signals over a period,
+// E's complex amplitude at each (its every component's, as a time series
+// gives it) and the angle of the second against the first. None where either
+// signal is too weak for a phase, or the two are at right angles.
+std::optional<double> roznicaFaz(const Scena &scena, std::int32_t y1, std::int32_t y2);
+
 // A step for a scale: 1, 2 or 5 times a power of ten, the least not below v.
 Cyfry krokPodzialki(double v);
 
@@ -181,6 +205,38 @@ struct LiteryPol
 };
 LiteryPol literyPol(Polaryzacja polaryzacja);
 
+// The view from the front, in its box at the picture's corner above the
+// graph's end: E's tip at the probe over one period as an observer facing
+// the oncoming wave sees it (the triad's Z up, its X to the left, so that a
+// right-handed wave turns clockwise, from X towards Z), through the
+// samples in time's order; an arrow on that path the way it turns (none for
+// a line); E now red and B now blue from the middle, each with its head;
+// the triad's X and Z on the axes, and the title.
+struct WidokCzola
+{
+    NaEkranie rogOd{};
+    NaEkranie rogDo{};
+    NaEkranie srodek{};
+    Odcinek osX{};
+    Odcinek osZ{};
+    Napis x{};
+    Napis z{};
+    Napis tytul{};
+    std::vector<NaEkranie> droga;
+    std::optional<Trojkat> obrot;
+    Odcinek e{};
+    Trojkat grotE{};
+    Odcinek b{};
+    Trojkat grotB{};
+};
+
+// The box's size, and how many samples the path takes over a period.
+inline constexpr int bokCzola = 116;
+inline constexpr int probekCzola = 120;
+
+// The front view of E and B at y now, in the language given.
+WidokCzola widokCzola(const Scena &scena, std::int32_t y, const Tlumaczenie &tlumaczenie = {});
+
 // What a picture shows beside the wave itself, ready to draw: the values'
 // lines, where the fields' letters stand, the scale's ticks and numbers (none
 // without the scale), the sample at the crest marked (-1 for none) and its
@@ -196,7 +252,10 @@ struct Dodatki
     int grzbiet = -1;
     std::optional<Trojkat> znacznikGrzbietu;
     std::optional<Trojkat> znacznikSondy;
+    // The second probe's pointer, drawn hollow.
+    std::optional<Trojkat> znacznikSondy2;
     std::optional<Wykres> wykres;
+    std::optional<WidokCzola> czolo;
     std::vector<StrzalkaEnergii> energia;
     std::vector<NaEkranie> lustro;
     std::vector<RysunekElementu> elementy;
@@ -245,6 +304,10 @@ struct Nakladki : Nastawy
 
 private:
     Wykres wykres(const Fala &fala, std::int32_t y) const;
+    // The second probe's E on the graph, its legend and the title naming both.
+    void drugaSonda(Wykres &w, const Scena &s, std::int32_t y2, double skala) const;
+    // The lines the two probes give: Δy, Δy/λ and the phase Δφ between them.
+    std::vector<std::string> wierszeSond(const Fala &fala) const;
     // The stopwatch's ticks so far, none while it is reset.
     std::optional<std::int64_t> taktowStopera(const Fala &fala) const;
     // Its lines: the animation's time, the real one, how far a crest went,

@@ -601,6 +601,15 @@ std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst)
             return *b;
         }
     }
+    if (w.sonda2 && !w.sonda) {
+        return blad(doTlumaczenia("orvensa", "„sonda2” wymaga klucza „sonda”: druga sonda stoi "
+                                             "tylko obok pierwszej"));
+    }
+    // A stopwatch is stopped only after it was started.
+    if (w.stoperDo && !w.stoper) {
+        return blad(doTlumaczenia("orvensa", "„stoperdo” wymaga klucza „stoper”: zatrzymać "
+                                             "można tylko puszczony stoper"));
+    }
     return zgodnaPredkosc(w, podane[indeksKlucza("predkosc")]);
 }
 

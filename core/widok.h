@@ -50,14 +50,16 @@ struct BladWidoku
 // tempo=1|2|4, predkosc=stala|okres, wartosci, jednostki=model|radio|
 // mikrofale|podczerwien|swiatlo|rentgen, linijka, grzbiet, sonda=-225..225,
 // polaryzacja=pionowa|pozioma|skosna|kolowa-prawa|kolowa-lewa|eliptyczna,
-// fala=biegnaca|stojaca, energia, osadz, jezyk=pl|en|uk, and e0, the field's
-// amplitude in V/m with '.' before at most three decimals): keys joined by
+// fala=biegnaca|stojaca, energia, osadz, jezyk=pl|en|uk, e0, the field's
+// amplitude in V/m with '.' before at most three decimals, stoper=N the tick
+// a stopwatch was started at and stoperdo=M the one it was stopped at, a
+// running one having none, sonda2=-225..225 a second probe): keys joined by
 // '&', a value after '=' where the key takes one; a key left out takes its
 // default. Anything else (an unknown key, a value out of range or not a whole
 // number, or for e0 not such a decimal, a key given twice, an empty text, a
 // very long one, a percent-escape, a fixed period in real units, e0 in the
-// model's units) refuses the whole text, never half of it. Real units without
-// a speed given take the constant speed.
+// model's units, stoperdo without stoper, sonda2 without sonda) refuses the whole text, never half
+// of it. Real units without a speed given take the constant speed.
 std::variant<Widok, BladWidoku> czytajWidok(std::string_view tekst);
 
 // A whole decimal number, nothing before or after it: how a view's text, and

@@ -54,6 +54,8 @@ inline constexpr Kolor czarny = rgb(0, 0, 0);
 // the gray, black and white for every kind of colour blindness too.
 inline constexpr Kolor fioletowy = rgb(135, 0, 150);
 inline constexpr Kolor jasnoszary = rgb(176, 176, 176);
+// The second probe's E: an orange apart from E's red, drawn dashed besides.
+inline constexpr Kolor pomaranczowy = rgb(205, 105, 0);
 // The bench's: its frames, and glass shaded lightly under the fields.
 inline constexpr Kolor ciemnoszary = rgb(80, 80, 80);
 inline constexpr Kolor szklo = rgb(208, 228, 240);
@@ -138,10 +140,13 @@ struct NapisyWykresu
     static constexpr std::size_t jednostkaCzasu = 2;
     static constexpr std::size_t opisE = 3;
     static constexpr std::size_t opisB = 4;
+    // The second probe's, only with it.
+    static constexpr std::size_t opisE2 = 5;
 
     std::vector<Napis> teksty;
     Odcinek legendaE;
     Odcinek legendaB;
+    std::vector<Odcinek> legendaE2;
 };
 
 // The steps of one frame, in their order, on any surface.
@@ -379,6 +384,17 @@ public:
         triangle(*t);
     }
 
+    // The second probe's pointer: the same, hollow.
+    void znacznikPusty(const std::optional<Trojkat> &t)
+    {
+        if (!t) {
+            return;
+        }
+        p_.setPenColor(czarny);
+        p_.setBrushColor(bialy);
+        triangle(*t);
+    }
+
     // The probe's graph in its strip below the picture: the time axis across
     // the middle, E red and B blue over one period, now as a black line, the
     // title above and the period's length at its end, the legend between
@@ -403,6 +419,15 @@ public:
         }
         polyline(w.liniaB);
         line(napisy.legendaB);
+        if (w.y2) {
+            p_.setPenColor(pomaranczowy);
+            for (const std::vector<NaEkranie> &k : w.liniaE2) {
+                polyline(k);
+            }
+            for (const Odcinek &o : napisy.legendaE2) {
+                line(o);
+            }
+        }
         p_.setPenColor(czerwony);
         polyline(w.liniaE);
         line(napisy.legendaE);
@@ -411,7 +436,10 @@ public:
         p_.setFontColor(czarny);
         p_.setFontHeight(panelWartosci.wiersz);
         for (const Napis &n : napisy.teksty) {
-            text(n, panelWartosci.wiersz);
+            // With two probes the period gives way to the legend.
+            if (!n.tekst.empty()) {
+                text(n, panelWartosci.wiersz);
+            }
         }
     }
 
@@ -451,44 +479,53 @@ public:
         return {{x, y}, {x + szerokosc, y + wysokosc}};
     }
 
-    // The graph's texts where the core put them, as every frame from scale 1
-    // up has always drawn them. Below it, where the baked characters stand
-    // up to twice the canvas's own size (the picture shown small), they are
-    // kept clear of each other inside the strip: the title row's texts move
-    // along it, the title shortened or the row carried on below where they
-    // don't fit; the texts at the strip's foot rise into it; and a scale's
-    // number that would touch a text or leave the strip is left out, the
-    // time's from its start, the values' from their middle out, so that
-    // every other one is left where they crowd.
+    // The graph's texts kept clear of each other. From scale 1 up every text
+    // stands where the core put it, but for a value's number that would
+    // touch another text (B's lowest beside the time's unit): it moves
+    // nearer the middle line by up to half its height, or is left out.
+    // Below scale 1, where the baked characters stand up to twice the
+    // canvas's own size (the picture shown small), they are also kept inside
+    // the strip: the title row's texts move along it, the title shortened or
+    // the row carried on below where they don't fit; the texts at the
+    // strip's foot rise into it; and a scale's number that would touch a
+    // text or leave the strip is left out, the time's from its start, the
+    // values' from their middle out, so that every other one is left where
+    // they crowd.
     NapisyWykresu napisyWykresu(const Wykres &w)
     {
         NapisyWykresu n{
-            {w.tytul, w.okres, w.jednostkaCzasu, w.opisE, w.opisB}, w.legendaE, w.legendaB};
-        if (!ponizejSkaliJeden()) {
-            for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
-                n.teksty.insert(n.teksty.end(), p->liczby.begin(), p->liczby.end());
-            }
-            return n;
+            {w.tytul, w.okres, w.jednostkaCzasu, w.opisE, w.opisB}, w.legendaE, w.legendaB, {}};
+        if (w.y2) {
+            n.teksty.push_back(w.opisE2);
+            n.legendaE2 = w.legendaE2;
         }
         p_.setFontHeight(panelWartosci.wiersz);
         const int wysokosc = wysokoscTekstu();
+        const bool ponizej = ponizejSkaliJeden();
         const Ramka pas{{w.pasOd.x + 1, w.pasOd.y + 1}, {w.pasDo.x - 1, w.pasDo.y - 1}};
-        rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
-        wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
+        if (ponizej) {
+            rzadTytulu(n, w.krotkiTytul, pas, wysokosc);
+            wPasie(n.teksty[NapisyWykresu::jednostkaCzasu], pas, wysokosc, true);
+        }
         std::vector<Ramka> zajete;
         for (const Napis &t : n.teksty) {
+            if (t.tekst.empty()) {
+                continue;
+            }
             zajete.push_back(ramka(t, wysokosc));
         }
         // Each number as it is drawn, or none where it is left out; drawn in
         // the scales' own order.
         std::vector<std::optional<Napis>> liczby;
         const auto zostaw = [&](std::size_t i, Napis liczba, int luz) {
-            wPasie(liczba, pas, wysokosc, false);
+            if (ponizej) {
+                wPasie(liczba, pas, wysokosc, false);
+            }
             const Ramka r = ramka(liczba, wysokosc);
             const Ramka zLuzem{{r.od.x - luz, r.od.y}, {r.przed.x + luz, r.przed.y}};
-            if (!r.wewnatrz(pas) || std::any_of(zajete.begin(), zajete.end(), [&](const Ramka &z) {
-                    return z.zachodziNa(zLuzem);
-                })) {
+            if ((ponizej && !r.wewnatrz(pas)) ||
+                std::any_of(zajete.begin(), zajete.end(),
+                            [&](const Ramka &z) { return z.zachodziNa(zLuzem); })) {
                 return false;
             }
             zajete.push_back(r);
@@ -498,22 +535,31 @@ public:
         for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
             const std::size_t pierwsza = liczby.size();
             liczby.resize(pierwsza + p->liczby.size());
-            // The time's from its start, a space apart along their row; the
-            // values' from their middle out, each on its tick's row at the
-            // characters' own height, or nearer the middle line by up to half
-            // of it where a text stands in the way.
+            // The time's from its start, a space apart along their row (from
+            // scale 1 up where the core put them, which keeps them clear);
+            // the values' from their middle out, each on its tick's row at
+            // the characters' own height, or nearer the middle line by up to
+            // half of it where a text stands in the way.
             const bool czasu = p == &w.czas;
             for (const std::size_t i :
                  czasu ? poKolei(p->liczby.size()) : odSrodka(p->liczby.size())) {
+                if (czasu && !ponizej) {
+                    zajete.push_back(ramka(p->liczby[i], wysokosc));
+                    liczby[pierwsza + i] = p->liczby[i];
+                    continue;
+                }
                 if (czasu) {
                     zostaw(pierwsza + i, p->liczby[i], wysokosc / 4);
                     continue;
                 }
                 const int kreska = p->liczby[i].gdzie.y + wysokoscNapisu / 2;
                 const int kuSrodkowi = kreska < w.osCzasu.a.y ? 1 : -1;
+                // From scale 1 up its row is the core's, however tall the
+                // characters are set.
+                const int wiersz = ponizej ? kreska - wysokosc / 2 : p->liczby[i].gdzie.y;
                 for (const int o : {0, wysokosc / 4, wysokosc / 2}) {
                     Napis liczba = p->liczby[i];
-                    liczba.gdzie.y = kreska - wysokosc / 2 + kuSrodkowi * o;
+                    liczba.gdzie.y = wiersz + kuSrodkowi * o;
                     if (zostaw(pierwsza + i, std::move(liczba), 0)) {
                         break;
                     }
@@ -526,6 +572,39 @@ public:
             }
         }
         return n;
+    }
+
+    // The view from the front in its box: the triad's axes light, E's path
+    // and its way round red, B now blue and E now red over it, the letters
+    // and the title black.
+    void czolo(const WidokCzola &c)
+    {
+        p_.setPenColor(szary);
+        p_.setBrushColor(bialy);
+        p_.rectangle(c.rogOd.x, c.rogOd.y, c.rogDo.x, c.rogDo.y);
+        p_.setPenColor(jasnoszary);
+        line(c.osX);
+        line(c.osZ);
+        p_.setPenColor(czerwony);
+        polyline(c.droga);
+        p_.setBrushColor(czerwony);
+        if (c.obrot) {
+            triangle(*c.obrot);
+        }
+        p_.setPenColor(niebieski);
+        p_.setBrushColor(niebieski);
+        line(c.b);
+        triangle(c.grotB);
+        p_.setPenColor(czerwony);
+        p_.setBrushColor(czerwony);
+        line(c.e);
+        triangle(c.grotE);
+        p_.setBrushColor(bialy);
+        p_.setFontColor(czarny);
+        p_.setFontHeight(panelWartosci.wiersz);
+        for (const Napis *n : {&c.x, &c.z, &c.tytul}) {
+            text(*n, panelWartosci.wiersz);
+        }
     }
 
     void kreski(const PodzialkaWykresu &p)
@@ -564,15 +643,22 @@ private:
     void rzadTytulu(NapisyWykresu &n, const std::string &krotkiTytul, const Ramka &pas,
                     int wysokosc)
     {
+        // A piece's line: one, the second probe's dashes, or none.
         struct Kawalek
         {
             std::size_t tekst;
-            Odcinek *linia;
+            std::span<Odcinek> linia;
         };
-        const std::array<Kawalek, 4> kawalki{{{NapisyWykresu::tytul, nullptr},
-                                              {NapisyWykresu::opisE, &n.legendaE},
-                                              {NapisyWykresu::opisB, &n.legendaB},
-                                              {NapisyWykresu::okres, nullptr}}};
+        std::vector<Kawalek> kawalki{{NapisyWykresu::tytul, {}},
+                                     {NapisyWykresu::opisE, {&n.legendaE, 1}}};
+        if (!n.legendaE2.empty()) {
+            kawalki.push_back({NapisyWykresu::opisE2, n.legendaE2});
+        }
+        kawalki.push_back({NapisyWykresu::opisB, {&n.legendaB, 1}});
+        // With two probes the period gives way to the legend.
+        if (!n.teksty[NapisyWykresu::okres].tekst.empty()) {
+            kawalki.push_back({NapisyWykresu::okres, {}});
+        }
         std::vector<int> x;
         std::vector<int> szerokosc;
         const auto zmierz = [&] {
@@ -580,7 +666,7 @@ private:
             szerokosc.clear();
             for (const Kawalek &k : kawalki) {
                 const Ramka r = ramka(n.teksty[k.tekst], wysokosc);
-                x.push_back(k.linia != nullptr ? k.linia->a.x : r.od.x);
+                x.push_back(!k.linia.empty() ? k.linia.front().a.x : r.od.x);
                 szerokosc.push_back(r.przed.x - x.back());
             }
         };
@@ -629,10 +715,9 @@ private:
                 t.gdzie = {lewa, y};
                 t.poziomo = Poziomo::odLewej;
                 t.nadPunktem = false;
-                if (k.linia != nullptr) {
-                    const int yLinii = y + wysokosc / 2;
-                    *k.linia = {{k.linia->a.x + przesuniecie, yLinii},
-                                {k.linia->b.x + przesuniecie, yLinii}};
+                const int yLinii = y + wysokosc / 2;
+                for (Odcinek &l : k.linia) {
+                    l = {{l.a.x + przesuniecie, yLinii}, {l.b.x + przesuniecie, yLinii}};
                 }
                 ++i;
             }
@@ -770,8 +855,12 @@ void rysujKlatke(const Scena &scena, P &powierzchnia, const Dodatki &dodatki,
     k.linijka(dodatki.kreskiLinijki, dodatki.linijka);
     k.podpisyElementow(dodatki.elementy);
     k.znacznik(dodatki.znacznikSondy);
+    k.znacznikPusty(dodatki.znacznikSondy2);
     k.trojnog();
     k.wartosci(dodatki.wiersze, skalaZnakow);
+    if (dodatki.czolo) {
+        k.czolo(*dodatki.czolo);
+    }
     if (dodatki.wykres) {
         k.wykres(*dodatki.wykres);
     }

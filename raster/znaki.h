@@ -22,7 +22,7 @@ struct Znak
 // The characters the values are written with.
 inline constexpr std::string_view znakiWartosci =
     "0123456789,./= ATfjstvzHλ()-BEFGKMPUVXabcdeghiklmnopruwy²³µ·¹ółńśżГЕКМПТУХавгдежзиклмнопрст"
-    "уфхцчьєі⁰⁴⁵⁶⁷⁸⁹⁻₀≙Sx⟨⟩−WIВ_∥⊥:Сбйш°R";
+    "уфхцчьєі⁰⁴⁵⁶⁷⁸⁹⁻₀≙Sx⟨⟩−WIВ_∥⊥:Сбйш°RΔφ₁₂Z";
 // Their cell height at the canvas's size.
 inline constexpr int wysokoscZnakow = 14;
 // Few enough grays that the values never crowd a frame out of one GIF palette.

@@ -9,6 +9,7 @@
 #include "teksty.h"
 #include "tor.h"
 #include "wartosci.h"
+#include "widok.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,37 @@ TEST(Elementy, AMoveGoesAsFarAsTheBenchLetsIt)
         EXPECT_EQ(po.elementy[static_cast<std::size_t>(p.i)], p.po);
         EXPECT_FALSE(sprawdzTor(po.widok()));
         EXPECT_EQ(po.ile, p.przed.ile);
+    }
+}
+
+TEST(Elementy, TheNextAndThePreviousGoAlongTheAxisAndComeRound)
+{
+    // Put there in another order than they stand: the glass first at -100,
+    // a polariser at 0, a mirror on the glass's first face and a polariser
+    // at -150.
+    const Tor t = tor({szklo(-100, -50), polaryzator(0), lustro(-100), polaryzator(-150)});
+    struct Przypadek
+    {
+        const char *opis;
+        Tor tor;
+        int i;
+        int kierunek;
+        int po;
+    };
+    const Przypadek przypadki[] = {
+        {"on from the first along the axis", t, 3, 1, 0},
+        {"at one y, the one put there later", t, 0, 1, 2},
+        {"on past the glass", t, 2, 1, 1},
+        {"from the last round to the first", t, 1, 1, 3},
+        {"back from the first round to the last", t, 3, -1, 1},
+        {"back", t, 1, -1, 2},
+        {"one alone stays", tor({lustro(0)}), 0, 1, 0},
+        {"one alone stays going back", tor({lustro(0)}), 0, -1, 0},
+        {"no such element", t, 4, 1, 4},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(sasiedniElement(p.tor, p.i, p.kierunek), p.po);
     }
 }
 
@@ -272,6 +304,56 @@ TEST_F(NaObrazie, TheCommandsAddRemoveMoveAndTurnTheElementLastTouched)
     EXPECT_EQ(o.wykonaj(Polecenie::usunWszystkie), "Na drodze fali: nic");
     EXPECT_TRUE(o.tor().pusty());
     EXPECT_FALSE(o.dostepna(Polecenie::usunElement));
+}
+
+// The keys that do what a drag does: another element chosen along the axis,
+// the one chosen moved along it, each saying what it did.
+TEST_F(NaObrazie, TheKeysChooseAnElementAlongTheAxisAndMoveTheOneChosen)
+{
+    Widok w;
+    w.tor = tor({polaryzator(0, 45), szklo(-100, -50), lustro(222)});
+    o.ustawWidok(w);
+    ASSERT_EQ(o.wybranyElement(), 2) << "the last one of the view";
+    struct Krok
+    {
+        Polecenie polecenie;
+        const char *podpis;
+        int wybrany;
+    };
+    const Krok kroki[] = {
+        {Polecenie::nastepnyElement, "Wybrany element: Szkło w y = -100 j.: n = 1,50", 1},
+        {Polecenie::nastepnyElement, "Wybrany element: Polaryzator w y = 0 j.: 45°", 0},
+        {Polecenie::poprzedniElement, "Wybrany element: Szkło w y = -100 j.: n = 1,50", 1},
+        {Polecenie::poprzedniElement, "Wybrany element: Lustro w y = 222 j.", 2},
+        {Polecenie::przesunNaprzodDrobno, "Lustro w y = 223 j.", 2},
+        {Polecenie::przesunNaprzod, "Lustro w y = 225 j.", 2},
+        {Polecenie::przesunNaprzod, "Lustro w y = 225 j.", 2},
+        {Polecenie::przesunWstecz, "Lustro w y = 220 j.", 2},
+        {Polecenie::nastepnyElement, "Wybrany element: Szkło w y = -100 j.: n = 1,50", 1},
+        {Polecenie::przesunNaprzod, "Szkło w y = -95 j.: n = 1,50", 1},
+        {Polecenie::przesunWsteczDrobno, "Szkło w y = -96 j.: n = 1,50", 1},
+        {Polecenie::nastepnyElement, "Wybrany element: Polaryzator w y = 0 j.: 45°", 0},
+        {Polecenie::przesunWstecz, "Polaryzator w y = -5 j.: 45°", 0},
+        {Polecenie::przesunNaprzodDrobno, "Polaryzator w y = -4 j.: 45°", 0},
+    };
+    for (const Krok &k : kroki) {
+        SCOPED_TRACE(k.podpis);
+        EXPECT_TRUE(o.dostepna(k.polecenie));
+        EXPECT_EQ(o.wykonaj(k.polecenie), k.podpis);
+        EXPECT_EQ(o.wybranyElement(), k.wybrany);
+    }
+    EXPECT_EQ(o.tor(), tor({polaryzator(-4, 45), szklo(-96, -46), lustro(220)}))
+        << "moved, none turned";
+    EXPECT_NE(o.opis().find(" Wybrany element: Polaryzator w y = -4 j.: 45°."), std::string::npos)
+        << o.opis();
+
+    o.wykonaj(Polecenie::usunWszystkie);
+    for (const Polecenie p : {Polecenie::nastepnyElement, Polecenie::poprzedniElement,
+                              Polecenie::przesunWstecz, Polecenie::przesunNaprzodDrobno}) {
+        EXPECT_FALSE(o.dostepna(p)) << "nothing to choose or move";
+    }
+    o.wykonaj(Polecenie::dodajPolaryzator);
+    EXPECT_EQ(o.opis().find("Wybrany element"), std::string::npos) << "one alone, no choice";
 }
 
 TEST_F(NaObrazie, EveryChangeOfTheBenchIsANewFrameOfTheWaveThroughItAndStartingAgainClearsIt)

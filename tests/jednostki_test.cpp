@@ -2,6 +2,7 @@
 // to the digits shown, in the model's units and in real ones, and the wave
 // put at the speed of light whenever its units are real.
 
+#include "dane.h"
 #include "odtwarzanie.h"
 #include "teksty.h"
 #include "wartosci.h"
@@ -10,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -533,6 +537,26 @@ TEST(Stoper, TheDistanceOverTheTimeGivesTheSpeedAtAnyTempo)
     kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
     EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
     EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+    EXPECT_EQ(widok.find("stoperdo"), std::string::npos) << "a running one has no stop";
+    // A stopped one reads back stopped at the same time, however long after;
+    // reset, its view has neither key, as before it was started.
+    o.wykonaj(Polecenie::stoper);
+    for (int i = 0; i < 60; ++i) {
+        o.takt();
+    }
+    const std::string stopniety = zapiszWidok(o.widok());
+    EXPECT_NE(stopniety.find("stoper=40&stoperdo=65"), std::string::npos) << stopniety;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(stopniety)));
+    EXPECT_EQ(kopia.widok(), o.widok());
+    for (int i = 0; i < 30; ++i) {
+        kopia.takt();
+    }
+    EXPECT_EQ(testy::wartoscWiersza(kopia.wierszeNaObrazku(), "Stoper: ")->wartosc, 1.0);
+    EXPECT_EQ(kopia.wykonaj(Polecenie::stoper), "Stoper: wyzerowany");
+    EXPECT_EQ(zapiszWidok(kopia.widok()).find("stoper"), std::string::npos);
+    // A running view read over a stopped one runs.
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    EXPECT_EQ(kopia.wykonaj(Polecenie::stoper), "Stoper: stop");
 }
 
 TEST(Stoper, TheCrestMarkedCrossesTheWholePictureWhileItRuns)
@@ -797,7 +821,7 @@ TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)
     o.wykonaj(Polecenie::sonda, 1);
     o.wykonaj(Polecenie::polozenieSondy, 50);
     const NaEkranie m = naOsi(o.fala().scena(), 50);
-    EXPECT_EQ(o.chwytSondy(m.x, m.y + srodekMarkeraSondy), 50);
+    EXPECT_EQ(o.chwytSondy(m.x, m.y + srodekMarkeraSondy), Polecenie::polozenieSondy);
     EXPECT_FALSE(o.chwytSondy(m.x + 40, m.y + 40)) << "a drag elsewhere turns the scene";
     // Along the axis, wherever the pointer is beside it.
     for (const std::int32_t y : {-225, -100, 0, 75, 225}) {
@@ -806,6 +830,321 @@ TEST(Sonda, ADragTakesTheMarkerOnlyAndMovesItAlongTheAxis)
     }
     EXPECT_EQ(o.sondaPod(-1000, -1000), -225) << "held to the axis's ends";
     EXPECT_EQ(o.sondaPod(5000, 5000), 225);
+}
+
+// The phase the values give between the two probes, in degrees, read back
+// from its line; none where the line says there is no signal.
+std::optional<double> fazaZWierszy(const std::vector<std::string> &wiersze)
+{
+    for (const std::string &w : wiersze) {
+        constexpr std::string_view przed = "Δφ = ";
+        if (w.starts_with(przed)) {
+            std::string liczba = w.substr(przed.size(), w.rfind("°") - przed.size());
+            std::replace(liczba.begin(), liczba.end(), ',', '.');
+            return std::stod(liczba);
+        }
+    }
+    return std::nullopt;
+}
+
+// The second probe: its phase against the first's, measured from their
+// signals, is 2π Δy/λ in a travelling wave of every polarisation (to the
+// tenth of a degree it is shown to, less the program's own 2π, 6.283), and
+// in a standing wave 0° or 180° as the probes stand in one loop or in two
+// next to each other, none in a node.
+TEST(Sonda2, ThePhaseBetweenTheProbesIsMeasuredFromTheirSignals)
+{
+    const std::pair<std::int32_t, std::int32_t> pary[] = {
+        {0, 50}, {-100, 100}, {-225, 225}, {30, 31}, {120, -40},
+        {0, 0},  {-200, -75}, {10, 160},   {-5, 90}, {200, -210},
+    };
+    for (const char *widok :
+         {"lambda=200", "lambda=333&polaryzacja=kolowa-prawa", "lambda=450&polaryzacja=skosna",
+          "lambda=271&polaryzacja=eliptyczna&takt=77", "lambda=300&polaryzacja=pozioma"}) {
+        for (const auto &[y1, y2] : pary) {
+            SCOPED_TRACE(std::string(widok) + " " + std::to_string(y1) + " " + std::to_string(y2));
+            Odtwarzanie o;
+            o.ustawWidok(
+                std::get<Widok>(czytajWidok(std::string(widok) + "&sonda=" + std::to_string(y1) +
+                                            "&sonda2=" + std::to_string(y2))));
+            const double lambda = o.fala().ustawienia().lambda;
+            // The drawing's wave number is 6.283 / lambda a unit.
+            double oczekiwana = std::remainder(6.283 * (y2 - y1) / lambda, 2 * std::numbers::pi) *
+                                180 / std::numbers::pi;
+            oczekiwana = oczekiwana <= -179.95 ? oczekiwana + 360 : oczekiwana;
+            const std::optional<double> zmierzona = fazaZWierszy(o.wierszeNaObrazku());
+            ASSERT_TRUE(zmierzona);
+            EXPECT_NEAR(*zmierzona, oczekiwana, 0.05 + 1e-9);
+            EXPECT_NE(testy::liczbaLinii(o.wierszeNaObrazku(), "Δy/λ = "), 0);
+        }
+    }
+    // Behind glass of index n that reaches beyond the picture, the wave runs
+    // n times slower and its phase grows n times faster: 2π' n Δy/λ, not
+    // 2π' Δy/λ.
+    for (const auto &[y1, y2] : {std::pair{0, 50}, std::pair{-40, 170}, std::pair{100, 60}}) {
+        for (const int n : {150, 250}) {
+            SCOPED_TRACE("glass " + std::to_string(n) + " at " + std::to_string(y1) + " " +
+                         std::to_string(y2));
+            Odtwarzanie o;
+            o.ustawWidok(std::get<Widok>(
+                czytajWidok("lambda=300&tor=szklo:-100:225:" + std::to_string(n) +
+                            "&sonda=" + std::to_string(y1) + "&sonda2=" + std::to_string(y2))));
+            const double oczekiwana =
+                std::remainder(6.283 * n / 100.0 * (y2 - y1) / 300, 2 * std::numbers::pi) * 180 /
+                std::numbers::pi;
+            const std::optional<double> zmierzona = fazaZWierszy(o.wierszeNaObrazku());
+            ASSERT_TRUE(zmierzona);
+            EXPECT_NEAR(*zmierzona, oczekiwana, 0.05 + 1e-9);
+        }
+    }
+    // Standing: E is sin k(y - L) cos(wt - kL), in phase within a loop, in
+    // opposite phase across a node. λ = 200: nodes every 100 from y = 225.
+    const struct
+    {
+        std::int32_t y1;
+        std::int32_t y2;
+        std::optional<double> faza;
+    } stojaca[] = {
+        {150, 160, 0},
+        {150, 100, 180},
+        {-100, 60, 0},
+        {-100, 0, 180},
+        {175, -25, 0},
+        {30, 150, 180},
+        {125, 150, std::nullopt},
+        {20, -80, 180},
+        {-70, 50, 180},
+        {0, -50, 0},
+        {-75, 50, std::nullopt},
+    };
+    for (const auto &p : stojaca) {
+        SCOPED_TRACE(std::to_string(p.y1) + " " + std::to_string(p.y2));
+        Odtwarzanie o;
+        o.ustawWidok(
+            std::get<Widok>(czytajWidok("fala=stojaca&takt=31&sonda=" + std::to_string(p.y1) +
+                                        "&sonda2=" + std::to_string(p.y2))));
+        EXPECT_EQ(fazaZWierszy(o.wierszeNaObrazku()), p.faza);
+        if (!p.faza) {
+            EXPECT_EQ(testy::liczbaLinii(o.wierszeNaObrazku(), "Δφ: brak sygnału"), 1);
+        }
+    }
+}
+
+// It stands only beside the first: its key is there only with the first,
+// it goes with it and comes back where it stood; a drag takes the nearer
+// marker; its view reads back; the graph draws its E dashed, as a graph of a
+// probe there alone draws it, the legend and the title name both, and the
+// data have its E after the first's fields.
+TEST(Sonda2, ItStandsBesideTheFirstAndTheGraphAndTheDataShowItsE)
+{
+    Odtwarzanie o;
+    EXPECT_FALSE(o.dostepna(Polecenie::sonda2));
+    o.wykonaj(Polecenie::sonda2, 1);
+    EXPECT_FALSE(o.nastawy().sonda2) << "no second without the first";
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.wykonaj(Polecenie::sonda2, 1), "Druga sonda: y = 50 j.");
+    EXPECT_EQ(o.wysokoscKlatki(), wysokoscObrazu + wysokoscWykresu) << "the same strip";
+    EXPECT_EQ(o.wykonaj(Polecenie::polozenieSondy2, -120), "Druga sonda: y = -120 j.");
+    EXPECT_NE(o.opis().find("Druga sonda w y = -120 j."), std::string::npos) << o.opis();
+    const std::string widok = zapiszWidok(o.widok());
+    EXPECT_NE(widok.find("sonda=0&"), std::string::npos) << widok;
+    EXPECT_NE(widok.find("sonda2=-120"), std::string::npos) << widok;
+    Odtwarzanie kopia;
+    kopia.ustawWidok(std::get<Widok>(czytajWidok(widok)));
+    EXPECT_EQ(kopia.widok(), o.widok());
+    EXPECT_EQ(kopia.wierszeNaObrazku(), o.wierszeNaObrazku());
+
+    // The nearer marker of two within reach, each by its own command.
+    const Scena &s = o.fala().scena();
+    const NaEkranie m1 = naOsi(s, 0);
+    const NaEkranie m2 = naOsi(s, -120);
+    EXPECT_EQ(o.chwytSondy(m2.x, m2.y + srodekMarkeraSondy), Polecenie::polozenieSondy2);
+    EXPECT_EQ(o.chwytSondy(m1.x, m1.y + srodekMarkeraSondy), Polecenie::polozenieSondy);
+    o.wykonaj(Polecenie::polozenieSondy2, 5);
+    const NaEkranie m3 = naOsi(o.fala().scena(), 5);
+    EXPECT_EQ(o.chwytSondy(m3.x + 1, m3.y + srodekMarkeraSondy), Polecenie::polozenieSondy2);
+    EXPECT_EQ(o.chwytSondy(m1.x - 1, m1.y + srodekMarkeraSondy), Polecenie::polozenieSondy);
+
+    // The graph: E at the second probe is the graph of a probe there alone.
+    for (const char *fala : {"lambda=200", "polaryzacja=kolowa-lewa&fala=stojaca&takt=40"}) {
+        SCOPED_TRACE(fala);
+        Odtwarzanie dwie;
+        dwie.ustawWidok(std::get<Widok>(czytajWidok(std::string(fala) + "&sonda=20&sonda2=95")));
+        Odtwarzanie sama;
+        sama.ustawWidok(std::get<Widok>(czytajWidok(std::string(fala) + "&sonda=95")));
+        const Dodatki d = dwie.dodatki();
+        ASSERT_TRUE(d.wykres && d.znacznikSondy2);
+        const Wykres &w = *d.wykres;
+        EXPECT_EQ(w.y2, 95);
+        EXPECT_EQ(w.e2, sama.dodatki().wykres->e);
+        Odtwarzanie pierwsza;
+        pierwsza.ustawWidok(std::get<Widok>(czytajWidok(std::string(fala) + "&sonda=20")));
+        EXPECT_EQ(w.e, pierwsza.dodatki().wykres->e) << "the first's as it was";
+        EXPECT_EQ(w.b, pierwsza.dodatki().wykres->b);
+        // Dashed: pieces that leave columns out, each on the curve.
+        ASSERT_GT(w.liniaE2.size(), 30u);
+        std::size_t punktow = 0;
+        for (const std::vector<NaEkranie> &k : w.liniaE2) {
+            for (const NaEkranie &p : k) {
+                const auto i = static_cast<std::size_t>(p.x - w.liniaE.front().x);
+                ASSERT_LT(i, w.e2.size());
+                EXPECT_EQ(p.y, w.liniaE[i].y + w.e[i] - w.e2[i]) << i;
+            }
+            punktow += k.size() - 1;
+        }
+        EXPECT_LT(punktow, static_cast<std::size_t>(kolumnWykresu) * 3 / 4);
+        EXPECT_GT(punktow, static_cast<std::size_t>(kolumnWykresu) / 2);
+        EXPECT_EQ(w.tytul.tekst, "y₁ = 20 j., y₂ = 95 j.");
+        EXPECT_NE(w.opisE.tekst.find("(y₁)"), std::string::npos) << w.opisE.tekst;
+        EXPECT_NE(w.opisE2.tekst.find("(y₂)"), std::string::npos) << w.opisE2.tekst;
+        ASSERT_EQ(w.legendaE2.size(), 2u) << "a dashed piece";
+        EXPECT_LT(w.legendaE.b.x, w.legendaE2.front().a.x);
+        EXPECT_LT(w.legendaE2.back().b.x, w.legendaB.a.x);
+    }
+    // The data: the second probe's E after the first's fields, as a probe
+    // there alone gives them.
+    Odtwarzanie dwie;
+    dwie.ustawWidok(std::get<Widok>(czytajWidok("polaryzacja=skosna&sonda=20&sonda2=95")));
+    Odtwarzanie sama;
+    sama.ustawWidok(std::get<Widok>(czytajWidok("polaryzacja=skosna&sonda=95")));
+    const auto wiersze = [](const std::string &csv) {
+        std::vector<std::vector<std::string>> w;
+        std::size_t od = znacznikUtf8.size();
+        while (od < csv.size()) {
+            const std::size_t koniec = csv.find("\r\n", od);
+            std::vector<std::string> pola;
+            std::size_t p = od;
+            const std::string linia = csv.substr(od, koniec - od);
+            for (std::size_t q = 0; q <= linia.size(); q = p + 1) {
+                p = std::min(linia.find(';', q), linia.size());
+                pola.push_back(linia.substr(q, p - q));
+            }
+            w.push_back(pola);
+            od = koniec + 2;
+        }
+        return w;
+    };
+    const auto a = wiersze(dwie.dane());
+    const auto b = wiersze(sama.dane());
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a[0].back(), "Ez₂ (j.)");
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].size(), 7u);
+        EXPECT_EQ(a[i][5], b[i][1]) << i;
+        EXPECT_EQ(a[i][6], b[i][2]) << i;
+    }
+    // Off with the first probe, back where it stood with it.
+    o.wykonaj(Polecenie::sonda, 0);
+    EXPECT_FALSE(o.nastawy().sonda2);
+    EXPECT_FALSE(o.dostepna(Polecenie::sonda2));
+    o.wykonaj(Polecenie::sonda, 1);
+    o.wykonaj(Polecenie::sonda2, 1);
+    EXPECT_EQ(o.nastawy().sonda2, 5);
+}
+
+// How the front view's path turns on the screen (y down): clockwise where
+// its area, by the shoelace, is positive.
+double poleDrogi(const WidokCzola &c)
+{
+    double pole = 0;
+    for (std::size_t i = 0; i + 1 < c.droga.size(); ++i) {
+        const NaEkranie a = c.droga[i] + NaEkranie{-c.srodek.x, -c.srodek.y};
+        const NaEkranie b = c.droga[i + 1] + NaEkranie{-c.srodek.x, -c.srodek.y};
+        pole += a.x * b.y - b.x * a.y;
+    }
+    return pole / 2;
+}
+
+// The view from the front as the description says it is drawn: the triad's
+// X to the left and Z up, a right-handed wave turning clockwise, from X
+// towards Z, a left-handed one the other way, a linear one a line with no
+// way round; so also behind a quarter-wave plate, which makes vertical light
+// right-handed at 45° and left-handed at 135°. Its arrow on the path points
+// the way the path goes, and E now is the picture's E at the probe.
+TEST(Czolo, ARightHandedWaveTurnsClockwiseFacingItAsTheDescriptionSays)
+{
+    const auto opis = std::find_if(
+        teksty::opisRodzajowFal.begin(), teksty::opisRodzajowFal.end(),
+        [](const teksty::Fragment &f) { return f.tekst.starts_with("Widok od czoła"); });
+    ASSERT_NE(opis, teksty::opisRodzajowFal.end());
+    EXPECT_NE(opis->tekst.find("oś Z w górę, oś X w lewo"), std::string_view::npos);
+    EXPECT_NE(opis->tekst.find("prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi "
+                               "X ku osi Z"),
+              std::string_view::npos);
+
+    // 1 clockwise, -1 the other way, 0 a line.
+    const struct
+    {
+        const char *widok;
+        int obrot;
+    } przypadki[] = {
+        {"polaryzacja=kolowa-prawa", 1},
+        {"polaryzacja=eliptyczna&lambda=317", 1},
+        {"polaryzacja=kolowa-lewa&amp=150", -1},
+        {"polaryzacja=pionowa", 0},
+        {"polaryzacja=pozioma&lambda=450", 0},
+        {"polaryzacja=skosna", 0},
+        {"tor=cwiercfalowa:-100:45", 1},
+        {"tor=cwiercfalowa:-100:135", -1},
+        {"polaryzacja=kolowa-prawa&tor=polaryzator:-50:30", 0},
+        // Standing, E at a point still turns as the incident wave does.
+        {"polaryzacja=kolowa-prawa&fala=stojaca", 1},
+        {"polaryzacja=pozioma&fala=stojaca", 0},
+    };
+    for (const auto &p : przypadki) {
+        for (const std::int32_t y : {-20, 100}) {
+            for (const int takt : {0, 37, 180}) {
+                SCOPED_TRACE(std::string(p.widok) + " at " + std::to_string(y) + ", tick " +
+                             std::to_string(takt));
+                Odtwarzanie o;
+                o.ustawWidok(std::get<Widok>(czytajWidok(std::string(p.widok) +
+                                                         "&czolo&sonda=" + std::to_string(y) +
+                                                         "&takt=" + std::to_string(takt))));
+                const Dodatki d = o.dodatki();
+                ASSERT_TRUE(d.czolo);
+                const WidokCzola &c = *d.czolo;
+                EXPECT_LT(c.x.gdzie.x, c.srodek.x) << "X to the left";
+                EXPECT_LT(c.z.gdzie.y, c.srodek.y) << "Z up";
+                EXPECT_EQ(c.droga.size(), static_cast<std::size_t>(probekCzola) + 1);
+                const double pole = poleDrogi(c);
+                const double promien =
+                    std::hypot(c.droga[0].x - c.srodek.x, c.droga[0].y - c.srodek.y);
+                if (p.obrot == 0) {
+                    EXPECT_FALSE(c.obrot);
+                    EXPECT_LT(std::fabs(pole), 0.05 * promien * promien + 20);
+                    continue;
+                }
+                EXPECT_GT(p.obrot * pole, 0.3 * promien * promien);
+                ASSERT_TRUE(c.obrot);
+                // The arrow's tip ahead of its base the same way round.
+                const NaEkranie czubek = c.obrot->czubek + NaEkranie{-c.srodek.x, -c.srodek.y};
+                const NaEkranie podstawa{(c.obrot->lewy.x + c.obrot->prawy.x) / 2 - c.srodek.x,
+                                         (c.obrot->lewy.y + c.obrot->prawy.y) / 2 - c.srodek.y};
+                EXPECT_GT(p.obrot * (podstawa.x * czubek.y - czubek.x * podstawa.y), 0);
+                // E now along the picture's E at the probe: x as the model's
+                // x, down as its z.
+                const PoleT<long double> e = o.fala().scena().pole(y);
+                const double katEkranu =
+                    std::atan2(c.e.b.y - c.srodek.y, c.e.b.x - c.srodek.x) * 180 / std::numbers::pi;
+                const double katPola =
+                    std::atan2(static_cast<double>(e.ez), static_cast<double>(e.ex)) * 180 /
+                    std::numbers::pi;
+                EXPECT_NEAR(std::remainder(katEkranu - katPola, 360.0), 0, 8);
+            }
+        }
+    }
+    // Off by default, and only beside a probe.
+    Odtwarzanie o;
+    EXPECT_FALSE(o.dodatki().czolo);
+    EXPECT_FALSE(o.dostepna(Polecenie::czolo));
+    o.wykonaj(Polecenie::sonda, 1);
+    EXPECT_EQ(o.wykonaj(Polecenie::czolo, 1), "Widok od czoła: pokazany");
+    EXPECT_TRUE(o.dodatki().czolo);
+    EXPECT_TRUE(o.opisujeRodzajeFal());
+    EXPECT_NE(o.opis().find("widok od czoła"), std::string::npos) << o.opis();
+    EXPECT_NE(zapiszWidok(o.widok()).find("czolo"), std::string::npos);
+    o.wykonaj(Polecenie::sonda, 0);
+    EXPECT_FALSE(o.dodatki().czolo);
 }
 
 } // namespace

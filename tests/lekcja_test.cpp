@@ -322,5 +322,40 @@ TEST_F(Lekcja, TheBenchIsPlacedFromItsSubmenuDraggedTurnedByTheWheelAndKeysAndRe
     EXPECT_EQ(okno.obraz(), oczekiwany(false)) << "the frame as it was without";
 }
 
+// Without a mouse: N and Shift+N choose the next and the previous element
+// along the axis, D and A move the one chosen 5 units on and back, 1 with
+// Shift; the picture's description says which one the keys act on.
+TEST_F(Lekcja, TheKeysChooseAnElementAndMoveItAlongTheAxis)
+{
+    const Tor &tor = okno.odtwarzanie().tor();
+    const auto opis = [&] { return w(okno).rys1->accessibleDescription(); };
+    okno.findChild<QAction *>(QStringLiteral("DodajPolaryzator1"))->trigger();
+    okno.findChild<QAction *>(QStringLiteral("DodajSzklo1"))->trigger();
+    ASSERT_EQ(tor.ile, 2);
+    ASSERT_EQ(tor.elementy[1].y, -100) << "the glass before the polariser";
+    EXPECT_TRUE(
+        opis().contains(QStringLiteral("Wybrany element: Szkło od y = -100 j. do y = -50 j.")))
+        << opis().toStdString();
+
+    QTest::keyClick(&okno, Qt::Key_N);
+    EXPECT_EQ(okno.odtwarzanie().wybranyElement(), 0);
+    EXPECT_TRUE(opis().contains(QStringLiteral("Wybrany element: Polaryzator w y = 0 j.")))
+        << opis().toStdString();
+    QTest::keyClick(&okno, Qt::Key_D);
+    EXPECT_EQ(tor.elementy[0].y, 5);
+    QTest::keyClick(&okno, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[0].y, 4);
+    EXPECT_TRUE(opis().contains(QStringLiteral("Wybrany element: Polaryzator w y = 4 j.")))
+        << opis().toStdString();
+    QTest::keyClick(&okno, Qt::Key_N, Qt::ShiftModifier);
+    EXPECT_EQ(okno.odtwarzanie().wybranyElement(), 1) << "back to the glass";
+    QTest::keyClick(&okno, Qt::Key_A);
+    QTest::keyClick(&okno, Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[1].y, -104);
+    EXPECT_EQ(tor.elementy[0].y, 4) << "the other one stays";
+    EXPECT_EQ(tor.elementy[0].kat, 0) << "nothing turned";
+    EXPECT_EQ(w(okno).suwakz->value(), 330) << "nor the scene";
+}
+
 } // namespace
 } // namespace orvensa

@@ -1,7 +1,8 @@
 // The probe's graph's texts at the scales a page draws it at: below 1, where
 // the baked characters stand larger than the canvas's own, none touches
-// another or leaves the strip, in every language; from 1 up each stands
-// where the core put it.
+// another or leaves the strip, in every language; from 1 up none touches
+// another either, each standing where the core put it but for a number in
+// another's way.
 
 #include "klatka.h"
 #include "odtwarzanie.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -114,6 +116,9 @@ const char *const widoki[] = {
     "sonda=100&polaryzacja=kolowa-prawa&fala=stojaca&jednostki=rentgen&e0=0.5",
     "sonda=0&polaryzacja=eliptyczna&jednostki=swiatlo&e0=123456",
     "sonda=-99&lambda=200&jednostki=podczerwien&e0=1&amp=120",
+    // Two probes: three pieces of legend, the title naming both places.
+    "sonda=-225&sonda2=-225&jednostki=radio&e0=2000&polaryzacja=pozioma",
+    "sonda=100&sonda2=-150&czolo&polaryzacja=kolowa-prawa&wartosci",
 };
 const char *const jezyki[] = {"pl", "en", "uk"};
 
@@ -137,7 +142,12 @@ TEST(PasWykresu, BelowScaleOneNoTextTouchesAnotherOrLeavesTheStrip)
                     }
                 }
                 for (const Napis *n : {&r.wykres.okres, &r.wykres.jednostkaCzasu, &r.wykres.opisE,
-                                       &r.wykres.opisB}) {
+                                       &r.wykres.opisB, &r.wykres.opisE2}) {
+                    // With two probes the period gives way; with one there
+                    // is no second legend.
+                    if (n->tekst.empty()) {
+                        continue;
+                    }
                     EXPECT_TRUE(std::any_of(r.napisy.begin(), r.napisy.end(),
                                             [&](const Zapisany &z) { return z.tekst == n->tekst; }))
                         << n->tekst << " is left out";
@@ -160,40 +170,90 @@ klatka::Ramka miejsceRdzenia(const Napis &n, int szerokosc, int wysokosc)
     return {{x, y}, {x + szerokosc, y + wysokosc}};
 }
 
-TEST(PasWykresu, FromScaleOneUpEveryTextStandsWhereTheCorePutIt)
+// From 1 up no two texts touch, and each stands where the core put it, but
+// for a value's number whose place there touches another text (B's lowest
+// beside the time's unit, "−10" on "t w ns" at scale 1): it stands above
+// or below its place by up to half its height, nearer the middle line, or
+// is left out.
+TEST(PasWykresu, FromScaleOneUpEveryTextStandsWhereTheCorePutItButForANumberInTheWay)
 {
+    int przesunietych = 0;
     for (const double skala :
          {1.0, 1.126, 1.25, 1.376, 1.5, 1.626, 1.876, 2.0, 2.26, 2.76, 3.0, 3.51, 4.0, 8.0}) {
         for (const char *jezyk : jezyki) {
             for (const char *widok : widoki) {
                 SCOPED_TRACE(testing::Message() << widok << " in " << jezyk << " at " << skala);
                 const Rysunek r = narysuj(widok, jezyk, skala);
-                const Wykres &w = r.wykres;
-                std::vector<const Napis *> rdzenia{&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE,
-                                                   &w.opisB};
-                for (const PodzialkaWykresu *p : {&w.czas, &w.wartosciE, &w.wartosciB}) {
-                    for (const Napis &n : p->liczby) {
-                        rdzenia.push_back(&n);
+                PlotnoPowiekszone miara(szerokoscObrazu, wysokoscObrazu, skala);
+                miara.setFontHeight(klatka::panelWartosci.wiersz);
+                for (std::size_t i = 0; i < r.napisy.size(); ++i) {
+                    for (std::size_t j = i + 1; j < r.napisy.size(); ++j) {
+                        EXPECT_FALSE(r.napisy[i].ramka.zachodziNa(r.napisy[j].ramka))
+                            << r.napisy[i] << " on " << r.napisy[j];
                     }
                 }
-                std::vector<std::string> narysowane;
-                std::vector<std::string> postawione;
-                for (std::size_t i = 0; i < std::max(rdzenia.size(), r.napisy.size()); ++i) {
-                    narysowane.push_back(i < r.napisy.size() ? r.napisy[i].tekst : "");
-                    postawione.push_back(i < rdzenia.size() ? rdzenia[i]->tekst : "");
+                const Wykres &w = r.wykres;
+                // The texts that always stand, in the order drawn, then each
+                // scale's numbers, which may be left out.
+                std::vector<const Napis *> stale{&w.tytul, &w.okres, &w.jednostkaCzasu, &w.opisE,
+                                                 &w.opisB};
+                if (w.y2) {
+                    // The period gives way to the second probe's legend.
+                    stale.erase(stale.begin() + 1);
+                    stale.push_back(&w.opisE2);
                 }
-                ASSERT_EQ(narysowane, postawione);
-                for (std::size_t i = 0; i < rdzenia.size(); ++i) {
+                for (const Napis &n : w.czas.liczby) {
+                    stale.push_back(&n);
+                }
+                ASSERT_GE(r.napisy.size(), stale.size());
+                const auto naMiejscu = [](const Zapisany &z, const Napis &n) {
+                    return miejsceRdzenia(n, z.ramka.przed.x - z.ramka.od.x,
+                                          z.ramka.przed.y - z.ramka.od.y);
+                };
+                for (std::size_t i = 0; i < stale.size(); ++i) {
                     const Zapisany &z = r.napisy[i];
-                    const klatka::Ramka m =
-                        miejsceRdzenia(*rdzenia[i], z.ramka.przed.x - z.ramka.od.x,
-                                       z.ramka.przed.y - z.ramka.od.y);
-                    EXPECT_EQ(z.ramka.od.x, m.od.x) << z;
-                    EXPECT_EQ(z.ramka.od.y, m.od.y) << z;
+                    ASSERT_EQ(z.tekst, stale[i]->tekst);
+                    EXPECT_EQ(z.ramka.od, naMiejscu(z, *stale[i]).od) << z;
                 }
+                const int wysokosc = r.napisy.front().ramka.przed.y - r.napisy.front().ramka.od.y;
+                // Whether a box touches any text drawn but the one at i.
+                const auto wDrodze = [&](const klatka::Ramka &m, std::size_t i) {
+                    for (std::size_t j = 0; j < r.napisy.size(); ++j) {
+                        if (j != i && r.napisy[j].ramka.zachodziNa(m)) {
+                            return true;
+                        }
+                    }
+                    return false;
+                };
+                std::size_t i = stale.size();
+                for (const PodzialkaWykresu *p : {&w.wartosciE, &w.wartosciB}) {
+                    for (const Napis &n : p->liczby) {
+                        const bool jest = i < r.napisy.size() && r.napisy[i].tekst == n.tekst;
+                        const klatka::Ramka m =
+                            jest ? naMiejscu(r.napisy[i], n)
+                                 : miejsceRdzenia(n, miara.szerokoscTekstu(n.tekst), wysokosc);
+                        if (jest && r.napisy[i].ramka.od == m.od) {
+                            ++i;
+                            continue;
+                        }
+                        EXPECT_TRUE(wDrodze(m, i)) << n.tekst << " moved or left out, in no way";
+                        if (jest) {
+                            const Zapisany &z = r.napisy[i];
+                            EXPECT_EQ(z.ramka.od.x, m.od.x) << z;
+                            const int o = z.ramka.od.y - m.od.y;
+                            const bool kuSrodkowi =
+                                (o < 0) == (m.od.y + wysokosc / 2 > w.osCzasu.a.y);
+                            EXPECT_TRUE(kuSrodkowi && std::abs(o) <= wysokosc / 2) << z;
+                            ++przesunietych;
+                            ++i;
+                        }
+                    }
+                }
+                EXPECT_EQ(i, r.napisy.size()) << "every text drawn is one the core put";
             }
         }
     }
+    EXPECT_GT(przesunietych, 0) << "the view with B's lowest number beside the time's unit";
 }
 
 } // namespace

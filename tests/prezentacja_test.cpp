@@ -465,6 +465,27 @@ TEST_F(NaEkranie, AnElementIsDraggedAndTurnedThere)
     QTest::keyClick(p, Qt::Key_Escape);
 }
 
+// The keys that choose and move an element work there too, and its caption
+// says what they did.
+TEST_F(NaEkranie, TheKeysChooseAndMoveAnElementThere)
+{
+    okno.findChild<QAction *>(QStringLiteral("DodajPolaryzator1"))->trigger();
+    okno.findChild<QAction *>(QStringLiteral("DodajLustro1"))->trigger();
+    Prezentacja *p = wejdz();
+    ASSERT_NE(p, nullptr);
+    const Tor &tor = okno.odtwarzanie().tor();
+    QTest::keyClick(p, Qt::Key_N, Qt::ShiftModifier);
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Wybrany element: Polaryzator w y = 0 j.: 0°"));
+    QTest::keyClick(p, Qt::Key_A);
+    EXPECT_EQ(tor.elementy[0].y, -5);
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Polaryzator w y = -5 j.: 0°"));
+    QTest::keyClick(p, Qt::Key_N);
+    QTest::keyClick(p, Qt::Key_D, Qt::ShiftModifier);
+    EXPECT_EQ(tor.elementy[1].y, 201);
+    EXPECT_EQ(p->podpis()->text(), QStringLiteral("Lustro w y = 201 j."));
+    QTest::keyClick(p, Qt::Key_Escape);
+}
+
 TEST_F(NaEkranie, ClosedInAnyWayItLeavesTheProgramAsEscapeDoes)
 {
     const std::pair<const char *, std::function<void(Prezentacja *)>> sposoby[] = {

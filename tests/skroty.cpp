@@ -148,6 +148,15 @@ constexpr std::string_view widokiNakladek[] = {
     "tor=cwiercfalowa:-50:45,polfalowa:150:30&energia&linijka",
     "tor=szklo:-50:50:150,lustro:200&sonda=100&wartosci&jednostki=swiatlo",
     "tor=szklo:0:225:250&polaryzacja=kolowa-prawa&grzbiet",
+    // The second probe, the view from the front and a stopped stopwatch.
+    "sonda=100&sonda2=150",
+    "linijka&sonda=-100&sonda2=60&polaryzacja=kolowa-prawa&jednostki=radio&e0=1&wartosci",
+    "fala=stojaca&sonda=0&sonda2=-50&polaryzacja=eliptyczna",
+    "grzbiet&stoper=0&stoperdo=40&wartosci",
+    "czolo&sonda=100&polaryzacja=kolowa-prawa",
+    "czolo&sonda=-150&polaryzacja=eliptyczna&sonda2=0&wartosci",
+    "czolo&sonda=60&polaryzacja=skosna&fala=stojaca",
+    "czolo&sonda=100&tor=cwiercfalowa:-100:45",
 };
 
 // One fingerprint per view and corner, over its frames.

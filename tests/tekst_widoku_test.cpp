@@ -152,6 +152,11 @@ TEST(TekstWidoku, AnyFaultRefusesTheWholeTextAndSaysWhichItIs)
         {"katz=400#katp=3", "a jest „400#katp=3”"},
         {"?katz=400", "nieznany klucz „?katz”"},
         {"lambda=300&katz=9999", "od 330 do 690"},
+        {"stoperdo=40", "„stoperdo” wymaga klucza „stoper”"},
+        {"sonda2=40", "„sonda2” wymaga klucza „sonda”"},
+        {"sonda=0&sonda2=226", "od -225 do 225, a jest „226”"},
+        {"stoper=40&stoperdo=10000001", "od 0 do 10000000"},
+        {"stoper=40&stoperdo", "„stoperdo” wymaga wartości"},
         {"tor=polaryzator:226:0",
          "„Y” w „polaryzator:226:0” musi być liczbą całkowitą od -225 do 225"},
         {"tor=szklo:-300:0:150", "„Y1” w „szklo:-300:0:150” musi być liczbą całkowitą od -225"},
@@ -460,6 +465,18 @@ TEST(TekstWidoku, EverySettingsRowReadsBackAtEachOfItsValues)
         if (p.kiedy == Kiedy::wJednostkach) {
             for (std::string &tekst : teksty) {
                 tekst.insert(0, "jednostki=radio&");
+            }
+        }
+        // The second probe, beside the first.
+        if (p.kiedy == Kiedy::zDrugaSonda) {
+            for (std::string &tekst : teksty) {
+                tekst.insert(0, "sonda=0&");
+            }
+        }
+        // The tick a stopwatch was stopped at, with the one it was started at.
+        if (p.kiedy == Kiedy::zeStoperem) {
+            for (std::string &tekst : teksty) {
+                tekst.insert(0, "stoper=0&");
             }
         }
         for (const std::string &tekst : teksty) {

@@ -534,7 +534,9 @@ TEST(TorGrzbiet, TheCrestMarkedIsATopOfTheCurveDrawnThroughTheBench)
 
 // With the stopwatch running in glass that fills the picture, the crest goes
 // at c/n: the distance it went over the time gives v / n in the model's units
-// and in real ones, and the marker's steps add up to that distance.
+// and in real ones, and the marker's steps add up to that distance. Before a
+// mirror nearer the start than a wavelength there are times with no crest in
+// the picture: the stopwatch waits for the next, and still measures c.
 TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
 {
     const struct
@@ -542,10 +544,12 @@ TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
         const char *widok;
         const char *predkosc;
         double n;
+        bool zawsze;
     } przypadki[] = {
-        {"tor=szklo:-225:225:150", "v = ", 1.5},
-        {"lambda=333&tempo=2&tor=szklo:-225:225:250", "v = ", 2.5},
-        {"jednostki=swiatlo&lambda=300&tor=szklo:-225:225:133", "v = c = ", 1.33},
+        {"tor=szklo:-225:225:150", "v = ", 1.5, true},
+        {"lambda=333&tempo=2&tor=szklo:-225:225:250", "v = ", 2.5, true},
+        {"jednostki=swiatlo&lambda=300&tor=szklo:-225:225:133", "v = c = ", 1.33, true},
+        {"lambda=400&tor=lustro:0", "v = ", 1, false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.widok);
@@ -554,18 +558,22 @@ TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
         int poprzednia = o.dodatki().grzbiet;
         int krokow = 0;
         int powrotow = 0;
+        int bez = 0;
         for (int i = 0; i < 500; ++i) {
             o.takt();
             const int k = o.dodatki().grzbiet;
-            ASSERT_GE(k, 0);
-            if (k < poprzednia) {
+            if (k < 0) {
+                ++bez;
+            } else if (k < poprzednia) {
                 ++powrotow;
-            } else {
+            } else if (poprzednia >= 0) {
                 EXPECT_LE(k - poprzednia, 1) << "at most a sample a tick";
                 krokow += k - poprzednia;
             }
             poprzednia = k;
         }
+        EXPECT_EQ(bez == 0, p.zawsze) << bez << " ticks without a crest";
+        EXPECT_LT(bez, 300) << "the next crest never came";
         const std::vector<std::string> w = o.wierszeNaObrazku();
         const auto droga = testy::wartoscWiersza(w, "grzbiet przebył ");
         const auto v = testy::wartoscWiersza(w, p.predkosc);
@@ -574,10 +582,69 @@ TEST(TorGrzbiet, InGlassTheStopwatchsCrestGoesAtTheSpeedOfLightOverN)
         ASSERT_TRUE(droga && v && czas);
         const double wSzkle = v->wartosc / p.n;
         EXPECT_NEAR(droga->wartosc / czas->wartosc, wSzkle, 0.006 * wSzkle);
-        EXPECT_GT(powrotow, 0) << "the crest never left the picture";
-        if (!rzeczywiste) {
+        if (p.zawsze) {
+            EXPECT_GT(powrotow, 0) << "the crest never left the picture";
+        }
+        if (p.zawsze && !rzeczywiste) {
             EXPECT_NEAR(5 * krokow, droga->wartosc, 5.0 * (powrotow + 1) + droga->ostatnia);
         }
+    }
+}
+
+// Random benches of every kind, the stopwatch running for a minute: the
+// crest it follows moves on by at most a sample a tick, waits at an element
+// that delays the wave, goes back only to the start, never into the dark
+// beyond a mirror, and the distance it went never shrinks.
+TEST(TorGrzbiet, TheStopwatchFollowsACrestThroughRandomBenches)
+{
+    std::minstd_rand los(45);
+    int sprawdzonych = 0;
+    while (sprawdzonych < 25) {
+        Widok w;
+        w.polaryzacja = static_cast<Polaryzacja>(los() % 6);
+        w.rodzaj = static_cast<RodzajFali>(los() % 2);
+        w.ustawienia.lambda = 200 + static_cast<std::int32_t>(los() % 251);
+        w.tor.ile = 1 + static_cast<int>(los() % najwiecejElementow);
+        for (Element &e : w.tor.elementy) {
+            e.rodzaj = static_cast<RodzajElementu>(los() % 5);
+            e.y = -225 + static_cast<std::int32_t>(los() % 450);
+            e.y2 = std::min(koniecToru, e.y + 1 + static_cast<std::int32_t>(los() % 200));
+            e.kat = static_cast<std::int32_t>(los() % 181);
+            e.nSetnych = 100 + static_cast<std::int32_t>(los() % 151);
+        }
+        if (sprawdzTor(w.tor.widok())) {
+            continue;
+        }
+        ++sprawdzonych;
+        w.grzbiet = true;
+        w.wartosci = true;
+        std::int32_t lustro = koniecToru;
+        for (const Element &e : w.tor.widok()) {
+            if (e.rodzaj == RodzajElementu::lustro) {
+                lustro = std::min(lustro, e.y);
+            }
+        }
+        SCOPED_TRACE(zapiszWidok(w));
+        Odtwarzanie o = zWidoku(zapiszWidok(w));
+        o.wykonaj(Polecenie::stoper);
+        int poprzednia = o.dodatki().grzbiet;
+        double droga = 0;
+        for (int i = 0; i < 1500; ++i) {
+            o.takt();
+            const int k = o.dodatki().grzbiet;
+            if (k >= 0 && poprzednia >= 0 && k >= poprzednia) {
+                ASSERT_LE(k - poprzednia, 1) << "at " << i;
+            }
+            ASSERT_LE(5 * k - 225, lustro) << "in the dark at " << i;
+            poprzednia = k;
+            if (i % 100 == 99) {
+                const auto teraz = testy::wartoscWiersza(o.wierszeNaObrazku(), "grzbiet przebył ");
+                ASSERT_TRUE(teraz);
+                EXPECT_GE(teraz->wartosc, droga);
+                droga = teraz->wartosc;
+            }
+        }
+        EXPECT_GT(droga, 0);
     }
 }
 

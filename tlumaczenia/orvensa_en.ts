@@ -1110,6 +1110,54 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>Save video…</translation>
     </message>
     <message>
+        <source>Stop stopera</source>
+        <translation>Stopwatch stop</translation>
+    </message>
+    <message>
+        <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
+        <translation>“stoperdo” needs the key “stoper”: only a started stopwatch can be stopped</translation>
+    </message>
+    <message>
+        <source>Druga sonda w y = %1, jej E na wykresie linią przerywaną; wartości podają różnicę faz Δφ między sondami.</source>
+        <translation>A second probe at y = %1, its E on the graph as a dashed line; the values give the phase difference Δφ between the probes.</translation>
+    </message>
+    <message>
+        <source>Druga sonda: y = %1</source>
+        <translation>Second probe: y = %1</translation>
+    </message>
+    <message>
+        <source>Druga sonda: wyłączona</source>
+        <translation>Second probe: off</translation>
+    </message>
+    <message>
+        <source>Druga sonda</source>
+        <translation>Second probe</translation>
+    </message>
+    <message>
+        <source>druga sonda: jej E na wykresie i różnica faz Δφ</source>
+        <translation>second probe: its E on the graph and the phase difference Δφ</translation>
+    </message>
+    <message>
+        <source>Położenie drugiej sondy</source>
+        <translation>Second probe&apos;s position</translation>
+    </message>
+    <message>
+        <source>Δy = %1</source>
+        <translation>Δy = %1</translation>
+    </message>
+    <message>
+        <source>Δy/λ = %1</source>
+        <translation>Δy/λ = %1</translation>
+    </message>
+    <message>
+        <source>Δφ = %1°</source>
+        <translation>Δφ = %1°</translation>
+    </message>
+    <message>
+        <source>Δφ: brak sygnału</source>
+        <translation>Δφ: no signal</translation>
+    </message>
+    <message>
         <source>Usunięto: %1</source>
         <translation>Removed: %1</translation>
     </message>
@@ -1238,12 +1286,96 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <translation>%1 stands on a face of the glass %2</translation>
     </message>
     <message>
+        <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
+        <translation>“sonda2” needs the key “sonda”: a second probe stands only beside the first</translation>
+    </message>
+    <message>
+        <source>W rogu nad wykresem widok od czoła: droga końca wektora E w sondzie przez okres, widziana pod prąd fali.</source>
+        <translation>In the corner above the graph, the view from the front: the path of E&apos;s tip at the probe over a period, seen facing the oncoming wave.</translation>
+    </message>
+    <message>
+        <source>Widok od czoła</source>
+        <translation>View from the front</translation>
+    </message>
+    <message>
+        <source>widok od czoła: koniec wektora E w sondzie przez okres</source>
+        <translation>view from the front: E&apos;s tip at the probe over a period</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: pokazany</source>
+        <translation>View from the front: shown</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: ukryty</source>
+        <translation>View from the front: hidden</translation>
+    </message>
+    <message>
+        <source>Widok od czoła (klawisz O, przy sondzie): w rogu obrazu droga końca wektora E w miejscu sondy przez jeden okres, tak jak widzi ją obserwator, do którego fala nadbiega: oś Z w górę, oś X w lewo. Strzałka na drodze pokazuje kierunek obrotu: fala prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi X ku osi Z, lewoskrętna przeciwnie; liniowa rysuje odcinek. Czerwona strzałka to E w tej chwili, niebieska B.</source>
+        <translation>View from the front (key O, with the probe): in the picture&apos;s corner, the path of E&apos;s tip at the probe over one period, as an observer the wave comes towards sees it: the Z axis up, the X axis to the left. The arrow on the path shows the way it turns: a right-handed wave turns clockwise, from the X axis towards the Z axis, a left-handed one the other way; a linear one draws a line. The red arrow is E at this moment, the blue one B.</translation>
+    </message>
+    <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>A polariser passes the component of E along its axis and absorbs the rest. A quarter-wave and a half-wave plate delay the component along the slow axis (at right angles to the fast one) by a quarter and by half a period, losing no energy. Glass of refractive index n: inside it the wave&apos;s length is λ/n and its speed c/n, and at each face part of the wave is reflected. A mirror is a perfect conductor: E = 0 on it and nothing passes beyond. The values give I/I₀, the mean flow of energy after each element as a share of the incident wave&apos;s, and the shares reflected, R, and transmitted, T.</translation>
     </message>
     <message>
+        <source>od czoła</source>
+        <translation>facing the wave</translation>
+    </message>
+    <message>
         <source>y = %1</source>
         <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>Wybrany element: %1.</source>
+        <translation>Chosen element: %1.</translation>
+    </message>
+    <message>
+        <source>Następny element</source>
+        <translation>Next element</translation>
+    </message>
+    <message>
+        <source>następny element na drodze fali</source>
+        <translation>the next element in the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Poprzedni element</source>
+        <translation>Previous element</translation>
+    </message>
+    <message>
+        <source>poprzedni element na drodze fali</source>
+        <translation>the previous element in the wave&apos;s path</translation>
+    </message>
+    <message>
+        <source>Element wstecz</source>
+        <translation>Element back</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 5 j.</source>
+        <translation>the element back along the axis by 5 u.</translation>
+    </message>
+    <message>
+        <source>Element naprzód</source>
+        <translation>Element forward</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 5 j.</source>
+        <translation>the element forward along the axis by 5 u.</translation>
+    </message>
+    <message>
+        <source>Element trochę wstecz</source>
+        <translation>Element a little back</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 1 j.</source>
+        <translation>the element back along the axis by 1 u.</translation>
+    </message>
+    <message>
+        <source>Element trochę naprzód</source>
+        <translation>Element a little forward</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 1 j.</source>
+        <translation>the element forward along the axis by 1 u.</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
@@ -1256,6 +1388,10 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
     <message>
         <source>%1 od y = %2 do y = %3: %4</source>
         <translation>%1 from y = %2 to y = %3: %4</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
     </message>
 </context>
 <context>

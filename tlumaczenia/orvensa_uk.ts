@@ -1110,6 +1110,54 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>Зберегти відео…</translation>
     </message>
     <message>
+        <source>Stop stopera</source>
+        <translation>Стоп секундоміра</translation>
+    </message>
+    <message>
+        <source>„stoperdo” wymaga klucza „stoper”: zatrzymać można tylko puszczony stoper</source>
+        <translation>«stoperdo» потребує ключа «stoper»: зупинити можна лише запущений секундомір</translation>
+    </message>
+    <message>
+        <source>Druga sonda w y = %1, jej E na wykresie linią przerywaną; wartości podają różnicę faz Δφ między sondami.</source>
+        <translation>Другий зонд в y = %1, його E на графіку штриховою лінією; значення показують різницю фаз Δφ між зондами.</translation>
+    </message>
+    <message>
+        <source>Druga sonda: y = %1</source>
+        <translation>Другий зонд: y = %1</translation>
+    </message>
+    <message>
+        <source>Druga sonda: wyłączona</source>
+        <translation>Другий зонд: вимкнено</translation>
+    </message>
+    <message>
+        <source>Druga sonda</source>
+        <translation>Другий зонд</translation>
+    </message>
+    <message>
+        <source>druga sonda: jej E na wykresie i różnica faz Δφ</source>
+        <translation>другий зонд: його E на графіку й різниця фаз Δφ</translation>
+    </message>
+    <message>
+        <source>Położenie drugiej sondy</source>
+        <translation>Положення другого зонда</translation>
+    </message>
+    <message>
+        <source>Δy = %1</source>
+        <translation>Δy = %1</translation>
+    </message>
+    <message>
+        <source>Δy/λ = %1</source>
+        <translation>Δy/λ = %1</translation>
+    </message>
+    <message>
+        <source>Δφ = %1°</source>
+        <translation>Δφ = %1°</translation>
+    </message>
+    <message>
+        <source>Δφ: brak sygnału</source>
+        <translation>Δφ: немає сигналу</translation>
+    </message>
+    <message>
         <source>Usunięto: %1</source>
         <translation>Вилучено: %1</translation>
     </message>
@@ -1238,12 +1286,96 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <translation>%1 стоїть на грані скла %2</translation>
     </message>
     <message>
+        <source>„sonda2” wymaga klucza „sonda”: druga sonda stoi tylko obok pierwszej</source>
+        <translation>«sonda2» потребує ключа «sonda»: другий зонд стоїть лише поруч із першим</translation>
+    </message>
+    <message>
+        <source>W rogu nad wykresem widok od czoła: droga końca wektora E w sondzie przez okres, widziana pod prąd fali.</source>
+        <translation>У куті над графіком вигляд спереду: шлях кінця вектора E в зонді протягом періоду, видимий назустріч хвилі.</translation>
+    </message>
+    <message>
+        <source>Widok od czoła</source>
+        <translation>Вигляд спереду</translation>
+    </message>
+    <message>
+        <source>widok od czoła: koniec wektora E w sondzie przez okres</source>
+        <translation>вигляд спереду: кінець вектора E в зонді протягом періоду</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: pokazany</source>
+        <translation>Вигляд спереду: показано</translation>
+    </message>
+    <message>
+        <source>Widok od czoła: ukryty</source>
+        <translation>Вигляд спереду: приховано</translation>
+    </message>
+    <message>
+        <source>Widok od czoła (klawisz O, przy sondzie): w rogu obrazu droga końca wektora E w miejscu sondy przez jeden okres, tak jak widzi ją obserwator, do którego fala nadbiega: oś Z w górę, oś X w lewo. Strzałka na drodze pokazuje kierunek obrotu: fala prawoskrętna obraca się zgodnie z ruchem wskazówek zegara, od osi X ku osi Z, lewoskrętna przeciwnie; liniowa rysuje odcinek. Czerwona strzałka to E w tej chwili, niebieska B.</source>
+        <translation>Вигляд спереду (клавіша O, із зондом): у куті зображення шлях кінця вектора E в місці зонда протягом одного періоду, як його бачить спостерігач, до якого хвиля наближається: вісь Z угору, вісь X ліворуч. Стрілка на шляху показує напрямок обертання: правостороння хвиля обертається за годинниковою стрілкою, від осі X до осі Z, лівостороння — навпаки; лінійна малює відрізок. Червона стрілка — це E в цю мить, синя — B.</translation>
+    </message>
+    <message>
         <source>Polaryzator przepuszcza składową E wzdłuż swojej osi, a resztę pochłania. Płytka ćwierćfalowa i półfalowa opóźniają składową wzdłuż osi wolnej (prostopadłej do szybkiej) o ćwierć i o pół okresu, nie tracąc energii. Szkło o współczynniku załamania n: w nim fala ma długość λ/n i prędkość c/n, a na każdej ściance część fali się odbija. Lustro to idealny przewodnik: E = 0 na nim i dalej nic nie przechodzi. Wartości podają I/I₀, średni przepływ energii za każdym elementem jako część fali padającej, oraz części odbitą R i przepuszczoną T.</source>
         <translation>Поляризатор пропускає складову E вздовж своєї осі, а решту поглинає. Чвертьхвильова та півхвильова пластинки затримують складову вздовж повільної осі (перпендикулярної до швидкої) на чверть і на половину періоду, не втрачаючи енергії. Скло з показником заломлення n: у ньому довжина хвилі λ/n, а швидкість c/n, і на кожній грані частина хвилі відбивається. Дзеркало — ідеальний провідник: E = 0 на ньому, і далі нічого не проходить. Значення показують I/I₀ — середній потік енергії за кожним елементом як частку падної хвилі, а також відбиту частку R і пропущену T.</translation>
     </message>
     <message>
+        <source>od czoła</source>
+        <translation>назустріч хвилі</translation>
+    </message>
+    <message>
         <source>y = %1</source>
         <translation>y = %1</translation>
+    </message>
+    <message>
+        <source>Wybrany element: %1.</source>
+        <translation>Вибраний елемент: %1.</translation>
+    </message>
+    <message>
+        <source>Następny element</source>
+        <translation>Наступний елемент</translation>
+    </message>
+    <message>
+        <source>następny element na drodze fali</source>
+        <translation>наступний елемент на шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Poprzedni element</source>
+        <translation>Попередній елемент</translation>
+    </message>
+    <message>
+        <source>poprzedni element na drodze fali</source>
+        <translation>попередній елемент на шляху хвилі</translation>
+    </message>
+    <message>
+        <source>Element wstecz</source>
+        <translation>Елемент назад</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 5 j.</source>
+        <translation>елемент назад уздовж осі на 5 од.</translation>
+    </message>
+    <message>
+        <source>Element naprzód</source>
+        <translation>Елемент уперед</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 5 j.</source>
+        <translation>елемент уперед уздовж осі на 5 од.</translation>
+    </message>
+    <message>
+        <source>Element trochę wstecz</source>
+        <translation>Елемент трохи назад</translation>
+    </message>
+    <message>
+        <source>element wstecz wzdłuż osi o 1 j.</source>
+        <translation>елемент назад уздовж осі на 1 од.</translation>
+    </message>
+    <message>
+        <source>Element trochę naprzód</source>
+        <translation>Елемент трохи вперед</translation>
+    </message>
+    <message>
+        <source>element naprzód wzdłuż osi o 1 j.</source>
+        <translation>елемент уперед уздовж осі на 1 од.</translation>
     </message>
     <message>
         <source>⟨S⟩ / S maks. = %1 (y = %2)</source>
@@ -1256,6 +1388,10 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
     <message>
         <source>%1 od y = %2 do y = %3: %4</source>
         <translation>%1 від y = %2 до y = %3: %4</translation>
+    </message>
+    <message>
+        <source>y₁ = %1, y₂ = %2</source>
+        <translation>y₁ = %1, y₂ = %2</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ void ObrazPrzeciagany::mouseMoveEvent(QMouseEvent *zdarzenie)
 {
     const QPointF punkt = naObrazie(zdarzenie->position());
     if (const std::optional<int> y = sonda_.przesuniety(punkt)) {
-        emit sondaPrzeciagnieta(*y);
+        emit sondaPrzeciagnieta(sonda_.polecenie(), *y);
         return;
     }
     if (const std::optional<int> y = element_.przesuniety(punkt)) {

@@ -30,8 +30,9 @@ public:
 signals:
     // The left button is held on the picture and the pointer moved by this much.
     void przeciagnieto(int dx, int dy);
-    // The probe's marker is dragged to this y of the axis.
-    void sondaPrzeciagnieta(int y);
+    // A probe's marker is dragged to this y of the axis: the command that
+    // places that probe, with it.
+    void sondaPrzeciagnieta(orvensa::Polecenie polecenie, int y);
     // The picture's menu, at this point of the screen.
     void menuZadane(const QPoint &globalnie);
     // The bench's i-th element is touched: pressed, under the wheel or under

@@ -7,9 +7,10 @@ namespace orvensa {
 
 bool PrzeciaganieSondy::nacisniety(const QMouseEvent &zdarzenie, QPointF naObrazie)
 {
-    chwycona_ = zdarzenie.button() == Qt::LeftButton &&
-                odtwarzanie_.chwytSondy(naObrazie.x(), naObrazie.y()).has_value();
-    return chwycona_;
+    chwycona_ = zdarzenie.button() == Qt::LeftButton
+                    ? odtwarzanie_.chwytSondy(naObrazie.x(), naObrazie.y())
+                    : std::nullopt;
+    return chwycona_.has_value();
 }
 
 bool PrzeciaganieSondy::puszczony(const QMouseEvent &zdarzenie)
@@ -17,7 +18,7 @@ bool PrzeciaganieSondy::puszczony(const QMouseEvent &zdarzenie)
     if (!chwycona_ || zdarzenie.button() != Qt::LeftButton) {
         return false;
     }
-    chwycona_ = false;
+    chwycona_.reset();
     return true;
 }
 

@@ -32,8 +32,9 @@ private:
     std::optional<QPoint> ostatnio_;
 };
 
-// A drag of the probe's marker with the left button: a press on the marker
-// takes hold of it, and each move gives the y of the axis it goes to. Points
+// A drag of a probe's marker with the left button: a press on the marker
+// takes hold of it (the nearer of two), and each move gives the y of the axis
+// it goes to, for the command that places that probe. Points
 // are in the canvas's own pixels, as the picture showing it maps them.
 class PrzeciaganieSondy
 {
@@ -45,10 +46,12 @@ public:
     bool puszczony(const QMouseEvent &zdarzenie);
     // Where the probe goes, while the marker is held.
     std::optional<int> przesuniety(QPointF naObrazie) const;
+    // The command that places the probe held.
+    Polecenie polecenie() const { return chwycona_.value_or(Polecenie::polozenieSondy); }
 
 private:
     const Odtwarzanie &odtwarzanie_;
-    bool chwycona_ = false;
+    std::optional<Polecenie> chwycona_;
 };
 
 // A drag of one of the bench's elements with the left button: a press on its

@@ -272,7 +272,7 @@ void TForm1::polaczObraz(ObrazPrzeciagany *obraz)
 {
     connect(obraz, &ObrazPrzeciagany::przeciagnieto, this, &TForm1::rys1Przeciagniety);
     connect(obraz, &ObrazPrzeciagany::sondaPrzeciagnieta, this,
-            [this](int y) { polecenie(Polecenie::polozenieSondy, y); });
+            [this](Polecenie p, int y) { polecenie(p, y); });
     connect(obraz, &ObrazPrzeciagany::menuZadane, this, &TForm1::pokazMenuObrazu);
     connect(obraz, &ObrazPrzeciagany::elementDotkniety, this,
             [this](int i) { polecenie(Polecenie::wybranyElement, i); });

@@ -518,13 +518,14 @@ EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_obraz(void *u)
     return &s(u).obraz();
 }
 
-// Whether a drag that starts at this canvas point takes the probe's marker.
+// The command a drag that starts at this canvas point carries out, by its
+// id: the place of the probe whose marker it takes; -1 where it takes none.
 EMSCRIPTEN_KEEPALIVE int orvensa_chwyt_sondy(void *u, double x, double y)
 {
-    return s(u).odtwarzanie.chwytSondy(x, y) ? 1 : 0;
+    const std::optional<Polecenie> p = s(u).odtwarzanie.chwytSondy(x, y);
+    return p ? static_cast<int>(*p) : -1;
 }
 
-// Where the probe goes as its drag passes this canvas point.
 // The element of the bench under a point of the canvas, -1 for none, and the
 // y of the axis a drag of it passing the point goes to.
 EMSCRIPTEN_KEEPALIVE int orvensa_element_pod(void *u, double x, double y)
@@ -537,6 +538,7 @@ EMSCRIPTEN_KEEPALIVE int orvensa_tor_pod(void *u, double x, double y)
     return s(u).odtwarzanie.torPod(x, y);
 }
 
+// Where a probe goes as its drag passes this canvas point.
 EMSCRIPTEN_KEEPALIVE int orvensa_sonda_pod(void *u, double x, double y)
 {
     return s(u).odtwarzanie.sondaPod(x, y);

@@ -346,6 +346,33 @@ test('the probe\'s graph grows the picture, its marker drags along the axis, its
   }
 });
 
+// The second probe's marker drags that probe alone, the first's staying
+// where it was; its key switches it, and the front view's its inset.
+test('the second probe\'s marker drags it alone, and its key and the front view\'s switch them', async () => {
+  const p = await strona({ fragment: '#sonda=-100&sonda2=50&pauza' });
+  try {
+    const wartosci = () => p.evaluate(() => window.orvensa.stan().wartosci);
+    const [od, doo] = await naOsi(p, 50, -150);
+    const r = await p.$eval('#rys1', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
+    await p.mouse.move(r[0] + od[0], r[1] + od[1] + 7);
+    await p.mouse.down();
+    await p.mouse.move(r[0] + doo[0], r[1] + doo[1] + 7, { steps: 5 });
+    await p.mouse.up();
+    const w = await wartosci();
+    assert.ok(Math.abs(w.PolozenieSondy21 + 150) <= 3, `the second probe at ${w.PolozenieSondy21}`);
+    assert.equal(w.PolozenieSondy1, -100, 'the first stays');
+    assert.equal(w.suwakz, 330, 'the drag turned nothing');
+    await p.keyboard.press('o');
+    assert.equal((await wartosci()).Czolo1, 1);
+    assert.match((await p.evaluate(() => window.orvensa.stan())).widok, /&czolo/);
+    await p.keyboard.press('2');
+    assert.equal((await wartosci()).Sonda21, 0);
+    assert.doesNotMatch((await p.evaluate(() => window.orvensa.stan())).widok, /sonda2/);
+  } finally {
+    await p.close();
+  }
+});
+
 // The bench on the page: the picture's menu holds its group, which adds each
 // kind and removes them; an element drags along the axis as the probe does,
 // the wheel over it turns it (finely with Shift), Q and E turn the one last
@@ -875,6 +902,40 @@ test('screen readers find the picture, the sliders and the group by name', async
   await p.keyboard.press('ArrowRight');
   assert.deepEqual(await katy(), ['330°', '46°']);
   await p.close();
+});
+
+// At the desktop's width each slider's caption stands on one line, as the
+// window's do, in every language: the group's longest ("Обертання навколо
+// 'z'") takes the group's whole width. Each language in a context of its own,
+// since the page keeps the one it was last opened in.
+test('at the desktop width every slider caption is one line, in every language', async () => {
+  for (const jezyk of ['pl', 'en', 'uk']) {
+    const kontekst = await przegladarka.createBrowserContext();
+    try {
+      const p = await strona({ szerokosc: 1280, wysokosc: 800, fragment: `#pauza&jezyk=${jezyk}`, kontekst });
+      // The lines each caption's shown text takes, its hidden unit left out.
+      const podpisy = await p.$$eval('.suwak label', (ll) => ll.map((l) => {
+        const gory = new Set();
+        for (const wezel of l.childNodes) {
+          if (wezel.nodeType !== Node.TEXT_NODE) continue;
+          const zakres = document.createRange();
+          zakres.selectNodeContents(wezel);
+          for (const r of zakres.getClientRects()) gory.add(Math.round(r.top));
+        }
+        const b = l.getBoundingClientRect();
+        const grupa = l.closest('fieldset, .suwaki').getBoundingClientRect();
+        return { tekst: l.textContent, linii: gory.size, wGrupie: b.left >= grupa.left && b.right <= grupa.right };
+      }));
+      assert.equal(podpisy.length, 4);
+      for (const { tekst, linii, wGrupie } of podpisy) {
+        assert.equal(linii, 1, `${jezyk}: "${tekst}" on ${linii} lines`);
+        assert.ok(wGrupie, `${jezyk}: "${tekst}" leaves its group`);
+      }
+      await p.close();
+    } finally {
+      await kontekst.close();
+    }
+  }
 });
 
 test("the picture's description gives glass by both its faces, in the link's language", async () => {
@@ -1578,10 +1639,14 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
   await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
   const pod = `http://127.0.0.1:${hosting.address().port}/`;
   const kontekst = await przegladarka.createBrowserContext();
+  // Each new version's worker fetches the whole site anew before the page
+  // hears of it; on a loaded machine that outlasts puppeteer's 30 s, so these
+  // waits are for the event alone and the suite's own limit stands over them.
+  const bezLimitu = { timeout: 0 };
   const odwiedz = async () => {
     const p = await kontekst.newPage();
-    await p.goto(pod);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.goto(pod, bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     return p;
   };
   // The page's title and the version its stylesheet says it is of last.
@@ -1600,10 +1665,10 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
     const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
-      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
+      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież', bezLimitu);
     await ogloszona();
-    await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await Promise.all([p.waitForNavigation(bezLimitu), p.click('#odswiez')]);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
@@ -1615,8 +1680,8 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
     await ogloszona();
-    await p.reload();
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+    await p.reload(bezLimitu);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
     assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {
@@ -1709,6 +1774,46 @@ test('the page speaks Polish, English and Ukrainian, Polish first', async () => 
     await p.close();
   } finally {
     await kontekst.close();
+  }
+});
+
+// Without a mouse: N and Shift+N choose the next and the previous element
+// along the axis, D and A move the one chosen 5 units, 1 with Shift, in the
+// page and on the whole screen, each said as the other keys are.
+test('keys choose an element of the bench and move it along the axis, and say what they did', async () => {
+  const p = await strona({ fragment: '#pauza&tor=polaryzator:0:0,szklo:-100:-50:150' });
+  try {
+    await p.focus('#rys1');
+    const nacisnij = async (klawisz, shift = false) => {
+      if (shift) await p.keyboard.down('Shift');
+      await p.keyboard.press(klawisz);
+      if (shift) await p.keyboard.up('Shift');
+      const s = await stan(p);
+      return [s.wartosci.WybranyElement1, s.wartosci.PolozenieElementu1, await p.$eval('#stan', (el) => el.textContent)];
+    };
+    assert.equal((await stan(p)).wartosci.WybranyElement1, 1, 'the view\'s last');
+    assert.deepEqual(await nacisnij('n'), [0, 0, 'Wybrany element: Polaryzator w y = 0 j.: 0°']);
+    assert.deepEqual(await nacisnij('d'), [0, 5, 'Polaryzator w y = 5 j.: 0°']);
+    assert.deepEqual(await nacisnij('A', true), [0, 4, 'Polaryzator w y = 4 j.: 0°']);
+    assert.deepEqual(await nacisnij('n'), [1, -100, 'Wybrany element: Szkło w y = -100 j.: n = 1,50'], 'round to the first');
+    assert.match((await stan(p)).opis, / Wybrany element: Szkło od y = -100 j\. do y = -50 j\.: n = 1,50\./);
+
+    await p.keyboard.press('F11');
+    // The entry follows the change, told after it is made, and says so in the
+    // status region before the keys do.
+    await p.waitForFunction(() => document.fullscreenElement === document.querySelector('.obraz')
+      && document.getElementById('Pelnyekran1').getAttribute('aria-checked') === 'true');
+    const podpis = () => p.$eval('#podpis', (e) => e.hidden ? '' : e.textContent);
+    assert.deepEqual(await nacisnij('N', true), [0, 4, 'Wybrany element: Polaryzator w y = 4 j.: 0°']);
+    assert.equal(await podpis(), 'Wybrany element: Polaryzator w y = 4 j.: 0°');
+    assert.deepEqual(await nacisnij('a'), [0, -1, 'Polaryzator w y = -1 j.: 0°']);
+    assert.equal(await podpis(), 'Polaryzator w y = -1 j.: 0°');
+    assert.deepEqual(await nacisnij('D', true), [0, 0, 'Polaryzator w y = 0 j.: 0°']);
+    assert.equal((await stan(p)).widok.includes('tor=polaryzator:0:0,szklo:-100:-50:150'), true, 'as it was, nothing turned');
+    await p.keyboard.press('F11');
+    await p.waitForFunction(() => document.fullscreenElement === null);
+  } finally {
+    await p.close();
   }
 });
 

@@ -165,9 +165,13 @@ export class Fala {
     return new ImageData(new Uint8ClampedArray(dane.buffer), szerokosc, wysokosc);
   }
 
-  // At a point of the canvas, in its own pixels: whether a drag from it takes
-  // the probe's marker, and where the probe goes as the drag passes it.
-  chwytSondy(x, y) { return m._orvensa_chwyt_sondy(this.#u, x, y) === 1; }
+  // At a point of the canvas, in its own pixels: the name of the command a
+  // drag from it carries out, that of the probe whose marker it takes (null
+  // for none), and where a probe goes as the drag passes it.
+  chwytSondy(x, y) {
+    const id = m._orvensa_chwyt_sondy(this.#u, x, y);
+    return id < 0 ? null : polecenia.find((p) => p.id === id).nazwa;
+  }
   sondaPod(x, y) { return m._orvensa_sonda_pod(this.#u, x, y); }
   // The bench's element under a canvas point, -1 for none, and the y of the
   // axis a drag of it passing the point goes to.

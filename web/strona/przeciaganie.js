@@ -112,7 +112,7 @@ export function podlaczPrzeciaganie(pokazMenu) {
     przeciaganie.x += dx;
     przeciaganie.y += dy;
     if (przeciaganie.sonda) {
-      wykonaj('PolozenieSondy1', strona.fala.sondaPod(...naObrazie(e)));
+      wykonaj(przeciaganie.sonda, strona.fala.sondaPod(...naObrazie(e)));
       return;
     }
     if (przeciaganie.element !== null) {

@@ -332,9 +332,8 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszAnimacje, "Zapiszanimacje1", doTlumaczenia("orvensa", "Zapisz animację…"), "",
      menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
-    // The page's browser encodes no video yet.
     {Polecenie::zapiszFilm, "Zapiszfilm1", doTlumaczenia("orvensa", "Zapisz film…"), "", menuObrazu,
-     Twarz::pulpit, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+     Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::zapiszDane, "Zapiszdane1", doTlumaczenia("orvensa", "Zapisz dane…"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::rozmiarZapisu, "Rozmiarzapisu1", doTlumaczenia("orvensa", "Rozmiar zapisu"), "",
@@ -587,6 +586,10 @@ constexpr std::array<OpisPolecenia, liczbaPolecen> tabelaPolecen = std::to_array
      true},
     {Polecenie::skroty, "Skroty1", doTlumaczenia("orvensa", "Skróty klawiszowe…"), "", menuObrazu,
      Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
+    // The teacher's worksheets and keys, opened in a browser: the installed
+    // copy beside the program's documentation, the site's beside the page.
+    {Polecenie::dlaNauczyciela, "Dlanauczyciela1", doTlumaczenia("orvensa", "Dla nauczyciela"), "",
+     menuObrazu, Twarz::obie, Kiedy::zawsze, Rodzaj::czynnosc, Wykonawca::twarz, ""},
     {Polecenie::jezyk, "Jezyk1", "Język / Language / Мова", "", menuObrazu, Twarz::obie,
      Kiedy::zawsze, Rodzaj::wybor, Wykonawca::twarz, "", wybory::jezyki},
     // Keys with no entry of their own.

@@ -71,6 +71,7 @@ enum class Polecenie : std::uint8_t {
     przesunNaprzodDrobno,
     pelnyEkran,
     skroty,
+    dlaNauczyciela,
     jezyk,
     startPauza,
     opis,

@@ -541,11 +541,32 @@ std::vector<std::string> Nakladki::wiersze(const Fala &fala) const
                           {ZapisLiczb::dla(tlumaczenie)
                                .dziesietne(sredniPrzeplyw(fala.polaryzacja(), fala.rodzaj()), 3)}));
     }
+    if (fala.scena().lawa && jednostki != Jednostki::model && e0) {
+        w.push_back(natezenieNaTorze(fala));
+    }
     if (!tor.pusty()) {
         const std::vector<std::string> t = wierszeToru(fala);
         w.insert(w.end(), t.begin(), t.end());
     }
     return w;
+}
+
+std::string Nakladki::natezenieNaTorze(const Fala &fala) const
+{
+    const Scena &s = fala.scena();
+    const std::int32_t y = sonda.value_or(koniecToru);
+    const Wartosci w = wartosciPola(fala);
+    const Pisarz pisarz(w, jednostki, tlumaczenie);
+    // The share of the incident wave's flow, whose amplitude is half the
+    // slider's before the standing wave's mirror.
+    const double udzial =
+        sredniPrzeplyw(s, y) / sredniPrzeplyw(s.polaryzacja, RodzajFali::biegnaca);
+    const double padajacego = rodzaj == RodzajFali::stojaca ? 0.5 : 1.0;
+    const double natezenie = udzial * natezenieFali(polePokazane(w.e0).e.wartosc() * padajacego);
+    return wstaw(
+        pisarz.t(doTlumaczenia("orvensa", "I = %1 (y = %2)")),
+        {natezenie > 0 ? pisarz.zPrzedrostkiem(cyfryZnaczace(natezenie, 3), watowNaMetr2) : "0",
+         dlugoscFali(y, jednostki, tlumaczenie, 1)});
 }
 
 std::vector<std::string> Nakladki::wierszeToru(const Fala &fala) const

@@ -316,6 +316,9 @@ private:
     // The bench's readings: the flow after each element along the axis as a
     // share of the incident one, and R and T of the whole bench.
     std::vector<std::string> wierszeToru(const Fala &fala) const;
+    // Behind the bench's elements the intensity where it is read: the
+    // region's mean flow, at the probe or where the wave leaves the picture.
+    std::string natezenieNaTorze(const Fala &fala) const;
     // The wave's values, with its E₀ in V/m where it has one.
     Wartosci wartosciPola(const Fala &fala) const;
     // The graph's scales, legend and units, pikseliB being B's amplitude in

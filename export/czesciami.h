@@ -14,7 +14,7 @@ namespace orvensa {
 // The playback's picture drawn again only where it changed, for a page that
 // hands its canvas the changed rectangles alone. Above the probe's graph the
 // picture is drawn on two images in turn, each over the background where it
-// drew the time before, and compared with the other only where either drew.
+// drew the time before, and what changed is where either drew, uncompared.
 // The graph's strip below is drawn whole once per change of its graph; a tick
 // that moves only its line of now draws it again just where that line was
 // and now is, in small windows copied into it. The images keep the pixels as

@@ -1,5 +1,7 @@
 #include "film.h"
 
+#include "yuv.h"
+
 #include <vpx/vp8cx.h>
 #include <vpx/vpx_encoder.h>
 #include <vpx/vpx_image.h>
@@ -12,33 +14,9 @@ namespace orvensa {
 
 namespace {
 
-// BT.709's luma weights, in 1/65536ths, and its broadcast range: luma 16 to
-// 235, chroma 16 to 240 about 128.
-constexpr long long wagaR = 13933; // 0.2126
-constexpr long long wagaG = 46871; // 0.7152
-constexpr long long wagaB = 4732;  // 0.0722
-
-// y: the weighted sum, in 1/65536ths.
-int luma(long long y)
-{
-    constexpr long long mianownik = 255LL * 65536;
-    return static_cast<int>(16 + (y * 219 + mianownik / 2) / mianownik);
-}
-
-// (c - Y) scaled to chroma's range: c is B for Cb, R for Cr, and
-// 1 - wagaC the span it covers; y in 1/65536ths.
-int chroma(long long c, long long y, long long wagaC)
-{
-    const long long mianownik = 2 * (65536 - wagaC) * 255;
-    const long long licznik = (c * 65536 - y) * 224;
-    const long long zaokraglony = licznik >= 0 ? (licznik + mianownik / 2) / mianownik
-                                               : -((-licznik + mianownik / 2) / mianownik);
-    return static_cast<int>(std::clamp<long long>(128 + zaokraglony, 16, 240));
-}
-
-// The quantiser the default mode holds (0 to 63, lower is finer): about 44 dB
-// against the pictures at 870 kB for ten seconds at x1; and libvpx's speed,
-// 0 slowest: 1 codes the same quality in half the bytes of 5.
+// The quantiser the default mode holds (0 to 63, lower is finer): its luma
+// about 48.6 dB against the pictures at 680 kB for ten seconds at x1; and
+// libvpx's speed, 0 slowest: 1 codes the same quality in half the bytes of 5.
 constexpr unsigned jakosc = 34;
 constexpr int szybkosc = 1;
 
@@ -63,8 +41,9 @@ public:
         cfg.g_w = static_cast<unsigned>(szerokosc);
         cfg.g_h = static_cast<unsigned>(wysokosc);
         cfg.g_timebase = {1, klatekFilmuNaSekunde};
-        // 4:4:4 takes profile 1.
-        cfg.g_profile = 1;
+        // RGB is 4:4:4, which takes profile 1; the default mode is 4:2:0,
+        // profile 0, which every player decodes.
+        cfg.g_profile = bezstratnie ? 1 : 0;
         cfg.g_threads = 4;
         cfg.g_pass = VPX_RC_ONE_PASS;
         cfg.rc_end_usage = VPX_Q;
@@ -94,7 +73,8 @@ public:
             blad_ = vpx_codec_error(&koder_);
             return;
         }
-        if (vpx_img_alloc(&obraz_, VPX_IMG_FMT_I444, cfg.g_w, cfg.g_h, 32) == nullptr) {
+        if (vpx_img_alloc(&obraz_, bezstratnie ? VPX_IMG_FMT_I444 : VPX_IMG_FMT_I420, cfg.g_w,
+                          cfg.g_h, 32) == nullptr) {
             blad_ = "VP9";
             return;
         }
@@ -173,24 +153,14 @@ private:
         }
     }
 
-    // Luma and both chromas per pixel: a line one pixel wide keeps its colour.
+    // Luma per pixel, chroma per two by two.
     void przepiszYuv(const Obraz &o)
     {
-        for (int y = 0; y < o.wysokosc(); ++y) {
-            const Kolor *wiersz = o.wiersz(y);
-            std::uint8_t *l = plaszczyzna(VPX_PLANE_Y, y);
-            std::uint8_t *u = plaszczyzna(VPX_PLANE_U, y);
-            std::uint8_t *v = plaszczyzna(VPX_PLANE_V, y);
-            for (int x = 0; x < o.szerokosc(); ++x) {
-                const long long r = czerwonaSkladowa(wiersz[x]);
-                const long long g = zielonaSkladowa(wiersz[x]);
-                const long long b = niebieskaSkladowa(wiersz[x]);
-                const long long jasnosc = wagaR * r + wagaG * g + wagaB * b;
-                l[x] = bajt(luma(jasnosc));
-                u[x] = bajt(chroma(b, jasnosc, wagaB));
-                v[x] = bajt(chroma(r, jasnosc, wagaR));
-            }
-        }
+        const auto calaPlaszczyzna = [this](int numer) {
+            return yuv::Plaszczyzna{obraz_.planes[numer], obraz_.stride[numer]};
+        };
+        yuv::i420(o, calaPlaszczyzna(VPX_PLANE_Y), calaPlaszczyzna(VPX_PLANE_U),
+                  calaPlaszczyzna(VPX_PLANE_V));
     }
 
     bool bezstratnie_;
@@ -203,11 +173,7 @@ private:
 
 FilmWebm::FilmWebm(const Fala &fala, double skala, Nakladki wartosci, int coIle, bool bezstratnie,
                    std::optional<int> klatek)
-    : fala_(fala), skala_(skala), wartosci_(std::move(wartosci)), coIle_(coIle),
-      bezstratnie_(bezstratnie),
-      taktowOkresu_(static_cast<int>(fala.taktowPowtorzenia()) / coIle * coIle),
-      klatek_(klatek.value_or((najmniejKlatekFilmu + taktowOkresu_ - 1) / taktowOkresu_ *
-                              taktowOkresu_))
+    : klatki_(fala, skala, std::move(wartosci), coIle, klatek), bezstratnie_(bezstratnie)
 {
 }
 
@@ -215,23 +181,17 @@ FilmWebm::~FilmWebm() = default;
 
 bool FilmWebm::krok()
 {
-    if (zrobione_ == klatek_ || !blad_.empty()) {
+    if (zrobione_ == krokow() || !blad_.empty()) {
         return false;
     }
-    const int wOkresie = zrobione_ % taktowOkresu_;
-    if (wOkresie == 0) {
-        // Every loop drawn again from its start: the same frames each time.
-        klatki_.emplace(fala_, skala_, wartosci_, coIle_);
-    }
-    if (wOkresie % coIle_ == 0) {
-        obraz_ = &klatki_->nastepna();
-    }
+    const KlatkiFilmu::Klatka klatka = klatki_.nastepna();
+    const Obraz &obraz = *klatka.obraz;
     if (!koder_) {
-        koder_ = std::make_unique<Koder>(obraz_->szerokosc(), obraz_->wysokosc(), bezstratnie_);
-        muxer_.emplace(obraz_->szerokosc(), obraz_->wysokosc(), klatekFilmuNaSekunde,
+        koder_ = std::make_unique<Koder>(obraz.szerokosc(), obraz.wysokosc(), bezstratnie_);
+        muxer_.emplace(obraz.szerokosc(), obraz.wysokosc(), klatekFilmuNaSekunde,
                        bezstratnie_ ? KoloryWebm::rgb : KoloryWebm::bt709);
     }
-    if (!koder_->blad().empty() || !koder_->koduj(obraz_, zrobione_, wOkresie == 0)) {
+    if (!koder_->blad().empty() || !koder_->koduj(&obraz, zrobione_, klatka.poczatekPetli)) {
         blad_ = "VP9: " + koder_->blad();
         return false;
     }
@@ -242,7 +202,7 @@ bool FilmWebm::krok()
 
 std::vector<std::uint8_t> FilmWebm::wynik()
 {
-    if (zrobione_ < klatek_ || !blad_.empty() || !koder_) {
+    if (zrobione_ < krokow() || !blad_.empty() || !koder_) {
         return {};
     }
     // What the encoder still holds back for its look-ahead.
@@ -252,8 +212,8 @@ std::vector<std::uint8_t> FilmWebm::wynik()
             return {};
         }
     } while (koder_->odbierz(*muxer_));
-    if (muxer_->klatek() != klatek_) {
-        blad_ = "VP9: " + std::to_string(muxer_->klatek()) + " / " + std::to_string(klatek_);
+    if (muxer_->klatek() != krokow()) {
+        blad_ = "VP9: " + std::to_string(muxer_->klatek()) + " / " + std::to_string(krokow());
         return {};
     }
     std::vector<std::uint8_t> plik = muxer_->zamknij();

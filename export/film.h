@@ -2,6 +2,7 @@
 
 #include "animacja.h"
 #include "fala.h"
+#include "klatkifilmu.h"
 #include "wartosci.h"
 #include "webm.h"
 
@@ -13,19 +14,14 @@
 
 namespace orvensa {
 
-// Frames a second of the video: the clock's own, a tick a frame.
-inline constexpr int klatekFilmuNaSekunde = static_cast<int>(1000 / ustawienia::interwalMs);
-// The shortest video: a loop shorter than this is repeated, whole, until it
-// lasts at least as long.
-inline constexpr int najmniejKlatekFilmu = 10 * klatekFilmuNaSekunde;
-
-// The animated GIF's loop as a WebM video with VP9, for slides: the same
-// frames (AnimacjaGif's, a picture every coIle ticks, each held that many
-// ticks), at 25 frames a second, the loop repeated whole to at least ten
-// seconds. Colour is kept per pixel (VP9's 4:4:4 profile 1), so that a line
-// one pixel wide keeps its hue: BT.709 at a quality of about 44 dB against
-// the pictures, or lossless, the pictures' red, green and blue exactly.
-// Made a frame at a time, like the GIF, on a copy of the wave.
+// The animated GIF's loop as a WebM video with VP9, for slides: the frames
+// of KlatkiFilmu, at 25 frames a second. By default in 4:2:0 (profile 0),
+// which every player decodes, Safari's and hardware decoders included, where
+// 4:4:4 plays in Chromium and Firefox only: BT.709, its luma about 48 dB
+// against the pictures, its colour as near them as 4:2:0 lets a line one
+// pixel wide come. Or lossless, in 4:4:4 (profile 1): the pictures' red,
+// green and blue exactly. Made a frame at a time, like the GIF, on a copy of
+// the wave.
 class FilmWebm
 {
 public:
@@ -39,7 +35,7 @@ public:
     // The next frame encoded; false once all are, or the encoder failed.
     bool krok();
     int zrobione() const { return zrobione_; }
-    int krokow() const { return klatek_; }
+    int krokow() const { return klatki_.krokow(); }
     // Why the encoder failed; empty while it hasn't.
     const std::string &blad() const { return blad_; }
     // The file, once every frame is encoded; empty before, or on a failure.
@@ -48,21 +44,10 @@ public:
 private:
     class Koder;
 
-    void zacznijOkres();
-    void odbierz();
-
-    Fala fala_;
-    double skala_;
-    Nakladki wartosci_;
-    int coIle_;
+    KlatkiFilmu klatki_;
     bool bezstratnie_;
-    // Ticks in one loop, and the video's frames: whole loops.
-    int taktowOkresu_;
-    int klatek_;
     int zrobione_ = 0;
     std::string blad_;
-    std::optional<KlatkiAnimacji> klatki_;
-    const Obraz *obraz_ = nullptr;
     std::unique_ptr<Koder> koder_;
     std::optional<MuxerWebm> muxer_;
 };

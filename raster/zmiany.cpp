@@ -292,7 +292,9 @@ void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
         zmianyWPasach(obszarNowy, pasyNowe, obszarPoprzedni, pasyPoprzednie, porownaj);
         return;
     }
-    // Each run of blocks either frame drew in, within the columns either drew in.
+    // Each run of blocks either frame drew in, within the columns either drew
+    // in, goes whole, uncompared: comparing them cost the page more than the
+    // canvas spends on the unchanged pixels taken along.
     const int szerokosc = pasyNowe.szerokoscBloku;
     for (std::size_t i = 0; i < pasow; ++i) {
         const int od = std::min(pasyNowe.od[i], pasyPoprzednie.od[i]);
@@ -305,8 +307,10 @@ void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
             const int xOd = std::max(od, pierwszy * szerokosc);
             const int xDo = std::min(doo, za * szerokosc - 1);
             if (xOd <= xDo) {
-                porownaj(Prostokat::zRogow(xOd, static_cast<int>(i) * pasyNowe.wierszy, xDo,
-                                           (static_cast<int>(i) + 1) * pasyNowe.wierszy - 1));
+                dolaczZmiane(zmiany,
+                             Prostokat::zRogow(xOd, static_cast<int>(i) * pasyNowe.wierszy, xDo,
+                                               (static_cast<int>(i) + 1) * pasyNowe.wierszy - 1) &
+                                 nowy.prostokat());
             }
         }
     }

@@ -20,12 +20,13 @@ Prostokat przeniesZmiany(Obraz &pokazany, const Obraz &nowy, const Prostokat &ob
 // and converted in one pass, for a page that hands the shown frame on as is.
 Prostokat przeniesZmianyRgba(Obraz &pokazany, const Obraz &nowy, const Prostokat &obszar);
 
-// Where a frame drawn on a canvas of its own differs from the one before it,
-// drawn on another over the same background: compared only where either drew
-// (obszar and pasy of each, as Plotno gives them), band by band. Adds the
-// rectangles to zmiany, neighbours joined where one rectangle round them
-// costs less than two: a canvas takes each rectangle handed to it with a
-// cost of its own beside its pixels'.
+// Where a frame drawn on a canvas of its own may differ from the one before
+// it, drawn on another over the same background: where either drew (obszar
+// and pasy of each, as Plotno gives them), band by band. Where the blocks
+// either drew in are known, those are the change as they are; else the
+// columns either drew in are compared. Adds the rectangles to zmiany, neighbours joined where one
+// rectangle round them costs less than two: a canvas takes each rectangle handed to it with a cost
+// of its own beside its pixels'.
 void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
                        const PasyRysunku &pasyPoprzednie, const Obraz &nowy,
                        const Prostokat &obszarNowy, const PasyRysunku &pasyNowe,

@@ -13,9 +13,14 @@
 #include <cstdint>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -29,6 +34,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -317,6 +323,57 @@ public:
 public slots:
     void otworz(const QUrl &adres) { otwarte.push_back(adres); }
 };
+
+// "Dla nauczyciela" stands in the picture's menu, Pomoc keeping its two
+// entries, and opens in the system's browser the teacher's folder that the
+// build made beside its programs, as an installed program opens its own.
+TEST(DlaNauczyciela, ThePicturesMenuOpensTheTeachersFolder)
+{
+    TForm1 okno;
+    auto *wpis = okno.findChild<QAction *>(QStringLiteral("Dlanauczyciela1"));
+    ASSERT_NE(wpis, nullptr);
+    EXPECT_TRUE(w(okno).PopupMenu1->actions().contains(wpis));
+    EXPECT_EQ(w(okno).Pomoc1->actions().size(), 2);
+    const QFileInfo zBudowy(QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html"));
+    if (!zBudowy.isFile()) {
+        GTEST_SKIP() << "this build made no teacher's folder (node or qrencode missing)";
+    }
+    Przegladarka przegladarka;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &przegladarka, "otworz");
+    wpis->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(przegladarka.otwarte, QList<QUrl>{QUrl::fromLocalFile(zBudowy.canonicalFilePath())});
+}
+
+// The installed folder is found from the programs' folder of an installed
+// tree, the build's from a build tree's, the installed one first where a
+// tree has both; with neither, the installed place is named, not found.
+TEST(DlaNauczyciela, TheFolderIsTheInstalledOneElseTheBuildsElseNamedMissing)
+{
+    QTemporaryDir drzewo;
+    ASSERT_TRUE(drzewo.isValid());
+    const QString zainstalowany = drzewo.filePath("share/doc/orvensa/dla-nauczyciela/index.html");
+    const QString zBudowy = drzewo.filePath("dla-nauczyciela/dla-nauczyciela/index.html");
+    const QString programy = drzewo.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(programy));
+    const auto utworz = [](const QString &plik) {
+        QDir().mkpath(QFileInfo(plik).path());
+        QFile f(plik);
+        return f.open(QIODevice::WriteOnly);
+    };
+    const IndeksDlaNauczyciela brak = indeksDlaNauczyciela(programy);
+    EXPECT_FALSE(brak.jest);
+    EXPECT_EQ(brak.sciezka, QDir::cleanPath(zainstalowany));
+    ASSERT_TRUE(utworz(zBudowy));
+    const IndeksDlaNauczyciela budowa = indeksDlaNauczyciela(programy);
+    EXPECT_TRUE(budowa.jest);
+    EXPECT_EQ(budowa.sciezka, QFileInfo(zBudowy).canonicalFilePath());
+    ASSERT_TRUE(utworz(zainstalowany));
+    const IndeksDlaNauczyciela instalacja = indeksDlaNauczyciela(programy);
+    EXPECT_TRUE(instalacja.jest);
+    EXPECT_EQ(instalacja.sciezka, QFileInfo(zainstalowany).canonicalFilePath());
+}
 
 std::set<QWidget *> okna()
 {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +24,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include <sys/resource.h>
@@ -138,12 +140,13 @@ TEST_F(Film, TheToolWritesTheLoopAsVp9InWebmAt25FramesASecond)
         QString widok;
         int skala;
         bool bezstratnie;
+        const char *profil;
         const char *pikseli;
     } przypadki[] = {
-        {"takt=0", 1, false, "yuv444p"},
-        {"predkosc=stala&lambda=300&wartosci&sonda=40&takt=9", 1, false, "yuv444p"},
-        {"takt=0", 2, true, "gbrp"},
-        {"wartosci&takt=5", 3, true, "gbrp"},
+        {"takt=0", 1, false, "Profile 0", "yuv420p"},
+        {"predkosc=stala&lambda=300&wartosci&sonda=40&takt=9", 1, false, "Profile 0", "yuv420p"},
+        {"takt=0", 2, true, "Profile 1", "gbrp"},
+        {"wartosci&takt=5", 3, true, "Profile 1", "gbrp"},
     };
     for (const auto &p : przypadki) {
         QStringList argumenty{"--webm", "--skala", QString::number(p.skala), "--widok", p.widok};
@@ -160,7 +163,7 @@ TEST_F(Film, TheToolWritesTheLoopAsVp9InWebmAt25FramesASecond)
         const std::string opis = argumenty.join(' ').toStdString();
         EXPECT_EQ(s.value("streams").toInt(), 1) << opis;
         EXPECT_EQ(s.value("codec_name").toString(), "vp9") << opis;
-        EXPECT_EQ(s.value("profile").toString(), "Profile 1") << opis;
+        EXPECT_EQ(s.value("profile").toString(), p.profil) << opis;
         EXPECT_EQ(s.value("pix_fmt").toString(), p.pikseli) << opis;
         EXPECT_TRUE(s.value("format_name").toString().split(',').contains("webm")) << opis;
         EXPECT_EQ(s.value("r_frame_rate").toString(), "25/1") << opis;
@@ -201,8 +204,25 @@ TEST_F(Film, TheLosslessVideoDecodesToTheToolsPngFrames)
         katalog.filePath(QStringLiteral("k%1.png").arg(taktow + 1, 3, 10, QChar('0')))));
 }
 
+// ffmpeg's PSNR of two videos' frames through a filter graph: the average
+// and the worst frame's.
+std::pair<double, double> psnr(const QString &a, const QString &b, const char *filtr)
+{
+    const Wynik d =
+        uruchom(program(QStringLiteral("ffmpeg")),
+                {"-v", "info", "-nostats", "-i", a, "-i", b, "-lavfi", filtr, "-f", "null", "-"});
+    EXPECT_EQ(d.kod, 0) << d.bledy.toStdString();
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("PSNR .* average:([0-9.]+) min:([0-9.]+)"))
+            .match(QString::fromUtf8(d.bledy));
+    EXPECT_TRUE(m.hasMatch()) << d.bledy.toStdString();
+    return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+}
+
 // The default mode against the GIF's frames, which are the pictures exactly:
-// at least 40 dB in every frame, the colours of a line a pixel wide kept.
+// 4:2:0, so that every player decodes it, its luma at least 40 dB in every
+// frame, and its colour as near the pictures as 4:2:0 lets any video come (a
+// line one pixel wide shares its chroma with its neighbours: about 28 dB).
 TEST_F(Film, TheDefaultModeKeeps40DecibelsInEveryFrame)
 {
     const QString widok = QStringLiteral("wartosci&sonda=40&linijka&takt=3");
@@ -210,18 +230,33 @@ TEST_F(Film, TheDefaultModeKeeps40DecibelsInEveryFrame)
     const QString gif = plik("okres.gif");
     ASSERT_EQ(narzedzie({"--webm", "--widok", widok, film}).kod, 0);
     ASSERT_EQ(narzedzie({"--gif", "--widok", widok, gif}).kod, 0);
-    const Wynik d = uruchom(program(QStringLiteral("ffmpeg")),
-                            {"-v", "info", "-nostats", "-i", film, "-i", gif, "-lavfi",
-                             "[0:v]scale=in_color_matrix=bt709:in_range=tv,format=rgb24[a];"
-                             "[1:v]format=rgb24[b];[a][b]psnr",
-                             "-f", "null", "-"});
-    ASSERT_EQ(d.kod, 0) << d.bledy.toStdString();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("PSNR .* average:([0-9.]+) min:([0-9.]+)"))
-            .match(QString::fromUtf8(d.bledy));
-    ASSERT_TRUE(m.hasMatch()) << d.bledy.toStdString();
-    EXPECT_GE(m.captured(1).toDouble(), 40.0) << m.captured(0).toStdString();
-    EXPECT_GE(m.captured(2).toDouble(), 40.0) << m.captured(0).toStdString();
+    const auto [luma, najgorszaLuma] =
+        psnr(film, gif,
+             "[0:v]format=yuv420p,extractplanes=y[a];"
+             "[1:v]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,extractplanes=y[b];"
+             "[a][b]psnr");
+    EXPECT_GE(luma, 40.0);
+    EXPECT_GE(najgorszaLuma, 40.0);
+    const auto [rgb, najgorszeRgb] =
+        psnr(film, gif,
+             "[0:v]scale=in_color_matrix=bt709:in_range=tv,format=rgb24[a];"
+             "[1:v]format=rgb24[b];[a][b]psnr");
+    const auto [granica, najgorszaGranica] =
+        psnr(gif, gif,
+             "[0:v]scale=out_color_matrix=bt709:out_range=tv,format=yuv420p,"
+             "scale=in_color_matrix=bt709:in_range=tv,format=rgb24[a];"
+             "[1:v]format=rgb24[b];[a][b]psnr");
+    EXPECT_GE(rgb, granica - 1.0);
+    EXPECT_GE(najgorszeRgb, najgorszaGranica - 1.0);
+}
+
+// Ten seconds at x1 take less than 1 MB.
+TEST_F(Film, TenSecondsAtX1TakeLessThanAMegabyte)
+{
+    const QString film = plik("film.webm");
+    ASSERT_EQ(narzedzie({"--webm", "--widok", "takt=17", film}).kod, 0);
+    EXPECT_EQ(sonda(film).value("nb_read_frames").toString().toInt(), 250);
+    EXPECT_LT(QFileInfo(film).size(), 1000000);
 }
 
 // One kind of output, the lossless mode only for a video; a place that can't

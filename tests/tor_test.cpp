@@ -6,6 +6,7 @@
 // experiments come out as the textbook says.
 
 #include "dane.h"
+#include "jednostki.h"
 #include "lawa.h"
 #include "odtwarzanie.h"
 #include "polaryzacja.h"
@@ -698,6 +699,29 @@ TEST(TorPrzeplyw, TheMeanFlowShownIsTheRegionsWhereItIsRead)
         EXPECT_TRUE(std::any_of(w.begin(), w.end(), [&](const std::string &l) {
             return l.starts_with("⟨S⟩") && l.ends_with(gdzie);
         })) << gdzie;
+    }
+    // With the field in V/m, the intensity where it is read is the same share
+    // of the incident wave's ½·c·ε₀·E₀², whose E₀ is half the slider's before
+    // the standing wave's mirror.
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.widok);
+        const std::string widok(p.widok);
+        const Odtwarzanie o = zWidoku(widok + "&wartosci&jednostki=mikrofale&e0=5");
+        const double e0 = widok.starts_with("fala=stojaca") ? 2.5 : 5.0;
+        const double oczekiwane = p.udzial(o.fala().scena().lawa->odczyty()) * natezenieFali(e0);
+        const std::vector<std::string> w = o.wierszeNaObrazku();
+        const auto wiersz = std::find_if(w.begin(), w.end(), [](const std::string &l) {
+            return l.starts_with("I = ") && l.find("(y = ") != std::string::npos;
+        });
+        ASSERT_NE(wiersz, w.end());
+        std::size_t od = 4;
+        const auto pokazane = testy::czytajLiczbe(*wiersz, od, ",");
+        ASSERT_TRUE(pokazane) << *wiersz;
+        const std::string_view jednostka = std::string_view(*wiersz).substr(od);
+        const double mnoznik = jednostka.starts_with(" mW/m²")   ? 1e-3
+                               : jednostka.starts_with(" µW/m²") ? 1e-6
+                                                                 : 1.0;
+        EXPECT_NEAR(pokazane->wartosc * mnoznik, oczekiwane, 0.005 * oczekiwane + 1e-9) << *wiersz;
     }
 }
 

@@ -1393,6 +1393,14 @@ Exit status: 0 after the window is closed, 1 after &quot;Exit&quot;,
         <source>y₁ = %1, y₂ = %2</source>
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>
+    <message>
+        <source>I = %1 (y = %2)</source>
+        <translation>I = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>For teachers</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1607,6 +1615,14 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
         <source>Filmy WebM (*.webm)</source>
         <translation>WebM videos (*.webm)</translation>
     </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>For teachers</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono materiałów dla nauczyciela: %1</source>
+        <translation>The materials for teachers were not found: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1790,6 +1806,22 @@ Exit code: 0 written, 1 could not be written, 2 wrong call.
     <message>
         <source>Pełny ekran: wyłączony</source>
         <translation>Full screen: off</translation>
+    </message>
+    <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>A VP9 4:2:0 video from the browser&apos;s encoder, with no lossless mode: the desktop program saves a lossless video (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać filmu.</source>
+        <translation>The video could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie ma w niej WebCodecs.</source>
+        <translation>This browser does not save videos: it has no WebCodecs.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
+        <translation>This browser does not save videos: it does not encode VP9.</translation>
     </message>
 </context>
 </TS>

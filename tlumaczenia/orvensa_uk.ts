@@ -1393,6 +1393,14 @@ Kod wyjścia: 0 po zamknięciu okna, 1 po poleceniu „Koniec”,
         <source>y₁ = %1, y₂ = %2</source>
         <translation>y₁ = %1, y₂ = %2</translation>
     </message>
+    <message>
+        <source>I = %1 (y = %2)</source>
+        <translation>I = %1 (y = %2)</translation>
+    </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>Для вчителя</translation>
+    </message>
 </context>
 <context>
     <name>orvensa-klatka</name>
@@ -1606,6 +1614,14 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
         <source>Filmy WebM (*.webm)</source>
         <translation>Відео WebM (*.webm)</translation>
     </message>
+    <message>
+        <source>Dla nauczyciela</source>
+        <translation>Для вчителя</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono materiałów dla nauczyciela: %1</source>
+        <translation>Матеріали для вчителя не знайдено: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvensa::Tform2</name>
@@ -1789,6 +1805,22 @@ katz %2, katp %3, lambda %4, amp %5, такти %6;
     <message>
         <source>Pełny ekran: wyłączony</source>
         <translation>Повний екран: вимкнено</translation>
+    </message>
+    <message>
+        <source>Film VP9 4:2:0 z kodera przeglądarki, bez trybu bezstratnego: film bez strat zapisuje program na komputerze (orvensa-klatka --webm --bezstratnie).</source>
+        <translation>Відео VP9 4:2:0 з кодера браузера, без режиму без втрат: відео без втрат зберігає програма на комп’ютері (orvensa-klatka --webm --bezstratnie).</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać filmu.</source>
+        <translation>Не вдалося зберегти відео.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie ma w niej WebCodecs.</source>
+        <translation>Цей браузер не зберігає відео: у ньому немає WebCodecs.</translation>
+    </message>
+    <message>
+        <source>Ta przeglądarka nie zapisuje filmów: nie koduje VP9.</source>
+        <translation>Цей браузер не зберігає відео: він не кодує VP9.</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -30,10 +34,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 #include <QWindow>
 
@@ -328,6 +334,9 @@ void TForm1::wykonajWTwarzy(Polecenie p, int wartosc)
         break;
     case Polecenie::skroty:
         pokazModalnie(skroty_);
+        break;
+    case Polecenie::dlaNauczyciela:
+        otworzDlaNauczyciela();
         break;
     case Polecenie::jezyk:
         ustawJezyk(static_cast<Jezyk>(wartosc));
@@ -640,6 +649,34 @@ bool TForm1::zapiszSvg(const QString &plik)
 bool TForm1::zapiszAnimacje(const QString &plik)
 {
     return zapisywanie_->zapiszAnimacje(plik, odtwarzanie_);
+}
+
+IndeksDlaNauczyciela indeksDlaNauczyciela(const QString &katalogProgramow)
+{
+    const QStringList miejsca{
+        katalogProgramow + QStringLiteral("/../share/doc/orvensa/dla-nauczyciela/index.html"),
+        katalogProgramow + QStringLiteral("/../dla-nauczyciela/dla-nauczyciela/index.html")};
+    for (const QString &miejsce : miejsca) {
+        if (const QFileInfo plik(miejsce); plik.isFile()) {
+            return {plik.canonicalFilePath(), true};
+        }
+    }
+    return {QDir::cleanPath(miejsca.front()), false};
+}
+
+// The teacher's folder in the system's browser; where there is none, a
+// warning says where it should be.
+void TForm1::otworzDlaNauczyciela()
+{
+    const IndeksDlaNauczyciela indeks =
+        indeksDlaNauczyciela(QCoreApplication::applicationDirPath());
+    if (indeks.jest) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(indeks.sciezka));
+        return;
+    }
+    QMessageBox::warning(this, tr("Dla nauczyciela"),
+                         tr("Nie znaleziono materiałów dla nauczyciela: %1")
+                             .arg(QDir::toNativeSeparators(indeks.sciezka)));
 }
 
 // The view as text, for a link, a worksheet or orvensa --widok. It names the

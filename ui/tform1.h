@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,17 @@ class SkrotyKlawiszowe;
 class Tform2;
 class Tform3;
 class Zapisywanie;
+
+// Where the teacher's folder's index.html is for programs in that folder:
+// installed beside the program's documentation (/usr/share/doc/orvensa from
+// /usr/bin), else where the build made it, beside the build's programs; the
+// installed place's, which does not exist, when neither does.
+struct IndeksDlaNauczyciela
+{
+    QString sciezka;
+    bool jest;
+};
+IndeksDlaNauczyciela indeksDlaNauczyciela(const QString &katalogProgramow);
 
 // The main window: the scene picture, four sliders, the menu bar and the
 // animation clock. Its handlers hand each input to the running wave, which
@@ -146,6 +158,7 @@ private:
                        const std::function<void(Dialog &)> &przygotuj = {});
     void kopiujObraz();
     void kopiujWidok();
+    void otworzDlaNauczyciela();
     void zapiszJako(Polecenie polecenie);
     void dopasujWysokosc();
     void pelnyEkran(bool wlaczony);

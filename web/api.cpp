@@ -12,6 +12,7 @@
 #include "etykiety.h"
 #include "json.h"
 #include "klatka.h"
+#include "klatkifilmu.h"
 #include "obraz.h"
 #include "obrazek.h"
 #include "odtwarzanie.h"
@@ -21,6 +22,7 @@
 #include "teksty.h"
 #include "ustawienia.h"
 #include "widok.h"
+#include "yuv.h"
 
 #include <emscripten/emscripten.h>
 
@@ -206,6 +208,44 @@ private:
     Bajty bajty_{};
 };
 
+// The video's frames for the browser's encoder, one at a time as I420, on a
+// copy of the wave; what it holds said once its size is estimated.
+class Film
+{
+public:
+    Film(const Odtwarzanie &o, std::optional<int> klatek)
+        : odtwarzanie_(o),
+          klatki_(o.fala(), o.rozmiarZapisu(), o.nakladki(), o.coIleTaktowKlatka(), klatek)
+    {
+    }
+
+    int krokow() const { return klatki_.krokow(); }
+    std::string opis(std::uint64_t bajtow) const { return odtwarzanie_.opisAnimacji(bajtow); }
+
+    // The next frame's planes; none once all are given.
+    const Bajty &nastepna()
+    {
+        const KlatkiFilmu::Klatka k = klatki_.nastepna();
+        poczatekPetli_ = k.poczatekPetli;
+        if (k.obraz == nullptr) {
+            bajty_ = {};
+            return bajty_;
+        }
+        yuv::i420(*k.obraz, plaszczyzny_);
+        bajty_ = {adres(plaszczyzny_.data()), static_cast<std::int32_t>(plaszczyzny_.size()),
+                  k.obraz->szerokosc(), k.obraz->wysokosc()};
+        return bajty_;
+    }
+    bool poczatekPetli() const { return poczatekPetli_; }
+
+private:
+    Odtwarzanie odtwarzanie_;
+    KlatkiFilmu klatki_;
+    std::vector<std::uint8_t> plaszczyzny_;
+    Bajty bajty_{};
+    bool poczatekPetli_ = false;
+};
+
 std::string_view nazwaTwarzy(Twarz t)
 {
     return t == Twarz::pulpit ? "pulpit" : t == Twarz::strona ? "strona" : "obie";
@@ -333,6 +373,7 @@ std::string tabela()
     j.pole("szerokosc", szerokoscObrazu)
         .pole("wysokosc", wysokoscObrazu)
         .pole("interwal", ustawienia::interwalMs)
+        .pole("klatekFilmuNaSekunde", klatekFilmuNaSekunde)
         .pole("najmniejszaSkala", najmniejszaSkala)
         .pole("najwiekszaSkala", najwiekszaSkala);
     // Each record's fields by name, at their offsets.
@@ -583,6 +624,37 @@ EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_gif_wynik(void *g)
 EMSCRIPTEN_KEEPALIVE void orvensa_gif_usun(void *g)
 {
     std::unique_ptr<Gif>(static_cast<Gif *>(g)).reset();
+}
+
+// The video's frames from the frame shown, at the size chosen for files:
+// klatek > 0 only the first that many, for an estimate of its size.
+EMSCRIPTEN_KEEPALIVE void *orvensa_film(void *u, int klatek)
+{
+    return std::make_unique<Film>(s(u).odtwarzanie,
+                                  klatek > 0 ? std::optional<int>(klatek) : std::nullopt)
+        .release();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_film_krokow(void *f)
+{
+    return static_cast<Film *>(f)->krokow();
+}
+EMSCRIPTEN_KEEPALIVE const char *orvensa_film_opis(void *u, void *f, double bajtow)
+{
+    s(u).tekst = static_cast<Film *>(f)->opis(static_cast<std::uint64_t>(bajtow));
+    return s(u).tekst.c_str();
+}
+// The next frame's I420 planes, and whether it starts a loop.
+EMSCRIPTEN_KEEPALIVE const Bajty *orvensa_film_klatka(void *f)
+{
+    return &static_cast<Film *>(f)->nastepna();
+}
+EMSCRIPTEN_KEEPALIVE int orvensa_film_poczatek_petli(void *f)
+{
+    return static_cast<Film *>(f)->poczatekPetli() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void orvensa_film_usun(void *f)
+{
+    std::unique_ptr<Film>(static_cast<Film *>(f)).reset();
 }
 
 // How many times a frame that high fits an area whole: the full-screen picture's scale.

@@ -5,7 +5,7 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
-  { ignores: ['**/node_modules/**', 'build*/**'] },
+  { ignores: ['**/node_modules/**', 'build*/**', 'web/zewnetrzne/**'] },
   { ...js.configs.recommended },
   {
     files: ['web/strona/*.js'],

@@ -11,6 +11,9 @@ mkdir -p "$wyjscie"
 find "$wyjscie" -maxdepth 1 -type f -delete
 cp "$modul/orvensa.js" "$modul/orvensa.wasm" "$wyjscie/"
 cp web/index.html web/styl.css web/strona/*.js web/manifest.webmanifest "$wyjscie/"
+# The WebM muxer pinned in the npm lock, kept beside the page's own files.
+cp web/zewnetrzne/webm-muxer.js "$wyjscie/"
+cp web/zewnetrzne/LICENSE.webm-muxer "$wyjscie/webm-muxer.LICENSE.txt"
 node web/katalog.mjs tlumaczenia "$wyjscie/katalog.js" "$wyjscie/index.html"
 cp resources/bok.jpg "$wyjscie/"
 cp resources/ikona.png "$wyjscie/ikona-32.png"

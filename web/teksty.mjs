@@ -1,7 +1,7 @@
 // The page's own texts, as lupdate is to see them: every text node and every
-// aria-label, title and alt of index.html, and every t('…') of the page's
-// scripts. Written as a plain script of QT_TRANSLATE_NOOP calls in the
-// context "strona", which lupdate reads; texts the program's sources already
+// aria-label, title and alt of index.html, and every t('…') and
+// doTlumaczenia('…') of the page's scripts. Written as a plain script of
+// QT_TRANSLATE_NOOP calls in the context "strona", which lupdate reads; texts the program's sources already
 // hold (in JUZ.ts) are left out, so each is translated once for both faces.
 //   node web/teksty.mjs SOURCES OUT.js [JUZ.ts]
 
@@ -35,7 +35,7 @@ export function tekstyStrony(katalog) {
   const skrypty = join(katalog, 'web/strona');
   for (const plik of readdirSync(skrypty).filter((n) => n.endsWith('.js')).sort()) {
     const kod = readFileSync(join(skrypty, plik), 'utf8');
-    for (const [, , tekst] of kod.matchAll(/\bt\((['`])((?:(?!\1)[^\\]|\\.)*)\1/g)) teksty.add(tekst.replace(/\\(.)/g, '$1'));
+    for (const [, , tekst] of kod.matchAll(/\b(?:t|doTlumaczenia)\((['`])((?:(?!\1)[^\\]|\\.)*)\1/g)) teksty.add(tekst.replace(/\\(.)/g, '$1'));
   }
   return [...teksty].filter((t) => !bezPrzekladu(t));
 }

@@ -776,7 +776,8 @@ test('the menu bar is one Tab stop walked with the arrow keys', async () => {
       [oczekiwany, otwarte], `after ${klawisz}`);
   }
   await p.keyboard.press('ContextMenu');
-  for (let i = 0; i < 11; ++i) await p.keyboard.press('ArrowDown');
+  const doNastepnej = await p.$$eval('#PopupMenu1 button', (b) => b.findIndex((w) => w.id === 'Nastepnaklatka1'));
+  for (let i = 0; i < doNastepnej; ++i) await p.keyboard.press('ArrowDown');
   assert.deepEqual(await p.evaluate(() => [document.activeElement.id, document.activeElement.getAttribute('aria-disabled')]),
     ['Nastepnaklatka1', 'true'], 'running: next frame is there, unavailable');
   await p.keyboard.press('Enter');

@@ -7,7 +7,7 @@ import { t } from './jezyk.js';
 const $ = (id) => document.getElementById(id);
 
 function ogloszNowa(rejestracja) {
-  if (!rejestracja.waiting || !navigator.serviceWorker.controller) return;
+  if (!rejestracja.waiting || !navigator.serviceWorker.controller || $('odswiez')) return;
   $('trescUwagi').textContent = t('Dostępna nowa wersja — odśwież');
   const odswiez = document.createElement('button');
   odswiez.type = 'button';
@@ -24,9 +24,12 @@ function ogloszNowa(rejestracja) {
 export function sledzAktualizacje() {
   if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').then((rejestracja) => {
+    // The browser may have found the new version, and begun installing it,
+    // before the registration is ours: its updatefound is gone by then, so
+    // the worker installing now is followed as well as any found later.
+    const sledz = (pracownik) => pracownik?.addEventListener('statechange', () => ogloszNowa(rejestracja));
+    sledz(rejestracja.installing);
+    rejestracja.addEventListener('updatefound', () => sledz(rejestracja.installing));
     ogloszNowa(rejestracja);
-    rejestracja.addEventListener('updatefound', () => {
-      rejestracja.installing?.addEventListener('statechange', () => ogloszNowa(rejestracja));
-    });
   });
 }

@@ -18,6 +18,7 @@ export const NAJMNIEJSZA_SKALA = tabela.najmniejszaSkala;
 export const NAJWIEKSZA_SKALA = tabela.najwiekszaSkala;
 export const polecenia = tabela.polecenia;
 export const skroty = tabela.skroty;
+export const KLATEK_FILMU_NA_SEKUNDE = tabela.klatekFilmuNaSekunde;
 // How many times the canvas fits an area whole: the full-screen picture's scale.
 export const skalaWypelnienia = (szerokosc, wysokosc, wysokoscKlatki = H) => m._orvensa_skala_wypelnienia(szerokosc, wysokosc, wysokoscKlatki);
 
@@ -203,4 +204,33 @@ export class Fala {
       m._orvensa_gif_usun(g);
     }
   }
+
+  // The video's frames, from the frame shown at the size chosen for files,
+  // on a copy of the wave; klatek, where given, only the first that many.
+  film(klatek = 0) { return new KlatkiFilmu(m._orvensa_film(this.#u, klatek), this.#u); }
+}
+
+// One frame after another as I420 planes for the browser's encoder, each
+// with whether it starts a loop; usun() frees them.
+class KlatkiFilmu {
+  #f;
+  #u;
+
+  constructor(f, u) {
+    this.#f = f;
+    this.#u = u;
+    this.krokow = m._orvensa_film_krokow(f);
+  }
+
+  // What the video holds, for its size in bytes, said in the page's language.
+  opis(bajtow) { return m.UTF8ToString(m._orvensa_film_opis(this.#u, this.#f, bajtow)); }
+
+  // null once all are given.
+  nastepna() {
+    const { dane, szerokosc, wysokosc } = bajty(m._orvensa_film_klatka(this.#f));
+    if (!szerokosc) return null;
+    return { dane, szerokosc, wysokosc, poczatekPetli: m._orvensa_film_poczatek_petli(this.#f) === 1 };
+  }
+
+  usun() { m._orvensa_film_usun(this.#f); }
 }

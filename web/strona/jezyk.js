@@ -17,6 +17,9 @@ const atrybuty = ['aria-label', 'title', 'alt'];
 
 export const jezyk = () => stan.jezyk;
 export const t = (polski) => (stan.jezyk === 'pl' ? polski : katalog[stan.jezyk]?.[polski] ?? polski);
+// A Polish text marked for the catalogue, kept in Polish: for an attribute
+// the page's pass translates where it stands, as the language changes.
+export const doTlumaczenia = (polski) => polski;
 
 // The core's texts for the wave's module: every entry of the language's catalogue.
 export const wpisyKatalogu = () => (stan.jezyk === 'pl' ? [] : Object.entries(katalog[stan.jezyk] ?? {}));

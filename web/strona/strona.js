@@ -91,9 +91,12 @@ const wTwarzy = {
   Zapiszobraz1: () => eksport.zapiszObraz(),
   Zapiszsvg1: () => eksport.zapiszSvg(),
   Zapiszanimacje1: () => eksport.zapiszAnimacje(),
+  Zapiszfilm1: () => eksport.zapiszFilm(),
   Zapiszdane1: () => eksport.zapiszDane(),
   Pelnyekran1: () => pelny.przelacz(),
   Skroty1: () => dialogi.pokaz($('skroty')),
+  // The site's copy of the teacher's folder, beside the page.
+  Dlanauczyciela1: () => window.open('dla-nauczyciela/index.html', '_blank', 'noopener'),
   Jezyk1: (wartosc) => {
     zmienJezyk(jezykOWartosci(wartosc));
     zapamietajWidok();
@@ -122,6 +125,7 @@ const zMenu = (akcja) => (e) => {
   akcja(e);
 };
 zbudujMenuObrazu((p, wartosc) => zMenu((e) => polecenie(p, wartosc, e)));
+eksport.sprawdzFilm();
 
 // The menu bar's entries and the touch screen's row of buttons, by the names
 // of their commands.

@@ -1640,14 +1640,10 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
   await new Promise((r) => hosting.listen(0, '127.0.0.1', r));
   const pod = `http://127.0.0.1:${hosting.address().port}/`;
   const kontekst = await przegladarka.createBrowserContext();
-  // Each new version's worker fetches the whole site anew before the page
-  // hears of it; on a loaded machine that outlasts puppeteer's 30 s, so these
-  // waits are for the event alone and the suite's own limit stands over them.
-  const bezLimitu = { timeout: 0 };
   const odwiedz = async () => {
     const p = await kontekst.newPage();
-    await p.goto(pod, bezLimitu);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
+    await p.goto(pod);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     return p;
   };
   // The page's title and the version its stylesheet says it is of last.
@@ -1666,10 +1662,10 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa', ''], 'the open page stays whole on the old version');
     const ogloszona = () => p.waitForFunction(() => !document.getElementById('uwaga').hidden
-      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież', bezLimitu);
+      && document.getElementById('trescUwagi').textContent === 'Dostępna nowa wersja — odśwież');
     await ogloszona();
-    await Promise.all([p.waitForNavigation(bezLimitu), p.click('#odswiez')]);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
+    await Promise.all([p.waitForNavigation(), p.click('#odswiez')]);
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'asked for, the new version whole');
     await p.close();
     p = await odwiedz();
@@ -1681,8 +1677,8 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
     await ogloszona();
-    await p.reload(bezLimitu);
-    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1', bezLimitu);
+    await p.reload();
+    await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
     await p.close();
   } finally {

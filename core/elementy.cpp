@@ -245,25 +245,15 @@ Osie osieRamki(const Scena &s)
     return {{(px.x - o.x) * m, (px.y - o.y) * m}, {(pz.x - o.x) * m, (pz.y - o.y) * m}};
 }
 
-// The largest share, up to all, of the offsets from c that keeps every point
+// The largest share of the offsets from c that keeps the frame's corners
 // within the picture's border.
-double wObrazie(NaEkranie c, const std::array<Wektor2, 4> &odsuniecia)
+double rogiWObrazie(NaEkranie c, const std::array<Wektor2, 4> &odsuniecia)
 {
-    constexpr int lewa = 1;
-    constexpr int gora = 1;
-    constexpr int prawa = szerokoscObrazu - 2;
-    constexpr int dol = wysokoscObrazu - 2;
-    const auto dozwolona = [](int od, double o, int najmniej, int najwiecej) {
-        if (o > 0) {
-            return (najwiecej - od) / o;
-        }
-        return o < 0 ? (najmniej - od) / o : 1.0;
-    };
-    double czesc = 1;
-    for (const Wektor2 &w : odsuniecia) {
-        czesc = std::min({czesc, dozwolona(c.x, w.x, lewa, prawa), dozwolona(c.y, w.y, gora, dol)});
-    }
-    return std::max(czesc, 0.0);
+    std::array<std::array<double, 2>, 4> xy{};
+    std::transform(odsuniecia.begin(), odsuniecia.end(), xy.begin(), [](const Wektor2 &w) {
+        return std::array{w.x, w.y};
+    });
+    return wObrazie(c, xy);
 }
 
 constexpr std::array<std::array<int, 2>, 4> strony{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
@@ -396,7 +386,7 @@ RysunekElementu rysunekElementu(const Scena &s, const Element &e, const Osie &os
     r.rodzaj = e.rodzaj;
     const std::array<Wektor2, 4> odsuniecia = rogi(osie);
     const NaEkranie c = naOsi(s, e.y);
-    const double czesc = wObrazie(c, odsuniecia);
+    const double czesc = rogiWObrazie(c, odsuniecia);
     r.ramka = ramka(c, odsuniecia, czesc);
     std::vector<NaEkranie> obrys(r.ramka.begin(), r.ramka.end());
     if (cienki(e.rodzaj)) {
@@ -407,7 +397,7 @@ RysunekElementu rysunekElementu(const Scena &s, const Element &e, const Osie &os
         r.os = Odcinek{piksel(c.x - dx, c.y - dy), piksel(c.x + dx, c.y + dy)};
     } else if (szklo(e)) {
         const NaEkranie c2 = naOsi(s, std::min(e.y2, koniecToru));
-        const auto druga = ramka(c2, odsuniecia, std::min(czesc, wObrazie(c2, odsuniecia)));
+        const auto druga = ramka(c2, odsuniecia, std::min(czesc, rogiWObrazie(c2, odsuniecia)));
         if (e.y2 < koniecToru) {
             r.drugaSciana = druga;
         }

@@ -849,10 +849,6 @@ std::vector<StrzalkaEnergii> strzalkiEnergii(const Scena &s)
     return strzalki;
 }
 
-namespace {
-
-// The largest share, up to all, of offsets from c that keeps every point
-// within the picture's border: where one would cross it, all shrink alike.
 double wObrazie(NaEkranie c, std::span<const std::array<double, 2>> odsuniecia)
 {
     constexpr int lewa = 1;
@@ -871,8 +867,6 @@ double wObrazie(NaEkranie c, std::span<const std::array<double, 2>> odsuniecia)
     }
     return std::max(czesc, 0.0);
 }
-
-} // namespace
 
 std::vector<NaEkranie> lustro(const Scena &s)
 {

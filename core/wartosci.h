@@ -11,8 +11,10 @@
 
 #include "ustawienia.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,10 @@ double e0WAmplitudzie(std::int32_t e0, double amplituda);
 // (Polish without one) and in the units chosen: "λ = 200 j.", "T = 10,0 s" …
 // Each value to three significant digits, or four where three would not let
 // λ·f give v and T·f give 1 to the digits shown; λ and v exactly.
+// The largest share, up to all, of offsets from c that keeps every point
+// within the picture's border: where one would cross it, all shrink alike.
+double wObrazie(NaEkranie c, std::span<const std::array<double, 2>> odsuniecia);
+
 std::vector<std::string> wierszeWartosci(const Wartosci &w, Jednostki jednostki = Jednostki::model,
                                          const Tlumaczenie &tlumaczenie = {});
 

@@ -434,17 +434,16 @@ TEST(TorFizyka, TheTextbooksExperimentsComeOutAsTheTextbookSays)
     }
 }
 
-// Random benches of every kind, in every polarisation, as a view writes them:
-// the flow, from the probe's data in each region, falls only at a polariser,
-// never rises, and what falls there with the reflected and the transmitted
-// share is the incident flow.
-TEST(TorFizyka, TheEnergyOfRandomBenchesAddsUp)
+// A random bench of every kind, in every polarisation, that a view may
+// hold, and the kind of wave drawn at random too where asked.
+Widok losowaLawa(std::minstd_rand &los, bool rodzajFali)
 {
-    std::minstd_rand los(44);
-    int sprawdzonych = 0;
-    while (sprawdzonych < 25) {
+    for (;;) {
         Widok w;
         w.polaryzacja = static_cast<Polaryzacja>(los() % 6);
+        if (rodzajFali) {
+            w.rodzaj = static_cast<RodzajFali>(los() % 2);
+        }
         w.ustawienia.lambda = 200 + static_cast<std::int32_t>(los() % 251);
         w.tor.ile = 1 + static_cast<int>(los() % najwiecejElementow);
         for (Element &e : w.tor.elementy) {
@@ -454,9 +453,22 @@ TEST(TorFizyka, TheEnergyOfRandomBenchesAddsUp)
             e.kat = static_cast<std::int32_t>(los() % 181);
             e.nSetnych = 100 + static_cast<std::int32_t>(los() % 151);
         }
-        if (sprawdzTor(w.tor.widok())) {
-            continue;
+        if (!sprawdzTor(w.tor.widok())) {
+            return w;
         }
+    }
+}
+
+// Random benches of every kind, in every polarisation, as a view writes them:
+// the flow, from the probe's data in each region, falls only at a polariser,
+// never rises, and what falls there with the reflected and the transmitted
+// share is the incident flow.
+TEST(TorFizyka, TheEnergyOfRandomBenchesAddsUp)
+{
+    std::minstd_rand los(44);
+    int sprawdzonych = 0;
+    while (sprawdzonych < 25) {
+        const Widok w = losowaLawa(los, false);
         ++sprawdzonych;
         const std::string widok = zapiszWidok(w);
         SCOPED_TRACE(widok);
@@ -601,21 +613,7 @@ TEST(TorGrzbiet, TheStopwatchFollowsACrestThroughRandomBenches)
     std::minstd_rand los(45);
     int sprawdzonych = 0;
     while (sprawdzonych < 25) {
-        Widok w;
-        w.polaryzacja = static_cast<Polaryzacja>(los() % 6);
-        w.rodzaj = static_cast<RodzajFali>(los() % 2);
-        w.ustawienia.lambda = 200 + static_cast<std::int32_t>(los() % 251);
-        w.tor.ile = 1 + static_cast<int>(los() % najwiecejElementow);
-        for (Element &e : w.tor.elementy) {
-            e.rodzaj = static_cast<RodzajElementu>(los() % 5);
-            e.y = -225 + static_cast<std::int32_t>(los() % 450);
-            e.y2 = std::min(koniecToru, e.y + 1 + static_cast<std::int32_t>(los() % 200));
-            e.kat = static_cast<std::int32_t>(los() % 181);
-            e.nSetnych = 100 + static_cast<std::int32_t>(los() % 151);
-        }
-        if (sprawdzTor(w.tor.widok())) {
-            continue;
-        }
+        Widok w = losowaLawa(los, true);
         ++sprawdzonych;
         w.grzbiet = true;
         w.wartosci = true;

@@ -16,6 +16,7 @@ import {
 import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { createRequire } from 'node:module';
+import { pobrane } from './pobrane.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -92,18 +93,7 @@ async function zMenu(p, id) {
 // Downloads into a folder of the test's own; a file waited for by its name.
 async function pobieranie(p, nazwa) {
   const folder = join(katalog, nazwa);
-  const cdp = await p.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-  return {
-    folder,
-    czekaj: async (plik) => {
-      const sciezka = join(folder, plik);
-      // A generous deadline: encoding on a busy machine may take a while.
-      const koniec = Date.now() + 180000;
-      while (!existsSync(sciezka) && Date.now() < koniec) await new Promise((r) => setTimeout(r, 50));
-      return sciezka;
-    },
-  };
+  return { folder, czekaj: await pobrane(p, folder) };
 }
 
 // What ffprobe reads of a video: its stream, and its frames counted by decoding them.

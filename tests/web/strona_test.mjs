@@ -11,6 +11,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, writeFileSy
 import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { createRequire } from 'node:module';
+import { pobrane as pobraneDo } from './pobrane.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -567,15 +568,8 @@ test('every kind of wave is the frame tool\'s frame', async () => {
 test('the picture\'s menu: the PNG, the GIF of 250 exact frames, cancelling, the keys', async () => {
   const p = await strona();
   const pobrane = join(katalog, 'pobrane');
-  const cdp = await p.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
-  const czekaj = async (nazwa) => {
-    const plik = join(pobrane, nazwa);
-    // A generous deadline: encoding on a busy machine may take a while.
-    const koniec = Date.now() + 180000;
-    while (!existsSync(plik) && Date.now() < koniec) await new Promise((r) => setTimeout(r, 50));
-    return readFileSync(plik);
-  };
+  const pobrany = await pobraneDo(p, pobrane);
+  const czekaj = async (nazwa) => readFileSync(await pobrany(nazwa));
 
   // Opened by the keyboard too, and "Następna klatka" only while paused.
   await p.focus('#suwakz');
@@ -721,8 +715,7 @@ test('"Zapisz jako SVG" downloads the frame tool\'s SVG of the view at the chose
   const widok = 'katz=417&katp=23&lambda=333&amp=127&takt=13&pauza&wartosci&sonda=40';
   const p = await strona({ fragment: `#${widok}` });
   const pobrane = join(katalog, 'pobrane-svg');
-  const cdp = await p.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: pobrane });
+  const pobrany = await pobraneDo(p, pobrane);
   const { nazwaPliku } = await stan(p);
   const wzor = join(katalog, 'wzor.svg');
   for (const rozmiar of [1, 2]) {
@@ -730,9 +723,7 @@ test('"Zapisz jako SVG" downloads the frame tool\'s SVG of the view at the chose
     await kliknij(p, `Rozmiar${rozmiar}`);
     await p.click('#rys1', { button: 'right' });
     await kliknij(p, 'Zapiszsvg1');
-    const plik = join(pobrane, `${nazwaPliku}.svg`);
-    const koniec = Date.now() + 60000;
-    while (!existsSync(plik) && Date.now() < koniec) await new Promise((r) => setTimeout(r, 50));
+    const plik = await pobrany(`${nazwaPliku}.svg`);
     const svg = readFileSync(plik);
     rmSync(plik);
     execFileSync(KLATKA, ['--svg', '--skala', `${rozmiar}`, '--widok', widok, wzor]);

@@ -8,26 +8,18 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { execFileSync, spawnSync } from 'node:child_process';
 import {
   existsSync, mkdtempSync, readFileSync, readdirSync, rmSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, extname } from 'node:path';
-import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { pobrane } from './pobrane.mjs';
+import { serwujWitryne, uruchomPrzegladarke } from './witryna.mjs';
 
-const require = createRequire(new URL('../../web/package.json', import.meta.url));
-const puppeteer = require('puppeteer-core');
 
 const SITE = process.env.SITE;
 const KLATKA = process.env.KLATKA;
-const typy = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg', '.webm': 'video/webm',
-  '.webmanifest': 'application/manifest+json',
-};
 
 let serwer;
 let adres;
@@ -39,28 +31,8 @@ const bledy = [];
 // context, where WebCodecs is.
 before(async () => {
   katalog = mkdtempSync(join(tmpdir(), 'orvensa-film-'));
-  serwer = createServer((zadanie, odpowiedz) => {
-    const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
-    const [korzen, wKorzeniu] = sciezka.startsWith('/filmy/') ? [katalog, sciezka.slice('/filmy'.length)] : [SITE, sciezka];
-    const plik = join(korzen, wKorzeniu === '/' ? 'index.html' : wKorzeniu);
-    if (!plik.startsWith(korzen) || !existsSync(plik)) {
-      odpowiedz.writeHead(404).end();
-      return;
-    }
-    odpowiedz.writeHead(200, { 'Content-Type': typy[extname(plik)] || 'application/octet-stream' });
-    odpowiedz.end(readFileSync(plik));
-  });
-  await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
-  adres = `http://127.0.0.1:${serwer.address().port}/`;
-  przegladarka = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: join(katalog, 'profil'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--autoplay-policy=no-user-gesture-required',
-      '--disable-features=Translate,MediaRouter,OptimizationHints'],
-  });
+  ({ serwer, adres } = await serwujWitryne(SITE, '/filmy', katalog));
+  przegladarka = await uruchomPrzegladarke(katalog, ['--autoplay-policy=no-user-gesture-required']);
 });
 
 after(async () => {

@@ -12,9 +12,9 @@ import { tmpdir } from 'node:os';
 import { join, extname } from 'node:path';
 import { createRequire } from 'node:module';
 import { pobrane as pobraneDo } from './pobrane.mjs';
+import { serwujWitryne, typy, uruchomPrzegladarke } from './witryna.mjs';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
-const puppeteer = require('puppeteer-core');
 const { GifReader } = require('omggif');
 
 const SITE = process.env.SITE;
@@ -22,11 +22,6 @@ const KLATKA = process.env.KLATKA;
 // The page's module with the calls only tests and benchmarks make, built
 // beside the site and served at /proby/, never part of the site.
 const PROBY = process.env.PROBY ?? join(SITE, '..', 'cmake', 'proby');
-const typy = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg',
-  '.webmanifest': 'application/manifest+json',
-};
 
 let serwer;
 let adres;
@@ -35,28 +30,9 @@ let katalog;
 const bledy = [];
 
 before(async () => {
-  serwer = createServer((zadanie, odpowiedz) => {
-    const sciezka = decodeURIComponent(new URL(zadanie.url, 'http://x').pathname);
-    const [korzen, wKatalogu] = sciezka.startsWith('/proby/') ? [PROBY, sciezka.slice('/proby'.length)] : [SITE, sciezka];
-    const plik = join(korzen, wKatalogu === '/' ? 'index.html' : wKatalogu);
-    if (!plik.startsWith(korzen) || !existsSync(plik)) {
-      odpowiedz.writeHead(404).end();
-      return;
-    }
-    odpowiedz.writeHead(200, { 'Content-Type': typy[extname(plik)] || 'application/octet-stream' });
-    odpowiedz.end(readFileSync(plik));
-  });
-  await new Promise((r) => serwer.listen(0, '127.0.0.1', r));
-  adres = `http://127.0.0.1:${serwer.address().port}/`;
+  ({ serwer, adres } = await serwujWitryne(SITE, '/proby', PROBY));
   katalog = mkdtempSync(join(tmpdir(), 'orvensa-web-'));
-  przegladarka = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: join(katalog, 'profil'),
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-features=Translate,MediaRouter,OptimizationHints'],
-  });
+  przegladarka = await uruchomPrzegladarke(katalog);
 });
 
 after(async () => {

@@ -3,7 +3,8 @@
 # window, both in turn under one private Xvfb: three rounds of 10 s each, and the
 # time from start until each window is on screen. Beside them the floor: the
 # reference window repainting one pixel a tick, what any window animating at
-# that tick costs at the least.
+# that tick costs at the least; what the program spends above it is given as a
+# share of what the reference spends.
 #   benchmarks/cpu.sh PROGRAM REFERENCE
 set -eu
 program=$1
@@ -68,3 +69,5 @@ awk -v p="$suma_p" -v w="$suma_w" \
     'BEGIN { printf "CPU share, orvensa / reference: %.2f\n", (w > 0 ? p / w : 0) }'
 awk -v f="$suma_f" -v w="$suma_w" \
     'BEGIN { printf "CPU share, floor / reference: %.2f\n", (w > 0 ? f / w : 0) }'
+awk -v p="$suma_p" -v f="$suma_f" -v w="$suma_w" \
+    'BEGIN { printf "CPU share above the floor, orvensa: %.2f\n", (w > 0 ? (p - f) / w : 0) }'

@@ -175,7 +175,7 @@ void BM_takt_tor(benchmark::State &stan)
 BENCHMARK(BM_takt_tor);
 
 // The window's tick at its own scale: the tick drawn on the canvas not shown,
-// then what changed since the frame shown found by comparing the two.
+// then the rectangles to repaint, where it or the frame shown drew.
 void BM_taktOkna(benchmark::State &stan)
 {
     Fala fala;
@@ -183,7 +183,7 @@ void BM_taktOkna(benchmark::State &stan)
     for (auto _ : stan) {
         fala.takt();
         rysujKlatke(fala.scena(), klatki.nastepna());
-        benchmark::DoNotOptimize(klatki.pokaz());
+        benchmark::DoNotOptimize(klatki.pokaz().data());
     }
 }
 BENCHMARK(BM_taktOkna);

@@ -316,25 +316,21 @@ void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
     }
 }
 
-Prostokat NaprzemienneKlatki::pokaz()
+const std::vector<Prostokat> &NaprzemienneKlatki::pokaz()
 {
     const std::size_t nowa = 1 - pokazana_;
     const Plotno &poprzednia = plotna_[pokazana_];
     const Plotno &biezaca = plotna_[nowa];
-    const Obraz &obraz = biezaca.obraz();
-    Prostokat zmienione;
+    zmiany_.clear();
     if (!pokazano_) {
-        zmienione = obraz.prostokat();
+        zmiany_.push_back(biezaca.obraz().prostokat());
     } else {
-        zmianyWPasach(biezaca.obszar(), biezaca.pasy(), poprzednia.obszar(), poprzednia.pasy(),
-                      [&](const Prostokat &r) {
-                          dodajZmiany<false>(poprzednia.obraz(), obraz, r & obraz.prostokat(),
-                                             zmienione);
-                      });
+        dodajZmianyMiedzy(poprzednia.obraz(), poprzednia.obszar(), poprzednia.pasy(),
+                          biezaca.obraz(), biezaca.obszar(), biezaca.pasy(), zmiany_);
     }
     pokazana_ = nowa;
     pokazano_ = true;
-    return zmienione;
+    return zmiany_;
 }
 
 } // namespace orvensa

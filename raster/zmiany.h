@@ -94,8 +94,8 @@ private:
 
 // Two canvases drawn in turn, for a front end that paints straight from the
 // canvas and repaints only what changed: the frame before stays whole on the
-// other canvas, so what changed is found by comparing the two, and nothing is
-// copied.
+// other canvas, so nothing is copied, and what changed is where either of the
+// two drew (dodajZmianyMiedzy), compared only where that is not known.
 class NaprzemienneKlatki
 {
 public:
@@ -106,9 +106,10 @@ public:
 
     // The canvas to draw the next frame on; never the one shown.
     Plotno &nastepna() { return plotna_[1 - pokazana_]; }
-    // The next frame is drawn: it is shown from now on. Gives where it differs
-    // from the one shown before it (all of it the first time).
-    Prostokat pokaz();
+    // The next frame is drawn: it is shown from now on. Gives the rectangles
+    // to repaint, outside which it is the one shown before it (all of it the
+    // first time); valid until the next call.
+    const std::vector<Prostokat> &pokaz();
     const Plotno &pokazana() const { return plotna_[pokazana_]; }
     // Whether a frame is shown; after zapomnij() the next one is all new.
     bool maKlatke() const { return pokazano_; }
@@ -118,6 +119,7 @@ private:
     std::array<Plotno, 2> plotna_;
     std::size_t pokazana_ = 0;
     bool pokazano_ = false;
+    std::vector<Prostokat> zmiany_;
 };
 
 } // namespace orvensa

@@ -5,6 +5,7 @@
 #include "obrazqt.h"
 #include "obrazsceny.h"
 #include "plotno.h"
+#include "polecenia.h"
 #include "srodowisko.h"
 #include "suwak.h"
 #include "tform1.h"
@@ -15,10 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QPoint>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -474,6 +479,33 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
 
     ASSERT_EQ(w(okno).rys1->devicePixelRatioF(), 1.0);
     EXPECT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), okno.obraz());
+}
+
+// The screen, which the window repaints only in the parts where a frame or the
+// one before it drew, shows every frame whole: tick after tick of a running
+// wave, with the values, then the probe's graph, shown and hidden again.
+TEST_F(Okno, TheScreenShowsEveryFrameWholeWhileOnlyItsPartsAreRepainted)
+{
+    ASSERT_EQ(w(okno).rys1->devicePixelRatioF(), 1.0);
+    const auto naEkranie = [&] {
+        const QPoint rog = w(okno).rys1->mapTo(&okno, QPoint(0, 0));
+        return okno.screen()
+            ->grabWindow(okno.winId(), rog.x(), rog.y(), szerokoscObrazu, w(okno).rys1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const std::vector<std::pair<int, Polecenie>> zmiany{{10, Polecenie::wartosci},
+                                                        {20, Polecenie::sonda}};
+    for (int t = 0; t < 40; ++t) {
+        for (const auto &[kiedy, polecenie] : zmiany) {
+            if (t == kiedy || t == kiedy + 15) {
+                okno.polecenie(polecenie, t == kiedy ? 1 : 0);
+            }
+        }
+        okno.Timer1Timer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return naEkranie() == okno.obraz(); }, 10000))
+            << "tick " << t;
+    }
 }
 
 TEST_F(Okno, KoniecEndsTheLoopWithOneAndStopsTheClock)

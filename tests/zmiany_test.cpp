@@ -134,10 +134,11 @@ TEST(PrzeniesZmiany, ToldWhereEachFrameDrewItRepaintsWhatComparingAllWould)
     }
 }
 
-// Two canvases in turn give the very rectangles that one canvas and a copy of
-// the shown frame give, and show the very frames: the first whole, then every
-// tick of a running wave with its sliders moved and its values now and then.
-TEST(NaprzemienneKlatki, RepaintWhatOneCanvasAndACopyWouldAndShowTheSameFrames)
+// Two canvases in turn, a screen repainted from the shown one only in the
+// rectangles they give, shows every frame that one canvas draws: the first
+// whole, then every tick of a running wave with its sliders moved and its
+// values now and then.
+TEST(NaprzemienneKlatki, TheScreenRepaintedInTheirRectanglesShowsEveryFrame)
 {
     Losowo z(5);
     Fala fala;
@@ -145,7 +146,7 @@ TEST(NaprzemienneKlatki, RepaintWhatOneCanvasAndACopyWouldAndShowTheSameFrames)
     NaprzemienneKlatki naprzemian(szerokoscObrazu, wysokoscObrazu);
     EXPECT_FALSE(naprzemian.maKlatke());
     Plotno jedno(szerokoscObrazu, wysokoscObrazu);
-    PokazanaKlatka kopia;
+    Obraz ekran(szerokoscObrazu, wysokoscObrazu, rgb(0, 0, 0));
     for (int t = 0; t < 150; ++t) {
         fala.takt();
         if (t % 7 == 0) {
@@ -158,10 +159,21 @@ TEST(NaprzemienneKlatki, RepaintWhatOneCanvasAndACopyWouldAndShowTheSameFrames)
         ASSERT_NE(&nastepna, &naprzemian.pokazana()) << "tick " << t;
         rysujKlatke(fala.scena(), nastepna, napisy);
         rysujKlatke(fala.scena(), jedno, napisy);
-        const Prostokat oczekiwany = kopia.pokaz(jedno.obraz(), jedno.obraz().prostokat());
-        ASSERT_EQ(naprzemian.pokaz(), oczekiwany) << "tick " << t;
+        const std::vector<Prostokat> &zmiany = naprzemian.pokaz();
         ASSERT_TRUE(naprzemian.maKlatke());
-        ASSERT_TRUE(naprzemian.pokazana().obraz() == jedno.obraz()) << "tick " << t;
+        if (t == 0) {
+            EXPECT_EQ(zmiany, std::vector<Prostokat>{ekran.prostokat()});
+        }
+        const Obraz &pokazana = naprzemian.pokazana().obraz();
+        for (const Prostokat &r : zmiany) {
+            ASSERT_TRUE(ekran.prostokat().zawiera(r)) << "tick " << t;
+            for (int y = r.y; y <= r.dol(); ++y) {
+                std::copy(pokazana.wiersz(y) + r.x, pokazana.wiersz(y) + r.x + r.szerokosc,
+                          ekran.wiersz(y) + r.x);
+            }
+        }
+        ASSERT_TRUE(pokazana == jedno.obraz()) << "tick " << t;
+        ASSERT_TRUE(ekran == jedno.obraz()) << "tick " << t;
     }
 }
 

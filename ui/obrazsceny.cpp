@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 namespace orvensa {
 
@@ -43,8 +44,11 @@ void ObrazSceny::pokazKlatke()
     dopasujWysokosc();
     if (dpr == 1.0) {
         rysujObrazek(odtwarzanie(), klatki_.nastepna());
-        const Prostokat r = klatki_.pokaz();
-        update(QRect(r.x, r.y, r.szerokosc, r.wysokosc));
+        QRegion zmiany;
+        for (const Prostokat &r : klatki_.pokaz()) {
+            zmiany += QRect(r.x, r.y, r.szerokosc, r.wysokosc);
+        }
+        update(zmiany);
         return;
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
@@ -67,7 +71,6 @@ void ObrazSceny::dopasujWysokosc()
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
-    const QRect r = zdarzenie->rect();
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
         // Moved from a screen of another scale since the last frame.
@@ -76,8 +79,14 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
             rysujObrazek(odtwarzanie(), klatki_.nastepna());
             klatki_.pokaz();
         }
-        // The canvas's frame exactly, pixel for pixel.
-        malarz.drawImage(r, widokQt(klatki_.pokazana().obraz()), r);
+        // The canvas's frame exactly, pixel for pixel, a rectangle at a time:
+        // clipped to one rectangle the image is copied row by row, where a
+        // clip of several has it composed span by span, on threads.
+        const QImage obraz = widokQt(klatki_.pokazana().obraz());
+        for (const QRect &czesc : zdarzenie->region()) {
+            malarz.setClipRect(czesc);
+            malarz.drawImage(czesc, obraz, czesc);
+        }
         return;
     }
     // Moved to a screen of another scale since the last frame.

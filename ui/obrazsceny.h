@@ -19,8 +19,8 @@ class ObrazSceny : public ObrazPrzeciagany
 public:
     ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic);
 
-    // A new frame is due: drawn, and of it only the pixels that really changed
-    // since the last are repainted.
+    // A new frame is due: drawn, and of it only the parts where this frame or
+    // the last one drew are repainted.
     void pokazKlatke();
 
 protected:

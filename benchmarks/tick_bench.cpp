@@ -8,12 +8,12 @@
 #include "klatka.h"
 #include "malarz_qt.h"
 #include "obrot.h"
+#include "odtwarzanie.h"
 #include "plotno.h"
 #include "rzut.h"
 #include "scena.h"
 #include "tor.h"
 #include "widok.h"
-#include "zmiany.h"
 
 #include <QGuiApplication>
 
@@ -176,16 +176,15 @@ void BM_takt_tor(benchmark::State &stan)
 }
 BENCHMARK(BM_takt_tor);
 
-// The window's tick at its own scale: the tick drawn on the canvas not shown,
-// then the rectangles to repaint, where it or the frame shown drew.
+// The window's tick at its own scale: the tick, then the picture drawn in
+// parts only where it changed, as the window shows it.
 void BM_taktOkna(benchmark::State &stan)
 {
-    Fala fala;
-    NaprzemienneKlatki klatki(szerokoscObrazu, wysokoscObrazu);
+    Odtwarzanie odtwarzanie;
+    ObrazCzesciami czesci(1.0, 0.0, UkladPikseli::argb32);
     for (auto _ : stan) {
-        fala.takt();
-        rysujKlatke(fala.scena(), klatki.nastepna());
-        benchmark::DoNotOptimize(klatki.pokaz().data());
+        odtwarzanie.takt();
+        benchmark::DoNotOptimize(czesci.rysuj(odtwarzanie).data());
     }
 }
 BENCHMARK(BM_taktOkna);

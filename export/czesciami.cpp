@@ -33,6 +33,20 @@ const std::vector<ObrazCzesciami::Zmiana> &ObrazCzesciami::rysuj(const Odtwarzan
     return zmiany_;
 }
 
+std::array<ObrazCzesciami::Zmiana, 2> ObrazCzesciami::czesci() const
+{
+    std::array<Zmiana, 2> wynik{};
+    if (!pokazano_) {
+        return wynik;
+    }
+    const Obraz &gora = gora_[pokazana_]->obraz();
+    wynik[0] = {gora.prostokat(), &gora, 0};
+    if (pas_) {
+        wynik[1] = {pas_->prostokat(), &*pas_, wierszPasa_};
+    }
+    return wynik;
+}
+
 void ObrazCzesciami::nowaWysokosc(int wysokosc)
 {
     wysokosc_ = wysokosc;

@@ -41,6 +41,10 @@ public:
     // Draws the playback's picture and says what changed since the last
     // one: all of it the first time, and when its height changed.
     const std::vector<Zmiana> &rysuj(const Odtwarzanie &odtwarzanie);
+    // The picture last drawn, each part whole: the image above the graph,
+    // then the graph's strip (obraz null without it); none before the first
+    // drawing. For a face that may repaint any part of it.
+    std::array<Zmiana, 2> czesci() const;
 
 private:
     void nowaWysokosc(int wysokosc);

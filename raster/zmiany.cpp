@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -314,23 +315,6 @@ void dodajZmianyMiedzy(const Obraz &poprzedni, const Prostokat &obszarPoprzedni,
             }
         }
     }
-}
-
-const std::vector<Prostokat> &NaprzemienneKlatki::pokaz()
-{
-    const std::size_t nowa = 1 - pokazana_;
-    const Plotno &poprzednia = plotna_[pokazana_];
-    const Plotno &biezaca = plotna_[nowa];
-    zmiany_.clear();
-    if (!pokazano_) {
-        zmiany_.push_back(biezaca.obraz().prostokat());
-    } else {
-        dodajZmianyMiedzy(poprzednia.obraz(), poprzednia.obszar(), poprzednia.pasy(),
-                          biezaca.obraz(), biezaca.obszar(), biezaca.pasy(), zmiany_);
-    }
-    pokazana_ = nowa;
-    pokazano_ = true;
-    return zmiany_;
 }
 
 } // namespace orvensa

@@ -3,8 +3,6 @@
 #include "obraz.h"
 #include "plotno.h"
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -90,36 +88,6 @@ private:
     std::optional<Obraz> pokazany_;
     // Outside this and the new frame's part, the two frames are both background.
     Prostokat poprzedniObszar_;
-};
-
-// Two canvases drawn in turn, for a front end that paints straight from the
-// canvas and repaints only what changed: the frame before stays whole on the
-// other canvas, so nothing is copied, and what changed is where either of the
-// two drew (dodajZmianyMiedzy), compared only where that is not known.
-class NaprzemienneKlatki
-{
-public:
-    NaprzemienneKlatki(int szerokosc, int wysokosc)
-        : plotna_{Plotno(szerokosc, wysokosc), Plotno(szerokosc, wysokosc)}
-    {
-    }
-
-    // The canvas to draw the next frame on; never the one shown.
-    Plotno &nastepna() { return plotna_[1 - pokazana_]; }
-    // The next frame is drawn: it is shown from now on. Gives the rectangles
-    // to repaint, outside which it is the one shown before it (all of it the
-    // first time); valid until the next call.
-    const std::vector<Prostokat> &pokaz();
-    const Plotno &pokazana() const { return plotna_[pokazana_]; }
-    // Whether a frame is shown; after zapomnij() the next one is all new.
-    bool maKlatke() const { return pokazano_; }
-    void zapomnij() { pokazano_ = false; }
-
-private:
-    std::array<Plotno, 2> plotna_;
-    std::size_t pokazana_ = 0;
-    bool pokazano_ = false;
-    std::vector<Prostokat> zmiany_;
 };
 
 } // namespace orvensa

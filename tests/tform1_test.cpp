@@ -481,9 +481,9 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
     EXPECT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32), okno.obraz());
 }
 
-// The screen, which the window repaints only in the parts where a frame or the
-// one before it drew, shows every frame whole: tick after tick of a running
-// wave, with the values, then the probe's graph, shown and hidden again.
+// The screen, which the window repaints only where a frame changed, shows
+// every frame whole, and so does the picture painted whole: tick after tick of
+// a running wave, with the values, then the probe's graph, shown and hidden again.
 TEST_F(Okno, TheScreenShowsEveryFrameWholeWhileOnlyItsPartsAreRepainted)
 {
     ASSERT_EQ(w(okno).rys1->devicePixelRatioF(), 1.0);
@@ -504,6 +504,10 @@ TEST_F(Okno, TheScreenShowsEveryFrameWholeWhileOnlyItsPartsAreRepainted)
         }
         okno.Timer1Timer();
         ASSERT_TRUE(QTest::qWaitFor([&] { return naEkranie() == okno.obraz(); }, 10000))
+            << "tick " << t;
+        // Painted whole, from the parts as they are.
+        ASSERT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  okno.obraz())
             << "tick " << t;
     }
 }

@@ -134,48 +134,5 @@ TEST(PrzeniesZmiany, ToldWhereEachFrameDrewItRepaintsWhatComparingAllWould)
     }
 }
 
-// Two canvases in turn, a screen repainted from the shown one only in the
-// rectangles they give, shows every frame that one canvas draws: the first
-// whole, then every tick of a running wave with its sliders moved and its
-// values now and then.
-TEST(NaprzemienneKlatki, TheScreenRepaintedInTheirRectanglesShowsEveryFrame)
-{
-    Losowo z(5);
-    Fala fala;
-    const std::vector<std::string> wartosci{"λ = 200 j.", "A = 100 j."};
-    NaprzemienneKlatki naprzemian(szerokoscObrazu, wysokoscObrazu);
-    EXPECT_FALSE(naprzemian.maKlatke());
-    Plotno jedno(szerokoscObrazu, wysokoscObrazu);
-    Obraz ekran(szerokoscObrazu, wysokoscObrazu, rgb(0, 0, 0));
-    for (int t = 0; t < 150; ++t) {
-        fala.takt();
-        if (t % 7 == 0) {
-            fala.ustawKatz(z(ustawienia::katz));
-            fala.ustawAmp(z(ustawienia::amp));
-        }
-        const auto napisy = (t / 11) % 2 == 1 ? std::span<const std::string>(wartosci)
-                                              : std::span<const std::string>();
-        Plotno &nastepna = naprzemian.nastepna();
-        ASSERT_NE(&nastepna, &naprzemian.pokazana()) << "tick " << t;
-        rysujKlatke(fala.scena(), nastepna, napisy);
-        rysujKlatke(fala.scena(), jedno, napisy);
-        const std::vector<Prostokat> &zmiany = naprzemian.pokaz();
-        ASSERT_TRUE(naprzemian.maKlatke());
-        if (t == 0) {
-            EXPECT_EQ(zmiany, std::vector<Prostokat>{ekran.prostokat()});
-        }
-        const Obraz &pokazana = naprzemian.pokazana().obraz();
-        for (const Prostokat &r : zmiany) {
-            ASSERT_TRUE(ekran.prostokat().zawiera(r)) << "tick " << t;
-            for (int y = r.y; y <= r.dol(); ++y) {
-                std::copy(pokazana.wiersz(y) + r.x, pokazana.wiersz(y) + r.x + r.szerokosc,
-                          ekran.wiersz(y) + r.x);
-            }
-        }
-        ASSERT_TRUE(pokazana == jedno.obraz()) << "tick " << t;
-        ASSERT_TRUE(ekran == jedno.obraz()) << "tick " << t;
-    }
-}
-
 } // namespace
 } // namespace orvensa

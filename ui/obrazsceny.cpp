@@ -2,7 +2,6 @@
 
 #include "obrazek.h"
 #include "obrazqt.h"
-#include "zmiany.h"
 
 #include <QAccessibleWidget>
 #include <QPaintEvent>
@@ -27,7 +26,7 @@ QAccessibleInterface *fabryka(const QString &klasa, QObject *obiekt)
 } // namespace
 
 ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
-    : ObrazPrzeciagany(odtwarzanie, rodzic), klatki_(szerokoscObrazu, wysokoscObrazu)
+    : ObrazPrzeciagany(odtwarzanie, rodzic)
 {
     // Qt keeps the factories for the life of the process; one is enough.
     static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
@@ -41,31 +40,20 @@ ObrazSceny::ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic)
 void ObrazSceny::pokazKlatke()
 {
     const qreal dpr = devicePixelRatioF();
-    dopasujWysokosc();
     if (dpr == 1.0) {
-        rysujObrazek(odtwarzanie(), klatki_.nastepna());
         QRegion zmiany;
-        for (const Prostokat &r : klatki_.pokaz()) {
-            zmiany += QRect(r.x, r.y, r.szerokosc, r.wysokosc);
+        for (const ObrazCzesciami::Zmiana &z : czesci_.rysuj(odtwarzanie())) {
+            zmiany += QRect(z.prostokat.x, z.prostokat.y + z.wiersz, z.prostokat.szerokosc,
+                            z.prostokat.wysokosc);
         }
         update(zmiany);
         return;
     }
     // Stretching 560 x 440 pixels over a finer grid would make lines one or
     // two device pixels wide at random; the frame is drawn at the screen's scale.
-    klatki_.zapomnij();
+    // Back at a scale of 1, the picture is drawn anew whole.
+    czesci_ = ObrazCzesciami(1.0, 0.0, UkladPikseli::argb32);
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie(), dpr, dpr), dpr));
-}
-
-// The canvas as high as the frame: a probe's graph adds a strip below it.
-void ObrazSceny::dopasujWysokosc()
-{
-    const int wysokosc = odtwarzanie().wysokoscKlatki();
-    if (wysokosc == klatki_.pokazana().obraz().wysokosc()) {
-        return;
-    }
-    klatki_ = NaprzemienneKlatki(szerokoscObrazu, wysokosc);
-    update();
 }
 
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
@@ -74,18 +62,23 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
         // Moved from a screen of another scale since the last frame.
-        dopasujWysokosc();
-        if (!klatki_.maKlatke()) {
-            rysujObrazek(odtwarzanie(), klatki_.nastepna());
-            klatki_.pokaz();
+        if (czesci_.czesci()[0].obraz == nullptr) {
+            czesci_.rysuj(odtwarzanie());
         }
         // The canvas's frame exactly, pixel for pixel, a rectangle at a time:
-        // clipped to one rectangle the image is copied row by row, where a
+        // clipped to one rectangle an image is copied row by row, where a
         // clip of several has it composed span by span, on threads.
-        const QImage obraz = widokQt(klatki_.pokazana().obraz());
-        for (const QRect &czesc : zdarzenie->region()) {
-            malarz.setClipRect(czesc);
-            malarz.drawImage(czesc, obraz, czesc);
+        for (const ObrazCzesciami::Zmiana &czesc : czesci_.czesci()) {
+            if (czesc.obraz == nullptr) {
+                continue;
+            }
+            const QImage obraz = widokQt(*czesc.obraz);
+            const QRegion wCzesci =
+                zdarzenie->region() & QRect(0, czesc.wiersz, obraz.width(), obraz.height());
+            for (const QRect &r : wCzesci) {
+                malarz.setClipRect(r);
+                malarz.drawImage(r, obraz, r.translated(0, -czesc.wiersz));
+            }
         }
         return;
     }

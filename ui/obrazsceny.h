@@ -1,9 +1,10 @@
 #pragma once
 
+#include "czesciami.h"
+#include "obraz.h"
 #include "obrazprzeciagany.h"
 #include "obrazwskali.h"
 #include "odtwarzanie.h"
-#include "zmiany.h"
 
 #include <QWidget>
 
@@ -19,17 +20,16 @@ class ObrazSceny : public ObrazPrzeciagany
 public:
     ObrazSceny(const Odtwarzanie &odtwarzanie, QWidget *rodzic);
 
-    // A new frame is due: drawn, and of it only the parts where this frame or
-    // the last one drew are repainted.
+    // A new frame is due: drawn only where it changed, as the page draws it,
+    // and only those parts repainted.
     void pokazKlatke();
 
 protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
 
 private:
-    void dopasujWysokosc();
-    // Painted straight from the canvas shown, with no copy of its pixels.
-    NaprzemienneKlatki klatki_;
+    // Painted straight from the images of the parts, with no copy of their pixels.
+    ObrazCzesciami czesci_{1.0, 0.0, UkladPikseli::argb32};
     ObrazWSkali wSkali_;
 };
 

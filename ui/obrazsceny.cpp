@@ -56,14 +56,28 @@ void ObrazSceny::pokazKlatke()
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie(), dpr, dpr), dpr));
 }
 
+// How high the parts last drawn are together; 0 before any.
+int ObrazSceny::wysokoscCzesci() const
+{
+    int wysokosc = 0;
+    for (const ObrazCzesciami::Zmiana &czesc : czesci_.czesci()) {
+        if (czesc.obraz != nullptr) {
+            wysokosc = czesc.wiersz + czesc.obraz->wysokosc();
+        }
+    }
+    return wysokosc;
+}
+
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
     const qreal dpr = devicePixelRatioF();
     if (dpr == 1.0) {
-        // Moved from a screen of another scale since the last frame.
-        if (czesci_.czesci()[0].obraz == nullptr) {
+        // Moved from a screen of another scale, or grown or shrunk by the
+        // probe's graph, since the last frame: drawn anew, all of it.
+        if (wysokoscCzesci() != odtwarzanie().wysokoscKlatki()) {
             czesci_.rysuj(odtwarzanie());
+            update();
         }
         // The canvas's frame exactly, pixel for pixel, a rectangle at a time:
         // clipped to one rectangle an image is copied row by row, where a

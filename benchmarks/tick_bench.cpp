@@ -3,6 +3,7 @@
 // and the same frame drawn with plain QPainter. The ratios are the figures to
 // read; times alone vary with the machine and its load.
 
+#include "czesciami.h"
 #include "fala.h"
 #include "klatka.h"
 #include "malarz_qt.h"
@@ -11,6 +12,7 @@
 #include "rzut.h"
 #include "scena.h"
 #include "tor.h"
+#include "widok.h"
 #include "zmiany.h"
 
 #include <QGuiApplication>
@@ -187,6 +189,25 @@ void BM_taktOkna(benchmark::State &stan)
     }
 }
 BENCHMARK(BM_taktOkna);
+
+// The page's tick at a screen's scale: the playback's tick, then its picture
+// drawn again where it changed, by default and with every mode on that draws.
+void BM_taktStrony(benchmark::State &stan)
+{
+    const double skala = static_cast<double>(stan.range(0));
+    Odtwarzanie odtwarzanie;
+    if (stan.range(1) != 0) {
+        const auto widok =
+            czytajWidok("wartosci&sonda=100&linijka&grzbiet&energia&polaryzacja=kolowa-prawa");
+        odtwarzanie.ustawWidok(std::get<Widok>(widok));
+    }
+    ObrazCzesciami obraz(skala, 0, UkladPikseli::rgba8);
+    for (auto _ : stan) {
+        odtwarzanie.takt();
+        benchmark::DoNotOptimize(obraz.rysuj(odtwarzanie).data());
+    }
+}
+BENCHMARK(BM_taktStrony)->ArgNames({"skala", "tryby"})->ArgsProduct({{1, 3}, {0, 1}});
 
 // The same frame from the same tables, projection included, with QPainter.
 void BM_klatka_qpainter(benchmark::State &stan)

@@ -136,6 +136,16 @@ async function taktyPodHamulcem(url, dpr, spowolnienie, sekundy = 8) {
   return { mediana: kwantyl(0.5), p95: kwantyl(0.95) };
 }
 
+// The frame's height in canvas pixels with every mode on: its graph makes it higher.
+const wysokoscKazdegoTrybu = await (async () => {
+  const p = await przegladarka.newPage();
+  await p.goto(`${adres}${kazdyTryb}`);
+  await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
+  const { wysokoscKlatki } = await p.evaluate(() => window.orvensa.stan());
+  await p.close();
+  return wysokoscKlatki;
+})();
+
 const srednia = (t) => t.reduce((a, b) => a + b, 0) / t.length;
 const procent = (t) => (100 * srednia(t)).toFixed(1);
 for (const dpr of [1, 3]) {
@@ -143,11 +153,18 @@ for (const dpr of [1, 3]) {
   const tryby = [];
   const wzorzec = [];
   const podloga = [];
+  // The floor of a picture that changes across all of it, at the default
+  // frame's height and at every mode's.
+  const rozpietosc = [];
+  const rozpietoscTrybow = [];
   for (let runda = 0; runda < 3; ++runda) {
     strona.push(await udzialCpu(adres, dpr));
     tryby.push(await udzialCpu(`${adres}${kazdyTryb}`, dpr));
     wzorzec.push(await udzialCpu(`${adres}wzorzec/`, dpr));
     podloga.push(await udzialCpu(`${adres}wzorzec/podloga.html`, dpr));
+    rozpietosc.push(await udzialCpu(`${adres}wzorzec/podloga.html?rozpietosc`, dpr));
+    rozpietoscTrybow.push(await udzialCpu(
+      `${adres}wzorzec/podloga.html?rozpietosc&wysokosc=${wysokoscKazdegoTrybu}`, dpr));
   }
   const cale = (t) => t.map((x) => x.udzial);
   const watki = (t) => t.map((x) => x.watek);
@@ -171,6 +188,16 @@ for (const dpr of [1, 3]) {
   const ponad = (t) => ((srednia(cale(t)) - srednia(cale(podloga))) / srednia(cale(wzorzec))).toFixed(2);
   console.log(`above the floor at DPR ${dpr}, default: ${ponad(strona)}`);
   console.log(`above the floor at DPR ${dpr}, every mode: ${ponad(tryby)}`);
+  // A moving wave changes pixels from one end of its picture to the other
+  // every tick, and the browser composes all that lies between: this floor
+  // changes only the two far corners of a canvas as large as the frame.
+  const wzgledem = (t, p) => ((srednia(cale(t)) - srednia(cale(p))) / srednia(cale(wzorzec))).toFixed(2);
+  console.log(`floor page changing across its whole canvas at DPR ${dpr}: ${procent(cale(rozpietosc))} %, ` +
+    `ratio to the yardstick ${(srednia(cale(rozpietosc)) / srednia(cale(wzorzec))).toFixed(2)}; ` +
+    `${wysokoscKazdegoTrybu} high: ${procent(cale(rozpietoscTrybow))} %, ` +
+    `ratio ${(srednia(cale(rozpietoscTrybow)) / srednia(cale(wzorzec))).toFixed(2)}`);
+  console.log(`above the floor changing across the canvas at DPR ${dpr}, default: ${wzgledem(strona, rozpietosc)}, ` +
+    `every mode: ${wzgledem(tryby, rozpietoscTrybow)}`);
 }
 
 // A slow phone: the CPU four times slower, the screen at DPR 3.

@@ -2,6 +2,7 @@
 #include "znaki.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -121,11 +122,39 @@ double skalaZnakowPanelu(double skala, double cssNaPiksel, double najmniejszaCyf
     return wybrana;
 }
 
+namespace {
+
+// The baked characters of one byte by that byte: the values' numbers are
+// set from these, hundreds a frame, spared hashing each.
+using ZnakiAscii = std::array<std::vector<const Znak *>, 128>;
+
+ZnakiAscii znakiAscii()
+{
+    ZnakiAscii wynik;
+    for (const Znak &z : wypieczoneZnaki()) {
+        if (z.znak.size() == 1 && static_cast<unsigned char>(z.znak[0]) < wynik.size()) {
+            wynik[static_cast<unsigned char>(z.znak[0])].push_back(&z);
+        }
+    }
+    return wynik;
+}
+
+} // namespace
+
 const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int wysokosc)
 {
+    const auto pasuje = [wysokosc](const Znak &z) { return z.wysokosc == wysokosc; };
+    static const ZnakiAscii ascii = znakiAscii();
+    const bool wypieczone =
+        znaki.data() == wypieczoneZnaki().data() && znaki.size() == wypieczoneZnaki().size();
+    if (wypieczone && znak.size() == 1 && static_cast<unsigned char>(znak[0]) < ascii.size()) {
+        const auto &kandydaci = ascii[static_cast<unsigned char>(znak[0])];
+        const auto z = std::find_if(kandydaci.begin(), kandydaci.end(),
+                                    [&](const Znak *k) { return pasuje(*k); });
+        return z == kandydaci.end() ? nullptr : *z;
+    }
     static const Indeks<Znak> wedlugTekstu = indeks(wypieczoneZnaki(), tekstZnaku);
-    return znajdz(znaki, wypieczoneZnaki(), wedlugTekstu, tekstZnaku, znak,
-                  [wysokosc](const Znak &z) { return z.wysokosc == wysokosc; });
+    return znajdz(znaki, wypieczoneZnaki(), wedlugTekstu, tekstZnaku, znak, pasuje);
 }
 
 int szerokoscZnakow(std::span<const Znak> znaki, std::string_view tekst, int wysokosc)

@@ -39,9 +39,25 @@ PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
       grubosc_(std::max(1, static_cast<int>(std::lround(skala_)))),
       skalaEtykiet_(najblizszaSkalaEtykiet(skala_)),
       okno_(okno & Prostokat{0, 0, szerokoscUrzadzenia_, wysokoscUrzadzenia_}),
+      zasieg_(zasiegOkna(okno_, szerokosc_, wysokosc_, szerokoscUrzadzenia_, wysokoscUrzadzenia_,
+                         grubosc_ + static_cast<int>(std::ceil(skala_)) + 1)),
       plotno_(okno_.szerokosc, okno_.wysokosc, etykiety, uklad)
 {
     figura_.reserve(8);
+}
+
+// A device centre of canvas x lies within (x W / w - 1, (x + 1) W / w), so
+// a canvas x below the first bound (or above the last) has its centre, with
+// margines about it, left of (or right of) the window. Likewise for rows.
+Prostokat PlotnoPowiekszone::zasiegOkna(const Prostokat &okno, int szerokosc, int wysokosc,
+                                        int szerokoscUrzadzenia, int wysokoscUrzadzenia,
+                                        int margines)
+{
+    return Prostokat::zRogow(podziel(okno.x - margines, szerokosc, szerokoscUrzadzenia) - 2,
+                             podziel(okno.y - margines, wysokosc, wysokoscUrzadzenia) - 2,
+                             podziel(okno.prawa() + margines + 1, szerokosc, szerokoscUrzadzenia) +
+                                 2,
+                             podziel(okno.dol() + margines + 1, wysokosc, wysokoscUrzadzenia) + 2);
 }
 
 double PlotnoPowiekszone::skalaWZakresie(double skala)
@@ -83,6 +99,10 @@ void PlotnoPowiekszone::setFontHeightWSkali(int wysokosc, double skalaEtykiet)
 
 void PlotnoPowiekszone::linia(Punkt a, Punkt b)
 {
+    if (!mozeSiegac(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                    std::max(a.y, b.y))) {
+        return;
+    }
     const Punkt od = srodek(a);
     const Punkt doo = srodek(b);
     // Side by side across the line: rows for a flat one, columns for a steep one.
@@ -108,6 +128,13 @@ void PlotnoPowiekszone::lineTo(int x, int y)
 void PlotnoPowiekszone::polygon(std::span<const Punkt> punkty)
 {
     if (punkty.empty()) {
+        return;
+    }
+    const auto [lewy, prawy] = std::minmax_element(punkty.begin(), punkty.end(),
+                                                   [](Punkt p, Punkt q) { return p.x < q.x; });
+    const auto [gorny, dolny] = std::minmax_element(punkty.begin(), punkty.end(),
+                                                    [](Punkt p, Punkt q) { return p.y < q.y; });
+    if (!mozeSiegac(lewy->x, gorny->y, prawy->x, dolny->y)) {
         return;
     }
     figura_.clear();

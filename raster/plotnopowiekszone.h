@@ -112,6 +112,16 @@ private:
     }
     // round(s) one-pixel lines from a to b (canvas pixels), each leaving out its end.
     void linia(Punkt a, Punkt b);
+    // Whether a figure within these canvas coordinates could draw in the
+    // window: a small window of a large picture (the page's strip) is spared
+    // the divisions and the clipping of everything drawn far from it.
+    bool mozeSiegac(int xOd, int yOd, int xDo, int yDo) const
+    {
+        return xDo >= zasieg_.x && yDo >= zasieg_.y && xOd <= zasieg_.prawa() &&
+               yOd <= zasieg_.dol();
+    }
+    static Prostokat zasiegOkna(const Prostokat &okno, int szerokosc, int wysokosc,
+                                int szerokoscUrzadzenia, int wysokoscUrzadzenia, int margines);
     // Columns x1 to x2 - 1 and rows y1 to y2 - 1 (device pixels) in one colour.
     void pas(int x1, int y1, int x2, int y2, Kolor kolor);
     // The canvas pixel's cell, in device pixels.
@@ -128,6 +138,9 @@ private:
     int grubosc_;
     double skalaEtykiet_;
     Prostokat okno_;
+    // The canvas coordinates whose drawing may reach the window: beyond them
+    // a line, with its width, or a fill lies wholly outside it.
+    Prostokat zasieg_;
     // The font's cell height in device pixels.
     int komorka_ = 0;
     Plotno plotno_;

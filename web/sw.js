@@ -32,16 +32,38 @@ const zPamieci = (zadanie) => caches.open(WERSJA)
   .then((c) => c.match(zadanie, { ignoreSearch: true }))
   .then((kopia) => kopia || fetch(zadanie));
 
+// What stands for the page while the new version takes over: it asks the
+// waiting worker to, as the notice's button does, and asks for the page again
+// once the new one is in charge, or gone. Asked at once, the page would come
+// while the browser stops this worker for the new one, and could be held there
+// for good.
+const PRZEJSCIE = `const sw = navigator.serviceWorker;
+sw.addEventListener('controllerchange', () => location.reload(), { once: true });
+sw.getRegistration().then((r) => {
+  const nowa = r?.waiting;
+  if (!nowa) return location.reload();
+  nowa.addEventListener('statechange', () => nowa.state === 'redundant' && location.reload());
+  nowa.postMessage('przejmij');
+});`;
+// Its script, alone allowed to run there, by its digest.
+const skrotPrzejscia = crypto.subtle.digest('SHA-256', new TextEncoder().encode(PRZEJSCIE))
+  .then((s) => btoa(String.fromCharCode(...new Uint8Array(s))));
+
+async function przejscie() {
+  return new Response(`<!doctype html><meta charset="utf-8"><link rel="icon" href="data:,"><script>${PRZEJSCIE}</script>`, {
+    headers: {
+      'Content-Type': 'text/html; charset=utf-8',
+      'Content-Security-Policy': `default-src 'none'; script-src 'sha256-${await skrotPrzejscia}'; img-src data:; base-uri 'none'; form-action 'none'`,
+    },
+  });
+}
+
 // A new version waiting, and the one page of this version reloaded or
 // navigated away from: nothing of the old runs any more, so the new takes
-// over, and the browser asks for the page again, now from the new version.
-// With other pages of this version open, they keep it whole.
+// over. With other pages of this version open, they keep it whole.
 async function nawigacja(zadanie) {
   const czekajaca = self.registration.waiting;
-  if (czekajaca && (await self.clients.matchAll({ type: 'window' })).length <= 1) {
-    czekajaca.postMessage('przejmij');
-    return new Response('', { headers: { Refresh: '0' } });
-  }
+  if (czekajaca && (await self.clients.matchAll({ type: 'window' })).length <= 1) return przejscie();
   return zPamieci(zadanie);
 }
 

@@ -1644,9 +1644,22 @@ test('a new version reaches a returning visitor whole, never mixed with the old'
     p = await odwiedz();
     assert.deepEqual(await wersja(p), ['Orvensa B', 'B'], 'the open page stays on its version');
     await ogloszona();
+    // Each time the page is asked for anew, whether the new worker was in
+    // charge by then: asked while the browser swaps the workers, the page
+    // may go to the old one as it stops, and never come.
+    await p.evaluateOnNewDocument(() => {
+      let przejeta = false;
+      navigator.serviceWorker.addEventListener('controllerchange', () => { przejeta = true; });
+      navigation.addEventListener('navigate', (e) => {
+        if (e.destination.sameDocument) return;
+        sessionStorage.setItem('pytania', JSON.stringify([...JSON.parse(sessionStorage.getItem('pytania') ?? '[]'), przejeta]));
+      });
+    });
     await p.reload();
     await p.waitForFunction(() => document.documentElement.dataset.gotowe === '1');
     assert.deepEqual(await wersja(p), ['Orvensa C', 'C'], 'reloaded, the new version whole');
+    assert.deepEqual(await p.evaluate(() => JSON.parse(sessionStorage.getItem('pytania'))), [true],
+      'asked for again once, with the new worker in charge');
     await p.close();
   } finally {
     await kontekst.close();

@@ -19,6 +19,13 @@ int zaokraglona(int dlugosc, double skala)
     return static_cast<int>(std::lround(dlugosc * skala));
 }
 
+int calkowityKrok(int szerokosc, int wysokosc, int szerokoscUrzadzenia, int wysokoscUrzadzenia)
+{
+    const int k = szerokoscUrzadzenia / szerokosc;
+    return k >= 1 && szerokoscUrzadzenia == k * szerokosc && wysokoscUrzadzenia == k * wysokosc ? k
+                                                                                                : 0;
+}
+
 // A window as large as any picture: the whole of it.
 constexpr Prostokat calosc{0, 0, 1 << 30, 1 << 30};
 
@@ -36,6 +43,7 @@ PlotnoPowiekszone::PlotnoPowiekszone(int szerokosc, int wysokosc, double skala,
     : skala_(wZakresie(skala)), szerokosc_(std::max(szerokosc, 1)),
       wysokosc_(std::max(wysokosc, 1)), szerokoscUrzadzenia_(zaokraglona(szerokosc_, skala_)),
       wysokoscUrzadzenia_(zaokraglona(wysokosc_, skala_)),
+      krok_(calkowityKrok(szerokosc_, wysokosc_, szerokoscUrzadzenia_, wysokoscUrzadzenia_)),
       grubosc_(std::max(1, static_cast<int>(std::lround(skala_)))),
       skalaEtykiet_(najblizszaSkalaEtykiet(skala_)),
       okno_(okno & Prostokat{0, 0, szerokoscUrzadzenia_, wysokoscUrzadzenia_}),

@@ -57,7 +57,10 @@ public:
     // starts in it.
     int szerokoscUrzadzenia() const { return szerokoscUrzadzenia_; }
     int wysokoscUrzadzenia() const { return wysokoscUrzadzenia_; }
-    int wierszUrzadzenia(int y) const { return podziel(y, wysokoscUrzadzenia_, wysokosc_); }
+    int wierszUrzadzenia(int y) const
+    {
+        return krok_ > 0 ? razy(y, krok_) : podziel(y, wysokoscUrzadzenia_, wysokosc_);
+    }
     // The scale a picture is drawn at when asked for skala: within the range.
     static double skalaWZakresie(double skala);
     // The same for a picture of so many canvas pixels at skala, before one is made.
@@ -93,17 +96,26 @@ public:
 
 private:
     // The first device column of canvas column x, and row of row y, in the window.
-    int kolumna(int x) const { return podziel(x, szerokoscUrzadzenia_, szerokosc_) - okno_.x; }
+    int kolumna(int x) const
+    {
+        return (krok_ > 0 ? razy(x, krok_) : podziel(x, szerokoscUrzadzenia_, szerokosc_)) -
+               okno_.x;
+    }
     int wiersz(int y) const { return wierszUrzadzenia(y) - okno_.y; }
     // The centre of a canvas pixel's cell, as near as device pixels go, in the whole picture.
     Punkt srodekUrzadzenia(Punkt p) const
     {
+        // At a whole scale k the centre of x is k x + k / 2, rounded down.
+        if (krok_ > 0) {
+            return {razy(p.x, krok_) + krok_ / 2, razy(p.y, krok_) + krok_ / 2};
+        }
         return {podziel(2LL * p.x + 1, szerokoscUrzadzenia_, 2LL * szerokosc_),
                 podziel(2LL * p.y + 1, wysokoscUrzadzenia_, 2LL * wysokosc_)};
     }
     // And in the window: every pixel moves by the same whole step, which
     // moves no pixel of a line, a fill or a label against another.
     Punkt srodek(Punkt p) const { return srodekUrzadzenia(p) - Punkt{okno_.x, okno_.y}; }
+    static int razy(int a, int k) { return static_cast<int>(static_cast<long long>(a) * k); }
     // a times b over c, rounded down, also below zero; wide enough for any int.
     static int podziel(long long a, long long b, long long c)
     {
@@ -135,6 +147,10 @@ private:
     int wysokosc_;
     int szerokoscUrzadzenia_;
     int wysokoscUrzadzenia_;
+    // Device pixels to a canvas pixel where that is whole both ways (the
+    // picture exactly k times the canvas's size), else 0: a multiplication
+    // then stands for every division.
+    int krok_;
     int grubosc_;
     double skalaEtykiet_;
     Prostokat okno_;

@@ -185,13 +185,13 @@ for (const dpr of [1, 3]) {
     `to the floor ${(srednia(watki(tryby)) / srednia(watki(podloga))).toFixed(2)}`);
   // What the page costs beyond what any page animating at this tick costs,
   // in the yardstick's measure.
-  const ponad = (t) => ((srednia(cale(t)) - srednia(cale(podloga))) / srednia(cale(wzorzec))).toFixed(2);
+  const wzgledem = (t, p) => ((srednia(cale(t)) - srednia(cale(p))) / srednia(cale(wzorzec))).toFixed(2);
+  const ponad = (t) => wzgledem(t, podloga);
   console.log(`above the floor at DPR ${dpr}, default: ${ponad(strona)}`);
   console.log(`above the floor at DPR ${dpr}, every mode: ${ponad(tryby)}`);
   // A moving wave changes pixels from one end of its picture to the other
   // every tick, and the browser composes all that lies between: this floor
   // changes only the two far corners of a canvas as large as the frame.
-  const wzgledem = (t, p) => ((srednia(cale(t)) - srednia(cale(p))) / srednia(cale(wzorzec))).toFixed(2);
   console.log(`floor page changing across its whole canvas at DPR ${dpr}: ${procent(cale(rozpietosc))} %, ` +
     `ratio to the yardstick ${(srednia(cale(rozpietosc)) / srednia(cale(wzorzec))).toFixed(2)}; ` +
     `${wysokoscKazdegoTrybu} high: ${procent(cale(rozpietoscTrybow))} %, ` +

@@ -45,6 +45,8 @@ public:
     // then the graph's strip (obraz null without it); none before the first
     // drawing. For a face that may repaint any part of it.
     std::array<Zmiana, 2> czesci() const;
+    // The height, in canvas pixels, of the picture last drawn; 0 before any.
+    int wysokosc() const { return wysokosc_; }
 
 private:
     void nowaWysokosc(int wysokosc);

@@ -25,6 +25,12 @@ template <typename T, typename Tekst> Indeks<T> indeks(std::span<const T> tabela
     return wynik;
 }
 
+// Whether tabela is the baked one itself, whose texts live as long as the program.
+template <typename T> bool jestWypieczona(std::span<const T> tabela, std::span<const T> wypieczona)
+{
+    return tabela.data() == wypieczona.data() && tabela.size() == wypieczona.size();
+}
+
 // The first entry whose text is tekst and for which pasuje holds: through the
 // index where the table is the baked one (whose texts live as long as the
 // program), else entry by entry.
@@ -32,7 +38,7 @@ template <typename T, typename Tekst, typename Pasuje>
 const T *znajdz(std::span<const T> tabela, std::span<const T> wypieczona, const Indeks<T> &indeks,
                 Tekst tekstWpisu, std::string_view tekst, Pasuje pasuje)
 {
-    if (tabela.data() == wypieczona.data() && tabela.size() == wypieczona.size()) {
+    if (jestWypieczona(tabela, wypieczona)) {
         const auto w = indeks.find(tekst);
         if (w == indeks.end()) {
             return nullptr;
@@ -145,9 +151,8 @@ const Znak *znajdzZnak(std::span<const Znak> znaki, std::string_view znak, int w
 {
     const auto pasuje = [wysokosc](const Znak &z) { return z.wysokosc == wysokosc; };
     static const ZnakiAscii ascii = znakiAscii();
-    const bool wypieczone =
-        znaki.data() == wypieczoneZnaki().data() && znaki.size() == wypieczoneZnaki().size();
-    if (wypieczone && znak.size() == 1 && static_cast<unsigned char>(znak[0]) < ascii.size()) {
+    if (jestWypieczona(znaki, wypieczoneZnaki()) && znak.size() == 1 &&
+        static_cast<unsigned char>(znak[0]) < ascii.size()) {
         const auto &kandydaci = ascii[static_cast<unsigned char>(znak[0])];
         const auto z = std::find_if(kandydaci.begin(), kandydaci.end(),
                                     [&](const Znak *k) { return pasuje(*k); });

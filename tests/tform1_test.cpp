@@ -487,6 +487,7 @@ TEST_F(Okno, ThePictureIsTheFrameToolsPictureShownPixelForPixel)
 TEST_F(Okno, TheScreenShowsEveryFrameWholeWhileOnlyItsPartsAreRepainted)
 {
     ASSERT_EQ(w(okno).rys1->devicePixelRatioF(), 1.0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     const auto naEkranie = [&] {
         const QPoint rog = w(okno).rys1->mapTo(&okno, QPoint(0, 0));
         return okno.screen()
@@ -503,8 +504,9 @@ TEST_F(Okno, TheScreenShowsEveryFrameWholeWhileOnlyItsPartsAreRepainted)
             }
         }
         okno.Timer1Timer();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return naEkranie() == okno.obraz(); }, 10000))
-            << "tick " << t;
+        // The repaint the tick asked for, done now: no clock to wait on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        ASSERT_EQ(naEkranie(), okno.obraz()) << "tick " << t;
         // Painted whole, from the parts as they are.
         ASSERT_EQ(w(okno).rys1->grab().toImage().convertToFormat(QImage::Format_RGB32),
                   okno.obraz())

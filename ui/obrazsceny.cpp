@@ -56,18 +56,6 @@ void ObrazSceny::pokazKlatke()
     update(ObrazWSkali::logicznie(wSkali_.rysuj(odtwarzanie(), dpr, dpr), dpr));
 }
 
-// How high the parts last drawn are together; 0 before any.
-int ObrazSceny::wysokoscCzesci() const
-{
-    int wysokosc = 0;
-    for (const ObrazCzesciami::Zmiana &czesc : czesci_.czesci()) {
-        if (czesc.obraz != nullptr) {
-            wysokosc = czesc.wiersz + czesc.obraz->wysokosc();
-        }
-    }
-    return wysokosc;
-}
-
 void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
 {
     QPainter malarz(this);
@@ -75,7 +63,7 @@ void ObrazSceny::paintEvent(QPaintEvent *zdarzenie)
     if (dpr == 1.0) {
         // Moved from a screen of another scale, or grown or shrunk by the
         // probe's graph, since the last frame: drawn anew, all of it.
-        if (wysokoscCzesci() != odtwarzanie().wysokoscKlatki()) {
+        if (czesci_.wysokosc() != odtwarzanie().wysokoscKlatki()) {
             czesci_.rysuj(odtwarzanie());
             update();
         }

@@ -28,7 +28,6 @@ protected:
     void paintEvent(QPaintEvent *zdarzenie) override;
 
 private:
-    int wysokoscCzesci() const;
     // Painted straight from the images of the parts, with no copy of their pixels.
     ObrazCzesciami czesci_{1.0, 0.0, UkladPikseli::argb32};
     ObrazWSkali wSkali_;
